@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The console: where every diagnostic line that is not in the application log goes (and the log's
+// messages too). Tests replace the sink to read what the program printed.
+void consoleLine(const QString &line);
+using ConsoleSink = std::function<void(const QString &)>;
+// Returns the previous sink; pass nullptr to restore printing to standard error.
+ConsoleSink setConsoleSink(ConsoleSink sink);

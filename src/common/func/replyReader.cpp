@@ -1,0 +1,122 @@
+#include "common/func/replyReader.h"
+
+#include "common/func/timeSource.h"
+
+#include <QCoroSignal>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+std::atomic<int> g_liveWorkers{0};
+// How often the worker looks for a stop request while it waits; also bounds how late a block is seen.
+constexpr int stopPollMs = 5;
+constexpr int replyQuietGapMs = 20;
+}
+
+ReplyReader::ReplyReader(std::shared_ptr<SerialPort> port, int wakeUpIntervalMs)
+    : _port(std::move(port)), _intervalMs(wakeUpIntervalMs)
+{
+}
+
+ReplyReader::~ReplyReader() { stop(); }
+
+int ReplyReader::liveWorkers() { return g_liveWorkers; }
+
+void ReplyReader::start()
+{
+    if (_worker.joinable())
+        return;
+    _stop = false;
+    ++g_liveWorkers;
+    _worker = std::thread([this] {
+        run();
+        --g_liveWorkers;
+    });
+}
+
+void ReplyReader::stop()
+{
+    _stop = true;
+    if (_worker.joinable())
+        _worker.join();
+}
+
+void ReplyReader::run()
+{
+    // Waits in short slices so that stopping is prompt; the wake-up interval bounds one wait.
+    const int interval = std::max(1, scaledMs(_intervalMs));
+    auto failWith = [this] {
+        const QString error = _port->lastError();
+        QMetaObject::invokeMethod(this, [this, error] { fail(error); }, Qt::QueuedConnection);
+    };
+    while (!_stop) {
+        const qint64 wakeAt = monotonicMs() + interval;
+        int waiting = 0;
+        while (!_stop) {
+            const int slice = int(std::clamp<qint64>(wakeAt - monotonicMs(), 0, stopPollMs));
+            if (_port->waitReadable(slice) < 0)
+                return failWith();
+            waiting = _port->bytesWaiting();
+            if (waiting < 0)
+                return failWith();
+            if (waiting > 0 || monotonicMs() >= wakeAt)
+                break;
+        }
+        if (_stop || waiting == 0)
+            continue;
+        QByteArray block = _port->read(waiting);
+        if (!block.isEmpty())
+            QMetaObject::invokeMethod(this, [this, block] { deliver(block); }, Qt::QueuedConnection);
+    }
+}
+
+void ReplyReader::deliver(QByteArray block)
+{
+    _blocks.push_back(std::move(block));
+    emit changed();
+}
+
+void ReplyReader::fail(QString error)
+{
+    _error = error.isEmpty() ? QStringLiteral("port error") : error;
+    emit changed();
+}
+
+QCoro::Task<std::optional<QByteArray>> ReplyReader::nextBlock(qint64 deadlineMs)
+{
+    QPointer<ReplyReader> self(this);
+    while (self && _blocks.empty() && _error.isEmpty()) {
+        const qint64 left = deadlineMs - monotonicMs();
+        if (left <= 0)
+            break;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, &ReplyReader::changed);
+        timer.start(int(left));
+        co_await qCoro(this, &ReplyReader::changed);
+    }
+    if (!self || _blocks.empty())
+        co_return std::nullopt;
+    QByteArray block = std::move(_blocks.front());
+    _blocks.pop_front();
+    co_return block;
+}
+
+QCoro::Task<std::optional<QByteArray>> readWholeReply(ReplyReader &reader, qint64 deadlineMs)
+{
+    std::optional<QByteArray> first = co_await reader.nextBlock(deadlineMs);
+    if (!first)
+        co_return std::nullopt;
+    QByteArray reply = *first;
+    while (!reply.contains('\n') && !reader.failed()) {
+        const qint64 quietUntil = std::min(deadlineMs, monotonicMs() + scaledMs(replyQuietGapMs));
+        std::optional<QByteArray> more = co_await reader.nextBlock(quietUntil);
+        if (!more)
+            break;
+        reply += *more;
+    }
+    co_return reply;
+}

@@ -1,0 +1,279 @@
+#include "common/func/serialLink.h"
+
+#include "common/func/appLogger.h"
+#include "common/func/console.h"
+#include "common/func/replyReader.h"
+#include "common/func/timeSource.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int queryRetries = 5;
+
+// A library failure inside a routine; caught at the routine's edge, never beyond it.
+struct PortError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void check(bool ok, SerialPort &port)
+{
+    if (!ok)
+        throw PortError(port.lastError().toStdString());
+}
+
+QString errorText(const std::exception &e) { return QString::fromStdString(e.what()); }
+
+// Opens and configures; false when the port did not open. Throws PortError on a library failure.
+bool openAndConfigure(SerialPort &port, PortOpenMode mode)
+{
+    port.close();
+    port.open(mode);
+    if (!port.isOpen())
+        return false;
+    check(port.applyConfig(configForProduct(port.usbProduct())), port);
+    return true;
+}
+
+void writeCommand(SerialPort &port, const QString &command)
+{
+    check(port.write(stringToUint8List(command)) >= 0, port);
+}
+
+QCoro::Task<> pauseForFastProduct(SerialPort &port)
+{
+    if (isFastProduct(port.usbProduct()))
+        co_await linkDelay(200);
+}
+
+// The re-open loop of the two queries; true when the port ends up open.
+QCoro::Task<bool> openForQuery(SerialPort &port, const QString &command)
+{
+    port.close();
+    port.open(PortOpenMode::ReadWrite);
+    for (int i = 0; i < queryRetries; ++i) {
+        if (port.isOpen())
+            break;
+        AppLogger::log(QStringLiteral("Port Not Opened. RetryConnect:%1(%2:%3)").arg(i).arg(command, port.name()));
+        port.close();
+        port.open(PortOpenMode::ReadWrite);
+        co_await linkDelay(500);
+    }
+    co_return port.isOpen();
+}
+
+std::optional<int> decimalInteger(const QByteArray &reply)
+{
+    const QByteArray trimmed = reply.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    for (int i = 0; i < trimmed.size(); ++i) {
+        const char c = trimmed[i];
+        const bool sign = i == 0 && (c == '-' || c == '+') && trimmed.size() > 1;
+        if (!sign && (c < '0' || c > '9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+}  // namespace
+
+QByteArray stringToUint8List(const QString &command)
+{
+    QByteArray bytes;
+    bytes.reserve(command.size());
+    for (QChar c : command)
+        bytes.append(char(c.unicode() & 0xFF));
+    return bytes;
+}
+
+QString withTerminator(const QString &command)
+{
+    return command.trimmed().endsWith(QLatin1Char(';')) ? command : command + QLatin1Char(';');
+}
+
+bool isFastProduct(const QString &usbProduct)
+{
+    return usbProduct == QLatin1String("UNO R4 Minima") || usbProduct == QLatin1String("Zorvane(R4)")
+           || usbProduct == QLatin1String("Pico2");
+}
+
+SerialPortConfig configForProduct(const QString &usbProduct)
+{
+    if (isFastProduct(usbProduct))
+        return SerialPortConfig{115200, true, true};
+    return SerialPortConfig{9600, true, std::nullopt};
+}
+
+QCoro::Task<bool> SerialWrite(QString address, QString command)
+{
+    command = withTerminator(command);
+    auto port = lookupPort(address);
+    bool written = false;
+    try {
+        if (openAndConfigure(*port, PortOpenMode::ReadWrite)) {
+            writeCommand(*port, command);
+            co_await linkDelay(100);
+            written = true;
+        }
+    } catch (const PortError &e) {
+        consoleLine(QStringLiteral("err:") + errorText(e));
+    }
+    port->close();
+    co_return written;
+}
+
+QCoro::Task<bool> SerialWriteCheck(int depth, QString address, QString command)
+{
+    command = withTerminator(command);
+    auto port = lookupPort(address);
+    bool written = false;
+    try {
+        if (openAndConfigure(*port, PortOpenMode::WriteOnly)) {
+            writeCommand(*port, command);
+            co_await linkDelay(10);
+            written = true;
+        } else {
+            consoleLine(QStringLiteral("openError:") + command + QStringLiteral("-Iteration:") + QString::number(depth));
+            co_await linkDelay(100);
+        }
+    } catch (const PortError &e) {
+        consoleLine(QStringLiteral("err:") + errorText(e));
+    }
+    port->close();
+    if (written || depth >= 4)
+        co_return written;
+    const bool retried = co_await SerialWriteCheck(depth + 1, address, command);
+    co_await linkDelay(200);
+    co_return retried;
+}
+
+QCoro::Task<bool> SerialWritePrepare(int depth, QString address)
+{
+    auto port = lookupPort(address);
+    bool written = false;
+    try {
+        port->close();
+        co_await linkDelay(1000);
+        port->open(PortOpenMode::WriteOnly);
+        co_await linkDelay(100);
+        if (port->isOpen()) {
+            check(port->applyConfig(configForProduct(port->usbProduct())), *port);
+            writeCommand(*port, QStringLiteral("00990;"));
+            co_await linkDelay(200);
+            written = true;
+        } else {
+            consoleLine(QStringLiteral("openErrorPrepare"));
+            co_await linkDelay(500);
+        }
+    } catch (const PortError &e) {
+        consoleLine(QStringLiteral("err:") + errorText(e));
+    }
+    port->close();
+    if (written || depth >= 4)
+        co_return written;
+    co_return co_await SerialWritePrepare(depth + 1, address);
+}
+
+QCoro::Task<int> paramUpdate(std::shared_ptr<SerialPort> port, QString command)
+{
+    command = withTerminator(command);
+    AppLogger::log(QStringLiteral("Start Int Phase ") + command);
+    int result = noAnswer;
+    ReplyReader reader(port, 1000);
+    try {
+        if (!co_await openForQuery(*port, command)) {
+            AppLogger::log(QStringLiteral("openError"));
+        } else {
+            AppLogger::log(QStringLiteral("Port Opened for ") + command + QLatin1Char(':') + port->name());
+            check(port->applyConfig(configForProduct(port->usbProduct())), *port);
+            co_await pauseForFastProduct(*port);
+            AppLogger::log(QStringLiteral("Wait Device Reply."));
+            writeCommand(*port, command);
+            reader.start();
+            const std::optional<QByteArray> reply = co_await readWholeReply(reader, monotonicMs() + scaledMs(2000));
+            if (reader.failed())
+                throw PortError(reader.error().toStdString());
+            if (reply) {
+                AppLogger::log(QStringLiteral("Got the Reply."));
+                result = decimalInteger(*reply).value_or(noAnswer);
+            } else {
+                AppLogger::log(QStringLiteral("Fail to get the Reply by Timeout"));
+            }
+        }
+    } catch (const PortError &e) {
+        AppLogger::log(QStringLiteral("Error:") + errorText(e));
+        result = noAnswer;
+    }
+    reader.stop();
+    port->close();
+    co_return result;
+}
+
+QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString command)
+{
+    command = withTerminator(command);
+    AppLogger::log(QStringLiteral("Start Str Phase ") + command);
+    QString result;
+    ReplyReader reader(port, 2000);
+    try {
+        if (co_await openForQuery(*port, command)) {
+            AppLogger::log(QStringLiteral("Port Opened for ") + command + QLatin1Char(':') + port->name());
+            check(port->applyConfig(configForProduct(port->usbProduct())), *port);
+            co_await pauseForFastProduct(*port);
+            AppLogger::log(QStringLiteral("Wait Device Reply."));
+            writeCommand(*port, command);
+            co_await linkDelay(1000);
+            reader.start();
+            const std::optional<QByteArray> reply = co_await readWholeReply(reader, monotonicMs() + scaledMs(3000));
+            if (reader.failed())
+                throw PortError(reader.error().toStdString());
+            if (reply) {
+                AppLogger::log(QStringLiteral("Got the Reply."));
+                result = QString::fromLatin1(*reply);
+            } else {
+                AppLogger::log(QStringLiteral("Fail to get the Reply by Timeout"));
+            }
+        }
+    } catch (const PortError &e) {
+        AppLogger::log(QStringLiteral("Error:") + errorText(e));
+        result.clear();
+    }
+    reader.stop();
+    port->close();
+    co_return result;
+}
+
+QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
+                              std::function<void(const QString &)> onData)
+{
+    ReplyReader reader(port, 1000);
+    bool listened = false;
+    try {
+        if (openAndConfigure(*port, PortOpenMode::ReadWrite)) {
+            co_await pauseForFastProduct(*port);
+            writeCommand(*port, command);
+            co_await linkDelay(500);
+            reader.start();
+            listened = true;
+            const qint64 windowEnd = monotonicMs() + scaledMs(500);
+            while (!reader.failed()) {
+                const std::optional<QByteArray> block = co_await reader.nextBlock(windowEnd);
+                if (!block)
+                    break;
+                if (onData)
+                    onData(QString::fromLatin1(*block));
+            }
+            if (reader.failed())
+                consoleLine(QStringLiteral("Error:") + reader.error());
+        }
+    } catch (const PortError &e) {
+        consoleLine(QStringLiteral("Error:") + errorText(e));
+    }
+    reader.stop();
+    port->close();
+    if (listened)
+        co_await linkDelay(500);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// What the system learns of a serial port when it lists the ports.
+struct SerialPortInfo {
+    QString name;  // the system name, such as "COM3" or "/dev/ttyACM0"
+    QString description;
+    QString transport;  // "Native", "USB", "Bluetooth" or "Unknown"
+    int usbBus = -1;
+    int usbAddress = -1;
+    int vendorId = -1;
+    int productId = -1;
+    QString usbManufacturer;
+    QString usbProduct;
+    QString usbSerial;
+    QString bluetoothAddress;
+};
+
+enum class PortOpenMode { ReadWrite, WriteOnly };
+
+// 8 data bits, no parity and 1 stop bit on every port; what varies is the speed and RTS.
+struct SerialPortConfig {
+    int baudRate = 9600;
+    bool dtr = true;
+    std::optional<bool> rts;  // empty: leave RTS as the port has it
+};
+
+// One port object. Open and close may be called any number of times; close on a closed port does
+// nothing. Operations that fail with a library error return a negative value (or false) and leave
+// the library's message in lastError().
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+
+    virtual QString name() const = 0;
+    virtual bool open(PortOpenMode mode) = 0;
+    virtual bool isOpen() const = 0;
+    virtual void close() = 0;
+    virtual QString usbProduct() const = 0;
+    virtual bool applyConfig(const SerialPortConfig &config) = 0;
+    // Non-blocking: returns the number of bytes taken, or a negative error.
+    virtual int write(const QByteArray &bytes) = 0;
+    // Waits at most timeoutMs for received data or an error: 1 event, 0 time-out, negative error.
+    virtual int waitReadable(int timeoutMs) = 0;
+    virtual int bytesWaiting() = 0;
+    virtual QByteArray read(int maxBytes) = 0;
+    virtual QString lastError() const = 0;
+};
+
+// The seam between the link and a serial library: the default backend is libserialport; tests put
+// an emulated one in its place.
+class SerialBackend {
+public:
+    virtual ~SerialBackend() = default;
+    // Always gives a port object; a name that names no port gives one that will not open.
+    virtual std::shared_ptr<SerialPort> lookup(const QString &name) = 0;
+    virtual QList<SerialPortInfo> listPorts() = 0;
+};
+
+SerialBackend &serialBackend();
+// Replaces the backend for the whole process; nullptr restores the libserialport backend.
+void setSerialBackend(std::shared_ptr<SerialBackend> backend);
+
+inline std::shared_ptr<SerialPort> lookupPort(const QString &name) { return serialBackend().lookup(name); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <chrono>
+
+// Every pause, time-out and poll interval of the program is taken from here, so tests can run the
+// real protocol at a fraction of its speed. Production runs at scale 1.
+void setTimeScale(double scale);
+double timeScale();
+
+// A nominal duration in milliseconds, scaled. A positive duration never scales to zero.
+int scaledMs(int ms);
+std::chrono::milliseconds scaled(int ms);
+
+// Pause the calling asynchronous step for the (scaled) duration. Uses a precise timer: the link's
+// pace is set by its pauses, so a coarse timer would slow every command.
+QCoro::Task<> linkDelay(int ms);
+
+// Milliseconds on a monotonic clock; for deadlines and throttles.
+qint64 monotonicMs();
