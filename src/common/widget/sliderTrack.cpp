@@ -42,10 +42,11 @@ void SliderTrack::setColors(const QColor &active, const QColor &inactive)
 double SliderTrack::valueAt(int x) const
 {
     const int span = std::max(1, width() - 2 * sidePadding);
-    double t = std::clamp(static_cast<double>(x - sidePadding) / span, 0.0, 1.0);
-    if (_divisions > 0)
-        t = std::round(t * _divisions) / _divisions;
-    return _min + t * (_max - _min);
+    const double t = std::clamp(static_cast<double>(x - sidePadding) / span, 0.0, 1.0);
+    if (_divisions <= 0)
+        return _min + t * (_max - _min);
+    // Whole divisions times the step, as the step buttons count, so both land on the same values.
+    return _min + std::round(t * _divisions) * ((_max - _min) / _divisions);
 }
 
 int SliderTrack::positionOf(double value) const
