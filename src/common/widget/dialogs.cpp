@@ -57,6 +57,7 @@ QCoro::Task<std::optional<QString>> DialogUtils::showEditingDialog(QWidget *cont
         [panel] { panel->finish(QString()); });
     panel->show();
     field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();  // typing replaces the initial text even before the focus event arrives
 
     const std::optional<QVariant> result = co_await panel->result();
     if (!result)
