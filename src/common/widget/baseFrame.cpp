@@ -108,7 +108,8 @@ void BaseFrame::placeFloatingButton()
 {
     if (!_floating)
         return;
-    const QSize size = _floating->sizeHint().expandedTo(_floating->minimumSize());
+    const QSize size =
+        _floating->sizeHint().expandedTo(_floating->minimumSize()).boundedTo(_floating->maximumSize());
     _floating->setGeometry(width() - size.width() - floatingMargin,
                            height() - size.height() - floatingMargin, size.width(), size.height());
     _floating->raise();
