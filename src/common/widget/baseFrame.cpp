@@ -40,10 +40,9 @@ BaseFrame::BaseFrame(const QString &title, QWidget *body, QWidget *parent)
     _title->setObjectName(QStringLiteral("pageTitle"));
 
     auto *bar = new QHBoxLayout(_titleBar);
-    bar->setContentsMargins(4, 0, 8, 0);
+    bar->setContentsMargins(16, 0, 8, 0);
     bar->setSpacing(12);
     bar->addWidget(_back);
-    bar->addSpacing(4);
     bar->addWidget(_title, 1);
     bar->addLayout(_actionRow);
 
@@ -134,7 +133,9 @@ void BaseFrame::updateBackButton()
 {
     const NavigationStack *stack = NavigationStack::of(this);
     const QWidget *page = stack ? stack->pageOf(this) : nullptr;
-    _back->setVisible(page && page != stack->root());
+    const bool canGoBack = page && page != stack->root();
+    _back->setVisible(canGoBack);
+    _titleBar->layout()->setContentsMargins(canGoBack ? 4 : 16, 0, 8, 0);
 }
 
 void BaseFrame::goBack()

@@ -20,6 +20,7 @@ DropdownItem::DropdownItem(Fields fields, QWidget *parent) : QComboBox(parent)
     setFont(AppFonts::textFont(14, 400));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as wide as its widest item
     connect(this, &QComboBox::activated, this, &DropdownItem::choose);
     setFields(std::move(fields));
 }

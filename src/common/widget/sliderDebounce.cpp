@@ -78,6 +78,7 @@ SliderDebounce::SliderDebounce(Fields fields, QWidget *parent)
     row->addWidget(_minus);
     row->addWidget(_track, 1);
     row->addWidget(_plus);
+    row->addStretch(0);  // with the step buttons the row keeps its own width
     redraw();
 }
 
@@ -150,6 +151,7 @@ double SliderDebounce::_step() const
 IconButton *SliderDebounce::_btn(char16_t icon, bool enabled, void (SliderDebounce::*action)())
 {
     auto *button = new IconButton(icon, stepIconSize, this);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setEnabled(enabled);
     connect(button, &IconButton::clicked, this, action);
     return button;
