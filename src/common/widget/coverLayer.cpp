@@ -15,6 +15,17 @@ CoverLayer::CoverLayer(QWidget *host) : QWidget(host)
     coverHost();
 }
 
+void CoverLayer::setHost(QWidget *host)
+{
+    if (host == parentWidget())
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    setParent(host);  // hidden until shown again
+    host->installEventFilter(this);
+    coverHost();
+}
+
 bool CoverLayer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)

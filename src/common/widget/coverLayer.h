@@ -11,6 +11,9 @@ class CoverLayer : public QWidget {
 public:
     explicit CoverLayer(QWidget *host);
 
+    // Moves the layer onto another host.
+    void setHost(QWidget *host);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "common/func/appLogger.h"
 #include "common/widget/dialogs.h"
+#include "common/widget/navigationStack.h"
 #include "common/widget/progressRing.h"
 #include "common/widget/tn.h"
 
@@ -16,12 +17,17 @@ constexpr int tapsToExport = 5;
 QString twoDigits(long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 }  // namespace
 
-OverlayLoading::OverlayLoading(QWidget *host)
-    : CoverLayer(host), _ring(new ProgressRing(this)),
+OverlayLoading::OverlayLoading(QWidget *owner)
+    : CoverLayer(owner), _owner(owner), _ring(new ProgressRing(this)),
       _message(new TN(QString(), 25, 500, Qt::white, this)),
       _elapsed(new TN(QString(), 16, 400, Qt::white, this))
 {
     setObjectName(QStringLiteral("overlayLoading"));
+    // Once moved onto the page it no longer dies with its owner by itself.
+    connect(owner, &QObject::destroyed, this, [this] {
+        hide();
+        deleteLater();
+    });
     _message->setObjectName(QStringLiteral("overlayMessage"));
     _message->setAlignment(Qt::AlignCenter);
     _message->setMinimumHeight(_message->fontMetrics().height());  // an empty message keeps its line
@@ -53,8 +59,18 @@ void OverlayLoading::setFields(const Fields &fields)
     _elapsed->setVisible(fields.elapsed.has_value());
     if (fields.elapsed)
         _elapsed->setText(_formatElapsed(*fields.elapsed));
+    setHost(coveredPage());
     show();
     raise();
+}
+
+QWidget *OverlayLoading::coveredPage() const
+{
+    if (const NavigationStack *stack = NavigationStack::of(_owner)) {
+        if (QWidget *page = stack->pageOf(_owner))
+            return page;
+    }
+    return _owner->window();
 }
 
 // Minutes and seconds, each modulo 60 and in two digits; hours are not shown.

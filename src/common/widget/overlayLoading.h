@@ -25,8 +25,9 @@ public:
         std::optional<QString> message;                    // nothing: "Processing..."
     };
 
-    // Covers `host` (the page, which fills the window) and follows its size.
-    explicit OverlayLoading(QWidget *host);
+    // Covers the whole page that holds `owner` on the navigation stack (or, off the stack, the
+    // owner's window) and follows its size; it goes when the owner goes.
+    explicit OverlayLoading(QWidget *owner);
 
     void setFields(const Fields &fields);
     const Fields &fields() const { return _fields; }
@@ -38,9 +39,11 @@ protected:
 
 private:
     static QString _formatElapsed(std::chrono::milliseconds elapsed);
+    QWidget *coveredPage() const;
     void tapMessage();
     QCoro::Task<> _exportLog();
 
+    QWidget *_owner;
     Fields _fields;
     int _tapCount = 0;
     ProgressRing *_ring;

@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         window = shownWindow();
-        underneath = new QPushButton(QStringLiteral("under"), window.get());
-        underneath->setGeometry(0, 0, 120, 40);
-        underneath->show();
-        QObject::connect(underneath, &QPushButton::clicked, [this] { ++clicksUnderneath; });
+        countingButton(window.get(), {0, 0, 120, 40}, &clicksUnderneath);
     }
     void TearDown() override
     {
@@ -37,10 +34,9 @@ protected:
     }
     TextEditingField *field() const { return part<TextEditingField>("dialogTextField"); }
     void click(const char *button) { QTest::mouseClick(part<QPushButton>(button), Qt::LeftButton); }
-    void clickOutside() { QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(10, 10)); }
+    void clickOutside() { clickAt(window.get(), QPoint(10, 10)); }  // over the page's button
 
     std::unique_ptr<QWidget> window;
-    QPushButton *underneath = nullptr;
     int clicksUnderneath = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "common/func/appLogger.h"
+#include "common/widget/baseFrame.h"
+#include "common/widget/iconButton.h"
 #include "common/widget/modalPanel.h"
+#include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "widgetTestSupport.h"
 
@@ -7,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -21,13 +25,10 @@ protected:
     void SetUp() override
     {
         window = shownWindow();
-        button = new QPushButton(QStringLiteral("under"), window.get());
-        button->setGeometry(300, 20, 120, 40);
+        button = countingButton(window.get(), {300, 20, 120, 40}, &clicksUnderneath);
         edit = new QLineEdit(window.get());
         edit->setGeometry(300, 80, 120, 30);
-        button->show();
         edit->show();
-        QObject::connect(button, &QPushButton::clicked, [this] { ++clicksUnderneath; });
         overlay = new OverlayLoading(window.get());
     }
 
@@ -48,15 +49,17 @@ protected:
 
 TEST_F(OverlayLoadingTest, CoversTheWindowAndSwallowsInputWhileShown)
 {
+    clickAt(window.get(), button->geometry().center());
+    ASSERT_EQ(clicksUnderneath, 1) << "a click on the window reaches what lies at that point";
     edit->setFocus();
     overlay->setFields({true, std::nullopt, std::nullopt, std::nullopt});
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(overlay->geometry(), window->rect());
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, button->geometry().center());
+    clickAt(window.get(), button->geometry().center());
     QTest::keyClicks(window->focusWidget(), QStringLiteral("typed"));
     QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(window->focusWidget(), QStringLiteral("more"));
-    EXPECT_EQ(clicksUnderneath, 0);
+    EXPECT_EQ(clicksUnderneath, 1);
     EXPECT_EQ(edit->text(), QString());
     EXPECT_LT(qRed(pixelAt(window.get(), {5, 5})), 110) << "the window is dimmed by black at 60 %";
 
@@ -65,8 +68,30 @@ TEST_F(OverlayLoadingTest, CoversTheWindowAndSwallowsInputWhileShown)
 
     overlay->setFields({false, std::nullopt, std::nullopt, std::nullopt});
     EXPECT_FALSE(overlay->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicksUnderneath, 1);
+    clickAt(window.get(), button->geometry().center());
+    EXPECT_EQ(clicksUnderneath, 2);
+}
+
+TEST_F(OverlayLoadingTest, OnAPageItCoversTheWholePageAndGoesWithItsOwner)
+{
+    auto *stack = new NavigationStack(window.get());
+    stack->setGeometry(window->rect());
+    stack->show();
+    stack->setRoot(new QWidget);
+    auto *owner = new QLabel(QStringLiteral("settings"));
+    auto *page = new BaseFrame(QStringLiteral("Setting"), owner);
+    auto left = stack->push<bool>(page);
+    auto *pageOverlay = new OverlayLoading(owner);  // made by a screen inside the page's body
+    pageOverlay->setFields({true, std::nullopt, std::nullopt, std::nullopt});
+    EXPECT_EQ(pageOverlay->parentWidget(), page);
+    EXPECT_EQ(pageOverlay->geometry(), page->rect());
+    auto *back = page->findChild<IconButton *>(QStringLiteral("backButton"));
+    clickAt(window.get(), back->mapTo(window.get(), back->rect().center()));
+    EXPECT_EQ(stack->top(), page) << "the title bar's back button is covered too";
+
+    QPointer<OverlayLoading> gone(pageOverlay);
+    page->setBody(new QWidget);  // the owner leaves while the overlay is shown
+    EXPECT_TRUE(waitUntil([&] { return gone.isNull(); }));
 }
 
 TEST_F(OverlayLoadingTest, ShowsPercentageElapsedTimeAndMessageAsGiven)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -35,4 +36,20 @@ inline std::unique_ptr<QWidget> shownWindow(QSize size = {800, 600})
 inline QRgb pixelAt(QWidget *widget, QPoint point)
 {
     return widget->grab().toImage().pixel(point * widget->devicePixelRatioF());
+}
+
+// A click at a point of a top-level window, delivered to whatever lies there as a user's click is.
+inline void clickAt(QWidget *window, QPoint point)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// A button on the page under a layer or dialog, counting the clicks that reach it.
+inline QPushButton *countingButton(QWidget *parent, QRect geometry, int *clicks)
+{
+    auto *button = new QPushButton(QStringLiteral("under"), parent);
+    button->setGeometry(geometry);
+    button->show();
+    QObject::connect(button, &QPushButton::clicked, [clicks] { ++*clicks; });
+    return button;
 }
