@@ -7,14 +7,6 @@
 
 namespace {
 
-KeyMap unassignedKeys(const QStringList &names)
-{
-    KeyMap keys;
-    for (const QString &name : names)
-        keys.insert(name, QString());
-    return keys;
-}
-
 // Insertion orders of the key maps that do not follow the key order of the device.
 const QStringList &varrinKeyOrder()
 {

@@ -74,3 +74,12 @@ private:
 using ParamMap = OrderedMap<int>;
 // Physical key name -> key string ("" when unassigned).
 using KeyMap = OrderedMap<QString>;
+
+// Every name mapped to the empty key string.
+inline KeyMap unassignedKeys(const QStringList &names)
+{
+    KeyMap keys;
+    for (const QString &name : names)
+        keys.insert(name, QString());
+    return keys;
+}
