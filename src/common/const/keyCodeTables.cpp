@@ -1,8 +1,63 @@
 #include "common/const/keyCodeTables.h"
 
+#include "common/const/keyLayoutTable.h"
+
 const QStringList &arrayKeyboard()
 {
     static const QStringList list{"qwerty", "qwerty-jis", "azerty", "qwertz"};
+    return list;
+}
+
+namespace {
+
+enum class Part { Basic, Extended };
+
+// A layout's names: the qwerty names with the layout's own names at its layout keys.
+QStringList layoutNames(const QStringList &qwerty, Part part, int layout)
+{
+    QStringList names = qwerty;
+    for (const LayoutKey &key : layoutKeys()) {
+        const int position = part == Part::Basic ? key.basicPosition : key.extendedPosition;
+        names[position] = key.names[size_t(layout - 1)];
+    }
+    return names;
+}
+
+} // namespace
+
+const QStringList &arrayKeyQwertyJis()
+{
+    static const QStringList list = layoutNames(arrayKeyQwerty(), Part::Basic, 1);
+    return list;
+}
+
+const QStringList &arrayKeyAzerty()
+{
+    static const QStringList list = layoutNames(arrayKeyQwerty(), Part::Basic, 2);
+    return list;
+}
+
+const QStringList &arrayKeyQwertz()
+{
+    static const QStringList list = layoutNames(arrayKeyQwerty(), Part::Basic, 3);
+    return list;
+}
+
+const QStringList &arrayKeyQwertyJisExt()
+{
+    static const QStringList list = layoutNames(arrayKeyQwertyExt(), Part::Extended, 1);
+    return list;
+}
+
+const QStringList &arrayKeyAzertyExt()
+{
+    static const QStringList list = layoutNames(arrayKeyQwertyExt(), Part::Extended, 2);
+    return list;
+}
+
+const QStringList &arrayKeyQwertzExt()
+{
+    static const QStringList list = layoutNames(arrayKeyQwertyExt(), Part::Extended, 3);
     return list;
 }
 

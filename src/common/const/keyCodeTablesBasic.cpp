@@ -1,6 +1,7 @@
 // Key vocabulary of the devices. Every spelling here is significant, odd ones included: preset and
 // macro files store these names and devices store these codes. The name lists of a set run parallel
 // to its code list; the comment at the end of each line gives the position of its first entry.
+// Names in the qwerty layout; the other layouts differ only at the keys of keyLayoutTable.cpp.
 
 #include "common/const/keyCodeTables.h"
 
@@ -50,87 +51,6 @@ const QStringList &arrayKeyQwerty()
         "Pause", "SideFwd", "SideBwd", "TiltLeft", "TiltRight", "Mode-Game", "Mode-Work", "Mode-Mouse", "Mode-Pad", "PadSTK-L", // 160
         "PadSTK-R", "PadSTK-L-and-V", "VolUp", "VolDown", "VolMute", "", "PadUp", "PadLeft", "PadDown", "PadRight", // 170
         "", "", "", "Wheel2", "Wheel3", "BallScroll", "BallScroll-Alt", "\\Ro", "Hub1", "Hub2", // 180
-        "Hub3", "Hub4", "Hub5", // 190
-    };
-    return list;
-}
-
-const QStringList &arrayKeyQwertyJis()
-{
-    static const QStringList list{
-        "", "a", "b", "c", "d", "e", "f", "g", "h", "i", // 0
-        "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", // 10
-        "t", "u", "v", "w", "x", "y", "z", "1", "2", "3", // 20
-        "4", "5", "6", "7", "8", "9", "0", "ESC", "Space", "Tab", // 30
-        "L-Shift", "R-Shift", "L-Ctrl", "R-Ctrl", "L-Alt", "R-Alt", "Up", "Left", "Down", "Right", // 40
-        "BS", "DEL", "Enter", "F1", "F2", "F3", "F4", "F5", "F6", "F7", // 50
-        "F8", "F9", "F10", "F11", "F12", ",", "-", ".", "/", "Channel", // 60
-        "L-Command", "R-Command", ";", "+", "L-Click", "M-Click", "R-Click", "WheelFwd", "WheelBwd", "CapsLock", // 70
-        "@", "[", "<", ">", "~", "]", "INS", "Home", "End", "PageUp", // 80
-        "PageDown", "^", "NumLock", "Num/", "Num*", "Num-", "Num+", "NumEnter", "Num1", "Num2", // 90
-        "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", "Num9", "Num0", "Num.", "Pad1", // 100
-        "Pad2", "Pad3", "Pad4", "Pad5", "Pad6", "Pad7", "Pad8", "Pad9", "Pad10", "Pad11", // 110
-        "Pad12", "Pad13", "Pad14", "Pad15", "F13", "F14", "F15", "F16", "F17", "F18", // 120
-        "F19", "F20", "F21", "F22", "F23", "F24", "Channel-Alt", "*", ":", "", // 130
-        "", "=", "Macro.1", "Macro.2", "Macro.3", "Macro.4", "Macro.5", "Macro.6", "Macro.7", "Macro.8", // 140
-        "Macro.9", "Macro.10", "Macro.11", "Macro.12", "Sleep", "￥", "|", "_", "PrintScr", "ScrLock", // 150
-        "Pause", "SideFwd", "SideBwd", "TiltLeft", "TiltRight", "Mode-Game", "Mode-Work", "Mode-Mouse", "Mode-Pad", "PadSTK-L", // 160
-        "PadSTK-R", "PadSTK-L-and-V", "VolUp", "VolDown", "VolMute", "半全", "PadUp", "PadLeft", "PadDown", "PadRight", // 170
-        "カひ", "変換", "無変換", "Wheel2", "Wheel3", "BallScroll", "BallScroll-Alt", "\\", "Hub1", "Hub2", // 180
-        "Hub3", "Hub4", "Hub5", // 190
-    };
-    return list;
-}
-
-const QStringList &arrayKeyAzerty()
-{
-    static const QStringList list{
-        "", "q", "b", "c", "d", "e", "f", "g", "h", "i", // 0
-        "j", "k", "l", ",", "n", "o", "p", "a", "r", "s", // 10
-        "t", "u", "v", "z", "x", "y", "w", "&", "é", "\"", // 20
-        "'", "(", "-", "è", "_", "ç", "à", "ESC", "Space", "Tab", // 30
-        "L-Shift", "R-Shift", "L-Ctrl", "R-Ctrl", "L-Alt", "R-Alt", "Up", "Left", "Down", "Right", // 40
-        "BS", "DEL", "Enter", "F1", "F2", "F3", "F4", "F5", "F6", "F7", // 50
-        "F8", "F9", "F10", "F11", "F12", ";", ")", ":", "!", "Channel", // 60
-        "L-Command", "R-Command", "m", "M", "L-Click", "M-Click", "R-Click", "WheelFwd", "WheelBwd", "CapsLock", // 70
-        "^", "$", ".", "/", "+", "*", "INS", "Home", "End", "PageUp", // 80
-        "PageDown", "=", "NumLock", "Num/", "Num*", "Num-", "Num+", "NumEnter", "Num1", "Num2", // 90
-        "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", "Num9", "Num0", "Num.", "Pad1", // 100
-        "Pad2", "Pad3", "Pad4", "Pad5", "Pad6", "Pad7", "Pad8", "Pad9", "Pad10", "Pad11", // 110
-        "Pad12", "Pad13", "Pad14", "Pad15", "F13", "F14", "F15", "F16", "F17", "F18", // 120
-        "F19", "F20", "F21", "F22", "F23", "F24", "Channel-Alt", "%", "ù", "²", // 130
-        "", "°", "Macro.1", "Macro.2", "Macro.3", "Macro.4", "Macro.5", "Macro.6", "Macro.7", "Macro.8", // 140
-        "Macro.9", "Macro.10", "Macro.11", "Macro.12", "Sleep", "", "", "", "PrintScr", "ScrLock", // 150
-        "Pause", "SideFwd", "SideBwd", "TiltLeft", "TiltRight", "Mode-Game", "Mode-Work", "Mode-Mouse", "Mode-Pad", "PadSTK-L", // 160
-        "PadSTK-R", "PadSTK-L-and-V", "VolUp", "VolDown", "VolMute", "", "PadUp", "PadLeft", "PadDown", "PadRight", // 170
-        "", "", "", "Wheel2", "Wheel3", "BallScroll", "BallScroll-Alt", "", "Hub1", "Hub2", // 180
-        "Hub3", "Hub4", "Hub5", // 190
-    };
-    return list;
-}
-
-const QStringList &arrayKeyQwertz()
-{
-    static const QStringList list{
-        "", "a", "b", "c", "d", "e", "f", "g", "h", "i", // 0
-        "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", // 10
-        "t", "u", "v", "w", "x", "z", "y", "1", "2", "3", // 20
-        "4", "5", "6", "7", "8", "9", "0", "ESC", "Space", "Tab", // 30
-        "L-Shift", "R-Shift", "L-Ctrl", "R-Ctrl", "L-Alt", "R-Alt", "Up", "Left", "Down", "Right", // 40
-        "BS", "DEL", "Enter", "F1", "F2", "F3", "F4", "F5", "F6", "F7", // 50
-        "F8", "F9", "F10", "F11", "F12", ",", "ß", ".", "-", "Channel", // 60
-        "L-Command", "R-Command", "ö", "Ö", "L-Click", "M-Click", "R-Click", "WheelFwd", "WheelBwd", "CapsLock", // 70
-        "ü", "+", ";", ":", "`", "#", "INS", "Home", "End", "PageUp", // 80
-        "PageDown", "´", "NumLock", "Num/", "Num*", "Num-", "Num+", "NumEnter", "Num1", "Num2", // 90
-        "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", "Num9", "Num0", "Num.", "Pad1", // 100
-        "Pad2", "Pad3", "Pad4", "Pad5", "Pad6", "Pad7", "Pad8", "Pad9", "Pad10", "Pad11", // 110
-        "Pad12", "Pad13", "Pad14", "Pad15", "F13", "F14", "F15", "F16", "F17", "F18", // 120
-        "F19", "F20", "F21", "F22", "F23", "F24", "Channel-Alt", "Ä", "ä", "^", // 130
-        "°", "?", "Macro.1", "Macro.2", "Macro.3", "Macro.4", "Macro.5", "Macro.6", "Macro.7", "Macro.8", // 140
-        "Macro.9", "Macro.10", "Macro.11", "Macro.12", "Sleep", "", "", "", "PrintScr", "ScrLock", // 150
-        "Pause", "SideFwd", "SideBwd", "TiltLeft", "TiltRight", "Mode-Game", "Mode-Work", "Mode-Mouse", "Mode-Pad", "PadSTK-L", // 160
-        "PadSTK-R", "PadSTK-L-and-V", "VolUp", "VolDown", "VolMute", "", "PadUp", "PadLeft", "PadDown", "PadRight", // 170
-        "", "", "", "Wheel2", "Wheel3", "BallScroll", "BallScroll-Alt", "", "Hub1", "Hub2", // 180
         "Hub3", "Hub4", "Hub5", // 190
     };
     return list;

@@ -1,6 +1,7 @@
 // Key vocabulary of the devices. Every spelling here is significant, odd ones included: preset and
 // macro files store these names and devices store these codes. The name lists of a set run parallel
 // to its code list; the comment at the end of each line gives the position of its first entry.
+// Names in the qwerty layout; the other layouts differ only at the keys of keyLayoutTable.cpp.
 
 #include "common/const/keyCodeTables.h"
 
@@ -39,69 +40,6 @@ const QStringList &arrayKeyQwertyExt()
         "F20", "F21", "F22", "F23", "F24", "\"", "'", "`", "~", "_", // 110
         "", "", "", "PrintScr", "ScrLock", "Pause", "", "", "", "", // 120
         "\\Ro", // 130
-    };
-    return list;
-}
-
-const QStringList &arrayKeyQwertyJisExt()
-{
-    static const QStringList list{
-        "", "a", "b", "c", "d", "e", "f", "g", "h", "i", // 0
-        "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", // 10
-        "t", "u", "v", "w", "x", "y", "z", "1", "2", "3", // 20
-        "4", "5", "6", "7", "8", "9", "0", "ESC", "Space", "Tab", // 30
-        "L-Shift", "R-Shift", "L-Ctrl", "R-Ctrl", "L-Alt", "R-Alt", "Up", "Left", "Down", "Right", // 40
-        "BS", "DEL", "Enter", "F1", "F2", "F3", "F4", "F5", "F6", "F7", // 50
-        "F8", "F9", "F10", "F11", "F12", ",", "-", ".", "/", "L-Command", // 60
-        "R-Command", ";", "+", "CapsLock", "@", "[", "<", ">", "~", "]", // 70
-        "INS", "Home", "End", "PageUp", "PageDown", "^", "NumLock", "Num/", "Num*", "Num-", // 80
-        "Num+", "NumEnter", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", // 90
-        "Num9", "Num0", "Num.", "F13", "F14", "F15", "F16", "F17", "F18", "F19", // 100
-        "F20", "F21", "F22", "F23", "F24", "*", ":", "", "", "=", // 110
-        "￥", "|", "_", "PrintScr", "ScrLock", "Pause", "半全", "カひ", "変換", "無変換", // 120
-        "\\", // 130
-    };
-    return list;
-}
-
-const QStringList &arrayKeyAzertyExt()
-{
-    static const QStringList list{
-        "", "q", "b", "c", "d", "e", "f", "g", "h", "i", // 0
-        "j", "k", "l", ",", "n", "o", "p", "a", "r", "s", // 10
-        "t", "u", "v", "z", "x", "y", "w", "&", "é", "\"", // 20
-        "'", "(", "-", "è", "_", "ç", "à", "ESC", "Space", "Tab", // 30
-        "L-Shift", "R-Shift", "L-Ctrl", "R-Ctrl", "L-Alt", "R-Alt", "Up", "Left", "Down", "Right", // 40
-        "BS", "DEL", "Enter", "F1", "F2", "F3", "F4", "F5", "F6", "F7", // 50
-        "F8", "F9", "F10", "F11", "F12", ";", ")", ":", "!", "L-Command", // 60
-        "R-Command", "m", "M", "CapsLock", "^", "$", ".", "/", "+", "*", // 70
-        "INS", "Home", "End", "PageUp", "PageDown", "=", "NumLock", "Num/", "Num*", "Num-", // 80
-        "Num+", "NumEnter", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", // 90
-        "Num9", "Num0", "Num.", "F13", "F14", "F15", "F16", "F17", "F18", "F19", // 100
-        "F20", "F21", "F22", "F23", "F24", "%", "ù", "²", "", "°", // 110
-        "", "", "", "PrintScr", "ScrLock", "Pause", "", "", "", "", // 120
-        "", // 130
-    };
-    return list;
-}
-
-const QStringList &arrayKeyQwertzExt()
-{
-    static const QStringList list{
-        "", "a", "b", "c", "d", "e", "f", "g", "h", "i", // 0
-        "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", // 10
-        "t", "u", "v", "w", "x", "z", "y", "1", "2", "3", // 20
-        "4", "5", "6", "7", "8", "9", "0", "ESC", "Space", "Tab", // 30
-        "L-Shift", "R-Shift", "L-Ctrl", "R-Ctrl", "L-Alt", "R-Alt", "Up", "Left", "Down", "Right", // 40
-        "BS", "DEL", "Enter", "F1", "F2", "F3", "F4", "F5", "F6", "F7", // 50
-        "F8", "F9", "F10", "F11", "F12", ",", "ß", ".", "-", "L-Command", // 60
-        "R-Command", "ö", "Ö", "CapsLock", "ü", "+", ";", ":", "`", "#", // 70
-        "INS", "Home", "End", "PageUp", "PageDown", "´", "NumLock", "Num/", "Num*", "Num-", // 80
-        "Num+", "NumEnter", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", // 90
-        "Num9", "Num0", "Num.", "F13", "F14", "F15", "F16", "F17", "F18", "F19", // 100
-        "F20", "F21", "F22", "F23", "F24", "Ä", "ä", "^", "°", "?", // 110
-        "", "", "", "PrintScr", "ScrLock", "Pause", "", "", "", "", // 120
-        "", // 130
     };
     return list;
 }
