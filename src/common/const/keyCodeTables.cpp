@@ -10,58 +10,16 @@ const QStringList &arrayKeyboard()
 
 namespace {
 
-enum class Part { Basic, Extended };
-
 // A layout's names: the qwerty names with the layout's own names at its layout keys.
-QStringList layoutNames(const QStringList &qwerty, Part part, int layout)
+QStringList layoutNames(const QStringList &qwerty, KeySet set, int layout)
 {
     QStringList names = qwerty;
     for (const LayoutKey &key : layoutKeys()) {
-        const int position = part == Part::Basic ? key.basicPosition : key.extendedPosition;
+        const int position = set == KeySet::Basic ? key.basicPosition : key.extendedPosition;
         names[position] = key.names[size_t(layout - 1)];
     }
     return names;
 }
-
-} // namespace
-
-const QStringList &arrayKeyQwertyJis()
-{
-    static const QStringList list = layoutNames(arrayKeyQwerty(), Part::Basic, 1);
-    return list;
-}
-
-const QStringList &arrayKeyAzerty()
-{
-    static const QStringList list = layoutNames(arrayKeyQwerty(), Part::Basic, 2);
-    return list;
-}
-
-const QStringList &arrayKeyQwertz()
-{
-    static const QStringList list = layoutNames(arrayKeyQwerty(), Part::Basic, 3);
-    return list;
-}
-
-const QStringList &arrayKeyQwertyJisExt()
-{
-    static const QStringList list = layoutNames(arrayKeyQwertyExt(), Part::Extended, 1);
-    return list;
-}
-
-const QStringList &arrayKeyAzertyExt()
-{
-    static const QStringList list = layoutNames(arrayKeyQwertyExt(), Part::Extended, 2);
-    return list;
-}
-
-const QStringList &arrayKeyQwertzExt()
-{
-    static const QStringList list = layoutNames(arrayKeyQwertyExt(), Part::Extended, 3);
-    return list;
-}
-
-namespace {
 
 const QStringList *layoutList(KeySet set, int layout)
 {
@@ -76,6 +34,42 @@ const QStringList *layoutList(KeySet set, int layout)
 }
 
 } // namespace
+
+const QStringList &arrayKeyQwertyJis()
+{
+    static const QStringList list = layoutNames(arrayKeyQwerty(), KeySet::Basic, 1);
+    return list;
+}
+
+const QStringList &arrayKeyAzerty()
+{
+    static const QStringList list = layoutNames(arrayKeyQwerty(), KeySet::Basic, 2);
+    return list;
+}
+
+const QStringList &arrayKeyQwertz()
+{
+    static const QStringList list = layoutNames(arrayKeyQwerty(), KeySet::Basic, 3);
+    return list;
+}
+
+const QStringList &arrayKeyQwertyJisExt()
+{
+    static const QStringList list = layoutNames(arrayKeyQwertyExt(), KeySet::Extended, 1);
+    return list;
+}
+
+const QStringList &arrayKeyAzertyExt()
+{
+    static const QStringList list = layoutNames(arrayKeyQwertyExt(), KeySet::Extended, 2);
+    return list;
+}
+
+const QStringList &arrayKeyQwertzExt()
+{
+    static const QStringList list = layoutNames(arrayKeyQwertyExt(), KeySet::Extended, 3);
+    return list;
+}
 
 std::optional<QStringList> keyNamesForLayout(KeySet set, int layout)
 {
