@@ -84,6 +84,13 @@ void ReplyReader::fail(QString error)
     emit changed();
 }
 
+QList<QByteArray> ReplyReader::takeAll()
+{
+    QList<QByteArray> blocks(_blocks.begin(), _blocks.end());
+    _blocks.clear();
+    return blocks;
+}
+
 QCoro::Task<std::optional<QByteArray>> ReplyReader::nextBlock(qint64 deadlineMs)
 {
     QPointer<ReplyReader> self(this);

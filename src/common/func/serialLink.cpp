@@ -2,49 +2,14 @@
 
 #include "common/func/appLogger.h"
 #include "common/func/console.h"
+#include "common/func/linkSteps.h"
 #include "common/func/replyReader.h"
 #include "common/func/timeSource.h"
 
-#include <stdexcept>
 
 namespace {
 
 constexpr int queryRetries = 5;
-
-// A library failure inside a routine; caught at the routine's edge, never beyond it.
-struct PortError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-void check(bool ok, SerialPort &port)
-{
-    if (!ok)
-        throw PortError(port.lastError().toStdString());
-}
-
-QString errorText(const std::exception &e) { return QString::fromStdString(e.what()); }
-
-// Opens and configures; false when the port did not open. Throws PortError on a library failure.
-bool openAndConfigure(SerialPort &port, PortOpenMode mode)
-{
-    port.close();
-    port.open(mode);
-    if (!port.isOpen())
-        return false;
-    check(port.applyConfig(configForProduct(port.usbProduct())), port);
-    return true;
-}
-
-void writeCommand(SerialPort &port, const QString &command)
-{
-    check(port.write(stringToUint8List(command)) >= 0, port);
-}
-
-QCoro::Task<> pauseForFastProduct(SerialPort &port)
-{
-    if (isFastProduct(port.usbProduct()))
-        co_await linkDelay(200);
-}
 
 // The re-open loop of the two queries; true when the port ends up open.
 QCoro::Task<bool> openForQuery(SerialPort &port, const QString &command)
@@ -160,7 +125,7 @@ QCoro::Task<bool> SerialWritePrepare(int depth, QString address)
         port->open(PortOpenMode::WriteOnly);
         co_await linkDelay(100);
         if (port->isOpen()) {
-            check(port->applyConfig(configForProduct(port->usbProduct())), *port);
+            configure(*port);
             writeCommand(*port, QStringLiteral("00990;"));
             co_await linkDelay(200);
             written = true;
@@ -188,7 +153,7 @@ QCoro::Task<int> paramUpdate(std::shared_ptr<SerialPort> port, QString command)
             AppLogger::log(QStringLiteral("openError"));
         } else {
             AppLogger::log(QStringLiteral("Port Opened for ") + command + QLatin1Char(':') + port->name());
-            check(port->applyConfig(configForProduct(port->usbProduct())), *port);
+            configure(*port);
             co_await pauseForFastProduct(*port);
             AppLogger::log(QStringLiteral("Wait Device Reply."));
             writeCommand(*port, command);
@@ -221,7 +186,7 @@ QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString co
     try {
         if (co_await openForQuery(*port, command)) {
             AppLogger::log(QStringLiteral("Port Opened for ") + command + QLatin1Char(':') + port->name());
-            check(port->applyConfig(configForProduct(port->usbProduct())), *port);
+            configure(*port);
             co_await pauseForFastProduct(*port);
             AppLogger::log(QStringLiteral("Wait Device Reply."));
             writeCommand(*port, command);
