@@ -1,0 +1,35 @@
+#include "common/func/linkSteps.h"
+
+#include "common/func/serialLink.h"
+#include "common/func/timeSource.h"
+
+void check(bool ok, SerialPort &port)
+{
+    if (!ok)
+        throw PortError(port.lastError().toStdString());
+}
+
+QString errorText(const std::exception &e) { return QString::fromStdString(e.what()); }
+
+void configure(SerialPort &port) { check(port.applyConfig(configForProduct(port.usbProduct())), port); }
+
+bool openAndConfigure(SerialPort &port, PortOpenMode mode)
+{
+    port.close();
+    port.open(mode);
+    if (!port.isOpen())
+        return false;
+    configure(port);
+    return true;
+}
+
+void writeCommand(SerialPort &port, const QString &command)
+{
+    check(port.write(stringToUint8List(command)) >= 0, port);
+}
+
+QCoro::Task<> pauseForFastProduct(SerialPort &port)
+{
+    if (isFastProduct(port.usbProduct()))
+        co_await linkDelay(200);
+}

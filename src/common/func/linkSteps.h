@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/func/serialPort.h"
+
+#include <QCoroTask>
+
+#include <stdexcept>
+
+// The steps every transaction on a port shares: the command link's routines and the file upload.
+
+// A library failure inside a routine; caught at the routine's edge, never beyond it.
+struct PortError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws PortError with the library's message when ok is false.
+void check(bool ok, SerialPort &port);
+QString errorText(const std::exception &e);
+
+// Closes, opens and configures by the USB product; false when the port did not open.
+// Throws PortError on a library failure.
+bool openAndConfigure(SerialPort &port, PortOpenMode mode);
+// Configures an open port by its USB product string.
+void configure(SerialPort &port);
+void writeCommand(SerialPort &port, const QString &command);
+// The 115200 products need a moment after opening before they listen.
+QCoro::Task<> pauseForFastProduct(SerialPort &port);

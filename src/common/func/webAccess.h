@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+
+// The program's few dealings with the web and the file system.
+
+// The maker's web site: one place for its address. Tests point it at a local server.
+QString makerSiteBase();
+void setMakerSiteBaseForTests(const QString &base);  // empty restores the real site
+QString makerSiteUrl(const QString &path);           // path begins with "/"
+
+// One GET with the usual time-outs: 3 s to connect, 3 s for the response head, 5 s for the body.
+struct WebResponse {
+    bool complete = false;  // the whole body arrived
+    int status = 0;         // HTTP status, 0 when none came
+    QByteArray body;
+    QString failure;        // the log line's text when not complete
+};
+QCoro::Task<WebResponse> webGet(QString address);
+
+// The response body as text, whatever the status; "" on any failure, with one line in the log.
+QCoro::Task<QString> fetchWebData(QString address);
+// Hands the address to the system's URL opener; false (and "Could not launch " + address on the
+// console) when it could not.
+QCoro::Task<bool> webAccess(QString address);
+// The working folder, without a closing separator.
+QString getCurrentFolder();
+// The whole file as UTF-8 text; "" when it does not exist.
+QCoro::Task<QString> ReadFile(QString path);

@@ -1,0 +1,223 @@
+#include "support/deviceEmulator.h"
+
+#include "common/func/timeSource.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+
+void DeviceOutput::push(const QByteArray &bytes)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _bytes += bytes;
+    }
+    _changed.notify_all();
+}
+
+void DeviceOutput::clear()
+{
+    std::lock_guard lock(_mutex);
+    _bytes.clear();
+}
+
+void DeviceOutput::fail()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _failed = true;
+    }
+    _changed.notify_all();
+}
+
+void DeviceOutput::revive()
+{
+    std::lock_guard lock(_mutex);
+    _failed = false;
+}
+
+int DeviceOutput::wait(int timeoutMs)
+{
+    std::unique_lock lock(_mutex);
+    _changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                      [this] { return _failed || _interrupted || !_bytes.isEmpty(); });
+    _interrupted = false;
+    return _failed ? -1 : 1;
+}
+
+void DeviceOutput::interrupt()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _interrupted = true;
+    }
+    _changed.notify_all();
+}
+
+int DeviceOutput::waiting()
+{
+    std::lock_guard lock(_mutex);
+    return _failed ? -1 : int(_bytes.size());
+}
+
+QByteArray DeviceOutput::take(int maxBytes)
+{
+    std::lock_guard lock(_mutex);
+    QByteArray out = _bytes.left(maxBytes);
+    _bytes.remove(0, out.size());
+    return out;
+}
+
+DeviceEmulator::DeviceEmulator(SerialPortInfo info, QObject *parent) : QObject(parent), _info(std::move(info)) {}
+
+void DeviceEmulator::script(const QByteArray &command, Reply reply) { _scripts.insert(command, std::move(reply)); }
+
+void DeviceEmulator::clearScript(const QByteArray &command) { _scripts.remove(command); }
+
+Reply DeviceEmulator::dumpReply(const QStringList &lines, int blockSize, int blockGapMs)
+{
+    QByteArray all;
+    for (const QString &line : lines)
+        all += line.toLatin1() + '\n';
+    if (blockSize <= 0)
+        return Reply{{all, 0}};
+    Reply reply;
+    for (int i = 0; i < all.size(); i += blockSize)
+        reply.append(ReplyChunk{all.mid(i, blockSize), i == 0 ? 0 : blockGapMs});
+    return reply;
+}
+
+void DeviceEmulator::unplug()
+{
+    _unplugged = true;
+    _output.fail();
+}
+
+void DeviceEmulator::plugIn()
+{
+    _unplugged = false;
+    _output.revive();
+}
+
+QList<QByteArray> DeviceEmulator::receivedCommands() const
+{
+    QList<QByteArray> commands;
+    for (const ReceivedCommand &r : _received)
+        commands.append(r.command);
+    return commands;
+}
+
+bool DeviceEmulator::tryOpen()
+{
+    if (_unplugged || busy || _openCount > 0)
+        return false;
+    if (failNextOpens > 0) {
+        --failNextOpens;
+        return false;
+    }
+    return true;
+}
+
+void DeviceEmulator::opened(PortOpenMode mode)
+{
+    ++_openCount;
+    ++_totalOpens;
+    ++_session;
+    _lastMode = mode;
+    _openedAt = monotonicMs();
+    _inbox.clear();
+    _output.clear();
+}
+
+void DeviceEmulator::closed()
+{
+    if (_openCount > 0)
+        --_openCount;
+    ++_session;
+    _output.clear();
+}
+
+void DeviceEmulator::send(const QByteArray &bytes) { _output.push(bytes); }
+
+void DeviceEmulator::receive(const QByteArray &bytes)
+{
+    _raw += bytes;
+    _inbox += bytes;
+    qsizetype end;
+    while ((end = _inbox.indexOf(';')) >= 0) {
+        const QByteArray command = _inbox.left(end + 1);
+        _inbox.remove(0, end + 1);
+        _received.append(ReceivedCommand{command, monotonicMs()});
+        emit commandReceived(command);
+        if (!vanishOnCommand.isEmpty() && command.startsWith(vanishOnCommand)) {
+            unplug();
+            return;
+        }
+        handle(command);
+    }
+}
+
+void DeviceEmulator::handle(const QByteArray &command)
+{
+    for (const Handler &handler : _handlers) {
+        if (std::optional<Reply> reply = handler(command)) {
+            deliver(*reply);
+            return;
+        }
+    }
+    if (_scripts.contains(command)) {
+        deliver(_scripts.value(command));
+        return;
+    }
+    deliver(builtInReply(command));
+}
+
+Reply DeviceEmulator::builtInReply(const QByteArray &command)
+{
+    auto integer = [](int value) { return textReply(QByteArray::number(value) + "\r\n"); };
+    if (command == "ready;")
+        return name.isNull() ? Reply{} : textReply(name.toLatin1() + "\r\n");
+    if (command == "version;")
+        return integer(version);
+    if (command == "direction;")
+        return integer(direction);
+    if (command == "curCh;")
+        return integer(currentChannel);
+    if (integerReplies.contains(command))
+        return integer(integerReplies.value(command));
+    if (command.startsWith("chlchg") && command.size() == 9) {
+        bool ok = false;
+        const int channel = command.mid(6, 2).toInt(&ok);
+        if (ok)
+            currentChannel = channel;
+        return {};
+    }
+    // A register write: the address digits directly followed by the value.
+    const QByteArray body = command.chopped(1);
+    bool allDigits = body.size() > addressDigits;
+    for (char c : body)
+        allDigits = allDigits && c >= '0' && c <= '9';
+    if (allDigits)
+        registers.insert(body.left(addressDigits).toInt(), body.mid(addressDigits).toInt());
+    return {};
+}
+
+void DeviceEmulator::deliver(const Reply &reply)
+{
+    int at = 0;
+    const quint64 session = _session;
+    for (const ReplyChunk &chunk : reply) {
+        at += scaledMs(chunk.delayMs);
+        if (at == 0) {
+            _output.push(chunk.bytes);
+            continue;
+        }
+        QPointer<DeviceEmulator> self(this);
+        QTimer::singleShot(at, Qt::PreciseTimer, this, [self, session, bytes = chunk.bytes] {
+            // A reply to a command of an earlier opening is lost with that opening, as on a real port.
+            if (self && self->_session == session && !self->_unplugged)
+                self->_output.push(bytes);
+        });
+    }
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "common/func/serialPort.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+// One piece of a reply: bytes the device sends after a delay (nominal milliseconds, scaled by the
+// time source, counted from the previous piece or from the command).
+struct ReplyChunk {
+    QByteArray bytes;
+    int delayMs = 0;
+};
+using Reply = QList<ReplyChunk>;
+
+struct ReceivedCommand {
+    QByteArray command;  // as received, ";" included
+    qint64 atMs = 0;     // monotonic time of arrival
+};
+
+// The bytes travelling from the device to the computer; shared with the port's reading worker.
+class DeviceOutput {
+public:
+    void push(const QByteArray &bytes);
+    void clear();
+    void fail();  // the device is gone: waits and reads report an error from now on
+    void revive();
+    // Waits until bytes are waiting or the device failed; -1 on failure, 1 otherwise (also on time-out).
+    int wait(int timeoutMs);
+    void interrupt();
+    int waiting();
+    QByteArray take(int maxBytes);
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    QByteArray _bytes;
+    bool _failed = false;
+    bool _interrupted = false;
+};
+
+// A device at the other end of an emulated port: it parses what it receives into ";"-terminated
+// commands, logs each with its time and answers as told. Later behaviour (models, uploads) is added
+// through handlers; the first that answers a command wins, then scripted replies, then the built-in
+// vocabulary.
+class DeviceEmulator : public QObject {
+    Q_OBJECT
+public:
+    explicit DeviceEmulator(SerialPortInfo info, QObject *parent = nullptr);
+
+    const SerialPortInfo &info() const { return _info; }
+    SerialPortInfo &info() { return _info; }
+
+    // Identification and state answered by the built-in vocabulary.
+    QString name;            // answered to "ready;" (as text)
+    int version = 0;         // "version;"
+    int direction = 0;       // "direction;"
+    int currentChannel = 0;  // "curCh;", changed by "chlchg"
+    QMap<QByteArray, int> integerReplies;  // more integer queries, by command ("keyboard;" -> 0)
+    QMap<int, int> registers;              // what register writes stored, by address
+    int addressDigits = 4;                 // register write form: 3 or 4 address digits
+
+    // Opening behaviour.
+    int failNextOpens = 0;  // the next N opens fail
+    bool busy = false;      // another program holds the port: every open fails while set
+
+    // Answers the next identical command with this reply instead of the built-in one (kept until
+    // replaced or cleared); an empty reply means silence.
+    void script(const QByteArray &command, Reply reply);
+    void clearScript(const QByteArray &command);
+    // A dump: the lines joined by "\n" (each line ended by one), in blocks of at most blockSize
+    // bytes sent blockGapMs apart (0: one block).
+    static Reply dumpReply(const QStringList &lines, int blockSize = 0, int blockGapMs = 0);
+    static Reply textReply(const QByteArray &text) { return Reply{{text, 0}}; }
+
+    using Handler = std::function<std::optional<Reply>(const QByteArray &command)>;
+    void addHandler(Handler handler) { _handlers.append(std::move(handler)); }
+
+    // Unplugged: opens fail, an open port reports errors. vanishOnCommand unplugs the device the
+    // moment it receives a command that starts with the given text.
+    void unplug();
+    void plugIn();
+    bool unplugged() const { return _unplugged; }
+    QByteArray vanishOnCommand;
+
+    // What the device received, in order.
+    const QList<ReceivedCommand> &received() const { return _received; }
+    const QByteArray &rawReceived() const { return _raw; }  // every byte, exactly as written
+    qint64 lastOpenedAtMs() const { return _openedAt; }
+    QList<QByteArray> receivedCommands() const;
+    void clearReceived()
+    {
+        _received.clear();
+        _raw.clear();
+    }
+
+    // Called by the emulated port.
+    bool tryOpen();
+    void opened(PortOpenMode mode);
+    void closed();
+    bool isOpen() const { return _openCount > 0; }
+    int openCount() const { return _openCount; }
+    int totalOpens() const { return _totalOpens; }
+    std::optional<PortOpenMode> lastOpenMode() const { return _lastMode; }
+    std::optional<SerialPortConfig> lastConfig;
+    void receive(const QByteArray &bytes);
+    DeviceOutput &output() { return _output; }
+
+    // Sends bytes to the computer now, as if the device spoke on its own.
+    void send(const QByteArray &bytes);
+
+signals:
+    void commandReceived(const QByteArray &command);
+
+private:
+    void handle(const QByteArray &command);
+    Reply builtInReply(const QByteArray &command);
+    void deliver(const Reply &reply);
+
+    SerialPortInfo _info;
+    QByteArray _inbox;
+    QByteArray _raw;
+    qint64 _openedAt = 0;
+    QList<ReceivedCommand> _received;
+    QMap<QByteArray, Reply> _scripts;
+    QList<Handler> _handlers;
+    DeviceOutput _output;
+    bool _unplugged = false;
+    int _openCount = 0;
+    int _totalOpens = 0;
+    std::optional<PortOpenMode> _lastMode;
+    quint64 _session = 0;  // replies scheduled for an earlier opening are dropped
+};

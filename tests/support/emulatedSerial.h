@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/deviceEmulator.h"
+
+#include "common/func/serialPort.h"
+
+#include <QMap>
+
+#include <memory>
+
+// The serial backend of the tests: ports are emulated devices, made and unplugged by the test.
+class EmulatedSerialBackend : public SerialBackend {
+public:
+    // A USB port with the given descriptors and a device behind it.
+    DeviceEmulator &addDevice(const QString &portName, const QString &manufacturer = QStringLiteral("Arduino LLC"),
+                              const QString &product = QStringLiteral("Zorvane(R4)"),
+                              const QString &description = QString());
+    // A port with full details of the test's choosing.
+    DeviceEmulator &addPort(const SerialPortInfo &info);
+    void removePort(const QString &portName);
+    DeviceEmulator *device(const QString &portName) const;
+
+    std::shared_ptr<SerialPort> lookup(const QString &name) override;
+    QList<SerialPortInfo> listPorts() override;
+
+    // Ports that are open right now, over every device; a routine that returned must leave none.
+    int openPorts() const;
+
+private:
+    QMap<QString, std::shared_ptr<DeviceEmulator>> _devices;
+};
+
+// Installs an emulated backend (and a time scale) for the life of a test, and restores the real
+// backend and full time afterwards.
+class EmulatedSerialScope {
+public:
+    explicit EmulatedSerialScope(double scale = 0.1);
+    ~EmulatedSerialScope();
+    EmulatedSerialBackend &backend() { return *_backend; }
+
+private:
+    std::shared_ptr<EmulatedSerialBackend> _backend;
+};
