@@ -12,6 +12,12 @@ FilledButton::FilledButton(const QString &text, const QColor &background, QSize 
     setCursor(Qt::PointingHandCursor);
 }
 
+void FilledButton::setBackground(const QColor &background)
+{
+    _background = background;
+    update();
+}
+
 void FilledButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -9,6 +9,7 @@ class FilledButton : public QPushButton {
 public:
     FilledButton(const QString &text, const QColor &background, QSize size, QWidget *parent = nullptr);
 
+    void setBackground(const QColor &background);  // a screen redrawn in another mode gives a new one
     QColor background() const { return _background; }
     QSize sizeHint() const override { return _size; }
 

@@ -64,6 +64,8 @@ private:
 template <typename T>
 QCoro::Task<std::optional<T>> NavigationStack::push(QWidget *page)
 {
+    if (!page)
+        co_return std::nullopt;
     const PendingResult<std::any> pending = pushEntry(page);
     // The stack may be gone once the page has left: nothing of it is touched after this point.
     const std::optional<std::any> result = co_await pending.wait();
