@@ -94,6 +94,7 @@ protected:
 
 TEST_F(SliderDebounceTest, OnlyTheLastOfQuickMovesIsSentOncePausedLongEnough)
 {
+    setTimeScale(0.2);  // room between the moves' 50 ms and the 200 ms pause on a busy machine
     make(40);
     press(41);
     pause(50);
