@@ -10,6 +10,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/sliderDebounce.h"
+#include "common/widget/statusLine.h"
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
 
@@ -84,7 +85,7 @@ void renderFrame()
 
 void renderTexts()
 {
-    Window window({640, 420});
+    Window window({640, 460});
     auto *body = column([](QVBoxLayout *layout, QWidget *parent) {
         const Translations &en = Translations::of(AppLocale::en);
         const Translations &ja = Translations::of(AppLocale::ja);
@@ -96,6 +97,9 @@ void renderTexts()
         layout->addWidget(new TN(ja.firm.noDriver, 14, 400, ThemeColors::secondaryText(), parent));
         layout->addWidget(new TN(en.main.latestVersion(25), 14, 400, ThemeColors::secondaryText(), parent));
         layout->addWidget(new TN(QStringLiteral("直 骨 曜 (ja_JP glyph forms)"), 30, 400, ThemeColors::mainText(), parent));
+        auto *status = new StatusLine(14, 400, QColor::fromRgba(StatusLine::red), parent);
+        status->textUpdate(ja.main2.writeError, 60);
+        layout->addWidget(status);
     });
     window.stack->setRoot(new BaseFrame(QStringLiteral("TN"), body));
     save(&window.top, QStringLiteral("texts"));
