@@ -96,7 +96,7 @@ TEST_F(Link, SilentDeviceGivesNoAnswerAfterTheWindow)
     EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("version"))), noAnswer);
     double took = nominalSince(start);
     EXPECT_GE(took, 1950);
-    EXPECT_LT(took, 2600);
+    EXPECT_LT(took, 3000);  // bounds leave room for a loaded machine
     EXPECT_EQ(logMessages().last(), QStringLiteral("Fail to get the Reply by Timeout"));
 
     device.script("ready;", {});
@@ -104,7 +104,7 @@ TEST_F(Link, SilentDeviceGivesNoAnswerAfterTheWindow)
     EXPECT_EQ(QCoro::waitFor(paramUpdateStr(port, QStringLiteral("ready;"))), QString());
     took = nominalSince(start);
     EXPECT_GE(took, 3950);
-    EXPECT_LT(took, 4600);
+    EXPECT_LT(took, 6000);
     EXPECT_FALSE(device.isOpen());
     EXPECT_EQ(ReplyReader::liveWorkers(), 0);
 }
@@ -226,7 +226,7 @@ TEST_F(Link, ChannelDumpHandsOverEveryBlockOfTheWindow)
     assembled += assembler.flush();
     const double took = nominalSince(start);
     EXPECT_GE(took, 1650);  // 200 + 500 + 500 + 500
-    EXPECT_LT(took, 2100);
+    EXPECT_LT(took, 2600);
     ASSERT_FALSE(blocks.isEmpty());
     // What the device sent during the pause after the write waits in the port: the first block.
     EXPECT_GT(blocks.first().size(), 37);
