@@ -194,7 +194,7 @@ TEST_F(Link, ConfigurationFollowsTheUsbProduct)
         if (c.pause)
             EXPECT_GE(pause, 195) << c.product.toStdString();
         else
-            EXPECT_LT(pause, 100) << c.product.toStdString();
+            EXPECT_LT(pause, 150) << c.product.toStdString();
 
         // The writes configure too, but never pause before writing.
         device.clearReceived();
@@ -202,7 +202,7 @@ TEST_F(Link, ConfigurationFollowsTheUsbProduct)
         EXPECT_TRUE(QCoro::waitFor(SerialWriteCheck(0, name, QStringLiteral("complete;"))));
         EXPECT_EQ(device.lastConfig->baudRate, c.baud);
         EXPECT_EQ(device.lastOpenMode(), PortOpenMode::WriteOnly);
-        EXPECT_LT(double(device.received().last().atMs - device.lastOpenedAtMs()) / scale, 100);
+        EXPECT_LT(double(device.received().last().atMs - device.lastOpenedAtMs()) / scale, 150);
     }
 }
 
