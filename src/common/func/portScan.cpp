@@ -1,13 +1,18 @@
 #include "common/func/portScan.h"
 
-#include "common/const/choiceLists.h"
 #include "common/func/appLogger.h"
 #include "common/func/serialLink.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
+
+// STAND-IN until the choice lists land
+const QStringList &deviceForbidden()
+{
+    static const QStringList words{QStringLiteral("Bluetooth"), QStringLiteral("Port"), QStringLiteral("ポート")};
+    return words;
+}
 
 bool isMakerBoard(const SerialPortInfo &info)
 {
@@ -45,14 +50,6 @@ void logNotMember(const SerialPortInfo &info)
 void logListed(const SerialPortInfo &info, const QString &words)
 {
     AppLogger::log(info.name + words + portTextForm(info.name) + QLatin1Char(')'));
-}
-
-SerialPortInfo infoOf(const QList<SerialPortInfo> &listed, const QString &name)
-{
-    for (const SerialPortInfo &info : listed)
-        if (info.name == name)
-            return info;
-    return SerialPortInfo{name};
 }
 
 // Whether the port is a device of the maker, with the log lines of that decision.
@@ -95,10 +92,10 @@ QString fixEncoding(const QString &text)
 {
     if (text.isEmpty())
         return QString();
-    QStringEncoder toLatin1(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
-    const QByteArray bytes = toLatin1.encode(text);
-    if (toLatin1.hasError())
-        return text;
+    for (const QChar c : text)
+        if (c.unicode() > 0xff)
+            return text;  // not a byte-for-byte decoding
+    const QByteArray bytes = text.toLatin1();
     QStringDecoder fromSystem(QStringConverter::System, QStringConverter::Flag::Stateless);
     const QString decoded = fromSystem.decode(bytes);
     return fromSystem.hasError() ? text : decoded;
@@ -127,13 +124,16 @@ void deviceDetail(const SerialPortInfo &info)
 QCoro::Task<PortScanResult> scanPorts(bool deepSeek)
 {
     PortScanResult result;
-    const QList<SerialPortInfo> listed = serialBackend().listPorts();
-    for (const SerialPortInfo &info : listed)
+    QList<SerialPortInfo> unique;  // the first port of each name
+    for (const SerialPortInfo &info : serialBackend().listPorts()) {
+        if (result.ports.contains(info.name))
+            continue;
         result.ports.append(info.name);
-    result.ports.removeDuplicates();
-    for (const QString &name : result.ports) {
-        if (co_await decide(infoOf(listed, name), deepSeek))
-            result.devicePorts.append(name);
+        unique.append(info);
+    }
+    for (const SerialPortInfo &info : unique) {
+        if (co_await decide(info, deepSeek))
+            result.devicePorts.append(info.name);
     }
     result.devicePorts.removeDuplicates();
     co_return result;
