@@ -256,7 +256,8 @@ void DeviceCheck::manualAccess(const QString &deviceName)
 
 void DeviceCheck::refresh()
 {
-    setVisible(!drawsNoCard(name));
+    if (drawsNoCard(name))
+        hide();
     const DeviceProfile *model = profile();
     const QPixmap picture(QStringLiteral(":/") + imagePath);
     _picture->setPixmap(picture.isNull() ? QPixmap()

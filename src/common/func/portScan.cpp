@@ -1,18 +1,12 @@
 #include "common/func/portScan.h"
 
+#include "common/const/choiceLists.h"
 #include "common/func/appLogger.h"
 #include "common/func/serialLink.h"
 
 #include <QStringDecoder>
 
 namespace {
-
-// STAND-IN until the choice lists land
-const QStringList &deviceForbidden()
-{
-    static const QStringList words{QStringLiteral("Bluetooth"), QStringLiteral("Port"), QStringLiteral("ポート")};
-    return words;
-}
 
 bool isMakerBoard(const SerialPortInfo &info)
 {
