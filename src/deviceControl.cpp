@@ -227,7 +227,9 @@ QCoro::Task<> DeviceCheck::downloadLatestFirmware(int latestVersion)
     const DeviceProfile *model = profile();
     if (!model)
         co_return;
-    co_await downloadFirmware(FirmwareFile{name, model->productName, model->firmwareExt, latestVersion});
+    // A named value: g++ 12 destroys a braced temporary in a co_await twice.
+    const FirmwareFile file{name, model->productName, model->firmwareExt, latestVersion};
+    co_await downloadFirmware(file);
 }
 
 void DeviceCheck::updateErrMessage(const QString &text)

@@ -1,4 +1,4 @@
-#include "shellFixture.h"
+#include "shell/shellFixture.h"
 
 #include "deviceControl.h"
 #include "main2.h"
@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -32,10 +33,14 @@ protected:
                 titles.append(card->findChild<QLabel *>(QStringLiteral("cardTitle"))->text());
         return titles;
     }
+    // Every card shown now has ended its identification.
     bool cardsIdentified() const
     {
-        const QList<DeviceCheck *> all = cards();
-        return !all.isEmpty() && std::all_of(all.cbegin(), all.cend(), [](DeviceCheck *c) { return !c->version.isEmpty(); });
+        const QStringList log = logMessages();
+        const qsizetype finished = std::count_if(log.cbegin(), log.cend(), [](const QString &line) {
+            return line.startsWith(QStringLiteral("deviceConfirm finalize for "));
+        });
+        return !cards().isEmpty() && finished >= cards().size();
     }
     void choose(const char *dropdown, const QString &item)
     {

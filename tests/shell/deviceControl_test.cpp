@@ -1,4 +1,4 @@
-#include "shellFixture.h"
+#include "shell/shellFixture.h"
 
 #include "deviceControl.h"
 #include "device/deviceSetting.h"
