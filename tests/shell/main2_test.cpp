@@ -122,8 +122,9 @@ TEST_F(Home, ToolVersionNotice)
         QTest::qWait(50);
         EXPECT_EQ(shows("latestToolVersion"), c.notice) << c.body.constData();
         EXPECT_EQ(home->newerToolAvailable, c.notice);
-        if (c.notice)
+        if (c.notice) {
             EXPECT_EQ(text("latestToolVersion"), QStringLiteral("Latest version is 25.\nPlease update to the latest."));
+        }
     }
 }
 

@@ -1,5 +1,4 @@
-#include "support/httpFixture.h"
-#include "support/linkFixture.h"
+#include "shell/shellFixture.h"
 
 #include "common/func/firmwareDownload.h"
 #include "common/func/webAccess.h"
@@ -14,21 +13,8 @@
 namespace {
 
 // A working folder of its own and the maker's site on the loopback server.
-class FirmwareDownload : public LinkFixture {
+class FirmwareDownload : public ShellFixture {
 protected:
-    void SetUp() override
-    {
-        LinkFixture::SetUp();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(work.path());
-        setMakerSiteBaseForTests(http.base());
-    }
-    void TearDown() override
-    {
-        setMakerSiteBaseForTests(QString());
-        QDir::setCurrent(previousFolder);
-        LinkFixture::TearDown();
-    }
     QStringList filesUnder(const QString &folder) const
     {
         QStringList names;
@@ -40,9 +26,6 @@ protected:
     const FirmwareFile corvel25{QStringLiteral("zorv-corvel"), QStringLiteral("Zorv-Corvel"), QStringLiteral(".hex"), 25};
     const QString path = QStringLiteral("/product/zorv-corvel/firmware/Zorv-Corvel-v25.hex");
     const QString folder = QStringLiteral("user/firmware/zorv-corvel");
-    QTemporaryDir work;
-    QString previousFolder;
-    HttpFixture http;
 };
 
 TEST_F(FirmwareDownload, WholeResponseReplacesOlderFile)
