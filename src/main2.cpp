@@ -231,6 +231,7 @@ QWidget *ExampleApp::buildNoDeviceTexts()
 {
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("noDevice"));
+    box->setFixedWidth(cardListWidth);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -244,10 +245,18 @@ QWidget *ExampleApp::buildNoDeviceTexts()
         column->addWidget(text);
         _noDeviceTexts.append(text);
     }
+    // The label wraps inside the button's fixed size.
     _driverButton = new QPushButton;
     _driverButton->setObjectName(QStringLiteral("driverButton"));
     _driverButton->setFixedSize(200, 50);
-    _driverButton->setFont(AppFonts::textFont(13, 500));
+    _driverLabel = new TN(QString(), 13, 500, Qt::white);
+    _driverLabel->setWordWrap(true);
+    _driverLabel->setAlignment(Qt::AlignCenter);
+    _driverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _driverLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));  // the button's sheet would win
+    auto *inside = new QVBoxLayout(_driverButton);
+    inside->setContentsMargins(8, 2, 8, 2);
+    inside->addWidget(_driverLabel);
     connect(_driverButton, &QPushButton::clicked, this, [] {
         startWithoutWaiting(AppLogger::exportToFile());
         startWithoutWaiting(webAccess(makerSiteUrl(QStringLiteral("/document/DriverInstall.html"))));
@@ -413,7 +422,7 @@ void ExampleApp::refresh()
     _noDeviceTexts[0]->setText(t.main.noDevice);
     _noDeviceTexts[1]->setText(t.main.noDeviceWin);
     _noDeviceTexts[2]->setText(t.main.noDeviceUSBdriver);
-    _driverButton->setText(t.main.noDeviceUSBdriverButton);
+    _driverLabel->setText(t.main.noDeviceUSBdriverButton);
     _noDevice->setVisible(!deviceFound);
     _cardList->setVisible(deviceFound);
     syncCards();
@@ -466,6 +475,8 @@ void ExampleApp::recolour()
     _driverButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; }")
                                      .arg(AppTheme::primaryButtonColor().name()));
     // The whole window follows the display mode: every part reads it when it is painted.
+    for (const QPointer<DeviceCheck> &card : std::as_const(_cards))
+        card->refresh();
     if (QWidget *top = window())
         top->update();
     update();

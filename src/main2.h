@@ -101,6 +101,7 @@ private:
     QWidget *_noDevice = nullptr;
     QList<TN *> _noDeviceTexts;
     QPushButton *_driverButton = nullptr;
+    TN *_driverLabel = nullptr;
     QWidget *_cardList = nullptr;
     QVBoxLayout *_cardLayout = nullptr;
     QList<QPointer<DeviceCheck>> _cards;

@@ -73,7 +73,7 @@ TEST_F(Home, NoDeviceMessageWhenNothingIsConnected)
     EXPECT_FALSE(shows("cardList"));
     EXPECT_EQ(text("noDeviceText"), QStringLiteral("No device was found."));
     EXPECT_EQ(text("noDeviceDriverText"), QStringLiteral("Please confirm the following for device connection."));
-    EXPECT_EQ(part<QPushButton>("driverButton")->text(), QStringLiteral("Confirmation for device connection"));
+    EXPECT_EQ(part<QPushButton>("driverButton")->findChild<QLabel *>()->text(), QStringLiteral("Confirmation for device connection"));
     EXPECT_EQ(part<QLabel>("pageTitle")->text(), QStringLiteral("Select the device."));
     EXPECT_EQ(text("toolVersion"), QStringLiteral("ver. 24"));
     EXPECT_FALSE(home->deviceFound);
