@@ -77,7 +77,6 @@ std::optional<QString> itemAt(const QStringList &items, int index)
     return items.at(index);
 }
 
-
 }  // namespace
 
 ZorvLogo::ZorvLogo(QWidget *parent) : QLabel(parent)
@@ -109,11 +108,10 @@ ExampleApp::ExampleApp(QWidget *parent) : QWidget(parent)
     row->addWidget(buildDeviceArea(), 1);
 
     _frame = new BaseFrame(texts().main.selectDevice, body, this);
-    auto *refreshButton = new IconButton(Glyph::refresh, 28);
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setColors(AppTheme::primaryButtonColor(), AppTheme::primaryButtonColor());
-    connect(refreshButton, &IconButton::clicked, this, [this] { startWithoutWaiting(refreshPorts()); });
-    _frame->setFloatingActionButton(refreshButton);
+    _refreshButton = new IconButton(Glyph::refresh, 28);
+    _refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    connect(_refreshButton, &IconButton::clicked, this, [this] { startWithoutWaiting(refreshPorts()); });
+    _frame->setFloatingActionButton(_refreshButton);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -469,6 +467,7 @@ void ExampleApp::recolour()
                                   .arg(AppTheme::subTitleButtonColor().name());
     for (const auto &link : std::as_const(_links))
         link.first->setStyleSheet(linkStyle);
+    _refreshButton->setColors(AppTheme::primaryButtonColor(), AppTheme::primaryButtonColor());
     const QString boxStyle = QStringLiteral("QCheckBox { color: white; }");
     _taskTray->setStyleSheet(boxStyle);
     _deepSeek->setStyleSheet(boxStyle);

@@ -7,9 +7,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class BaseFrame;
 class DeviceCheck;
 class DropdownItem;
+class IconButton;
 class OverlayLoading;
 class QCheckBox;
 class QPushButton;
@@ -85,6 +88,7 @@ private:
 
     bool _started = false;
     BaseFrame *_frame = nullptr;
+    IconButton *_refreshButton = nullptr;
     OverlayLoading *_overlay = nullptr;
     QWidget *_sidePanel = nullptr;
     TN *_settingTool = nullptr;
@@ -92,7 +96,6 @@ private:
     TN *_latestVersion = nullptr;
     QList<QPair<QPushButton *, std::function<QString()>>> _links;
     QList<TN *> _sideLabels;  // texts of the side panel in the panel's text colour
-    TN *_languageLabel = nullptr;
     DropdownItem *_language = nullptr;
     DropdownItem *_displayMode = nullptr;
     QCheckBox *_taskTray = nullptr;
