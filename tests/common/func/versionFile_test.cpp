@@ -6,45 +6,37 @@
 
 namespace {
 
-TEST(VersionFile, ToolVersionFromFirstLine)
+// The tool's file drops four characters; a model's file drops nine and its last character.
+TEST(VersionFile, PublishedVersionFromFirstLine)
 {
+    const auto tool = publishedToolVersion;
+    const auto firmware = publishedFirmwareVersion;
     struct Case {
+        std::optional<int> (*parse)(const QString &);
         QString body;
         std::optional<int> version;
     };
     const Case cases[] = {
-        {QStringLiteral("ver=25"), 25},
-        {QStringLiteral("ver=25\r\nnotes follow"), 25},  // a Windows line end is not part of the number
-        {QStringLiteral("ver=24\n26"), 24},             // only the first line counts
-        {QStringLiteral("ver="), std::nullopt},          // four characters or fewer
-        {QStringLiteral("ver"), std::nullopt},
-        {QString(), std::nullopt},
-        {QStringLiteral("ver=abc"), std::nullopt},
-        {QStringLiteral("ver=2.5"), std::nullopt},
-        {QStringLiteral("ver=99999999999"), std::nullopt},  // does not fit: no information, not garbage
-        {QStringLiteral("<html><body>Not Found</body></html>"), std::nullopt},
+        {tool, QStringLiteral("ver=25"), 25},
+        {tool, QStringLiteral("ver=25\r\nnotes follow"), 25},  // a Windows line end is not part of the number
+        {tool, QStringLiteral("ver=24\n26"), 24},             // only the first line counts
+        {tool, QStringLiteral("ver="), std::nullopt},          // four characters or fewer
+        {tool, QStringLiteral("ver"), std::nullopt},
+        {tool, QString(), std::nullopt},
+        {tool, QStringLiteral("ver=abc"), std::nullopt},
+        {tool, QStringLiteral("ver=2.5"), std::nullopt},
+        {tool, QStringLiteral("ver=99999999999"), std::nullopt},  // does not fit: no information, not garbage
+        {tool, QStringLiteral("<html><body>Not Found</body></html>"), std::nullopt},
+        {firmware, QStringLiteral("firmware=25;"), 25},
+        {firmware, QStringLiteral("firmware=25;\r\nchanges"), 25},
+        {firmware, QStringLiteral("firmware=7;\n"), 7},
+        {firmware, QStringLiteral("firmware=;"), std::nullopt},  // nothing between prefix and last character
+        {firmware, QStringLiteral("firmware="), std::nullopt},
+        {firmware, QStringLiteral("firmware=x5;"), std::nullopt},
+        {firmware, QStringLiteral("404 page not found"), std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(publishedToolVersion(c.body), c.version) << c.body.toStdString();
-}
-
-TEST(VersionFile, FirmwareVersionBetweenPrefixAndLastCharacter)
-{
-    struct Case {
-        QString body;
-        std::optional<int> version;
-    };
-    const Case cases[] = {
-        {QStringLiteral("firmware=25;"), 25},
-        {QStringLiteral("firmware=25;\r\nchanges"), 25},
-        {QStringLiteral("firmware=7;\n"), 7},
-        {QStringLiteral("firmware=;"), std::nullopt},  // nothing between prefix and last character
-        {QStringLiteral("firmware="), std::nullopt},
-        {QStringLiteral("firmware=x5;"), std::nullopt},
-        {QStringLiteral("404 page not found"), std::nullopt},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(publishedFirmwareVersion(c.body), c.version) << c.body.toStdString();
+        EXPECT_EQ(c.parse(c.body), c.version) << c.body.toStdString();
 }
 
 TEST(VersionFile, OnlyPlainDeviceNamesBecomeAddresses)
