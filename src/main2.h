@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class BaseFrame;
+class DeviceCheck;
+class DropdownItem;
+class IconButton;
+class OverlayLoading;
+class QCheckBox;
+class QPushButton;
+class QVBoxLayout;
+class TN;
+
+// The maker's logo on the side panel; it counts its taps, and from the 20th on each tap opens the
+// record modification page.
+class ZorvLogo : public QLabel {
+    Q_OBJECT
+public:
+    explicit ZorvLogo(QWidget *parent = nullptr);
+    int tapCount() const { return _tapCount; }
+
+signals:
+    void recordPageRequested();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    static constexpr int tapsToOpen = 20;
+    int _tapCount = 0;
+};
+
+// The home screen, the root page of the main window: it finds the maker's devices among the serial
+// ports and shows a card for each, and holds the tool's global settings.
+class ExampleApp : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExampleApp(QWidget *parent = nullptr);
+
+    static constexpr int toolVersion = 24;
+
+    bool loading = false;
+    QStringList ports;        // every serial port name of the last scan
+    QStringList devicePorts;  // the ports listed as devices, one card each
+    int languageIndex = 0;    // 0 English, 1 Japanese
+    int latestToolVersion = 1;
+    bool newerToolAvailable = false;
+    bool deviceFound = false;
+
+    QCoro::Task<> initPorts();
+    QCoro::Task<> refreshPorts();  // the floating refresh button
+    void changeLoading(bool on);
+    void changeLanguage(const QString &key, const QString &value);
+    void changeDisplayMode(const QString &key, const QString &value);
+    void changeTaskTray(int on);
+    void changeDeepSeek(int on);
+    QCoro::Task<> verCheck();
+
+    // Re-syncs every widget from the fields above and the process-wide settings.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void startUp();
+    void deepSeekCheck();
+    void taskTrayCheck();
+    void langCheck();
+    void displayModeCheck();
+
+    QWidget *buildSidePanel();
+    QWidget *buildDeviceArea();
+    QWidget *buildNoDeviceTexts();
+    QPushButton *tBtn(const QString &label, char16_t icon, const QString &address, const QString &objectName);
+    void syncCards();
+    void recolour();
+    void openLicences();
+
+    bool _started = false;
+    BaseFrame *_frame = nullptr;
+    IconButton *_refreshButton = nullptr;
+    OverlayLoading *_overlay = nullptr;
+    QWidget *_sidePanel = nullptr;
+    TN *_settingTool = nullptr;
+    TN *_version = nullptr;
+    TN *_latestVersion = nullptr;
+    QList<QPair<QPushButton *, std::function<QString()>>> _links;
+    QList<TN *> _sideLabels;  // texts of the side panel in the panel's text colour
+    DropdownItem *_language = nullptr;
+    DropdownItem *_displayMode = nullptr;
+    QCheckBox *_taskTray = nullptr;
+    QCheckBox *_deepSeek = nullptr;
+    TN *_licences = nullptr;
+    QWidget *_noDevice = nullptr;
+    QList<TN *> _noDeviceTexts;
+    QPushButton *_driverButton = nullptr;
+    TN *_driverLabel = nullptr;
+    QWidget *_cardList = nullptr;
+    QVBoxLayout *_cardLayout = nullptr;
+    QList<QPointer<DeviceCheck>> _cards;
+};

@@ -1,0 +1,90 @@
+#include "shell/shellFixture.h"
+
+#include "common/func/firmwareDownload.h"
+#include "common/func/webAccess.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+// A working folder of its own and the maker's site on the loopback server.
+class FirmwareDownload : public ShellFixture {
+protected:
+    QStringList filesUnder(const QString &folder) const
+    {
+        QStringList names;
+        for (const QFileInfo &f : QDir(work.filePath(folder)).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+            names.append(f.fileName());
+        return names;
+    }
+
+    const FirmwareFile corvel25{QStringLiteral("zorv-corvel"), QStringLiteral("Zorv-Corvel"), QStringLiteral(".hex"), 25};
+    const QString path = QStringLiteral("/product/zorv-corvel/firmware/Zorv-Corvel-v25.hex");
+    const QString folder = QStringLiteral("user/firmware/zorv-corvel");
+};
+
+TEST_F(FirmwareDownload, WholeResponseReplacesOlderFile)
+{
+    ASSERT_TRUE(QDir(work.path()).mkpath(folder));
+    {
+        QFile old(work.filePath(folder + QStringLiteral("/Zorv-Corvel-v25.hex")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older download that is much longer than the new one");
+    }
+    http.serve(path, 200, ":100000000C9434000C9446000C9446000C944600D8\n");
+    EXPECT_TRUE(QCoro::waitFor(downloadFirmware(corvel25)));
+
+    EXPECT_EQ(filesUnder(folder), QStringList{QStringLiteral("Zorv-Corvel-v25.hex")});
+    QFile stored(work.filePath(folder + QStringLiteral("/Zorv-Corvel-v25.hex")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray(":100000000C9434000C9446000C9446000C944600D8\n"));
+    ASSERT_EQ(http.requests().size(), 1);
+    EXPECT_EQ(http.requests().first(), path + QStringLiteral("?q=%7Bhttp%7D"));
+    EXPECT_TRUE(logMessages().isEmpty());
+}
+
+TEST_F(FirmwareDownload, OtherStatusWritesAndReportsNothing)
+{
+    http.serve(path, 404, "<html>gone</html>");
+    EXPECT_FALSE(QCoro::waitFor(downloadFirmware(corvel25)));
+    EXPECT_FALSE(QDir(work.filePath(QStringLiteral("user"))).exists());
+    EXPECT_TRUE(logMessages().isEmpty());
+}
+
+TEST_F(FirmwareDownload, InterruptedDownloadLeavesNothing)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"body never completes", [&] { http.headThenStall(path, 200, 100000); }},
+        {"connection dropped", [&] { http.drop(path); }},
+        {"no answer at all", [&] { http.stall(path); }},
+    };
+    for (const Case &c : cases) {
+        AppLogger::clear();
+        c.arrange();
+        EXPECT_FALSE(QCoro::waitFor(downloadFirmware(corvel25))) << c.what;
+        EXPECT_TRUE(filesUnder(folder).isEmpty()) << c.what;
+        const QStringList log = logMessages();
+        ASSERT_EQ(log.size(), 1) << c.what;
+        EXPECT_TRUE(log.first().startsWith(QStringLiteral("downloadLatestFirmware error:"))) << c.what;
+    }
+}
+
+TEST_F(FirmwareDownload, UnusableDeviceNameAsksTheWebNothing)
+{
+    FirmwareFile file = corvel25;
+    file.deviceName = QStringLiteral("../zorv-corvel");
+    EXPECT_FALSE(QCoro::waitFor(downloadFirmware(file)));
+    EXPECT_TRUE(http.requests().isEmpty());
+    EXPECT_FALSE(QDir(work.filePath(QStringLiteral("user"))).exists());
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "shell/shellFixture.h"
+
+#include "deviceControl.h"
+#include "main2.h"
+
+#include "common/widget/dropdownItem.h"
+#include "common/widget/overlayLoading.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+class Home : public ShellFixture {
+protected:
+    ExampleApp *startHome() { return home = showRoot(new ExampleApp); }
+    template <typename W>
+    W *part(const char *name) const
+    {
+        return home->findChild<W *>(QString::fromLatin1(name));
+    }
+    QString text(const char *name) const { return part<QLabel>(name)->text(); }
+    bool shows(const char *name) const { return part<QWidget>(name)->isVisibleTo(home); }
+    bool busy() const { return part<OverlayLoading>("overlayLoading")->fields().visible; }
+    QList<DeviceCheck *> cards() const { return home->findChildren<DeviceCheck *>(); }
+    QStringList shownTitles() const
+    {
+        QStringList titles;
+        for (DeviceCheck *card : cards())
+            if (card->isVisibleTo(home))
+                titles.append(card->findChild<QLabel *>(QStringLiteral("cardTitle"))->text());
+        return titles;
+    }
+    // Every card shown now has ended its identification.
+    bool cardsIdentified() const
+    {
+        const QStringList log = logMessages();
+        const qsizetype finished = std::count_if(log.cbegin(), log.cend(), [](const QString &line) {
+            return line.startsWith(QStringLiteral("deviceConfirm finalize for "));
+        });
+        return !cards().isEmpty() && finished >= cards().size();
+    }
+    void choose(const char *dropdown, const QString &item)
+    {
+        auto *box = part<DropdownItem>(dropdown);
+        emit box->activated(int(box->fields().items.indexOf(item)));
+    }
+    DeviceEmulator &device(const QString &port, const QString &name, int version = 25)
+    {
+        DeviceEmulator &d = ports().addDevice(port);
+        d.name = name;
+        d.version = version;
+        return d;
+    }
+    // A port of another maker, found only by deep seek.
+    DeviceEmulator &otherMakersPort(const QString &port, const QString &name)
+    {
+        DeviceEmulator &d = ports().addDevice(port, QStringLiteral("FTDI"), QStringLiteral("FT232R"), QStringLiteral("USB Serial"));
+        d.name = name;
+        return d;
+    }
+
+    QPointer<ExampleApp> home;
+};
+
+TEST_F(Home, NoDeviceMessageWhenNothingIsConnected)
+{
+    startHome();
+    EXPECT_TRUE(waitUntil([&] { return !busy(); }));
+    EXPECT_TRUE(shows("noDevice"));
+    EXPECT_FALSE(shows("cardList"));
+    EXPECT_EQ(text("noDeviceText"), QStringLiteral("No device was found."));
+    EXPECT_EQ(text("noDeviceDriverText"), QStringLiteral("Please confirm the following for device connection."));
+    EXPECT_EQ(part<QPushButton>("driverButton")->findChild<QLabel *>()->text(), QStringLiteral("Confirmation for device connection"));
+    EXPECT_EQ(part<QLabel>("pageTitle")->text(), QStringLiteral("Select the device."));
+    EXPECT_EQ(text("toolVersion"), QStringLiteral("ver. 24"));
+    EXPECT_FALSE(home->deviceFound);
+}
+
+TEST_F(Home, CardPerDeviceButNoneForOstrelAndKaddo)
+{
+    device(QStringLiteral("COM1"), QStringLiteral("zorv-ostrel"));
+    device(QStringLiteral("COM2"), QStringLiteral("zorv-corvel"), 25).direction = 1;
+    device(QStringLiteral("COM3"), QStringLiteral("zorv-kaddo"));
+    device(QStringLiteral("COM4"), QStringLiteral("ZORV-QUILLET"), 12);
+    otherMakersPort(QStringLiteral("COM5"), QStringLiteral("zorv-hollin"));  // deep seek is off
+    startHome();
+    EXPECT_TRUE(busy());
+    EXPECT_EQ(home->devicePorts, (QStringList{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
+                                              QStringLiteral("COM4")}));
+    ASSERT_TRUE(waitUntil([&] { return cardsIdentified(); }));
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(shownTitles(), (QStringList{QStringLiteral("ZORV-CORVEL-(FLIP) ver.25"), QStringLiteral("ZORV-QUILLET-(RH) ver.12")}));
+    EXPECT_FALSE(shows("noDevice"));
+    EXPECT_TRUE(ports().device(QStringLiteral("COM5"))->received().isEmpty());
+}
+
+TEST_F(Home, OstrelAloneStillEndsTheBusyState)
+{
+    device(QStringLiteral("COM1"), QStringLiteral("zorv-ostrel"));
+    startHome();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    EXPECT_TRUE(shownTitles().isEmpty());
+    EXPECT_TRUE(home->deviceFound);
+}
+
+TEST_F(Home, ToolVersionNotice)
+{
+    struct Case {
+        int status;
+        QByteArray body;
+        bool notice;
+    };
+    const Case cases[] = {{200, "ver=25\r\n", true}, {200, "ver=24\r\n", false}, {404, "gone", false}, {200, "ver=", false}};
+    for (const Case &c : cases) {
+        http.serve(QStringLiteral("/product/lumbrel/update.dat"), c.status, c.body);
+        const int before = int(http.requests().size());
+        startHome();
+        ASSERT_TRUE(waitUntil([&] { return http.requests().size() > before; }));
+        QTest::qWait(50);
+        EXPECT_EQ(shows("latestToolVersion"), c.notice) << c.body.constData();
+        EXPECT_EQ(home->newerToolAvailable, c.notice);
+        if (c.notice) {
+            EXPECT_EQ(text("latestToolVersion"), QStringLiteral("Latest version is 25.\nPlease update to the latest."));
+        }
+    }
+}
+
+TEST_F(Home, StoredSettingsAreApplied)
+{
+    for (const QString &key : {SettingKey::displayMode, SettingKey::language, SettingKey::taskTrayMode, SettingKey::deepSeekMode})
+        AppSettings::store(key, 1);
+    DeviceEmulator &other = otherMakersPort(QStringLiteral("COM7"), QStringLiteral("zorv-hollin"));
+    startHome();
+    EXPECT_EQ(displayMode(), 1);
+    EXPECT_EQ(LocaleSettings::instance().currentLocale(), AppLocale::ja);
+    EXPECT_EQ(part<QLabel>("pageTitle")->text(), QStringLiteral("接続するデバイスを選択してください。"));
+    EXPECT_EQ(part<DropdownItem>("languageDropdown")->currentText(), QStringLiteral("日本語"));
+    EXPECT_EQ(part<DropdownItem>("displayModeDropdown")->currentText(), QStringLiteral("Dark"));
+    EXPECT_TRUE(part<QCheckBox>("taskTrayBox")->isChecked());
+    EXPECT_TRUE(part<QCheckBox>("deepSeekBox")->isChecked());
+    EXPECT_TRUE(waitUntil([&] { return platform.state().calls().contains(QStringLiteral("setTrayMode true")); }));
+    // The very first scan already probes the other maker's port.
+    ASSERT_TRUE(waitUntil([&] { return cardsIdentified(); }));
+    EXPECT_EQ(other.receivedCommands().first(), QByteArray("ready;"));
+    EXPECT_EQ(home->devicePorts, QStringList{QStringLiteral("COM7")});
+}
+
+TEST_F(Home, SettingsChangedOnTheSidePanelAreStored)
+{
+    otherMakersPort(QStringLiteral("COM7"), QStringLiteral("zorv-hollin"));
+    startHome();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    EXPECT_TRUE(home->devicePorts.isEmpty());
+
+    choose("languageDropdown", QStringLiteral("日本語"));
+    EXPECT_EQ(AppSettings::read(SettingKey::language), 1);
+    EXPECT_EQ(part<QLabel>("pageTitle")->text(), QStringLiteral("接続するデバイスを選択してください。"));
+    EXPECT_EQ(text("noDeviceText"), QStringLiteral("デバイスが接続されていません。"));
+    choose("languageDropdown", QStringLiteral("English"));
+    EXPECT_EQ(AppSettings::read(SettingKey::language), 0);
+    EXPECT_EQ(part<QLabel>("pageTitle")->text(), QStringLiteral("Select the device."));
+
+    choose("displayModeDropdown", QStringLiteral("Dark"));
+    EXPECT_EQ(displayMode(), 1);
+    EXPECT_EQ(AppSettings::read(SettingKey::displayMode), 1);
+    EXPECT_EQ(part<DropdownItem>("displayModeDropdown")->currentText(), QStringLiteral("Dark"));
+
+    QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
+    EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 1);
+    EXPECT_TRUE(waitUntil([&] { return platform.state().calls().contains(QStringLiteral("setTrayMode true")); }));
+    QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
+    EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 0);
+    EXPECT_TRUE(waitUntil([&] { return platform.state().calls().contains(QStringLiteral("setTrayMode false")); }));
+
+    // Deep seek takes effect at the next scan.
+    QTest::mouseClick(part<QCheckBox>("deepSeekBox"), Qt::LeftButton);
+    EXPECT_EQ(AppSettings::read(SettingKey::deepSeekMode), 1);
+    EXPECT_TRUE(ports().device(QStringLiteral("COM7"))->received().isEmpty());
+    QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return cardsIdentified(); }));
+    EXPECT_EQ(home->devicePorts, QStringList{QStringLiteral("COM7")});
+}
+
+TEST_F(Home, RefreshRemovesTheCardsAndScansAgain)
+{
+    device(QStringLiteral("COM1"), QStringLiteral("zorv-corvel"));
+    startHome();
+    // A refresh while the first card is still identifying its device: that card goes, quietly.
+    ASSERT_TRUE(waitUntil([&] { return !ports().device(QStringLiteral("COM1"))->received().isEmpty(); }));
+    device(QStringLiteral("COM2"), QStringLiteral("zorv-hollin"), 12);
+    QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
+    EXPECT_TRUE(busy());
+    EXPECT_TRUE(home->devicePorts.isEmpty());
+    EXPECT_TRUE(shownTitles().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 2 && cardsIdentified(); }));
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(shownTitles(), (QStringList{QStringLiteral("ZORV-CORVEL-(STD) ver.25"), QStringLiteral("ZORV-HOLLIN-(STD) ver.12")}));
+    EXPECT_TRUE(waitUntil([&] { return ports().openPorts() == 0; }));
+}
+
+TEST_F(Home, LogoDoorOpensFromTheTwentiethTap)
+{
+    startHome();
+    auto *logo = part<ZorvLogo>("zorvLogo");
+    QSignalSpy door(logo, &ZorvLogo::recordPageRequested);
+    for (int tap = 1; tap <= 19; ++tap)
+        QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(door.count(), 0);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(door.count(), 1);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(door.count(), 2);
+}
+
+}  // namespace
