@@ -40,8 +40,19 @@ void DeviceOutput::revive()
 int DeviceOutput::wait(int timeoutMs)
 {
     std::unique_lock lock(_mutex);
-    _changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return _failed || !_bytes.isEmpty(); });
+    _changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                      [this] { return _failed || _interrupted || !_bytes.isEmpty(); });
+    _interrupted = false;
     return _failed ? -1 : 1;
+}
+
+void DeviceOutput::interrupt()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _interrupted = true;
+    }
+    _changed.notify_all();
 }
 
 int DeviceOutput::waiting()

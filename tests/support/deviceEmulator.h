@@ -36,6 +36,7 @@ public:
     void revive();
     // Waits until bytes are waiting or the device failed; -1 on failure, 1 otherwise (also on time-out).
     int wait(int timeoutMs);
+    void interrupt();
     int waiting();
     QByteArray take(int maxBytes);
 
@@ -44,6 +45,7 @@ private:
     std::condition_variable _changed;
     QByteArray _bytes;
     bool _failed = false;
+    bool _interrupted = false;
 };
 
 // A device at the other end of an emulated port: it parses what it receives into ";"-terminated

@@ -78,6 +78,12 @@ public:
         return output->wait(timeoutMs) < 0 ? fail() : 1;
     }
 
+    void interruptWait() override
+    {
+        if (auto output = _output)
+            output->interrupt();
+    }
+
     int bytesWaiting() override
     {
         auto output = _output;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/emulatedSerial.h"
+#include "support/qtPrinters.h"
 
 #include "common/func/appLogger.h"
 #include "common/func/console.h"

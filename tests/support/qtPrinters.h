@@ -1,19 +1,19 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <ostream>
 
-// Readable failure messages for Qt's text types.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList &list, std::ostream *out)
+// Readable Qt values in test failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os)
 {
-    *out << '[';
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (i)
-            *out << ", ";
-        PrintTo(list[i], out);
-    }
-    *out << ']';
+    *os << "{ ";
+    for (const QString &s : l)
+        *os << '"' << s.toStdString() << "\" ";
+    *os << '}';
 }

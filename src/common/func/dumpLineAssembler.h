@@ -13,6 +13,9 @@ public:
     QStringList feed(const QString &block);
     // What is left after the last line feed, as a final line (if anything is left).
     QStringList flush();
+    // The unfinished line waiting for its line feed.
+    const QString &pending() const { return _pending; }
+    void clear() { _pending.clear(); }
 
 private:
     QString _pending;

@@ -2,9 +2,18 @@
 
 #include <libserialport.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <atomic>
+
 #ifdef Q_OS_LINUX
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -29,12 +38,21 @@ QString libraryError(sp_return rc)
 
 class LibSerialPort : public SerialPort {
 public:
-    explicit LibSerialPort(QString name) : _name(std::move(name)) {}
+    explicit LibSerialPort(QString name) : _name(std::move(name))
+    {
+#ifdef Q_OS_LINUX
+        _wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+#endif
+    }
     ~LibSerialPort() override
     {
         close();
         if (_port)
             sp_free_port(_port);
+#ifdef Q_OS_LINUX
+        if (_wakeFd >= 0)
+            ::close(_wakeFd);
+#endif
     }
 
     QString name() const override { return _name; }
@@ -126,12 +144,34 @@ public:
 
     int waitReadable(int timeoutMs) override
     {
+#ifdef Q_OS_LINUX
+        // The library's own wait cannot be interrupted; a poll on the port's handle beside an
+        // eventfd lets the reader stop the moment it is asked to.
+        int fd = -1;
+        if (_wakeFd >= 0 && sp_get_port_handle(_port, &fd) == SP_OK && fd >= 0) {
+            pollfd fds[2] = {{fd, POLLIN, 0}, {_wakeFd, POLLIN, 0}};
+            const int rc = ::poll(fds, 2, std::max(0, timeoutMs));
+            if (fds[1].revents & POLLIN) {
+                eventfd_t drained;
+                ::eventfd_read(_wakeFd, &drained);
+            }
+            if (rc < 0 && errno != EINTR) {
+                _error = QString::fromLocal8Bit(strerror(errno));
+                return -1;
+            }
+            if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+                _error = QStringLiteral("Input/output error");
+                return -1;
+            }
+            return 1;
+        }
+#endif
         sp_event_set *events = nullptr;
         sp_return rc = sp_new_event_set(&events);
         if (rc == SP_OK)
             rc = sp_add_port_events(events, _port, sp_event(SP_EVENT_RX_READY | SP_EVENT_ERROR));
         if (rc == SP_OK)
-            rc = sp_wait(events, unsigned(std::max(0, timeoutMs)));
+            rc = sp_wait(events, unsigned(std::clamp(timeoutMs, 0, 20)));  // short: a stop stays prompt
         if (events)
             sp_free_event_set(events);
         if (rc != SP_OK) {
@@ -139,6 +179,14 @@ public:
             return -1;
         }
         return 1;
+    }
+
+    void interruptWait() override
+    {
+#ifdef Q_OS_LINUX
+        if (_wakeFd >= 0)
+            ::eventfd_write(_wakeFd, 1);
+#endif
     }
 
     int bytesWaiting() override
@@ -168,6 +216,7 @@ private:
     sp_port *_port = nullptr;
     bool _open = false;
     QString _error;
+    int _wakeFd = -1;  // signalled to end a wait early
 };
 
 QString transportName(sp_transport t)

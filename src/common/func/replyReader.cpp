@@ -10,8 +10,8 @@
 
 namespace {
 std::atomic<int> g_liveWorkers{0};
-// How often the worker looks for a stop request while it waits; also bounds how late a block is seen.
-constexpr int stopPollMs = 5;
+// The longest single wait: a backstop in case a stop request is missed between two waits.
+constexpr int stopPollMs = 50;
 constexpr int replyQuietGapMs = 20;
 }
 
@@ -39,8 +39,10 @@ void ReplyReader::start()
 void ReplyReader::stop()
 {
     _stop = true;
-    if (_worker.joinable())
+    if (_worker.joinable()) {
+        _port->interruptWait();
         _worker.join();
+    }
 }
 
 void ReplyReader::run()
@@ -82,6 +84,13 @@ void ReplyReader::fail(QString error)
 {
     _error = error.isEmpty() ? QStringLiteral("port error") : error;
     emit changed();
+}
+
+QList<QByteArray> ReplyReader::takeAll()
+{
+    QList<QByteArray> blocks(_blocks.begin(), _blocks.end());
+    _blocks.clear();
+    return blocks;
 }
 
 QCoro::Task<std::optional<QByteArray>> ReplyReader::nextBlock(qint64 deadlineMs)

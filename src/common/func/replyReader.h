@@ -24,6 +24,8 @@ public:
 
     // Next block, or nothing when the deadline (monotonicMs) passes first or the reader failed.
     QCoro::Task<std::optional<QByteArray>> nextBlock(qint64 deadlineMs);
+    // Every block delivered so far, oldest first; the queue is emptied.
+    QList<QByteArray> takeAll();
     bool failed() const { return !_error.isEmpty(); }
     QString error() const { return _error; }
 

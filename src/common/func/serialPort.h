@@ -48,6 +48,9 @@ public:
     virtual int write(const QByteArray &bytes) = 0;
     // Waits at most timeoutMs for received data or an error: 1 event, 0 time-out, negative error.
     virtual int waitReadable(int timeoutMs) = 0;
+    // Makes the current or the next waitReadable return at once (from any thread); a wait that
+    // returned clears it.
+    virtual void interruptWait() = 0;
     virtual int bytesWaiting() = 0;
     virtual QByteArray read(int maxBytes) = 0;
     virtual QString lastError() const = 0;

@@ -1,0 +1,41 @@
+// The command link against the emulated device at full time: each routine's time over the time its
+// own pauses mandate. The link should add almost nothing to the protocol's pauses.
+#include "benchTiming.h"
+
+#include "support/emulatedSerial.h"
+
+#include "common/func/console.h"
+#include "common/func/serialLink.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    setConsoleSink([](const QString &) {});
+    EmulatedSerialScope serial(1.0);
+    DeviceEmulator &device = serial.backend().addDevice(QStringLiteral("COM3"));  // a 115200 product
+    device.version = 42;
+    device.name = QStringLiteral("zorv-pellin2");
+    QStringList dump;
+    for (int i = 0; i < 300; ++i)
+        dump.append(QStringLiteral("%1%2").arg(1000 + i).arg(i % 256));
+    device.script("channel01;", DeviceEmulator::dumpReply(dump, 64, 2));
+    auto port = lookupPort(QStringLiteral("COM3"));
+    const QString name = QStringLiteral("COM3");
+    const int runs = 3;
+
+    double worst = 0;
+    auto track = [&](double r) { worst = std::max(worst, r); };
+    track(benchRatio("SerialWrite", 100, runs, [&] { QCoro::waitFor(SerialWrite(name, QStringLiteral("complete;"))); }));
+    track(benchRatio("SerialWriteCheck", 10, runs, [&] { QCoro::waitFor(SerialWriteCheck(0, name, QStringLiteral("complete;"))); }));
+    track(benchRatio("SerialWritePrepare", 1300, runs, [&] { QCoro::waitFor(SerialWritePrepare(0, name)); }));
+    track(benchRatio("paramUpdate", 200, runs, [&] { QCoro::waitFor(paramUpdate(port, QStringLiteral("version"))); }));
+    track(benchRatio("paramUpdateStr", 1200, runs, [&] { QCoro::waitFor(paramUpdateStr(port, QStringLiteral("ready;"))); }));
+    track(benchRatio("deviceDataFetch", 1700, runs, [&] {
+        QCoro::waitFor(deviceDataFetch(port, QStringLiteral("channel01;"), [](const QString &) {}));
+    }));
+    std::printf("worst ratio %.3f (target at most 1.05)\n", worst);
+    return 0;
+}
