@@ -142,73 +142,65 @@ QCoro::Task<bool> SerialWritePrepare(int depth, QString address)
     co_return co_await SerialWritePrepare(depth + 1, address);
 }
 
-QCoro::Task<int> paramUpdate(std::shared_ptr<SerialPort> port, QString command)
+namespace {
+
+// How the two queries differ: their log words, their reader's wake-up, the pause between the write
+// and listening, and how long they wait for the reply.
+struct QueryTiming {
+    const char *phase;
+    bool logsOpenError;
+    int wakeUpMs;
+    int pauseAfterWriteMs;
+    int windowMs;
+};
+constexpr QueryTiming integerQuery{"Start Int Phase ", true, 1000, 0, 2000};
+constexpr QueryTiming textQuery{"Start Str Phase ", false, 2000, 1000, 3000};
+
+// One query transaction; the reply's bytes, or nothing on any failure (already logged).
+QCoro::Task<std::optional<QByteArray>> runQuery(std::shared_ptr<SerialPort> port, QString command, QueryTiming timing)
 {
     command = withTerminator(command);
-    AppLogger::log(QStringLiteral("Start Int Phase ") + command);
-    int result = noAnswer;
-    ReplyReader reader(port, 1000);
+    AppLogger::log(QLatin1String(timing.phase) + command);
+    std::optional<QByteArray> reply;
+    ReplyReader reader(port, timing.wakeUpMs);
     try {
         if (!co_await openForQuery(*port, command)) {
-            AppLogger::log(QStringLiteral("openError"));
+            if (timing.logsOpenError)
+                AppLogger::log(QStringLiteral("openError"));
         } else {
             AppLogger::log(QStringLiteral("Port Opened for ") + command + QLatin1Char(':') + port->name());
             configure(*port);
             co_await pauseForFastProduct(*port);
             AppLogger::log(QStringLiteral("Wait Device Reply."));
             writeCommand(*port, command);
+            co_await linkDelay(timing.pauseAfterWriteMs);
             reader.start();
-            const std::optional<QByteArray> reply = co_await readWholeReply(reader, monotonicMs() + scaledMs(2000));
+            reply = co_await readWholeReply(reader, monotonicMs() + scaledMs(timing.windowMs));
             if (reader.failed())
                 throw PortError(reader.error().toStdString());
-            if (reply) {
-                AppLogger::log(QStringLiteral("Got the Reply."));
-                result = decimalInteger(*reply).value_or(noAnswer);
-            } else {
-                AppLogger::log(QStringLiteral("Fail to get the Reply by Timeout"));
-            }
+            AppLogger::log(reply ? QStringLiteral("Got the Reply.") : QStringLiteral("Fail to get the Reply by Timeout"));
         }
     } catch (const PortError &e) {
         AppLogger::log(QStringLiteral("Error:") + errorText(e));
-        result = noAnswer;
+        reply.reset();
     }
     reader.stop();
     port->close();
-    co_return result;
+    co_return reply;
+}
+
+}  // namespace
+
+QCoro::Task<int> paramUpdate(std::shared_ptr<SerialPort> port, QString command)
+{
+    const std::optional<QByteArray> reply = co_await runQuery(std::move(port), std::move(command), integerQuery);
+    co_return reply ? decimalInteger(*reply).value_or(noAnswer) : noAnswer;
 }
 
 QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString command)
 {
-    command = withTerminator(command);
-    AppLogger::log(QStringLiteral("Start Str Phase ") + command);
-    QString result;
-    ReplyReader reader(port, 2000);
-    try {
-        if (co_await openForQuery(*port, command)) {
-            AppLogger::log(QStringLiteral("Port Opened for ") + command + QLatin1Char(':') + port->name());
-            configure(*port);
-            co_await pauseForFastProduct(*port);
-            AppLogger::log(QStringLiteral("Wait Device Reply."));
-            writeCommand(*port, command);
-            co_await linkDelay(1000);
-            reader.start();
-            const std::optional<QByteArray> reply = co_await readWholeReply(reader, monotonicMs() + scaledMs(3000));
-            if (reader.failed())
-                throw PortError(reader.error().toStdString());
-            if (reply) {
-                AppLogger::log(QStringLiteral("Got the Reply."));
-                result = QString::fromLatin1(*reply);
-            } else {
-                AppLogger::log(QStringLiteral("Fail to get the Reply by Timeout"));
-            }
-        }
-    } catch (const PortError &e) {
-        AppLogger::log(QStringLiteral("Error:") + errorText(e));
-        result.clear();
-    }
-    reader.stop();
-    port->close();
-    co_return result;
+    const std::optional<QByteArray> reply = co_await runQuery(std::move(port), std::move(command), textQuery);
+    co_return reply ? QString::fromLatin1(*reply) : QString();
 }
 
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,

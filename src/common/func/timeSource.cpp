@@ -1,5 +1,7 @@
 #include "common/func/timeSource.h"
 
+#include "common/func/waker.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -30,11 +32,11 @@ QCoro::Task<> linkDelay(int ms)
     const int wait = scaledMs(ms);
     if (wait <= 0)
         co_return;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(wait);
-    co_await qCoro(&timer, &QTimer::timeout);
+    // Awaits a plain signal of our own: QTimer::timeout is a private signal, whose hidden argument
+    // the coroutine connection would bind to a null reference.
+    Waker waker;
+    QTimer::singleShot(wait, Qt::PreciseTimer, &waker, &Waker::wake);
+    co_await qCoro(&waker, &Waker::woke);
 }
 
 qint64 monotonicMs()

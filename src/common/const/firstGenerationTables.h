@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/const/orderedMap.h"
+
+#include <QStringList>
+
+// Tables of the first-generation models (Corvel, Pellin, Varrin, Hollin, Quillet, Nembra).
+//
+// xxxParams() and xxxKeys() are the live `params` and `keys` of the model's screens: one map per
+// model for the whole run of the process, created with its defaults on first use, handed out by
+// reference and changed in place by the screen and the pages it opens. Read entries with
+// value(name, fallback); a missing entry is never added by reading.
+//
+// xxxParamDefaults() are the fixed start values (the catalogue builds its profiles from them).
+// arrayXxxFunction() lists the model's keys in device order: a key's position is its key number.
+// The label lists store the position of the chosen label.
+
+const QStringList &arrayCorvelFunction();
+const ParamMap &corvelParamDefaults();
+ParamMap &corvelParams();
+KeyMap &corvelKeys();
+const QStringList &corvelChannel();
+const QStringList &corvelMode();
+const QStringList &corvelStickEmulate();
+
+const QStringList &arrayPellinFunction();
+const ParamMap &pellinParamDefaults();
+ParamMap &pellinParams();
+KeyMap &pellinKeys();
+
+const QStringList &arrayVarrinFunction();
+const ParamMap &varrinParamDefaults();
+ParamMap &varrinParams();
+KeyMap &varrinKeys();
+const QStringList &varrinChannel();
+const QStringList &varrinMode();
+const QStringList &varrinStickEmulate();
+const QStringList &varrinLed();       // colour of a bank's LED: "ledA", "ledB"
+const QStringList &varrinLedStatus(); // "led"
+
+const QStringList &arrayHollinFunction();
+const ParamMap &hollinParamDefaults();
+ParamMap &hollinParams();
+KeyMap &hollinKeys();
+const QStringList &hollinChannel();
+const QStringList &hollinMode();
+const QStringList &hollinStickEmulate();
+
+const QStringList &arrayQuilletFunction();
+const ParamMap &quilletParamDefaults();
+ParamMap &quilletParams();
+KeyMap &quilletKeys();
+const QStringList &quilletChannel();
+const QStringList &quilletMode();
+
+const QStringList &arrayNembraFunction();
+const ParamMap &nembraParamDefaults();
+ParamMap &nembraParams();
+KeyMap &nembraKeys();
+const QStringList &nembraChannel();
+const QStringList &nembraMode();

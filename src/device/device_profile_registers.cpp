@@ -1,0 +1,53 @@
+#include "device/device_profile_registers.h"
+
+int ChannelRegisterPlan::paramRegister(int channel, int offset) const
+{
+    return channel * paramBlockSize + paramBlockBase + offset;
+}
+
+int ChannelRegisterPlan::keyRegister(int channel, KeySlot slot, int keyNumber) const
+{
+    return channel * keyBlockSize + keySlotBases[size_t(slot)] + keyNumber;
+}
+
+std::optional<int> ChannelRegisterPlan::paramOffsetAt(int channel, int reg) const
+{
+    const int offset = reg - paramRegister(channel, 0);
+    if (offset < 0 || offset >= paramBlockSize)
+        return std::nullopt;
+    return offset;
+}
+
+std::optional<KeyRegister> ChannelRegisterPlan::keyAt(int channel, int reg) const
+{
+    for (size_t s = 0; s < keySlotBases.size(); ++s) {
+        const int keyNumber = reg - keyRegister(channel, KeySlot(s), 0);
+        if (keyNumber >= 0 && keyNumber < keyBlockSize)
+            return KeyRegister{KeySlot(s), keyNumber};
+    }
+    return std::nullopt;
+}
+
+ChannelRegisterPlan registerPlan(const DeviceProfile &profile)
+{
+    return {profile.keySlotBases.value_or(channelKeySlotBases), profile.paramBlockSize,
+            profile.keyBlockSize};
+}
+
+std::optional<QString> paramAtRegister(const DeviceProfile &profile, int channel, int reg)
+{
+    if (!profile.paramIndex)
+        return std::nullopt;
+    const std::optional<int> offset = registerPlan(profile).paramOffsetAt(channel, reg);
+    if (!offset)
+        return std::nullopt;
+    const auto it = profile.paramIndex->constFind(*offset);
+    if (it == profile.paramIndex->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString registerWrite(int reg, int value)
+{
+    return QStringLiteral("%1%2;").arg(reg, 4, 10, QLatin1Char('0')).arg(value);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "device/device_profile.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Register arithmetic of the channel register plan shared by the RP2354 models and the four-digit
+// first-generation family. Channels count from 0.
+//
+//   parameter at offset i of channel c: c * paramBlockSize + 100 + i   (0100-0149 for channel 0)
+//   key slot s of key k on channel c:   c * keyBlockSize + keySlotBases[s] + k
+
+enum class KeySlot { Code = 0, InnerModifier = 1, OuterModifier = 2, HighFlag = 3 };
+
+constexpr std::array<int, 4> channelKeySlotBases{1000, 2000, 7000, 6000};
+constexpr int paramBlockBase = 100;
+
+struct KeyRegister {
+    KeySlot slot = KeySlot::Code;
+    int keyNumber = 0;
+    bool operator==(const KeyRegister &) const = default;
+};
+
+struct ChannelRegisterPlan {
+    std::array<int, 4> keySlotBases = channelKeySlotBases;
+    int paramBlockSize = 50;
+    int keyBlockSize = 100;
+
+    int paramRegister(int channel, int offset) const;
+    int keyRegister(int channel, KeySlot slot, int keyNumber) const;
+    // The offset within channel's parameter block, or nothing when the register lies outside it.
+    std::optional<int> paramOffsetAt(int channel, int reg) const;
+    // The slot and key number (0 to keyBlockSize - 1) of a key register of the channel, or nothing.
+    // The caller still checks the key number against the model's keys before it indexes them.
+    std::optional<KeyRegister> keyAt(int channel, int reg) const;
+};
+
+// The plan of a profile: its block sizes, and its slot bases (the standard ones where the profile
+// has none, as on the four-digit first-generation models).
+ChannelRegisterPlan registerPlan(const DeviceProfile &profile);
+
+// The parameter that a register of the channel holds by the profile's paramIndex; nothing outside
+// the channel's block, at an offset without a name, or on a profile without paramIndex.
+std::optional<QString> paramAtRegister(const DeviceProfile &profile, int channel, int reg);
+
+// A register write: the register in four digits, directly followed by the value, and ";".
+// Parameter registers thus carry their leading "0": registerWrite(105, 3) is "01053;".
+QString registerWrite(int reg, int value);

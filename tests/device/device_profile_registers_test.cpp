@@ -1,0 +1,103 @@
+#include "device/device_profile_registers.h"
+#include "device/device_registry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const DeviceProfile &profile(const char *device)
+{
+    return *DeviceRegistry::get(device);
+}
+
+} // namespace
+
+TEST(DeviceProfileRegisters, ParameterAndKeyRegistersOfAChannel)
+{
+    struct Case {
+        const char *device;
+        int channel;
+        KeySlot slot;
+        int key;
+        int reg;
+    };
+    const Case keys[] = {
+        {"zorv-ostrel", 2, KeySlot::Code, 5, 1205},
+        {"zorv-ostrel", 2, KeySlot::InnerModifier, 5, 2205},
+        {"zorv-ostrel", 2, KeySlot::OuterModifier, 5, 7205},
+        {"zorv-ostrel", 2, KeySlot::HighFlag, 5, 6205},
+        {"zorv-kaddo", 0, KeySlot::Code, 28, 1028},
+        {"zorv-kaddo", 3, KeySlot::Code, 28, 1328},
+        {"zorv-kaddo", 0, KeySlot::Code, 27, 1027},
+        {"zorv-quillet2", 9, KeySlot::Code, 0, 1900},
+        {"zorv-quillet2", 9, KeySlot::InnerModifier, 0, 2900},
+        {"zorv-quillet2", 9, KeySlot::HighFlag, 0, 6900},
+        {"zorv-quillet2", 9, KeySlot::OuterModifier, 0, 7900},
+        {"zorv-hollin", 1, KeySlot::Code, 0, 1100}, // the four-digit models use the same plan
+    };
+    for (const Case &c : keys) {
+        SCOPED_TRACE(std::string(c.device) + " register " + std::to_string(c.reg));
+        const ChannelRegisterPlan plan = registerPlan(profile(c.device));
+        EXPECT_EQ(plan.keyRegister(c.channel, c.slot, c.key), c.reg);
+        EXPECT_EQ(plan.keyAt(c.channel, c.reg), (KeyRegister{c.slot, c.key}));
+    }
+
+    const ChannelRegisterPlan plan = registerPlan(profile("zorv-pellin2"));
+    const std::tuple<int, int, int> params[] = {
+        {0, 0, 100}, {0, 5, 105}, {0, 49, 149}, {1, 0, 150}, {3, 4, 254}, {9, 49, 599}};
+    for (const auto &[channel, offset, reg] : params) {
+        EXPECT_EQ(plan.paramRegister(channel, offset), reg);
+        EXPECT_EQ(plan.paramOffsetAt(channel, reg), offset);
+    }
+}
+
+TEST(DeviceProfileRegisters, DumpRegistersOutsideTheChannelArePassedOver)
+{
+    const ChannelRegisterPlan plan = registerPlan(profile("zorv-ostrel"));
+    EXPECT_EQ(plan.keyAt(0, 1104), std::nullopt); // key code of channel 1
+    EXPECT_EQ(plan.keyAt(1, 1104), (KeyRegister{KeySlot::Code, 4}));
+    EXPECT_EQ(plan.keyAt(0, 1099), (KeyRegister{KeySlot::Code, 99}));
+    EXPECT_EQ(plan.keyAt(0, 4), std::nullopt); // the keyboard register
+    EXPECT_EQ(plan.keyAt(0, 999), std::nullopt);
+    EXPECT_EQ(plan.keyAt(0, 8000), std::nullopt);
+    EXPECT_EQ(plan.paramOffsetAt(0, 150), std::nullopt);
+    EXPECT_EQ(plan.paramOffsetAt(1, 149), std::nullopt);
+    EXPECT_EQ(plan.paramOffsetAt(0, 99), std::nullopt);
+}
+
+TEST(DeviceProfileRegisters, ParameterNamesOfDumpRegisters)
+{
+    struct Case {
+        const char *device;
+        int channel;
+        int reg;
+        std::optional<QString> name;
+    };
+    const Case cases[] = {
+        {"zorv-ostrel", 0, 105, "senseFwd"},
+        {"zorv-ostrel", 0, 100, "mode"},
+        {"zorv-ostrel", 0, 122, "mouseSenseY"},
+        {"zorv-ostrel", 0, 123, std::nullopt},
+        {"zorv-quillet2", 1, 178, "ballAngle"},
+        {"zorv-quillet2", 0, 178, std::nullopt},
+        {"zorv-quillet2", 0, 130, "cursorScaleY"},
+        {"zorv-pellin2", 0, 128, std::nullopt},
+        {"zorv-pellin2", 3, 254, "ledB"},
+        {"zorv-hollin", 0, 105, std::nullopt}, // no parameter block in the catalogue
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " register " + std::to_string(c.reg));
+        EXPECT_EQ(paramAtRegister(profile(c.device), c.channel, c.reg), c.name);
+    }
+}
+
+TEST(DeviceProfileRegisters, WritesCarryTheRegisterInFourDigits)
+{
+    const std::tuple<int, int, const char *> cases[] = {
+        {100, 2, "01002;"}, {100, 1, "01001;"},     {254, 127, "0254127;"}, {105, 3, "01053;"},
+        {4, 1, "00041;"},   {1004, 99, "100499;"},  {2004, 128, "2004128;"}, {7004, 0, "70040;"},
+        {1100, 32, "110032;"}, {6100, 1, "61001;"},
+    };
+    for (const auto &[reg, value, command] : cases)
+        EXPECT_EQ(registerWrite(reg, value), command);
+}
