@@ -5,6 +5,7 @@
 #include "platform/core/windowHost.h"
 #include "platform/ui/mainWindowHost.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,7 +15,12 @@ AppTray &AppTray::instance()
     return tray;
 }
 
-AppTray::AppTray() : _factory(makeSystemTrayBackend) {}
+AppTray::AppTray() : _factory(makeSystemTrayBackend)
+{
+    // The icon and its menu are the toolkit's: they go while the toolkit is still there.
+    if (QCoreApplication::instance())
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [this] { _tray.reset(); });
+}
 
 TrayBackendFactory AppTray::setBackendFactory(TrayBackendFactory factory)
 {

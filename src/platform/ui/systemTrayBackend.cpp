@@ -23,16 +23,11 @@ QString eventName(QSystemTrayIcon::ActivationReason reason)
 
 class SystemTrayBackend final : public TrayBackend {
 public:
+    // The tray lets its backend go only outside the menu's own signals, so both go at once.
     ~SystemTrayBackend() override
     {
-        // The quit item removes the tray from inside its own menu's signal: let Qt finish
-        // delivering it before the menu goes.
-        if (_icon) {
-            _icon->hide();
-            _icon->deleteLater();
-        }
-        if (_menu)
-            _menu->deleteLater();
+        delete _icon;
+        delete _menu;
     }
 
     bool init(const QString &title, const QString &tooltip, const QString &iconFile) override
@@ -61,8 +56,7 @@ public:
     {
         if (!_icon)
             return;
-        if (_menu)
-            _menu->deleteLater();
+        delete _menu;
         _menu = new QMenu;
         _menu->setObjectName(QStringLiteral("trayMenu"));
         for (const TrayMenuItem &item : items) {
