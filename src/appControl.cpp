@@ -84,6 +84,8 @@ AppWindow::AppWindow(QWidget *parent) : QMainWindow(parent), _navigation(new Nav
     });
 }
 
+ExampleApp *AppWindow::home() const { return _home; }
+
 AppWindow *startMainWindow()
 {
     AppFonts::ensureInstalled();

@@ -33,7 +33,7 @@ class AppWindow : public QMainWindow {
 public:
     explicit AppWindow(QWidget *parent = nullptr);
     NavigationStack *navigation() const { return _navigation; }
-    ExampleApp *home() const { return _home; }
+    ExampleApp *home() const;
 
 private:
     NavigationStack *_navigation;

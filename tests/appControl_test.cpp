@@ -1,10 +1,19 @@
 #include "appControl.h"
 
+#include "common/func/appSettings.h"
 #include "common/func/console.h"
+#include "common/func/webAccess.h"
+#include "common/widget/navigationStack.h"
+#include "main2.h"
+#include "platform/core/windowHost.h"
+#include "support/emulatedRun.h"
+#include "support/emulatedSerial.h"
 #include "support/fakePlatform.h"
 #include "support/qtPrinters.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -131,4 +140,75 @@ TEST_F(SetupWindowTest, WithoutAScreenDescriptionNoFrameIsSent)
     EXPECT_TRUE(console.isEmpty());
 }
 
+// The whole main-window role on the offscreen desktop, in a working folder and settings of its own.
+class MainWindowStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        AppSettings::useFileForTests(work.filePath(QStringLiteral("settings.ini")));
+        setMakerSiteBaseForTests(QStringLiteral("http://127.0.0.1:9"));
+        previousSink = setConsoleSink([](const QString &) {});
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setWindowHost(nullptr);
+        setConsoleSink(previousSink);
+        setMakerSiteBaseForTests(QString());
+        AppSettings::useFileForTests(QString());
+        QDir::setCurrent(previousFolder);
+    }
+    bool showsText(const QString &text) const
+    {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text() == text && label->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir work;
+    QString previousFolder;
+    ConsoleSink previousSink;
+    EmulatedSerialScope serial{0.1};
+    std::unique_ptr<AppWindow> window;
+};
+
+TEST_F(MainWindowStartTest, ShowsTheHomeScreenAtItsSizeAndTellsWhenNoDeviceIsThere)
+{
+    QDir().mkpath(work.filePath(QStringLiteral("macro")));
+
+    window.reset(startMainWindow());
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovrelin"));
+    EXPECT_EQ(window->minimumSize(), QSize(1200, 720));
+    EXPECT_EQ(window->maximumSize(), QSize(6000, 3600));
+    EXPECT_EQ(window->size(), QSize(1200, 720));
+    EXPECT_EQ(window->navigation()->root(), window->home());
+    QTRY_VERIFY(showsText(QStringLiteral("No device was found.")));
+    QTRY_VERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("macro"))));
+    EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("user/macro"))).isDir());
+}
+
+TEST_F(MainWindowStartTest, AnEmulatedDeviceGetsItsCard)
+{
+    QString error;
+    const auto run = parseEmulatedRun({QStringLiteral("--device"), QStringLiteral("zorv-quillet"),
+                                       QStringLiteral("--manufacturer"), QStringLiteral("Raspberry Pi"),
+                                       QStringLiteral("--version"), QStringLiteral("7"),
+                                       QStringLiteral("--direction"), QStringLiteral("1")},
+                                      &error);
+    ASSERT_TRUE(run.has_value()) << error.toStdString();
+    plugInEmulatedDevices(serial.backend(), run->devices);
+
+    window.reset(startMainWindow());
+
+    QTRY_VERIFY(showsText(QStringLiteral("ZORV-QUILLET-(LH) ver.7")));
+    EXPECT_TRUE(showsText(QStringLiteral("/dev/ttyACM0")));
+}
+
 }  // namespace
+
