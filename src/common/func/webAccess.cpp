@@ -68,8 +68,11 @@ QCoro::Task<WebResponse> webGet(QString address)
         waker.wake();
     });
 
-    const bool headInTime = co_await waker.waitFor([&] { return headSeen || finished; }, 6000);
-    const bool bodyInTime = headInTime && co_await waker.waitFor([&] { return finished; }, 5000);
+    // Named conditions: g++ 12 mishandles temporaries with destructors inside a co_await expression.
+    const std::function<bool()> headArrived = [&] { return headSeen || finished; };
+    const std::function<bool()> bodyArrived = [&] { return finished; };
+    const bool headInTime = co_await waker.waitFor(headArrived, 6000);
+    const bool bodyInTime = headInTime && co_await waker.waitFor(bodyArrived, 5000);
     if (!bodyInTime) {
         reply->abort();
         response.failure = QStringLiteral("fetchWebData timeout:%1 (%2)")

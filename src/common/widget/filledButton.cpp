@@ -1,0 +1,39 @@
+#include "common/widget/filledButton.h"
+
+#include "common/theme/appFonts.h"
+
+#include <QPainter>
+
+FilledButton::FilledButton(const QString &text, const QColor &background, QSize size, QWidget *parent)
+    : QPushButton(text, parent), _background(background), _size(size)
+{
+    setFont(AppFonts::textFont(12, 500));
+    setFixedSize(size);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void FilledButton::setBackground(const QColor &background)
+{
+    _background = background;
+    update();
+}
+
+void FilledButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = _background;
+    if (isDown())
+        fill = fill.darker(115);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    }
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}

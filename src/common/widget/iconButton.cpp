@@ -1,0 +1,42 @@
+#include "common/widget/iconButton.h"
+
+#include "common/theme/appFonts.h"
+
+#include <QPainter>
+
+IconButton::IconButton(char16_t glyph, int iconSize, QWidget *parent)
+    : QAbstractButton(parent), _glyph(glyph), _iconSize(iconSize)
+{
+    setFont(AppFonts::iconFont(iconSize));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void IconButton::setColors(const QColor &enabled, const QColor &disabled)
+{
+    _enabledColor = enabled;
+    _disabledColor = disabled;
+    update();
+}
+
+QSize IconButton::sizeHint() const
+{
+    const int side = _iconSize + 12;
+    return {side, side};
+}
+
+void IconButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isDown()) {
+        QColor press = currentColor();
+        press.setAlphaF(0.12);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(press);
+        painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    }
+    painter.setFont(font());
+    painter.setPen(currentColor());
+    painter.drawText(rect(), Qt::AlignCenter, QString(_glyph));
+}

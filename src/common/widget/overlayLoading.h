@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/widget/coverLayer.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+class ProgressRing;
+class TN;
+
+// The busy layer over a page while a device operation runs: black at 60 %, taking every input,
+// with the indicator, the message and the elapsed time in a centred column. Five taps on the
+// message export the application log.
+class OverlayLoading : public CoverLayer {
+    Q_OBJECT
+public:
+    struct Fields {
+        bool visible = false;                              // the screen's `loading` flag
+        std::optional<double> progress;                    // 0..100; nothing or negative: none
+        std::optional<std::chrono::milliseconds> elapsed;  // shown as mm:ss
+        std::optional<QString> message;                    // nothing: "Processing..."
+    };
+
+    // Covers the whole page that holds `owner` on the navigation stack (or, off the stack, the
+    // owner's window) and follows its size; it goes when the owner goes.
+    explicit OverlayLoading(QWidget *owner);
+
+    void setFields(const Fields &fields);
+    const Fields &fields() const { return _fields; }
+    int tapCount() const { return _tapCount; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    static QString _formatElapsed(std::chrono::milliseconds elapsed);
+    QWidget *coveredPage() const;
+    void tapMessage();
+    QCoro::Task<> _exportLog();
+
+    QWidget *_owner;
+    Fields _fields;
+    int _tapCount = 0;
+    ProgressRing *_ring;
+    TN *_message;
+    TN *_elapsed;
+};
