@@ -7,6 +7,7 @@
 #include "main2.h"
 #include "platform/core/windowHost.h"
 #include "support/emulatedRun.h"
+#include "support/consoleCapture.h"
 #include "support/emulatedSerial.h"
 #include "support/fakePlatform.h"
 #include "support/qtPrinters.h"
@@ -87,15 +88,9 @@ TEST(AppControlTest, TheImageWindowShowsThePlaceholderPicture)
 
 class SetupWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previousSink = setConsoleSink([this](const QString &line) { console.append(line); });
-    }
-    void TearDown() override { setConsoleSink(previousSink); }
-
     FakePlatformScope platform;
-    QStringList console;
-    ConsoleSink previousSink;
+    ConsoleCapture capture;
+    QStringList &console = capture.lines;
 };
 
 struct FrameCase {
@@ -149,13 +144,11 @@ protected:
         QDir::setCurrent(work.path());
         AppSettings::useFileForTests(work.filePath(QStringLiteral("settings.ini")));
         setMakerSiteBaseForTests(QStringLiteral("http://127.0.0.1:9"));
-        previousSink = setConsoleSink([](const QString &) {});
     }
     void TearDown() override
     {
         window.reset();
         setWindowHost(nullptr);
-        setConsoleSink(previousSink);
         setMakerSiteBaseForTests(QString());
         AppSettings::useFileForTests(QString());
         QDir::setCurrent(previousFolder);
@@ -171,7 +164,7 @@ protected:
 
     QTemporaryDir work;
     QString previousFolder;
-    ConsoleSink previousSink;
+    ConsoleCapture quiet;
     EmulatedSerialScope serial{0.1};
     std::unique_ptr<AppWindow> window;
 };

@@ -1,5 +1,6 @@
 #include "support/fakePlatform.h"
 
+#include "common/func/waker.h"
 #include "platform/ui/appTray.h"
 
 #include <QCoroSignal>
@@ -97,10 +98,9 @@ QCoro::Task<std::optional<ScreenDescription>> FakeWindowHost::currentScreen()
 {
     _state->journal.append(QStringLiteral("screen?"));
     const auto state = _state;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(0);
-    co_await qCoro(&timer, &QTimer::timeout);
+    Waker waker;
+    QTimer::singleShot(0, &waker, &Waker::wake);
+    co_await qCoro(&waker, &Waker::woke);
     co_return std::optional<ScreenDescription>(state->screen);
 }
 

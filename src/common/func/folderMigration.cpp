@@ -1,6 +1,7 @@
 #include "common/func/folderMigration.h"
 
 #include "common/func/console.h"
+#include "common/func/waker.h"
 #include "common/func/webAccess.h"
 
 #include <QCoroSignal>
@@ -22,10 +23,9 @@ const QStringList oldFolderNames = {QStringLiteral("macro"), QStringLiteral("fir
 // One turn of the event loop, so the migration never holds up the window or the home screen.
 QCoro::Task<> yieldToEventLoop()
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(0);
-    co_await qCoro(&timer, &QTimer::timeout);
+    Waker waker;
+    QTimer::singleShot(0, &waker, &Waker::wake);
+    co_await qCoro(&waker, &Waker::woke);
 }
 
 // Copies through a temporary file that takes the target's name only when complete, so a failed

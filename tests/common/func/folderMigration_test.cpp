@@ -1,6 +1,6 @@
 #include "common/func/folderMigration.h"
 
-#include "common/func/console.h"
+#include "support/consoleCapture.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -13,12 +13,6 @@ namespace {
 
 class FolderMigrationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previousSink = setConsoleSink([this](const QString &line) { console.append(line); });
-    }
-    void TearDown() override { setConsoleSink(previousSink); }
-
     QString path(const QString &relative) const { return work.filePath(relative); }
     void write(const QString &relative, const QByteArray &content) const
     {
@@ -36,8 +30,8 @@ protected:
     void migrate() { QCoro::waitFor(moveOldFoldersIn(work.path())); }
 
     QTemporaryDir work;
-    QStringList console;
-    ConsoleSink previousSink;
+    ConsoleCapture capture;
+    QStringList &console = capture.lines;
 };
 
 TEST_F(FolderMigrationTest, MovesFilesWithTheirSubFoldersAndRemovesTheOldFolder)

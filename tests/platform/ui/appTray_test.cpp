@@ -1,6 +1,6 @@
 #include "platform/ui/appTray.h"
 
-#include "common/func/console.h"
+#include "support/consoleCapture.h"
 #include "support/fakePlatform.h"
 #include "support/qtPrinters.h"
 
@@ -12,19 +12,13 @@ namespace {
 
 class AppTrayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previousSink = setConsoleSink([this](const QString &line) { console.append(line); });
-    }
-    void TearDown() override { setConsoleSink(previousSink); }
-
     AppTray &tray() { return AppTray::instance(); }
     FakePlatformState &platform() { return scope.state(); }
     void startTray() { QCoro::waitFor(tray().initSystemTrayIcon()); }
 
     FakePlatformScope scope;
-    QStringList console;
-    ConsoleSink previousSink;
+    ConsoleCapture capture;
+    QStringList &console = capture.lines;
 };
 
 TEST_F(AppTrayTest, TheHostHearsOfTrayModeOnlyOnceIconAndMenuAreUp)
