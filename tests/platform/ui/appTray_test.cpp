@@ -5,6 +5,7 @@
 #include "support/qtPrinters.h"
 
 #include <QCoroTask>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,22 @@ TEST_F(AppTrayTest, AFailedHostCallIsReportedUnderTheRoutinesName)
                                     QStringLiteral("nativeHideWindow error: channel closed"),
                                     QStringLiteral("setNativeTrayMode error: channel closed"),
                                     QStringLiteral("nativeCloseWindow error: channel closed")}));
+}
+
+// The desktop's own tray on a desktop that has none (the offscreen test platform): no icon, the
+// host never hears of tray mode, so it keeps the window where the user can reach it.
+TEST(SystemTrayTest, ADesktopWithoutTrayGetsNoIconAndTheHostNoTrayMode)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a notification area";
+    FakePlatformScope scope;
+    ConsoleCapture capture;
+    AppTray::instance().setBackendFactory(makeSystemTrayBackend);
+
+    QCoro::waitFor(AppTray::instance().initSystemTrayIcon());
+
+    EXPECT_FALSE(AppTray::instance().hasTray());
+    EXPECT_TRUE(scope.state().calls().isEmpty());
 }
 
 }  // namespace
