@@ -32,6 +32,9 @@ QCoro::Task<> yieldToEventLoop()
 // copy never leaves half a file and a file already there is replaced whole.
 std::optional<QString> copyFile(const QString &source, const QString &target)
 {
+    // The temporary file would take the place of the link's target, wherever that lies.
+    if (QFileInfo(target).isSymLink())
+        return target + QStringLiteral(": a symbolic link stands in the way");
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return source + QStringLiteral(": ") + in.errorString();

@@ -132,4 +132,26 @@ TEST_F(FolderMigrationTest, FollowsNoSymbolicLinks)
     EXPECT_TRUE(console[1].startsWith(QStringLiteral("移動エラー:macro - ")));
 }
 
+TEST_F(FolderMigrationTest, WritesNothingThroughALinkUnderUser)
+{
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret.txt"));
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("s");
+    file.close();
+    write(QStringLiteral("preset/p.txt"), "old");
+    QDir().mkpath(path(QStringLiteral("user/preset")));
+    ASSERT_TRUE(QFile::link(secret, path(QStringLiteral("user/preset/p.txt"))));
+
+    migrate();
+
+    QFile check(secret);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "s");
+    EXPECT_EQ(read(QStringLiteral("preset/p.txt")), "old");
+    ASSERT_EQ(console.size(), 2);
+    EXPECT_TRUE(console[1].startsWith(QStringLiteral("移動エラー:preset - ")));
+}
+
 }  // namespace
