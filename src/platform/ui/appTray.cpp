@@ -19,7 +19,10 @@ AppTray::AppTray() : _factory(makeSystemTrayBackend)
 {
     // The icon and its menu are the toolkit's: they go while the toolkit is still there.
     if (QCoreApplication::instance())
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [this] { _tray.reset(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [this] {
+            _tray.reset();
+            _leaving.clear();
+        });
 }
 
 TrayBackendFactory AppTray::setBackendFactory(TrayBackendFactory factory)
@@ -61,9 +64,9 @@ void AppTray::destroySystemTray()
         return;
     _tray->remove();
     // The quit item gets here from inside the icon's own menu: the icon object is let go on the
-    // next turn of the event loop, once that menu has finished with it.
-    std::shared_ptr<TrayBackend> leaving(std::move(_tray));
-    QTimer::singleShot(0, [leaving] {});
+    // next turn of the event loop, once that menu has finished with it (or when the program ends).
+    _leaving.push_back(std::move(_tray));
+    QTimer::singleShot(0, [this] { _leaving.clear(); });
 }
 
 void AppTray::handleEvent(const QString &event)

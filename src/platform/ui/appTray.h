@@ -4,6 +4,9 @@
 
 #include <QCoroTask>
 
+#include <memory>
+#include <vector>
+
 class QWidget;
 
 // The tray icon with its menu to show, hide and quit the main window; one per process, or none.
@@ -36,4 +39,5 @@ private:
 
     TrayBackendFactory _factory;
     std::unique_ptr<TrayBackend> _tray;
+    std::vector<std::unique_ptr<TrayBackend>> _leaving;  // removed, not yet let go
 };
