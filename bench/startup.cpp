@@ -36,6 +36,13 @@ long peakResidentKb()
     return -1;
 }
 
+// Time since this process entered main: the part of a start that the program's own code spends.
+QElapsedTimer &sinceMain()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
 // Reports the first paint of the watched widget to the parent and ends the process.
 class FirstPaint : public QObject {
 public:
@@ -45,7 +52,7 @@ public:
             _seen = true;
             QMetaObject::invokeMethod(
                 qApp, [] {
-                    std::printf("shown %ld\n", peakResidentKb());
+                    std::printf("shown %ld %.1f\n", peakResidentKb(), sinceMain().nsecsElapsed() / 1e6);
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 },
@@ -60,6 +67,7 @@ private:
 
 int runChild(int argc, char **argv, const QString &mode)
 {
+    sinceMain().start();
     QApplication app(argc, argv);
     QTemporaryDir work;  // the program moves old folders in its working folder
     QDir::setCurrent(work.path());
@@ -84,8 +92,9 @@ int runChild(int argc, char **argv, const QString &mode)
 }
 
 struct Sample {
-    double ms = 0;
+    double ms = 0;        // from launch to the first frame
     long peakKb = 0;
+    double inMainMs = 0;  // of which after main began
 };
 
 std::optional<Sample> startOnce(const QString &program, const QString &mode)
@@ -104,7 +113,8 @@ std::optional<Sample> startOnce(const QString &program, const QString &mode)
             child.waitForFinished(30000);
             if (!line.startsWith("shown "))
                 return std::nullopt;
-            return Sample{ms, line.mid(6).toLong()};
+            const QList<QByteArray> fields = line.split(' ');
+            return Sample{ms, fields.value(1).toLong(), fields.value(2).toDouble()};
         }
     }
     child.kill();
@@ -128,7 +138,7 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
-    QList<double> times[2];
+    QList<double> times[2], inMain[2];
     QList<long> peaks[2];
     const QString modes[2] = {QStringLiteral("bare"), QStringLiteral("app")};
     for (int run = 0; run < runs; ++run) {
@@ -140,14 +150,17 @@ int main(int argc, char **argv)
             }
             times[m].append(sample->ms);
             peaks[m].append(sample->peakKb);
+            inMain[m].append(sample->inMainMs);
         }
     }
     const double bareMs = median(times[0]), appMs = median(times[1]);
     const long bareKb = median(peaks[0]), appKb = median(peaks[1]);
     const double timeRatio = appMs / bareMs, memoryRatio = double(appKb) / double(bareKb);
     std::printf("start-up to first frame, median of %d offscreen starts each\n", runs);
-    std::printf("  bare Qt Widgets window: %8.1f ms  %8ld kB peak\n", bareMs, bareKb);
-    std::printf("  Tovrelin home screen:   %8.1f ms  %8ld kB peak\n", appMs, appKb);
+    std::printf("  bare Qt Widgets window: %8.1f ms  %8ld kB peak   (%.1f ms after main began)\n", bareMs, bareKb,
+                median(inMain[0]));
+    std::printf("  Tovrelin home screen:   %8.1f ms  %8ld kB peak   (%.1f ms after main began)\n", appMs, appKb,
+                median(inMain[1]));
     std::printf("  ratio:                  %8.2f x   %8.2f x      (target at most %.1f x)\n", timeRatio,
                 memoryRatio, target);
     const bool met = timeRatio <= target && memoryRatio <= target;
