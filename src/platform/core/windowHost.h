@@ -20,8 +20,6 @@ struct ScreenDescription {
 // window only through this, so tests put a fake in its place.
 class WindowHost {
 public:
-    static inline const QString trayChannel = QStringLiteral("veltrana/tray_mode");
-
     virtual ~WindowHost() = default;
 
     // Window requests: nobody waits for them and their failures are not reported; the host applies
