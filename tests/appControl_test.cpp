@@ -6,6 +6,7 @@
 #include "common/widget/navigationStack.h"
 #include "main2.h"
 #include "platform/core/windowHost.h"
+#include "platform/ui/mainWindowHost.h"
 #include "support/emulatedRun.h"
 #include "support/consoleCapture.h"
 #include "support/emulatedSerial.h"
@@ -184,6 +185,20 @@ TEST_F(MainWindowStartTest, ShowsTheHomeScreenAtItsSizeAndTellsWhenNoDeviceIsThe
     QTRY_VERIFY(showsText(QStringLiteral("No device was found.")));
     QTRY_VERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("macro"))));
     EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("user/macro"))).isDir());
+}
+
+TEST_F(MainWindowStartTest, AStoredTrayModePutsUpTheIconAndTellsTheWindowsHost)
+{
+    AppSettings::store(SettingKey::taskTrayMode, 1);
+    FakePlatformScope platform;
+
+    window.reset(startMainWindow());
+
+    QTRY_COMPARE(platform.state().iconsShown, 1);
+    EXPECT_EQ(platform.state().tooltip, QStringLiteral("Tovrelin"));
+    const auto host = std::dynamic_pointer_cast<MainWindowHost>(windowHost());
+    ASSERT_NE(host, nullptr);
+    QTRY_VERIFY(host->trayMode());
 }
 
 TEST_F(MainWindowStartTest, AnEmulatedDeviceGetsItsCard)
