@@ -48,7 +48,9 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             return fail(option + QStringLiteral(" needs a value"));
         const QString &value = arguments[i + 1];
         if (option == QLatin1String("--device")) {
-            options.devices.append(EmulatedDeviceSpec{value, {}});
+            EmulatedDeviceSpec device;
+            device.name = value;
+            options.devices.append(device);
         } else if (deviceOptions.contains(option)) {
             if (options.devices.isEmpty())
                 return fail(option + QStringLiteral(" comes before any --device"));
