@@ -41,6 +41,11 @@ void HttpFixture::headThenStall(const QString &path, int status, qint64 announce
     _answers.insert(path, Answer{Answer::HeadThenStall, status, {}, announcedLength});
 }
 
+void HttpFixture::headThenDrop(const QString &path, int status, qint64 announcedLength)
+{
+    _answers.insert(path, Answer{Answer::HeadThenDrop, status, {}, announcedLength});
+}
+
 void HttpFixture::answer(QTcpSocket *socket, const QByteArray &request)
 {
     const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
@@ -64,7 +69,10 @@ void HttpFixture::answer(QTcpSocket *socket, const QByteArray &request)
         socket->abort();
         break;
     case Answer::HeadThenStall:
+    case Answer::HeadThenDrop:
         socket->write(head(a.status, a.announcedLength) + QByteArray(int(a.announcedLength / 2), 'x'));
+        if (a.kind == Answer::HeadThenDrop)
+            socket->disconnectFromHost();
         break;
     }
 }

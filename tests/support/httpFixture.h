@@ -19,12 +19,14 @@ public:
     void stall(const QString &path);
     void drop(const QString &path);
     void headThenStall(const QString &path, int status, qint64 announcedLength);
+    // Sends the head and half the announced body, then closes the connection.
+    void headThenDrop(const QString &path, int status, qint64 announcedLength);
     // Paths requested so far, query included, in order.
     QStringList requests() const { return _requests; }
 
 private:
     struct Answer {
-        enum Kind { Serve, Stall, Drop, HeadThenStall } kind = Serve;
+        enum Kind { Serve, Stall, Drop, HeadThenStall, HeadThenDrop } kind = Serve;
         int status = 200;
         QByteArray body;
         qint64 announcedLength = 0;

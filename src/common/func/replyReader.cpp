@@ -12,6 +12,8 @@ namespace {
 std::atomic<int> g_liveWorkers{0};
 // The longest single wait: a backstop in case a stop request is missed between two waits.
 constexpr int stopPollMs = 50;
+// How long a reply line may pause between two blocks. It is a property of the serial line and the
+// device's output, not one of the protocol's pauses, so it does not shrink with the time scale.
 constexpr int replyQuietGapMs = 20;
 }
 
@@ -121,7 +123,7 @@ QCoro::Task<std::optional<QByteArray>> readWholeReply(ReplyReader &reader, qint6
         co_return std::nullopt;
     QByteArray reply = *first;
     while (!reply.contains('\n') && !reader.failed()) {
-        const qint64 quietUntil = std::min(deadlineMs, monotonicMs() + scaledMs(replyQuietGapMs));
+        const qint64 quietUntil = std::min(deadlineMs, monotonicMs() + replyQuietGapMs);
         std::optional<QByteArray> more = co_await reader.nextBlock(quietUntil);
         if (!more)
             break;

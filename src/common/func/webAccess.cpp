@@ -82,8 +82,10 @@ QCoro::Task<WebResponse> webGet(QString address)
     } else {
         response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QNetworkReply::NetworkError error = reply->error();
-        // An HTTP error status still carries a body, which is the answer; only transport failures fail.
-        const bool transportFailure = error != QNetworkReply::NoError && response.status == 0;
+        // An HTTP error status still carries a body, which is the answer; a connection that breaks,
+        // even after the head, fails.
+        const bool fromHttpStatus = (error > 200 && error < 300) || (error > 400 && error < 500);
+        const bool transportFailure = error != QNetworkReply::NoError && !(fromHttpStatus && response.status != 0);
         if (transportFailure) {
             const QString code = socketLike(error);
             if (error == QNetworkReply::SslHandshakeFailedError)

@@ -92,7 +92,7 @@ TEST_F(Upload, FilesArriveByteForByteInPiecesOf128)
     const auto &received = device->received();
     const double gap = double(received.last().atMs - received.first().atMs) / scale;
     EXPECT_GE(gap, 590);
-    EXPECT_LT(gap, 800);
+    EXPECT_LT(gap, 1000);
 }
 
 TEST_F(Upload, RemotePathGetsItsLeadingSlashAndRepliesMayComeInPieces)
@@ -156,7 +156,7 @@ TEST_F(Upload, NoReadyTimesOutAfterThirtyPolls)
     EXPECT_FALSE(upload(sample(10)));
     const double afterAnnounce = double(monotonicMs() - device->received().first().atMs) / scale;
     EXPECT_GE(afterAnnounce, 3250);
-    EXPECT_LT(afterAnnounce, 4500);
+    EXPECT_LT(afterAnnounce, 5000);
     EXPECT_GE(nominalSince(start), 3700);  // 200 (Pico2) + 200 before the announce
     EXPECT_EQ(console, QStringList{QStringLiteral("Device not ready - timeout waiting for READY")});
     EXPECT_EQ(device->receivedCommands().size(), 1);

@@ -34,6 +34,7 @@ TEST_F(Web, FailuresGiveEmptyTextAndOneLogLine)
     http.stall(QStringLiteral("/silent"));
     http.headThenStall(QStringLiteral("/slow"), 200, 1000);
     http.drop(QStringLiteral("/dropped"));
+    http.headThenDrop(QStringLiteral("/cut"), 200, 1000);
     http.serve(QStringLiteral("/bad"), 200, "ok \xff\xfe");
 
     const QString silent = http.url(QStringLiteral("/silent"));
@@ -50,6 +51,11 @@ TEST_F(Web, FailuresGiveEmptyTextAndOneLogLine)
     EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/dropped")))), QString());
     EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("fetchWebData socket:"))) << logMessages().last().toStdString();
 
+    // A body cut off after the head is no answer, whatever the status said.
+    EXPECT_FALSE(QCoro::waitFor(webGet(http.url(QStringLiteral("/cut")))).complete);
+    EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/cut")))), QString());
+    EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("fetchWebData socket:"))) << logMessages().last().toStdString();
+
     EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/bad")))), QString());
     EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("fetchWebData error:")));
 
@@ -60,7 +66,7 @@ TEST_F(Web, FailuresGiveEmptyTextAndOneLogLine)
     closed.close();
     EXPECT_EQ(QCoro::waitFor(fetchWebData(QStringLiteral("http://127.0.0.1:%1/x").arg(port))), QString());
     EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("fetchWebData socket:"))) << logMessages().last().toStdString();
-    EXPECT_EQ(logMessages().size(), 5);
+    EXPECT_EQ(logMessages().size(), 6);
 }
 
 TEST_F(Web, MakerSiteAddressesAndOpenerFailure)
