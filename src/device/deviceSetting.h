@@ -1,19 +1,25 @@
 #pragma once
 
-// STAND-IN until the device-setting host page of the other half of this change lands; replace it
-// with that page's own header when merging.
-
-#include <QString>
 #include <QWidget>
 
+class BaseFrame;
+
+// The page a device card opens for a supported device: the model's settings screen, as the
+// catalogue builds it, in a page frame titled with the device name; "None" for a model whose screen
+// does not exist (yet).
 class DeviceSetting : public QWidget {
     Q_OBJECT
 public:
-    DeviceSetting(QString deviceName, QString direction, QString address, QWidget *parent = nullptr)
-        : QWidget(parent), deviceName(std::move(deviceName)), direction(std::move(direction)), address(std::move(address))
-    {
-    }
-    const QString deviceName;
-    const QString direction;
-    const QString address;
+    DeviceSetting(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
+
+    const QString deviceName;  // lower case, such as "zorv-corvel"
+    const QString direction;   // "std", "flip", "rh" or "lh"
+    const QString address;     // the serial port name
+
+    BaseFrame *frame() const { return _frame; }
+
+private:
+    QWidget *buildBody();
+
+    BaseFrame *_frame;
 };

@@ -1,29 +1,43 @@
 #pragma once
 
-// STAND-IN until the tray layer of the other half of this change lands; replace it with that
-// layer's own header when merging. It only remembers what the host would have been told.
+#include "platform/ui/trayBackend.h"
 
-#include <QStringList>
+#include <QCoroTask>
+
+#include <memory>
+#include <vector>
 
 class QWidget;
 
+// The tray icon with its menu to show, hide and quit the main window; one per process, or none.
+// The window itself is the window host's: the icon and the menu act on it through the host's
+// channel "veltrana/tray_mode".
 class AppTray {
 public:
-    static AppTray &instance()
-    {
-        static AppTray tray;
-        return tray;
-    }
-    void setTrayMode(bool on, QWidget *)
-    {
-        if (on == _on)
-            return;
-        _on = on;
-        hostCalls.append(on ? QStringLiteral("setTrayMode true") : QStringLiteral("setTrayMode false"));
-    }
-    bool hasTray() const { return _on; }
-    QStringList hostCalls;
+    static AppTray &instance();
+
+    // Tray mode on or off as the home screen's setting says. window is the main window (or a
+    // widget in it): the host acts on it when none has been installed yet. Turning it on while an
+    // icon exists leaves that one icon.
+    void setTrayMode(bool on, QWidget *window);
+
+    // Makes the icon and its menu, then tells the host that tray mode is on. A desktop without a
+    // notification area gets no icon, the host hears nothing and the window stays as it is.
+    QCoro::Task<> initSystemTrayIcon();
+    // Tells the host that tray mode is off and removes the icon; returns at once.
+    void destroySystemTray();
+
+    bool hasTray() const { return _tray != nullptr; }
+
+    // Tests put a fake layer in place; returns the previous factory.
+    TrayBackendFactory setBackendFactory(TrayBackendFactory factory);
 
 private:
-    bool _on = false;
+    AppTray();
+    void handleEvent(const QString &event);
+    QList<TrayMenuItem> menuItems();
+
+    TrayBackendFactory _factory;
+    std::unique_ptr<TrayBackend> _tray;
+    std::vector<std::unique_ptr<TrayBackend>> _leaving;  // removed, not yet let go
 };

@@ -1,0 +1,169 @@
+// Start-up of the program to its home screen shown (offscreen), beside a bare Qt Widgets window
+// started the same way: each start is a fresh process of this program, timed from its launch to
+// its first painted frame, with the process's peak resident memory at that moment. Prints the
+// medians of both, their ratio and whether the target (at most 1.5 times the bare window) is met.
+
+#include "appControl.h"
+#include "common/func/webAccess.h"
+#include "main2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int runs = 7;
+constexpr double target = 1.5;
+
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Time since this process entered main: the part of a start that the program's own code spends.
+QElapsedTimer &sinceMain()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+// Reports the first paint of the watched widget to the parent and ends the process.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !_seen) {
+            _seen = true;
+            QMetaObject::invokeMethod(
+                qApp, [] {
+                    std::printf("shown %ld %.1f\n", peakResidentKb(), sinceMain().nsecsElapsed() / 1e6);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool _seen = false;
+};
+
+int runChild(int argc, char **argv, const QString &mode)
+{
+    sinceMain().start();
+    QApplication app(argc, argv);
+    QTemporaryDir work;  // the program moves old folders in its working folder
+    QDir::setCurrent(work.path());
+    setMakerSiteBaseForTests(QStringLiteral("http://127.0.0.1:9"));
+    FirstPaint firstPaint;
+    std::unique_ptr<QWidget> window;
+    if (mode == QLatin1String("app")) {
+        AppWindow *main = startMainWindow();
+        window.reset(main);
+        main->home()->installEventFilter(&firstPaint);
+    } else {
+        auto *bare = new QMainWindow;
+        auto *central = new QWidget;
+        bare->setCentralWidget(central);
+        bare->setWindowTitle(QStringLiteral("Tovrelin"));
+        bare->setMinimumSize(1200, 720);
+        central->installEventFilter(&firstPaint);
+        bare->show();
+        window.reset(bare);
+    }
+    return app.exec();
+}
+
+struct Sample {
+    double ms = 0;        // from launch to the first frame
+    long peakKb = 0;
+    double inMainMs = 0;  // of which after main began
+};
+
+std::optional<Sample> startOnce(const QString &program, const QString &mode)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, {QStringLiteral("--child"), mode});
+    while (child.waitForReadyRead(30000)) {
+        if (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            const double ms = clock.nsecsElapsed() / 1e6;
+            child.waitForFinished(30000);
+            if (!line.startsWith("shown "))
+                return std::nullopt;
+            const QList<QByteArray> fields = line.split(' ');
+            return Sample{ms, fields.value(1).toLong(), fields.value(2).toDouble()};
+        }
+    }
+    child.kill();
+    child.waitForFinished();
+    return std::nullopt;
+}
+
+template <typename T>
+T median(QList<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return runChild(argc, argv, QString::fromLatin1(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    QList<double> times[2], inMain[2];
+    QList<long> peaks[2];
+    const QString modes[2] = {QStringLiteral("bare"), QStringLiteral("app")};
+    for (int run = 0; run < runs; ++run) {
+        for (int m = 0; m < 2; ++m) {  // interleaved, so both meet the same machine
+            const auto sample = startOnce(program, modes[m]);
+            if (!sample) {
+                std::fprintf(stderr, "the %s start did not show a window\n", qPrintable(modes[m]));
+                return 2;
+            }
+            times[m].append(sample->ms);
+            peaks[m].append(sample->peakKb);
+            inMain[m].append(sample->inMainMs);
+        }
+    }
+    const double bareMs = median(times[0]), appMs = median(times[1]);
+    const long bareKb = median(peaks[0]), appKb = median(peaks[1]);
+    const double timeRatio = appMs / bareMs, memoryRatio = double(appKb) / double(bareKb);
+    std::printf("start-up to first frame, median of %d offscreen starts each\n", runs);
+    std::printf("  bare Qt Widgets window: %8.1f ms  %8ld kB peak   (%.1f ms after main began)\n", bareMs, bareKb,
+                median(inMain[0]));
+    std::printf("  Tovrelin home screen:   %8.1f ms  %8ld kB peak   (%.1f ms after main began)\n", appMs, appKb,
+                median(inMain[1]));
+    std::printf("  ratio:                  %8.2f x   %8.2f x      (target at most %.1f x)\n", timeRatio,
+                memoryRatio, target);
+    const bool met = timeRatio <= target && memoryRatio <= target;
+    std::printf("  %s\n", met ? "target met" : "TARGET MISSED");
+    return met ? 0 : 1;
+}

@@ -1,0 +1,126 @@
+#include "appControl.h"
+
+#include "common/func/console.h"
+#include "common/func/folderMigration.h"
+#include "common/theme/appFonts.h"
+#include "common/widget/navigationStack.h"
+#include "common/widget/translationProvider.h"
+#include "i18n/localeSettings.h"
+#include "main2.h"
+#include "platform/core/windowHost.h"
+#include "platform/ui/mainWindowHost.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+AppRole chooseRole(const QStringList &arguments)
+{
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("multi_window"))
+        return AppRole::ImageWindow;
+    return AppRole::MainWindow;
+}
+
+namespace {
+
+// A member that is missing, null or not a text keeps its default.
+void takeText(const QJsonObject &object, const char *key, QString &into)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isString())
+        into = value.toString();
+}
+
+QCoro::Task<> placeInitialFrame(std::shared_ptr<WindowHost> host)
+{
+    const std::optional<ScreenDescription> screen = co_await host->currentScreen();
+    if (!screen)
+        co_return;  // the window keeps the host's own first frame
+    consoleLine(QStringLiteral("textScaleFactor=") + QString::number(screen->scaleFactor));
+    host->setFrame(centredInitialFrame(*screen));
+}
+
+}  // namespace
+
+// The second window's host passes a decimal id and a JSON object; anything else it might pass is
+// read as the defaults rather than ending the process.
+ImageWindowArguments parseImageWindowArguments(const QStringList &arguments)
+{
+    ImageWindowArguments result;
+    if (arguments.size() > 1)
+        result.windowId = arguments[1].toInt();
+    if (arguments.size() > 2 && !arguments[2].isEmpty()) {
+        const QJsonObject object = QJsonDocument::fromJson(arguments[2].toUtf8()).object();
+        takeText(object, "viewPath", result.viewPath);
+        takeText(object, "deviceName", result.deviceName);
+        takeText(object, "direction", result.direction);
+    }
+    return result;
+}
+
+void setupWindow()
+{
+    const std::shared_ptr<WindowHost> host = windowHost();
+    host->setTitle(QStringLiteral("Tovrelin"));
+    host->setMinimumSize(QSize(1200, 720));
+    host->setMaximumSize(QSize(6000, 3600));
+    placeInitialFrame(host);
+}
+
+AppWindow::AppWindow(QWidget *parent) : QMainWindow(parent), _navigation(new NavigationStack(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setCentralWidget(_navigation);
+    _home = new ExampleApp;
+    _navigation->setRoot(_home);
+    new TranslationProvider(_home, [this] {
+        setLocale(TranslationProvider::locale());
+        if (_home)
+            _home->refresh();
+    });
+}
+
+ExampleApp *AppWindow::home() const { return _home; }
+
+AppWindow *startMainWindow()
+{
+    AppFonts::ensureInstalled();
+    LocaleSettings::instance().setLocale(AppLocale::en);
+    auto *window = new AppWindow;
+    setWindowHost(std::make_shared<MainWindowHost>(window));
+    setupWindow();
+    moveOldFolders();
+    window->show();
+    return window;
+}
+
+// Until the key-layout image window exists, this role shows the placeholder picture.
+QWidget *startImageWindow(const ImageWindowArguments &arguments)
+{
+    auto *window = new QWidget;
+    window->setObjectName(QStringLiteral("imageWindow"));
+    window->setWindowTitle(arguments.deviceName.toUpper() + QStringLiteral(" - ") + arguments.direction.toUpper());
+    auto *picture = new QLabel(window);
+    picture->setObjectName(QStringLiteral("imageWindowPicture"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(QPixmap(QStringLiteral(":/asset/img/no_image.png")));
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(picture);
+    window->resize(800, 600);
+    window->show();
+    return window;
+}
+
+int runApplication(const QStringList &arguments)
+{
+    std::unique_ptr<QWidget> window;
+    if (chooseRole(arguments) == AppRole::ImageWindow)
+        window.reset(startImageWindow(parseImageWindowArguments(arguments)));
+    else
+        window.reset(startMainWindow());
+    return QApplication::exec();
+}

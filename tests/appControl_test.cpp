@@ -1,0 +1,237 @@
+#include "appControl.h"
+
+#include "common/func/console.h"
+#include "common/func/webAccess.h"
+#include "common/widget/navigationStack.h"
+#include "main2.h"
+#ifndef TOVRELIN_HOME_STAND_IN
+#include "common/func/appSettings.h"
+#endif
+#include "platform/core/windowHost.h"
+#include "platform/ui/mainWindowHost.h"
+#include "support/emulatedRun.h"
+#include "support/consoleCapture.h"
+#include "support/emulatedSerial.h"
+#include "support/fakePlatform.h"
+#include "support/qtPrinters.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct RoleCase {
+    QStringList arguments;
+    AppRole role;
+};
+
+TEST(AppControlTest, OnlyAFirstArgumentMultiWindowStartsTheImageWindow)
+{
+    const RoleCase cases[] = {
+        {{}, AppRole::MainWindow},
+        {{QStringLiteral("multi_window")}, AppRole::ImageWindow},
+        {{QStringLiteral("multi_window"), QStringLiteral("3"), QString()}, AppRole::ImageWindow},
+        {{QStringLiteral("Multi_window")}, AppRole::MainWindow},
+        {{QStringLiteral("--x"), QStringLiteral("multi_window")}, AppRole::MainWindow},
+    };
+    for (const RoleCase &c : cases)
+        EXPECT_EQ(chooseRole(c.arguments), c.role) << c.arguments.join(u' ').toStdString();
+}
+
+struct ImageArgumentsCase {
+    QStringList arguments;
+    int windowId;
+    QString viewPath, deviceName, direction;
+};
+
+TEST(AppControlTest, ImageWindowArgumentsTakeTheirDefaultsForWhatIsMissing)
+{
+    const QString noImage = QStringLiteral("asset/img/no_image.png");
+    const QString mw = QStringLiteral("multi_window");
+    const ImageArgumentsCase cases[] = {
+        {{mw, QStringLiteral("3"), QString()}, 3, noImage, {}, {}},
+        {{mw, QStringLiteral("3"), QStringLiteral(R"({"viewPath":"asset/corvel/img/KeyStd.png"})")}, 3,
+         QStringLiteral("asset/corvel/img/KeyStd.png"), {}, {}},
+        {{mw, QStringLiteral("12"),
+          QStringLiteral(R"({"viewPath":"a.png","deviceName":"zorv-quillet","direction":"rh"})")},
+         12, QStringLiteral("a.png"), QStringLiteral("zorv-quillet"), QStringLiteral("rh")},
+        {{mw, QStringLiteral("3"), QStringLiteral(R"({"viewPath":null,"deviceName":7,"direction":"lh"})")}, 3,
+         noImage, {}, QStringLiteral("lh")},
+        // What a well-behaved host never passes ends in the defaults, not in a crash.
+        {{mw, QStringLiteral("x"), QStringLiteral("not json")}, 0, noImage, {}, {}},
+        {{mw, QStringLiteral("3"), QStringLiteral(R"(["viewPath"])")}, 3, noImage, {}, {}},
+        {{mw}, 0, noImage, {}, {}},
+    };
+    for (const ImageArgumentsCase &c : cases) {
+        const ImageWindowArguments parsed = parseImageWindowArguments(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(parsed.windowId, c.windowId);
+        EXPECT_EQ(parsed.viewPath, c.viewPath);
+        EXPECT_EQ(parsed.deviceName, c.deviceName);
+        EXPECT_EQ(parsed.direction, c.direction);
+    }
+}
+
+TEST(AppControlTest, TheImageWindowShowsThePlaceholderPicture)
+{
+    std::unique_ptr<QWidget> window(startImageWindow(parseImageWindowArguments({QStringLiteral("multi_window")})));
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" - "));
+    const auto *picture = window->findChild<QLabel *>(QStringLiteral("imageWindowPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
+}
+
+class SetupWindowTest : public ::testing::Test {
+protected:
+    FakePlatformScope platform;
+    ConsoleCapture capture;
+    QStringList &console = capture.lines;
+};
+
+struct FrameCase {
+    ScreenDescription screen;
+    QString frame;
+    QString consoleLine;
+};
+
+// The frame is centred on the whole screen, not on its visible part, and scaled by its factor.
+TEST_F(SetupWindowTest, SendsTitleAndLimitsThenCentresTheScaledFrameOnceTheScreenIsKnown)
+{
+    const FrameCase cases[] = {
+        {{QRect(0, 0, 1920, 1080), QRect(0, 40, 1920, 1000), 1.0}, QStringLiteral("frame 360,180 1200x720"),
+         QStringLiteral("textScaleFactor=1")},
+        {{QRect(1920, 0, 2880, 1620), QRect(1920, 0, 2880, 1500), 1.5},
+         QStringLiteral("frame 2460,270 1800x1080"), QStringLiteral("textScaleFactor=1.5")},
+    };
+    for (const FrameCase &c : cases) {
+        platform.state().journal.clear();
+        console.clear();
+        platform.state().screen = c.screen;
+
+        setupWindow();
+        const QStringList sent = {QStringLiteral("title Tovrelin"), QStringLiteral("minimum 1200x720"),
+                                  QStringLiteral("maximum 6000x3600"), QStringLiteral("screen?")};
+        EXPECT_EQ(platform.state().journal, sent);  // returns before the host has answered
+
+        QTRY_COMPARE(platform.state().journal.size(), 5);
+        EXPECT_EQ(platform.state().journal.last(), c.frame);
+        EXPECT_EQ(console, QStringList{c.consoleLine});
+    }
+}
+
+TEST_F(SetupWindowTest, WithoutAScreenDescriptionNoFrameIsSent)
+{
+    platform.state().screen.reset();
+
+    setupWindow();
+    QTest::qWait(20);
+
+    EXPECT_EQ(platform.state().journal.last(), QStringLiteral("screen?"));
+    EXPECT_TRUE(console.isEmpty());
+}
+
+// The whole main-window role on the offscreen desktop, in a working folder and settings of its own.
+// Until the home screen lands, the tests that need more of it than its place wait for it.
+class MainWindowStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(work.path());
+#ifndef TOVRELIN_HOME_STAND_IN
+        AppSettings::useFileForTests(work.filePath(QStringLiteral("settings.ini")));
+#endif
+        setMakerSiteBaseForTests(QStringLiteral("http://127.0.0.1:9"));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setWindowHost(nullptr);
+        setMakerSiteBaseForTests(QString());
+#ifndef TOVRELIN_HOME_STAND_IN
+        AppSettings::useFileForTests(QString());
+#endif
+        QDir::setCurrent(previousFolder);
+    }
+    bool showsText(const QString &text) const
+    {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text() == text && label->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir work;
+    QString previousFolder;
+    ConsoleCapture quiet;
+    EmulatedSerialScope serial{0.1};
+    std::unique_ptr<AppWindow> window;
+};
+
+TEST_F(MainWindowStartTest, ShowsTheHomeScreenAtItsSizeAndMovesTheOldFolders)
+{
+    QDir().mkpath(work.filePath(QStringLiteral("macro")));
+
+    window.reset(startMainWindow());
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovrelin"));
+    EXPECT_EQ(window->minimumSize(), QSize(1200, 720));
+    EXPECT_EQ(window->maximumSize(), QSize(6000, 3600));
+    EXPECT_EQ(window->size(), QSize(1200, 720));
+    EXPECT_EQ(window->navigation()->root(), window->home());
+    QTRY_VERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("macro"))));
+    EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("user/macro"))).isDir());
+}
+
+#ifndef TOVRELIN_HOME_STAND_IN
+TEST_F(MainWindowStartTest, TellsWhenNoDeviceIsThere)
+{
+    window.reset(startMainWindow());
+
+    QTRY_VERIFY(showsText(QStringLiteral("No device was found.")));
+}
+
+TEST_F(MainWindowStartTest, AStoredTrayModePutsUpTheIconAndTellsTheWindowsHost)
+{
+    AppSettings::store(SettingKey::taskTrayMode, 1);
+    FakePlatformScope platform;
+
+    window.reset(startMainWindow());
+
+    QTRY_COMPARE(platform.state().iconsShown, 1);
+    EXPECT_EQ(platform.state().tooltip, QStringLiteral("Tovrelin"));
+    const auto host = std::dynamic_pointer_cast<MainWindowHost>(windowHost());
+    ASSERT_NE(host, nullptr);
+    QTRY_VERIFY(host->trayMode());
+}
+
+TEST_F(MainWindowStartTest, AnEmulatedDeviceGetsItsCard)
+{
+    QString error;
+    const auto run = parseEmulatedRun({QStringLiteral("--device"), QStringLiteral("zorv-quillet"),
+                                       QStringLiteral("--manufacturer"), QStringLiteral("Raspberry Pi"),
+                                       QStringLiteral("--version"), QStringLiteral("7"),
+                                       QStringLiteral("--direction"), QStringLiteral("1")},
+                                      &error);
+    ASSERT_TRUE(run.has_value()) << error.toStdString();
+    plugInEmulatedDevices(serial.backend(), run->devices);
+
+    window.reset(startMainWindow());
+
+    QTRY_VERIFY(showsText(QStringLiteral("ZORV-QUILLET-(LH) ver.7")));
+    EXPECT_TRUE(showsText(QStringLiteral("/dev/ttyACM0")));
+}
+#endif
+
+}  // namespace
+
