@@ -115,9 +115,10 @@ TEST(DeviceProfile, EveryProfileKeepsTheInvariantsItsReadersRelyOn)
         EXPECT_EQ(p.defaultParams.value("keyboard", -1), 0);
         EXPECT_TRUE(p.defaultParams.contains("keyboardLength"));
         EXPECT_EQ(p.macroCommands.isEmpty(), p.macroSlots.isEmpty());
-        if (!p.macroCommands.isEmpty())
+        if (!p.macroCommands.isEmpty()) {
             EXPECT_EQ(p.macroCommands, QStringList({"Press Key", "Release Key", "Write Key",
                                                     "Wait msec", "Wait sec", "Macro"}));
+        }
 
         const bool rp2354 = p.updateMethod == "uf2";
         ASSERT_EQ(p.paramIndex.has_value(), rp2354);
