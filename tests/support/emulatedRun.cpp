@@ -28,14 +28,14 @@ QString emulatedRunUsage()
 std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments, QString *error)
 {
     EmulatedRunOptions options;
-    using Setter = std::function<bool(EmulatedDeviceSpec &, const QString &)>;
+    using Setter = std::function<bool(EmulatedDeviceChoice &, const QString &)>;
     const QMap<QString, Setter> deviceOptions = {
-        {QStringLiteral("--port"), [](EmulatedDeviceSpec &d, const QString &v) { d.port = v; return true; }},
-        {QStringLiteral("--manufacturer"), [](EmulatedDeviceSpec &d, const QString &v) { d.manufacturer = v; return true; }},
-        {QStringLiteral("--product"), [](EmulatedDeviceSpec &d, const QString &v) { d.product = v; return true; }},
-        {QStringLiteral("--description"), [](EmulatedDeviceSpec &d, const QString &v) { d.description = v; return true; }},
-        {QStringLiteral("--version"), [](EmulatedDeviceSpec &d, const QString &v) { return readInt(v, d.version); }},
-        {QStringLiteral("--direction"), [](EmulatedDeviceSpec &d, const QString &v) { return readInt(v, d.direction); }},
+        {QStringLiteral("--port"), [](EmulatedDeviceChoice &d, const QString &v) { d.port = v; return true; }},
+        {QStringLiteral("--manufacturer"), [](EmulatedDeviceChoice &d, const QString &v) { d.manufacturer = v; return true; }},
+        {QStringLiteral("--product"), [](EmulatedDeviceChoice &d, const QString &v) { d.product = v; return true; }},
+        {QStringLiteral("--description"), [](EmulatedDeviceChoice &d, const QString &v) { d.description = v; return true; }},
+        {QStringLiteral("--version"), [](EmulatedDeviceChoice &d, const QString &v) { return readInt(v, d.version); }},
+        {QStringLiteral("--direction"), [](EmulatedDeviceChoice &d, const QString &v) { return readInt(v, d.direction); }},
     };
     const auto fail = [error](const QString &why) {
         if (error)
@@ -48,7 +48,7 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             return fail(option + QStringLiteral(" needs a value"));
         const QString &value = arguments[i + 1];
         if (option == QLatin1String("--device")) {
-            EmulatedDeviceSpec device;
+            EmulatedDeviceChoice device;
             device.name = value;
             options.devices.append(device);
         } else if (deviceOptions.contains(option)) {
@@ -70,14 +70,14 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
     return options;
 }
 
-void plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceSpec> &devices)
+void plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices)
 {
     int next = 0;
-    for (const EmulatedDeviceSpec &spec : devices) {
-        const QString port = spec.port.isEmpty() ? QStringLiteral("/dev/ttyACM%1").arg(next++) : spec.port;
-        DeviceEmulator &device = backend.addDevice(port, spec.manufacturer, spec.product, spec.description);
-        device.name = spec.name;
-        device.version = spec.version;
-        device.direction = spec.direction;
+    for (const EmulatedDeviceChoice &choice : devices) {
+        const QString port = choice.port.isEmpty() ? QStringLiteral("/dev/ttyACM%1").arg(next++) : choice.port;
+        DeviceEmulator &device = backend.addDevice(port, choice.manufacturer, choice.product, choice.description);
+        device.name = choice.name;
+        device.version = choice.version;
+        device.direction = choice.direction;
     }
 }

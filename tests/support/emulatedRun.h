@@ -10,7 +10,7 @@ class EmulatedSerialBackend;
 
 // One emulated device of a run: its port with the USB descriptors the scan reads, and the answers
 // to the identification.
-struct EmulatedDeviceSpec {
+struct EmulatedDeviceChoice {
     QString name;  // the answer to "ready;", such as "zorv-corvel"
     QString port;
     QString manufacturer = QStringLiteral("Arduino LLC");
@@ -27,7 +27,7 @@ struct EmulatedDeviceSpec {
 //   [--screenshot FILE] (the window, written once the home screen had time to settle, then quit)
 //   [--settle MS] (how long that is; 1500 by default)
 struct EmulatedRunOptions {
-    QList<EmulatedDeviceSpec> devices;
+    QList<EmulatedDeviceChoice> devices;
     QString site = QStringLiteral("http://127.0.0.1:9");
     QString screenshot;
     int settleMs = 1500;
@@ -38,4 +38,4 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
 QString emulatedRunUsage();
 
 // Plugs the devices into the backend; a device without a port gets /dev/ttyACM0, 1, ... in order.
-void plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceSpec> &devices);
+void plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices);
