@@ -49,7 +49,7 @@ void setMakerSiteBaseForTests(const QString &base) { siteOverride() = base; }
 
 QString makerSiteUrl(const QString &path) { return makerSiteBase() + path; }
 
-QCoro::Task<WebResponse> webGet(QString address)
+QCoro::Task<WebResponse> webGet(QString address, int overallLimitMs)
 {
     WebResponse response;
     QNetworkAccessManager client;
@@ -71,12 +71,12 @@ QCoro::Task<WebResponse> webGet(QString address)
     // Named conditions: g++ 12 mishandles temporaries with destructors inside a co_await expression.
     const std::function<bool()> headArrived = [&] { return headSeen || finished; };
     const std::function<bool()> bodyArrived = [&] { return finished; };
-    const bool headInTime = co_await waker.waitFor(headArrived, 6000);
-    const bool bodyInTime = headInTime && co_await waker.waitFor(bodyArrived, 5000);
+    const bool headInTime = overallLimitMs > 0 || co_await waker.waitFor(headArrived, 6000);
+    const bool bodyInTime = headInTime && co_await waker.waitFor(bodyArrived, overallLimitMs > 0 ? overallLimitMs : 5000);
     if (!bodyInTime) {
         reply->abort();
-        response.failure = QStringLiteral("fetchWebData timeout:%1 (%2)")
-                               .arg(headInTime ? QStringLiteral("body not received in time")
+        response.failure = QStringLiteral("timeout:%1 (%2)")
+                               .arg(headSeen ? QStringLiteral("body not received in time")
                                                : QStringLiteral("no response in time"),
                                     address);
     } else {
@@ -89,13 +89,13 @@ QCoro::Task<WebResponse> webGet(QString address)
         if (transportFailure) {
             const QString code = socketLike(error);
             if (error == QNetworkReply::SslHandshakeFailedError)
-                response.failure = QStringLiteral("fetchWebData handshake:%1 (%2)").arg(reply->errorString(), address);
+                response.failure = QStringLiteral("handshake:%1 (%2)").arg(reply->errorString(), address);
             else if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
-                response.failure = QStringLiteral("fetchWebData timeout:%1 (%2)").arg(reply->errorString(), address);
+                response.failure = QStringLiteral("timeout:%1 (%2)").arg(reply->errorString(), address);
             else if (!code.isEmpty())
-                response.failure = QStringLiteral("fetchWebData socket:%1 %2 (%3)").arg(code, reply->errorString(), address);
+                response.failure = QStringLiteral("socket:%1 %2 (%3)").arg(code, reply->errorString(), address);
             else
-                response.failure = QStringLiteral("fetchWebData error:%1 %2 (%3)").arg(int(error)).arg(reply->errorString(), address);
+                response.failure = QStringLiteral("error:%1 %2 (%3)").arg(int(error)).arg(reply->errorString(), address);
         } else {
             response.body = reply->readAll();
             response.complete = true;
@@ -110,7 +110,7 @@ QCoro::Task<QString> fetchWebData(QString address)
 {
     const WebResponse response = co_await webGet(address);
     if (!response.complete) {
-        AppLogger::log(response.failure);
+        AppLogger::log(QStringLiteral("fetchWebData ") + response.failure);
         co_return QString();
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

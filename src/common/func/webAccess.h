@@ -11,14 +11,15 @@ QString makerSiteBase();
 void setMakerSiteBaseForTests(const QString &base);  // empty restores the real site
 QString makerSiteUrl(const QString &path);           // path begins with "/"
 
-// One GET with the usual time-outs: 3 s to connect, 3 s for the response head, 5 s for the body.
+// One GET. Without an overall limit: 3 s to connect, 3 s for the response head, 5 s for the body.
+// With one (milliseconds), the whole response must arrive within it.
 struct WebResponse {
     bool complete = false;  // the whole body arrived
     int status = 0;         // HTTP status, 0 when none came
     QByteArray body;
-    QString failure;        // the log line's text when not complete
+    QString failure;        // when not complete: the kind and cause, such as "timeout:... (address)"
 };
-QCoro::Task<WebResponse> webGet(QString address);
+QCoro::Task<WebResponse> webGet(QString address, int overallLimitMs = 0);
 
 // The response body as text, whatever the status; "" on any failure, with one line in the log.
 QCoro::Task<QString> fetchWebData(QString address);
