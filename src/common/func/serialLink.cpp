@@ -6,7 +6,6 @@
 #include "common/func/replyReader.h"
 #include "common/func/timeSource.h"
 
-
 namespace {
 
 constexpr int queryRetries = 5;
