@@ -2,6 +2,7 @@
 
 #include "common/func/console.h"
 #include "common/func/folderMigration.h"
+#include "common/func/picture.h"
 #include "common/theme/appFonts.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/translationProvider.h"
@@ -89,6 +90,9 @@ ExampleApp *AppWindow::home() const { return _home; }
 AppWindow *startMainWindow()
 {
     AppFonts::ensureInstalled();
+    // Every text is in the one family, the toolkit's own widgets included: a second family would
+    // mean a second font to open at start.
+    QApplication::setFont(AppFonts::textFont(14, 400));
     LocaleSettings::instance().setLocale(AppLocale::en);
     auto *window = new AppWindow;
     setWindowHost(std::make_shared<MainWindowHost>(window));
@@ -107,7 +111,7 @@ QWidget *startImageWindow(const ImageWindowArguments &arguments)
     auto *picture = new QLabel(window);
     picture->setObjectName(QStringLiteral("imageWindowPicture"));
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(QStringLiteral(":/asset/img/no_image.png")));
+    picture->setPixmap(loadPicture(QStringLiteral(":/asset/img/no_image.png")));
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(picture);
     window->resize(800, 600);

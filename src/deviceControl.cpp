@@ -5,9 +5,11 @@
 #include "common/func/serialLink.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
+#include "common/func/picture.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/navigationStack.h"
+#include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
@@ -261,9 +263,10 @@ void DeviceCheck::refresh()
     if (drawsNoCard(name))
         hide();
     const DeviceProfile *model = profile();
-    const QPixmap picture(QStringLiteral(":/") + imagePath);
-    _picture->setPixmap(picture.isNull() ? QPixmap()
-                                         : picture.scaled(_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (imagePath != _shownPicture) {  // a redraw of the home screen keeps the decoded picture
+        _shownPicture = imagePath;
+        _picture->setPixmap(fittedPicture(QStringLiteral(":/") + imagePath, _picture->size()));
+    }
     _title->setText(name.toUpper() + QStringLiteral("-(") + direction.toUpper() + QStringLiteral(") ver.") + version);
     _title->setColor(ThemeColors::mainText());
 
@@ -277,13 +280,13 @@ void DeviceCheck::refresh()
     _control->setVisible(model && model->hasDeviceControl);
     _autoChannel->setVisible(model && model->hasAutoChannel);
     for (QPushButton *b : {_setting, _control, _autoChannel, _manual})
-        b->setStyleSheet(buttonStyle(AppTheme::primaryButtonColor()));
+        applyStyleSheet(b, buttonStyle(AppTheme::primaryButtonColor()));
 
     _hwNoticeButton->setVisible(hwNotice);
     _firmwareUpdate->setVisible(!hwNotice && newerFw);
     _firmwareUpdate->setText(texts().main2.firmwareUpdate);
     for (QPushButton *b : {_hwNoticeButton, _firmwareUpdate})
-        b->setStyleSheet(buttonStyle(red));
+        applyStyleSheet(b, buttonStyle(red));
     update();
 }
 

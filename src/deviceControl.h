@@ -72,6 +72,7 @@ private:
 
     bool _started = false;
     QLabel *_picture;
+    QString _shownPicture;  // the path of the picture on show
     TN *_title;
     QWidget *_details;
     TN *_latestFirmware;

@@ -1,5 +1,6 @@
 #include "licence.h"
 
+#include "common/func/picture.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/baseFrame.h"
@@ -115,8 +116,7 @@ QWidget *LicencePage::buildBody()
 
     auto *logo = new QLabel;
     logo->setObjectName(QStringLiteral("licenceLogo"));
-    const QPixmap picture(QStringLiteral(":/asset/img/icon/zorvane.png"));
-    logo->setPixmap(picture.scaled(QSize(160, 48), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(fittedPicture(QStringLiteral(":/asset/img/icon/zorvane.png"), QSize(160, 48)));
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo);
     for (const QString &text : {QStringLiteral("Tovrelin"), QStringLiteral("ver24")}) {

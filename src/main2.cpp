@@ -3,6 +3,7 @@
 #include "common/const/choiceLists.h"
 #include "common/func/appLogger.h"
 #include "common/func/appSettings.h"
+#include "common/func/picture.h"
 #include "common/func/portScan.h"
 #include "common/func/timeSource.h"
 #include "common/func/versionFile.h"
@@ -14,6 +15,7 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/iconButton.h"
 #include "common/widget/overlayLoading.h"
+#include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "deviceControl.h"
 #include "i18n/localeSettings.h"
@@ -25,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -34,6 +37,7 @@ namespace {
 constexpr int sidePanelWidth = 250;
 constexpr int sidePanelHeight = 720;
 constexpr int cardListWidth = 800;
+constexpr int unpaintedStartMs = 500;
 
 // The maker's pages on the video and social services; the maker's own site comes from webAccess.
 const QString videoChannel = QStringLiteral("https://www.youtube.com/@zorvane");
@@ -64,9 +68,7 @@ QIcon glyphIcon(char16_t glyph, const QColor &colour)
     QPixmap pixmap(20, 20);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setFont(AppFonts::iconFont(20));
-    painter.setPen(colour);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(QChar(glyph)));
+    AppFonts::drawIcon(painter, pixmap.rect(), glyph, 20, colour);
     return QIcon(pixmap);
 }
 
@@ -83,8 +85,7 @@ ZorvLogo::ZorvLogo(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("zorvLogo"));
     setFixedSize(180, 30);
-    setPixmap(QPixmap(QStringLiteral(":/asset/img/icon/zorvane.png"))
-                  .scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    setPixmap(fittedPicture(QStringLiteral(":/asset/img/icon/zorvane.png"), size()));
     setAlignment(Qt::AlignCenter);
 }
 
@@ -272,15 +273,34 @@ void ExampleApp::showEvent(QShowEvent *event)
     }
 }
 
-// The scan needs the deep-seek flag, so it waits for that read; everything else starts alongside,
-// each without waiting for the others or for the scan.
+bool ExampleApp::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && _started && !_searchStarted)
+        QMetaObject::invokeMethod(this, &ExampleApp::startSearching, Qt::QueuedConnection);
+    return handled;
+}
+
+// The stored settings are read before the first frame, so it already shows the user's language
+// and display mode. The scan needs the deep-seek flag, so it comes after that read; it and the
+// version check start right after the first frame (the window appears without waiting for the
+// serial ports or the network), each without waiting for the other.
 void ExampleApp::startUp()
 {
     deepSeekCheck();
     taskTrayCheck();
-    startWithoutWaiting(initPorts());
     langCheck();
     displayModeCheck();
+    // A home screen that is never drawn (covered at once) still searches.
+    QTimer::singleShot(scaledMs(unpaintedStartMs), this, &ExampleApp::startSearching);
+}
+
+void ExampleApp::startSearching()
+{
+    if (_searchStarted)
+        return;
+    _searchStarted = true;
+    startWithoutWaiting(initPorts());
     startWithoutWaiting(verCheck());
 }
 
@@ -466,12 +486,12 @@ void ExampleApp::recolour()
                                              "text-align: left; padding-left: 12px; }")
                                   .arg(AppTheme::subTitleButtonColor().name());
     for (const auto &link : std::as_const(_links))
-        link.first->setStyleSheet(linkStyle);
+        applyStyleSheet(link.first, linkStyle);
     _refreshButton->setColors(AppTheme::primaryButtonColor(), AppTheme::primaryButtonColor());
     const QString boxStyle = QStringLiteral("QCheckBox { color: white; }");
-    _taskTray->setStyleSheet(boxStyle);
-    _deepSeek->setStyleSheet(boxStyle);
-    _driverButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; }")
+    applyStyleSheet(_taskTray, boxStyle);
+    applyStyleSheet(_deepSeek, boxStyle);
+    applyStyleSheet(_driverButton, QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; }")
                                      .arg(AppTheme::primaryButtonColor().name()));
     // The whole window follows the display mode: every part reads it when it is painted.
     for (const QPointer<DeviceCheck> &card : std::as_const(_cards))

@@ -67,12 +67,17 @@ public:
     // Re-syncs every widget from the fields above and the process-wide settings.
     void refresh();
 
+    // The port scan and the version check have begun (right after the first frame).
+    bool searchStarted() const { return _searchStarted; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void startUp();
+    void startSearching();
     void deepSeekCheck();
     void taskTrayCheck();
     void langCheck();
@@ -87,6 +92,7 @@ private:
     void openLicences();
 
     bool _started = false;
+    bool _searchStarted = false;
     BaseFrame *_frame = nullptr;
     IconButton *_refreshButton = nullptr;
     OverlayLoading *_overlay = nullptr;

@@ -15,7 +15,12 @@ namespace {
 
 class Home : public ShellFixture {
 protected:
-    ExampleApp *startHome() { return home = showRoot(new ExampleApp); }
+    ExampleApp *startHome()
+    {
+        home = showRoot(new ExampleApp);
+        EXPECT_TRUE(waitUntil([&] { return home->searchStarted(); }));
+        return home;
+    }
     template <typename W>
     W *part(const char *name) const
     {
@@ -64,6 +69,25 @@ protected:
 
     QPointer<ExampleApp> home;
 };
+
+// The stored settings are in the first frame; the serial ports are looked at only after it, or
+// without it when the home screen is never drawn.
+TEST_F(Home, TheSearchStartsAfterTheFirstFrame)
+{
+    for (const bool drawn : {true, false}) {
+        stack.reset();
+        AppSettings::store(SettingKey::language, 1);
+        DeviceEmulator &d = device(QStringLiteral("COM%1").arg(drawn ? 1 : 2), QStringLiteral("zorv-corvel"));
+        home = new ExampleApp;
+        home->setUpdatesEnabled(drawn);
+        showRoot(home.data());
+        EXPECT_EQ(LocaleSettings::instance().currentLocale(), AppLocale::ja);
+        EXPECT_FALSE(home->searchStarted());
+        EXPECT_TRUE(d.receivedCommands().isEmpty());
+        ASSERT_TRUE(waitUntil([&] { return home->searchStarted(); })) << drawn;
+        EXPECT_TRUE(waitUntil([&] { return !d.receivedCommands().isEmpty(); })) << drawn;
+    }
+}
 
 TEST_F(Home, NoDeviceMessageWhenNothingIsConnected)
 {

@@ -2,11 +2,18 @@
 
 #include "common/func/console.h"
 
+#include <QColor>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPainter>
+#include <QRawFont>
+#include <QRectF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -14,11 +21,62 @@ namespace {
 constexpr char cjkFamily[] = "Noto Sans CJK JP";
 constexpr char iconFontFile[] =
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
-constexpr char defaultIconFamily[] = "Material Icons";
 
-QString g_iconFamily = QString::fromLatin1(defaultIconFamily);
+// One raw font per pixel size. The file is read once; the other sizes share its face. An invalid
+// font stands for a missing file. Kept to the end of the process: font engines must not be
+// released after the font system.
+const QRawFont &iconFontAt(int pixelSize)
+{
+    static auto &fonts = *new QHash<int, QRawFont>;
+    const auto found = fonts.constFind(pixelSize);
+    if (found != fonts.cend())
+        return *found;
+    QRawFont font;
+    if (fonts.isEmpty()) {
+        font = QRawFont(QString::fromLatin1(iconFontFile), pixelSize);
+        if (!font.isValid())
+            consoleLine(QStringLiteral("Icon font not loaded: ") + QString::fromLatin1(iconFontFile));
+    } else if (const QRawFont &first = *fonts.cbegin(); first.isValid()) {
+        font = first;
+        font.setPixelSize(pixelSize);
+    }
+    return *fonts.insert(pixelSize, font);
+}
+
+// The upright weights the text family has, read once from the font database.
+const QList<int> &textFaceWeights()
+{
+    static const QList<int> weights = [] {
+        QList<int> found;
+        const QString family = QString::fromLatin1(cjkFamily);
+        for (const QString &style : QFontDatabase::styles(family)) {
+            if (!QFontDatabase::italic(family, style))
+                found.append(QFontDatabase::weight(family, style));
+        }
+        return found;
+    }();
+    return weights;
+}
 
 }  // namespace
+
+int AppFonts::faceWeight(int weight, const QList<int> &faces)
+{
+    int best = weight;
+    int bestDistance = INT_MAX;
+    bool tie = false;
+    for (int face : faces) {
+        const int distance = std::abs(face - weight);
+        if (distance < bestDistance) {
+            best = face;
+            bestDistance = distance;
+            tie = false;
+        } else if (distance == bestDistance && face != best) {
+            tie = true;
+        }
+    }
+    return tie ? weight : best;
+}
 
 void AppFonts::ensureInstalled()
 {
@@ -27,12 +85,6 @@ void AppFonts::ensureInstalled()
         return;
     installed = true;
     QFont::insertSubstitution(QString::fromLatin1(textFamily), QString::fromLatin1(cjkFamily));
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(iconFontFile));
-    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    if (families.isEmpty())
-        consoleLine(QStringLiteral("Icon font not loaded: ") + QString::fromLatin1(iconFontFile));
-    else
-        g_iconFamily = families.first();
 }
 
 QFont AppFonts::textFont(qreal size, int weight)
@@ -40,20 +92,35 @@ QFont AppFonts::textFont(qreal size, int weight)
     ensureInstalled();
     QFont font(QString::fromLatin1(textFamily));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+    // Asked for the weight of the face that will draw it: weights that land on the same face
+    // then share one font engine (and one set of rendered glyphs) instead of one each.
+    const int wanted = std::clamp(weight, 100, 900);
+    font.setWeight(static_cast<QFont::Weight>(faceWeight(wanted, textFaceWeights())));
     return font;
 }
 
-QFont AppFonts::iconFont(int pixelSize)
+void AppFonts::drawIcon(QPainter &painter, const QRectF &area, char16_t glyph, int pixelSize, const QColor &colour)
 {
-    ensureInstalled();
-    QFont font(g_iconFamily);
-    font.setPixelSize(std::max(1, pixelSize));
-    return font;
+    const QRawFont &font = iconFontAt(std::max(1, pixelSize));
+    if (!font.isValid())
+        return;
+    const QList<quint32> indexes = font.glyphIndexesForString(QString(QChar(glyph)));
+    if (indexes.size() != 1 || indexes.first() == 0)
+        return;
+    const QRectF box = font.boundingRect(indexes.first());
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(indexes);
+    // The glyph's own box, not the font's line metrics, is what gets centred.
+    run.setPositions({area.center() - box.center()});
+    painter.save();
+    painter.setPen(colour);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.restore();
 }
 
-QString AppFonts::iconFamily()
+bool AppFonts::iconFontHas(char16_t glyph)
 {
-    ensureInstalled();
-    return g_iconFamily;
+    const QRawFont &font = iconFontAt(24);
+    return font.isValid() && font.supportsCharacter(QChar(glyph));
 }

@@ -1,20 +1,33 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
+
+class QColor;
+class QPainter;
+class QRectF;
 
 // The fonts of the user interface: texts in the family "NotoSansJP" (served by the system's
 // "Noto Sans CJK JP") and icons from the Material Icons font.
 namespace AppFonts {
 inline constexpr char textFamily[] = "NotoSansJP";
 
-// Registers the family substitution and loads the icon font; safe to call again.
+// Registers the family substitution; safe to call again.
 void ensureInstalled();
 
 // The text font at a size in device-independent pixels and a weight of 100..900.
 QFont textFont(qreal size, int weight);
-QFont iconFont(int pixelSize);
-QString iconFamily();
+
+// The weight among the faces' weights that draws the asked one: the nearest, or the asked weight
+// itself when two faces are equally near (or there are none), so the font system still decides.
+int faceWeight(int weight, const QList<int> &faces);
+
+// Draws one icon glyph centred in the area. The icon font is read straight from its file, not
+// looked up by family: the system also lists the same family as a compressed web font, which is
+// far slower to open. Without the file nothing is drawn (and the console says so once).
+void drawIcon(QPainter &painter, const QRectF &area, char16_t glyph, int pixelSize, const QColor &colour);
+bool iconFontHas(char16_t glyph);
 }  // namespace AppFonts
 
 // Code points of the Material Icons in use.

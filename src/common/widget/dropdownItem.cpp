@@ -96,10 +96,8 @@ void DropdownItem::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(ThemeColors::mainText());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, currentIndex() >= 0 ? currentText() : QString());
-    painter.setFont(AppFonts::iconFont(arrowSize));
-    painter.setPen(ThemeColors::secondaryText());
-    painter.drawText(QRect(width() - arrowSize, 0, arrowSize, height()), Qt::AlignCenter,
-                     QString(QChar(MaterialIcon::arrowDropDown)));
+    AppFonts::drawIcon(painter, QRect(width() - arrowSize, 0, arrowSize, height()), MaterialIcon::arrowDropDown,
+                       arrowSize, ThemeColors::secondaryText());
     if (_fields.underline)
         painter.fillRect(QRect(0, height() - 1, width(), 1), underlineColor());
     if (hasFocus()) {

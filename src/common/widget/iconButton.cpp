@@ -7,7 +7,6 @@
 IconButton::IconButton(char16_t glyph, int iconSize, QWidget *parent)
     : QAbstractButton(parent), _glyph(glyph), _iconSize(iconSize)
 {
-    setFont(AppFonts::iconFont(iconSize));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -36,7 +35,5 @@ void IconButton::paintEvent(QPaintEvent *)
         painter.setBrush(press);
         painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
     }
-    painter.setFont(font());
-    painter.setPen(currentColor());
-    painter.drawText(rect(), Qt::AlignCenter, QString(_glyph));
+    AppFonts::drawIcon(painter, rect(), _glyph.unicode(), _iconSize, currentColor());
 }

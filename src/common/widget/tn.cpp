@@ -24,6 +24,23 @@ void TN::setFields(const QString &text, qreal fontSize, int fontWeight, const QC
         setText(text);
 }
 
+int TN::heightForWidth(int width) const
+{
+    const Measured now{text(), font(), contentsMargins(), wordWrap()};
+    if (!(now == _measured)) {
+        _measured = now;
+        _heights.clear();
+    }
+    const auto known = _heights.constFind(width);
+    if (known != _heights.cend())
+        return *known;
+    const int height = QLabel::heightForWidth(width);
+    if (_heights.size() >= 64)  // a window dragged through many widths
+        _heights.clear();
+    _heights.insert(width, height);
+    return height;
+}
+
 void TN::setColor(const QColor &color)
 {
     if (color == _color)

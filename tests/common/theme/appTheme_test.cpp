@@ -49,12 +49,35 @@ TEST_F(AppThemeTest, EachColourFollowsTheDisplayModeAtTheMomentItIsRead)
 TEST(AppFonts, TheTextFamilyIsTheCjkFontAndTheIconFontHasItsGlyphs)
 {
     EXPECT_EQ(QFontInfo(AppFonts::textFont(14, 400)).family(), QStringLiteral("Noto Sans CJK JP"));
-    const QFont icons = AppFonts::iconFont(24);
-    EXPECT_EQ(QFontInfo(icons).family(), QStringLiteral("Material Icons"));
-    const QFontMetrics metrics(icons);
     for (char16_t glyph : {MaterialIcon::add, MaterialIcon::remove, MaterialIcon::arrowBack,
                            MaterialIcon::arrowDropDown})
-        EXPECT_TRUE(metrics.inFont(QChar(glyph))) << int(glyph);
+        EXPECT_TRUE(AppFonts::iconFontHas(glyph)) << int(glyph);
+}
+
+TEST(AppFonts, AWeightIsAskedAsTheNearestFaceUnlessTwoAreEquallyNear)
+{
+    struct Case {
+        int weight;
+        QList<int> faces;
+        int expected;
+    };
+    const Case cases[] = {
+        {500, {400, 700}, 400}, {600, {400, 700}, 700}, {550, {400, 700}, 550}, {100, {400, 700}, 400},
+        {900, {700, 400}, 700}, {400, {400, 400, 700}, 400}, {500, {}, 500},    {300, {400}, 400},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AppFonts::faceWeight(c.weight, c.faces), c.expected) << c.weight;
+}
+
+// Asking for the face's weight must not change which face draws the text.
+TEST(AppFonts, EveryWeightIsDrawnByTheFaceTheFontSystemWouldPick)
+{
+    for (int weight = 100; weight <= 900; weight += 50) {
+        QFont asked(QStringLiteral("Noto Sans CJK JP"));
+        asked.setPixelSize(14);
+        asked.setWeight(static_cast<QFont::Weight>(weight));
+        EXPECT_EQ(QFontInfo(AppFonts::textFont(14, weight)).styleName(), QFontInfo(asked).styleName()) << weight;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The program's pictures are PNG files in its resources. They are read as PNG straight away:
+// a reader left to guess the format first loads every image plugin of the system to ask it.
+// A missing or broken file gives a null pixmap.
+QPixmap loadPicture(const QString &path);
+
+// The picture fitted into the box (aspect kept, smooth), or a null pixmap.
+QPixmap fittedPicture(const QString &path, const QSize &box);
