@@ -2,18 +2,24 @@
 // started the same way: each start is a fresh process of this program, timed from its launch to
 // its first painted frame, with the process's peak resident memory at that moment. Prints the
 // medians of both, their ratio and whether the target (at most 1.5 times the bare window) is met.
+// A third start, for reference, shows only the home screen's texts as plain labels in the text
+// family: what the font system alone costs before a window with text can show.
 
 #include "appControl.h"
 #include "common/func/webAccess.h"
+#include "common/theme/appFonts.h"
+#include "i18n/localeSettings.h"
 #include "main2.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +71,33 @@ private:
     bool _seen = false;
 };
 
+// The home screen's texts at their sizes and weights, one plain label each.
+QWidget *textsAlone()
+{
+    const auto &m = texts().main;
+    const struct {
+        QString text;
+        int size;
+        int weight;
+    } lines[] = {
+        {m.selectDevice, 20, 500},     {m.settingTool, 18, 600},         {QStringLiteral("ver. 24"), 14, 400},
+        {m.officialWeb, 14, 500},      {m.toolDownload, 14, 500},        {QStringLiteral("YouTube"), 14, 500},
+        {QStringLiteral("X (Twitter)"), 14, 500}, {QStringLiteral("Language/言語"), 14, 500},
+        {QStringLiteral("English"), 14, 400}, {QStringLiteral("Display Mode"), 14, 500},
+        {QStringLiteral("Light"), 14, 400}, {m.taskTrayMode, 14, 400}, {QStringLiteral("Deep Seek Mode"), 14, 400},
+        {QStringLiteral("OSS Licences"), 14, 500}, {m.noDevice, 20, 600}, {m.noDeviceWin, 14, 400},
+        {m.noDeviceUSBdriver, 14, 400}, {m.noDeviceUSBdriverButton, 13, 500},
+    };
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    for (const auto &line : lines) {
+        auto *label = new QLabel(line.text);
+        label->setFont(AppFonts::textFont(line.size, line.weight));
+        column->addWidget(label);
+    }
+    return central;
+}
+
 int runChild(int argc, char **argv, const QString &mode)
 {
     sinceMain().start();
@@ -80,7 +113,7 @@ int runChild(int argc, char **argv, const QString &mode)
         main->home()->installEventFilter(&firstPaint);
     } else {
         auto *bare = new QMainWindow;
-        auto *central = new QWidget;
+        auto *central = mode == QLatin1String("texts") ? textsAlone() : new QWidget;
         bare->setCentralWidget(central);
         bare->setWindowTitle(QStringLiteral("Tovrelin"));
         bare->setMinimumSize(1200, 720);
@@ -138,11 +171,12 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
-    QList<double> times[2], inMain[2];
-    QList<long> peaks[2];
-    const QString modes[2] = {QStringLiteral("bare"), QStringLiteral("app")};
+    constexpr int kinds = 3;
+    const QString modes[kinds] = {QStringLiteral("bare"), QStringLiteral("app"), QStringLiteral("texts")};
+    QList<double> times[kinds], inMain[kinds];
+    QList<long> peaks[kinds];
     for (int run = 0; run < runs; ++run) {
-        for (int m = 0; m < 2; ++m) {  // interleaved, so both meet the same machine
+        for (int m = 0; m < kinds; ++m) {  // interleaved, so all meet the same machine
             const auto sample = startOnce(program, modes[m]);
             if (!sample) {
                 std::fprintf(stderr, "the %s start did not show a window\n", qPrintable(modes[m]));
@@ -153,16 +187,21 @@ int main(int argc, char **argv)
             inMain[m].append(sample->inMainMs);
         }
     }
-    const double bareMs = median(times[0]), appMs = median(times[1]);
-    const long bareKb = median(peaks[0]), appKb = median(peaks[1]);
-    const double timeRatio = appMs / bareMs, memoryRatio = double(appKb) / double(bareKb);
+    const double bareMs = median(times[0]);
+    const long bareKb = median(peaks[0]);
+    const char *labels[kinds] = {"bare Qt Widgets window:", "Tovrelin home screen:", "its texts alone:"};
     std::printf("start-up to first frame, median of %d offscreen starts each\n", runs);
-    std::printf("  bare Qt Widgets window: %8.1f ms  %8ld kB peak   (%.1f ms after main began)\n", bareMs, bareKb,
-                median(inMain[0]));
-    std::printf("  Tovrelin home screen:   %8.1f ms  %8ld kB peak   (%.1f ms after main began)\n", appMs, appKb,
-                median(inMain[1]));
-    std::printf("  ratio:                  %8.2f x   %8.2f x      (target at most %.1f x)\n", timeRatio,
-                memoryRatio, target);
+    for (int m = 0; m < kinds; ++m) {
+        const double ms = median(times[m]);
+        const long kb = median(peaks[m]);
+        std::printf("  %-24s %8.1f ms  %8ld kB peak   (%.1f ms after main began)", labels[m], ms, kb, median(inMain[m]));
+        if (m > 0)
+            std::printf("   %.2f x  %.2f x", ms / bareMs, double(kb) / double(bareKb));
+        std::printf("\n");
+    }
+    const double timeRatio = median(times[1]) / bareMs, memoryRatio = double(median(peaks[1])) / double(bareKb);
+    std::printf("  home screen against the bare window: %.2f x time, %.2f x memory (target at most %.1f x)\n",
+                timeRatio, memoryRatio, target);
     const bool met = timeRatio <= target && memoryRatio <= target;
     std::printf("  %s\n", met ? "target met" : "TARGET MISSED");
     return met ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "common/func/console.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
@@ -33,7 +34,12 @@ const QRawFont &iconFontAt(int pixelSize)
         return *found;
     QRawFont font;
     if (fonts.isEmpty()) {
-        font = QRawFont(QString::fromLatin1(iconFontFile), pixelSize);
+        // Mapped, not read: only the parts of the file for the glyphs drawn are ever loaded.
+        static auto &file = *new QFile(QString::fromLatin1(iconFontFile));
+        const uchar *data = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+        if (data)
+            font.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char *>(data), file.size()), pixelSize,
+                              QFont::PreferDefaultHinting);
         if (!font.isValid())
             consoleLine(QStringLiteral("Icon font not loaded: ") + QString::fromLatin1(iconFontFile));
     } else if (const QRawFont &first = *fonts.cbegin(); first.isValid()) {
@@ -75,7 +81,10 @@ int AppFonts::faceWeight(int weight, const QList<int> &faces)
             tie = true;
         }
     }
-    return tie ? weight : best;
+    // From DemiBold up the font system thickens a face that is not bold by itself; a weight
+    // asked across that line would lose (or gain) the thickening.
+    const bool crossesBold = (weight >= QFont::DemiBold) != (best >= QFont::DemiBold);
+    return tie || crossesBold ? weight : best;
 }
 
 void AppFonts::ensureInstalled()

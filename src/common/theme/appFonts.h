@@ -20,7 +20,8 @@ void ensureInstalled();
 QFont textFont(qreal size, int weight);
 
 // The weight among the faces' weights that draws the asked one: the nearest, or the asked weight
-// itself when two faces are equally near (or there are none), so the font system still decides.
+// itself when two faces are equally near, when there are none, or when the nearest lies on the
+// other side of DemiBold (where a face gets thickened), so the font system still decides.
 int faceWeight(int weight, const QList<int> &faces);
 
 // Draws one icon glyph centred in the area. The icon font is read straight from its file, not

@@ -64,6 +64,7 @@ TEST(AppFonts, AWeightIsAskedAsTheNearestFaceUnlessTwoAreEquallyNear)
     const Case cases[] = {
         {500, {400, 700}, 400}, {600, {400, 700}, 700}, {550, {400, 700}, 550}, {100, {400, 700}, 400},
         {900, {700, 400}, 700}, {400, {400, 400, 700}, 400}, {500, {}, 500},    {300, {400}, 400},
+        {600, {400}, 600}, {650, {500, 750}, 750}, {550, {700}, 550},
     };
     for (const Case &c : cases)
         EXPECT_EQ(AppFonts::faceWeight(c.weight, c.faces), c.expected) << c.weight;
