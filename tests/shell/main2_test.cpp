@@ -86,6 +86,7 @@ TEST_F(Home, TheSearchStartsAfterTheFirstFrame)
         EXPECT_TRUE(d.receivedCommands().isEmpty());
         ASSERT_TRUE(waitUntil([&] { return home->searchStarted(); })) << drawn;
         EXPECT_TRUE(waitUntil([&] { return !d.receivedCommands().isEmpty(); })) << drawn;
+        EXPECT_TRUE(waitUntil([&] { return !busy(); })) << drawn;  // the card's identification has ended
     }
 }
 
