@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int runs = 7;
+constexpr int runs = 15;
 constexpr double target = 1.5;
 
 long peakResidentKb()
