@@ -2,10 +2,10 @@
 
 #include "common/func/appLogger.h"
 #include "common/func/firmwareDownload.h"
+#include "common/func/picture.h"
 #include "common/func/serialLink.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
-#include "common/func/picture.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/navigationStack.h"
