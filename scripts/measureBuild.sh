@@ -8,56 +8,23 @@
 # on whatever else the machine runs at the same time; user+sys CPU time much less, so both are
 # shown. TOVRELIN_MEASURE_CORES chooses other cores (default 0,1).
 set -euo pipefail
-mode="${1:-release}"
-rev="$(git -C "$(dirname "$0")/.." rev-parse --verify "${2:-HEAD}^{commit}")"
-root="$(cd "$(dirname "$0")/.." && pwd)"
-cores="${TOVRELIN_MEASURE_CORES:-0,1}"
-case "$mode" in release | ci | units) ;; *) echo "unknown mode: $mode" >&2; exit 2 ;; esac
 
-work="$(mktemp -d /tmp/tovrelin-measure.XXXXXX)"
-trap 'rm -rf "$work"' EXIT
-git clone -q --no-checkout "$root" "$work/src"
-git -C "$work/src" checkout -q --detach "$rev"
-cd "$work/src"
-export CCACHE_DISABLE=1
-
-extra=()
-if [ "$mode" = units ]; then
-  # Every compile and link goes through this wrapper, which appends its children's CPU time and
-  # its output file to the log.
-  export TOVRELIN_UNIT_LOG="$work/units.log"
-  cat > "$work/timed" <<'EOF'
+# Each compile and link of the units mode goes through this wrapper, which appends its user and
+# system CPU seconds and its output file to the log; the compiler's own messages go where they would.
+write_timing_wrapper() {
+  cat > "$1" <<'EOF'
 #!/usr/bin/env bash
 out="?"; prev=""
 for a in "$@"; do [ "$prev" = "-o" ] && out="$a"; prev="$a"; done
-status=0
-"$@" || status=$?
-echo "$(times | tail -n 1) $out" >> "$TOVRELIN_UNIT_LOG"
-exit "$status"
+TIMEFORMAT="%U %S $out"
+{ time "$@" 2>&3; } 3>&2 2>> "$TOVRELIN_UNIT_LOG"
 EOF
-  chmod +x "$work/timed"
-  extra=(-DCMAKE_CXX_COMPILER_LAUNCHER="$work/timed" -DCMAKE_CXX_LINKER_LAUNCHER="$work/timed")
-fi
+  chmod +x "$1"
+}
 
-case "$mode" in
-  ci) command=(bash .ci/run) ;;
-  *) command=(bash scripts/build.sh build "${extra[@]}") ;;
-esac
-
-TIMEFORMAT='%R %U %S'
-if ! figures=$( { time taskset -c "$cores" "${command[@]}" > "$work/output.log" 2>&1; } 2>&1 ); then
-  tail -n 30 "$work/output.log"
-  echo "failed: ${command[*]}" >&2
-  exit 1
-fi
-read -r wall user sys <<< "$figures"
-echo "$mode, commit ${rev:0:7}, cores $cores, compiler cache off:"
-echo "  wall $wall s; CPU user $user s + sys $sys s = $(awk "BEGIN{print $user + $sys}") s"
-
-if [ "$mode" = units ]; then
-  # Each log line: minutes and seconds of user and of system time, then the output file.
-  awk 'function seconds(t, parts) { split(t, parts, /[ms]/); return parts[1] * 60 + parts[2] }
-       { printf "%.1f %s\n", seconds($1) + seconds($2), $3 }' "$TOVRELIN_UNIT_LOG" |
+# Totals per kind of step, then the most expensive steps.
+report_units() {
+  awk '{ printf "%.1f %s\n", $1 + $2, $3 }' "$TOVRELIN_UNIT_LOG" |
     sed "s|$work/src/build/||" | sort -rn > "$work/units.txt"
   awk '{ kind = $2 ~ /\.gch$/ ? "precompiled headers" : $2 ~ /\.o$/ ? "objects" : "links"
          cpu[kind] += $1; count[kind]++; all += $1 }
@@ -65,4 +32,46 @@ if [ "$mode" = units ]; then
              printf "  %-20s       %7.1f s CPU\n", "all of them", all }' "$work/units.txt"
   echo "  most expensive (CPU s):"
   head -n 25 "$work/units.txt" | sed 's/^/    /'
-fi
+}
+
+# The whole script is read before it starts, so editing it during a measurement is harmless.
+main() {
+  local mode="${1:-release}"
+  local root rev cores
+  root="$(cd "$(dirname "$0")/.." && pwd)"
+  rev="$(git -C "$root" rev-parse --verify "${2:-HEAD}^{commit}")"
+  cores="${TOVRELIN_MEASURE_CORES:-0,1}"
+  case "$mode" in release | ci | units) ;; *) echo "unknown mode: $mode" >&2; exit 2 ;; esac
+
+  work="$(mktemp -d /tmp/tovrelin-measure.XXXXXX)"
+  trap 'rm -rf "$work"' EXIT
+  git clone -q --no-checkout "$root" "$work/src"
+  git -C "$work/src" checkout -q --detach "$rev"
+  cd "$work/src"
+  export CCACHE_DISABLE=1
+
+  local command=(bash scripts/build.sh build)
+  if [ "$mode" = ci ]; then
+    command=(bash .ci/run)
+  elif [ "$mode" = units ]; then
+    export TOVRELIN_UNIT_LOG="$work/units.log"
+    write_timing_wrapper "$work/timed"
+    command+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$work/timed" -DCMAKE_CXX_LINKER_LAUNCHER="$work/timed")
+  fi
+
+  local figures wall user sys
+  TIMEFORMAT='%R %U %S'
+  if ! figures=$( { time taskset -c "$cores" "${command[@]}" > "$work/output.log" 2>&1; } 2>&1 ); then
+    tail -n 30 "$work/output.log"
+    echo "failed: ${command[*]}" >&2
+    exit 1
+  fi
+  read -r wall user sys <<< "$figures"
+  echo "$mode, commit ${rev:0:7}, cores $cores, compiler cache off:"
+  echo "  wall $wall s; CPU user $user s + sys $sys s = $(awk "BEGIN { print $user + $sys }") s"
+  if [ "$mode" = units ]; then
+    report_units
+  fi
+}
+
+main "$@"
