@@ -30,6 +30,10 @@ report_units() {
          cpu[kind] += $1; count[kind]++; all += $1 }
        END { for (k in cpu) printf "  %-20s %4d  %7.1f s CPU\n", k, count[k], cpu[k]
              printf "  %-20s       %7.1f s CPU\n", "all of them", all }' "$work/units.txt"
+  echo "  compiles by target (CPU s):"
+  awk 'match($2, /[^\/]+\.dir\//) { cpu[substr($2, RSTART, RLENGTH - 5)] += $1 }
+       END { for (t in cpu) printf "%8.1f %s\n", cpu[t], t }' "$work/units.txt" | sort -rn |
+    sed 's/^/  /'
   echo "  most expensive (CPU s):"
   head -n 25 "$work/units.txt" | sed 's/^/    /'
 }
