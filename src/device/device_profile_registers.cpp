@@ -71,5 +71,5 @@ std::optional<QString> paramAtRegister(const DeviceProfile &profile, int channel
 
 QString registerWrite(int reg, int value)
 {
-    return QStringLiteral("%1%2;").arg(reg, 4, 10, QLatin1Char('0')).arg(value);
+    return QString::number(reg).rightJustified(4, QLatin1Char('0')) + QString::number(value) + QLatin1Char(';');
 }

@@ -76,20 +76,11 @@ TEST_F(ReplyPace, LineBegunInsideTheWindowMayEndJustAfterIt)
     setTimeScale(1.0);  // the window's edge and the quiet gap are compared at full time
     DeviceEmulator &device = ports().addDevice(QStringLiteral("COM5"), QStringLiteral("Arduino"), QStringLiteral("Other"));
     auto port = lookupPort(QStringLiteral("COM5"));
-    struct Case {
-        QByteArray command;
-        Reply reply;
-        int expected;
-    };
-    const Case cases[] = {
-        {"a;", Reply{{"4", 1994}, {"2\r\n", 12}}, 42},
-        // Nothing inside the window: no answer, whatever follows.
-        {"b;", Reply{{"4", 2030}, {"2\r\n", 5}}, noAnswer},
-    };
-    for (const Case &c : cases) {
-        device.script(c.command, c.reply);
-        EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QString::fromLatin1(c.command))), c.expected) << c.command.constData();
-    }
+    device.script("a;", Reply{{"4", 1994}, {"2\r\n", 12}});
+    EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("a;"))), 42);
+    // Nothing inside the window: no answer, whatever follows.
+    device.script("b;", Reply{{"4", 2030}, {"2\r\n", 5}});
+    EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("b;"))), noAnswer);
 }
 
 TEST_F(ReplyPace, DeviceThatNeverEndsItsLineCannotHoldTheQuery)
