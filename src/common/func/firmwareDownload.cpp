@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int downloadTimeoutMs = 10000;
+// A firmware image is a few hundred kilobytes; anything near this is not one.
+constexpr qint64 firmwareBodyCap = qint64(64) << 20;
 
 void logError(const QString &text) { AppLogger::log(QStringLiteral("downloadLatestFirmware error:") + text); }
 
@@ -57,7 +59,7 @@ QCoro::Task<bool> downloadFirmware(FirmwareFile file)
         co_return false;
     }
     // A body cut off after the head is no response, so a partial file is never stored.
-    const WebResponse response = co_await webGet(file.url(), downloadTimeoutMs);
+    const WebResponse response = co_await webGet(file.url(), WebLimits{.overallMs = downloadTimeoutMs, .bodyCap = firmwareBodyCap});
     if (!response.complete) {
         logError(response.failure);
         co_return false;
