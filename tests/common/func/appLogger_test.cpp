@@ -79,4 +79,29 @@ TEST_F(AppLoggerTest, ExportIntoAnUnwritableFolderReportsTheCause)
     QDir::setCurrent(previous);
 }
 
+// A link planted under the export file's name is not written through.
+TEST_F(AppLoggerTest, ExportRefusesALinkAtTheFileName)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QDateTime when(QDate(2025, 3, 14), QTime(9, 30, 5));
+    const QString secret = outside.filePath(QStringLiteral("secret.txt"));
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("s");
+    }
+    ASSERT_TRUE(QFile::link(secret, dir.filePath(logExportFileName(when))));
+
+    LogExportResult result = QCoro::waitFor(exportLogToFile({QStringLiteral("x")}, when));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Failed to export log: "))) << result.error.toStdString();
+    QFile check(secret);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "s");
+    QDir::setCurrent(previous);
+}
+
 }  // namespace
