@@ -1,3 +1,5 @@
+#include "support/testFiles.h"
+
 #include "common/func/appLogger.h"
 #include "common/func/console.h"
 
@@ -88,19 +90,13 @@ TEST_F(AppLoggerTest, ExportRefusesALinkAtTheFileName)
     QDir::setCurrent(dir.path());
     const QDateTime when(QDate(2025, 3, 14), QTime(9, 30, 5));
     const QString secret = outside.filePath(QStringLiteral("secret.txt"));
-    {
-        QFile f(secret);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("s");
-    }
+    ASSERT_TRUE(putFile(secret, "s"));
     ASSERT_TRUE(QFile::link(secret, dir.filePath(logExportFileName(when))));
 
     LogExportResult result = QCoro::waitFor(exportLogToFile({QStringLiteral("x")}, when));
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("Failed to export log: "))) << result.error.toStdString();
-    QFile check(secret);
-    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), "s");
+    EXPECT_EQ(fileContent(secret), "s");
     QDir::setCurrent(previous);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/shellFixture.h"
+#include "support/testFiles.h"
 
 #include "common/func/firmwareDownload.h"
 #include "common/func/timeSource.h"
@@ -102,20 +103,14 @@ TEST_F(FirmwareDownload, WritesNothingThroughALinkAtTheTarget)
 {
     QTemporaryDir outside;
     const QString secret = outside.filePath(QStringLiteral("secret.hex"));
-    {
-        QFile f(secret);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("s");
-    }
+    ASSERT_TRUE(putFile(secret, "s"));
     ASSERT_TRUE(QDir(work.path()).mkpath(folder));
     const QString target = work.filePath(folder + QStringLiteral("/Zorv-Corvel-v25.hex"));
     ASSERT_TRUE(QFile::link(secret, target));
     http.serve(path, 200, ":00000001FF\n");
 
     EXPECT_FALSE(QCoro::waitFor(downloadFirmware(corvel25)));
-    QFile check(secret);
-    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), "s");
+    EXPECT_EQ(fileContent(secret), "s");
     EXPECT_TRUE(QFileInfo(target).isSymLink());
     EXPECT_EQ(filesUnder(folder), QStringList{QStringLiteral("Zorv-Corvel-v25.hex")});
     const QStringList log = logMessages();

@@ -1,6 +1,7 @@
 #include "common/func/folderMigration.h"
 
 #include "support/consoleCapture.h"
+#include "support/testFiles.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -17,18 +18,8 @@ namespace {
 class FolderMigrationTest : public ::testing::Test {
 protected:
     QString path(const QString &relative) const { return work.filePath(relative); }
-    void write(const QString &relative, const QByteArray &content) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile f(path(relative));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    QByteArray read(const QString &relative) const
-    {
-        QFile f(path(relative));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    void write(const QString &relative, const QByteArray &content) const { ASSERT_TRUE(putFile(path(relative), content)); }
+    QByteArray read(const QString &relative) const { return fileContent(path(relative)); }
     bool exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }
     void setModified(const QString &relative, const QDateTime &when) const
     {
@@ -226,10 +217,7 @@ TEST_F(FolderMigrationTest, AFailedCopyKeepsTheOldFolderAndGoesOnWithTheNext)
 TEST_F(FolderMigrationTest, FollowsNoSymbolicLinks)
 {
     QTemporaryDir outside;
-    QFile secret(outside.filePath(QStringLiteral("secret.txt")));
-    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-    secret.write("s");
-    secret.close();
+    ASSERT_TRUE(putFile(outside.filePath(QStringLiteral("secret.txt")), "s"));
     write(QStringLiteral("macro/a.txt"), "a");
     ASSERT_TRUE(QFile::link(outside.path(), path(QStringLiteral("macro/linked"))));
     ASSERT_TRUE(QFile::link(outside.path(), path(QStringLiteral("firmware"))));
@@ -250,19 +238,14 @@ TEST_F(FolderMigrationTest, WritesNothingThroughALinkUnderUser)
 {
     QTemporaryDir outside;
     const QString secret = outside.filePath(QStringLiteral("secret.txt"));
-    QFile file(secret);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("s");
-    file.close();
+    ASSERT_TRUE(putFile(secret, "s"));
     write(QStringLiteral("preset/p.txt"), "old");
     QDir().mkpath(path(QStringLiteral("user/preset")));
     ASSERT_TRUE(QFile::link(secret, path(QStringLiteral("user/preset/p.txt"))));
 
     migrate();
 
-    QFile check(secret);
-    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), "s");
+    EXPECT_EQ(fileContent(secret), "s");
     EXPECT_EQ(read(QStringLiteral("preset/p.txt")), "old");
     ASSERT_EQ(console.size(), 2);
     EXPECT_TRUE(console[1].startsWith(QStringLiteral("移動エラー:preset - ")));

@@ -1,3 +1,5 @@
+#include "support/testFiles.h"
+
 #include "common/func/safeFileWrite.h"
 
 #include <QDir>
@@ -14,17 +16,6 @@ namespace {
 class SafeFileWrite : public ::testing::Test {
 protected:
     QString at(const QString &name) const { return dir.filePath(name); }
-    static void put(const QString &path, const QByteArray &content)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }
 
     QTemporaryDir dir;
@@ -40,10 +31,8 @@ std::vector<std::pair<const char *, Writer>> writers(const QString &scratch)
         {"write", [](const QString &target, const QByteArray &content) { return writeFileSafely(target, content); }},
         {"copy",
          [scratch](const QString &target, const QByteArray &content) {
-             QFile source(scratch);
-             if (!source.open(QIODevice::WriteOnly) || source.write(content) != content.size())
+             if (!putFile(scratch, content))
                  return FileWriteResult{QStringLiteral("test could not prepare its source")};
-             source.close();
              return copyFileSafely(scratch, target);
          }},
     };
@@ -54,11 +43,11 @@ TEST_F(SafeFileWrite, WritesWholeFilesAndReplacesOldOnes)
     const QByteArray large(300 * 1024 + 7, 'q');  // more than one piece of a copy
     for (const auto &[how, write] : writers(outside.filePath(QStringLiteral("source")))) {
         const QString target = at(QStringLiteral("preset.txt"));
-        put(target, "an old file that is longer than the new one");
+        ASSERT_TRUE(putFile(target, "an old file that is longer than the new one"));
         EXPECT_TRUE(write(target, "new").ok()) << how;
-        EXPECT_EQ(contentOf(target), "new") << how;
+        EXPECT_EQ(fileContent(target), "new") << how;
         EXPECT_TRUE(write(target, large).ok()) << how;
-        EXPECT_EQ(contentOf(target), large) << how;
+        EXPECT_EQ(fileContent(target), large) << how;
         EXPECT_TRUE(write(target, QByteArray()).ok()) << how;
         EXPECT_EQ(QFileInfo(target).size(), 0) << how;
         EXPECT_EQ(entries(), QStringList{QStringLiteral("preset.txt")}) << how << ": no temporary file is left";
@@ -69,7 +58,7 @@ TEST_F(SafeFileWrite, WritesWholeFilesAndReplacesOldOnes)
 TEST_F(SafeFileWrite, RefusesALinkAtTheTargetAndReportsFailures)
 {
     const QString secret = outside.filePath(QStringLiteral("secret.txt"));
-    put(secret, "s");
+    ASSERT_TRUE(putFile(secret, "s"));
     ASSERT_TRUE(QFile::link(secret, at(QStringLiteral("to-file"))));
     ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("not-yet")), at(QStringLiteral("dangling"))));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a-folder")));
@@ -90,7 +79,7 @@ TEST_F(SafeFileWrite, RefusesALinkAtTheTargetAndReportsFailures)
             EXPECT_TRUE(result.error.startsWith(target + QStringLiteral(": "))) << result.error.toStdString();
             EXPECT_TRUE(result.error.contains(QString::fromLatin1(c.says))) << result.error.toStdString();
         }
-        EXPECT_EQ(contentOf(secret), "s") << how;
+        EXPECT_EQ(fileContent(secret), "s") << how;
         EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("not-yet")))) << how;
         EXPECT_TRUE(QFileInfo(at(QStringLiteral("to-file"))).isSymLink()) << how;
         EXPECT_EQ(entries().size(), 3) << how << ": nothing left behind";
@@ -100,12 +89,12 @@ TEST_F(SafeFileWrite, RefusesALinkAtTheTargetAndReportsFailures)
 TEST_F(SafeFileWrite, CopyOfAMissingSourceNamesItAndLeavesTheTarget)
 {
     const QString target = at(QStringLiteral("kept.txt"));
-    put(target, "kept");
+    ASSERT_TRUE(putFile(target, "kept"));
     const QString missing = at(QStringLiteral("missing.txt"));
     const FileWriteResult result = copyFileSafely(missing, target);
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.startsWith(missing + QStringLiteral(": "))) << result.error.toStdString();
-    EXPECT_EQ(contentOf(target), "kept");
+    EXPECT_EQ(fileContent(target), "kept");
 }
 
 }  // namespace
