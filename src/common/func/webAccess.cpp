@@ -237,7 +237,7 @@ QCoro::Task<QString> fetchWebData(QString address)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(response.body);
     if (decoder.hasError()) {
-        AppLogger::log(QStringLiteral("fetchWebData error:FormatException malformed UTF-8 (%1)").arg(address));
+        AppLogger::log(QStringLiteral("fetchWebData error:FormatException malformed UTF-8 (") + address + QLatin1Char(')'));
         co_return QString();
     }
     co_return text;
