@@ -343,7 +343,7 @@ QString imageOf(const Rp2354SettingsState &st)
 void writePreset(const Session &s, const QString &name)
 {
     const Rp2354SettingsState &st = s->state;
-    const bool written = writeFileAtomically(QDir(st.presetFolder).filePath(name), imageOf(st).toUtf8());
+    const bool written = !st.presetFolder.isEmpty() && writeFileAtomically(QDir(st.presetFolder).filePath(name), imageOf(st).toUtf8());
     textUpdate(s, written ? texts().main2.presetSaved : texts().main2.writeError);
     listFiles(*s);
 }
@@ -461,6 +461,8 @@ QCoro::Task<> loadPreset(Session s)
     textUpdate(s, texts().main2.presetLoaded);
 }
 
+QCoro::Task<> nothing() { co_return; }
+
 }  // namespace
 
 Rp2354SettingMixin::Rp2354SettingMixin(QString deviceName, QString direction, QString address, QObject *parent)
@@ -503,7 +505,7 @@ void Rp2354SettingMixin::initSetting()
 QCoro::Task<> Rp2354SettingMixin::initialChannelTarget()
 {
     if (!_session->state.profile)
-        return []() -> QCoro::Task<> { co_return; }();
+        return nothing();
     return firstChannel(_session);
 }
 
@@ -513,7 +515,7 @@ QCoro::Task<> Rp2354SettingMixin::changeChannel(QString, QString label)
     const int channel = s->state.profile ? int(s->profile().channelLabels.indexOf(label)) : -1;
     if (channel < 0) {
         textUpdate(s, texts().main2.readError);
-        return []() -> QCoro::Task<> { co_return; }();
+        return nothing();
     }
     return loadChannel(s, channel);
 }
