@@ -12,6 +12,17 @@ bool isQueryOrTransfer(const QByteArray &command)
     return queries.contains(command) || command.startsWith("channel") || command.startsWith("FS:");
 }
 
+// The next answer given, or none (a dialog closed without one) when the test gave no more.
+template <typename T>
+std::optional<T> nextAnswer(std::deque<std::optional<T>> &answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 }  // namespace
 
 Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port)
@@ -27,21 +38,11 @@ Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, co
     logic->setDialogs(
         [this](QString label, QString) -> QCoro::Task<std::optional<QString>> {
             asked.append(label);
-            std::optional<QString> answer;
-            if (!textAnswers.empty()) {
-                answer = textAnswers.front();
-                textAnswers.pop_front();
-            }
-            co_return answer;
+            co_return nextAnswer(textAnswers);
         },
         [this](QString message) -> QCoro::Task<std::optional<bool>> {
             asked.append(message);
-            std::optional<bool> answer;
-            if (!questionAnswers.empty()) {
-                answer = questionAnswers.front();
-                questionAnswers.pop_front();
-            }
-            co_return answer;
+            co_return nextAnswer(questionAnswers);
         });
 }
 
