@@ -321,7 +321,7 @@ QCoro::Task<> writeKeyboard(Session s, QString layoutName)
 void listFiles(Rp2354Session &s)
 {
     Rp2354SettingsState &st = s.state;
-    st.presetFolder = presetFolderPath(getCurrentFolder(), st.deviceName);
+    st.presetFolder = presetFolderPath(getCurrentFolder(), st.deviceName.toLower());
     st.fileList = listPresetFiles(st.presetFolder);
     st.selectedFileIndex = st.selectedFileName.isEmpty() ? -1 : int(st.fileList.indexOf(st.selectedFileName));
     if (st.selectedFileIndex < 0)
@@ -403,20 +403,19 @@ QCoro::Task<> deletePreset(Session s)
         textUpdate(s, texts().main2.errFileSelect);
         co_return;
     }
+    // The file the question was about, whatever is selected by the time the answer comes.
+    const QString name = s->state.selectedFileName;
     if (!s->askQuestion || co_await s->askQuestion(texts().dialogDelete) != std::optional<bool>(true))
         co_return;
     OperationQueue::Turn turn = co_await s->queue.turn();
     Rp2354SettingsState &st = s->state;
-    if (st.selectedFileIndex < 0) {
-        textUpdate(s, texts().main2.errFileSelect);
-        co_return;
-    }
-    if (!removePresetFile(selectedPath(st))) {
+    const int index = int(st.fileList.indexOf(name));
+    if (index < 0 || !removePresetFile(QDir(st.presetFolder).filePath(name))) {
         textUpdate(s, texts().main2.writeError);
         listFiles(*s);
         co_return;
     }
-    st.selectedFileName = selectionAfterRemoving(st.fileList, st.selectedFileIndex);
+    st.selectedFileName = selectionAfterRemoving(st.fileList, index);
     textUpdate(s, texts().main2.presetDeleted);
     listFiles(*s);
 }
