@@ -139,7 +139,7 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
 TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 {
     using Dump = Rp2354Firmware::DumpOptions;
-    const Dump dumps[] = {{.silent = true}, {.delayMs = 1500}};  // the second comes after the window
+    const Dump dumps[] = {{.silent = true}, {.delayMs = 3000}};  // the second comes after the window
     int n = 0;
     for (const Dump &dump : dumps) {
         Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
