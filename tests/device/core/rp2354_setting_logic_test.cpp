@@ -8,6 +8,14 @@ using QBL = QList<QByteArray>;
 
 QStringList layout(int index) { return *keyNamesForLayout(KeySet::Extended, index); }
 
+using Dump = Rp2354Firmware::DumpOptions;
+Dump dumpWith(const std::function<void(Dump &)> &set)
+{
+    Dump dump;
+    set(dump);
+    return dump;
+}
+
 TEST_F(Rp2354Logic, StartLoadsTheDevicesChannelWhenItHasOne)
 {
     struct Case {
@@ -94,17 +102,16 @@ TEST_F(Rp2354Logic, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
 
 TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
 {
-    using Dump = Rp2354Firmware::DumpOptions;
     struct Case {
         const char *what;
         Dump dump;
     };
     const Case cases[] = {
         {"one block", {}},
-        {"CRLF", {.crlf = true}},
-        {"small blocks", {.blockSize = 64, .blockGapMs = 20}},
-        {"another channel's lines first", {.strayLines = true}},
-        {"garbage lines", {.garbage = {"zzzz", "10x0176", "01", "", "\r"}}},
+        {"CRLF", dumpWith([](Dump &d) { d.crlf = true; })},
+        {"small blocks", dumpWith([](Dump &d) { d.blockSize = 64, d.blockGapMs = 20; })},
+        {"another channel's lines first", dumpWith([](Dump &d) { d.strayLines = true; })},
+        {"garbage lines", dumpWith([](Dump &d) { d.garbage = {"zzzz", "10x0176", "01", "", "\r"}; })},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -138,8 +145,8 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
 
 TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 {
-    using Dump = Rp2354Firmware::DumpOptions;
-    const Dump dumps[] = {{.silent = true}, {.delayMs = 3000}};  // the second comes after the window
+    const Dump dumps[] = {dumpWith([](Dump &d) { d.silent = true; }),
+                          dumpWith([](Dump &d) { d.delayMs = 3000; })};  // after the read window
     int n = 0;
     for (const Dump &dump : dumps) {
         Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
