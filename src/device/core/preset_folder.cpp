@@ -1,9 +1,10 @@
 #include "device/core/preset_folder.h"
 
+#include "common/func/safeFileWrite.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -39,17 +40,7 @@ bool isPlainFileName(const QString &name)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo target(path);
-    if (target.isSymLink() || (target.exists() && !target.isFile()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileSafely(path, bytes).ok();
 }
 
 bool removePresetFile(const QString &path)

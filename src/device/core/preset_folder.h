@@ -18,8 +18,8 @@ QStringList listPresetFiles(const QString &folder);
 // separator and no control character.
 bool isPlainFileName(const QString &name);
 
-// Replaces the file's content as a whole, or leaves the old content: written to a temporary file
-// and renamed over the target. Refuses a target that is a symbolic link or not a regular file.
+// Replaces the file's content as a whole, or leaves the old content (the program's one safe write:
+// a symbolic link or a folder at the target is refused).
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Deletes a regular file (or a symbolic link itself, never what it points to); false when nothing
