@@ -61,12 +61,15 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
     auto *under = new QHBoxLayout;
     under->setSpacing(30);
     if (!data.stick.isEmpty()) {
-        auto *stick = new QVBoxLayout;
-        stick->setSpacing(int(keySpacing));
-        stick->addWidget(caption(texts().input.stickChange, this));
-        stick->addLayout(keyLineLayout(data.stick, onKey, params, this));
-        stick->addStretch(1);
-        under->addLayout(stick);
+        auto *stick = new QWidget(this);
+        stick->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // the note takes the rest
+        auto *lines = new QVBoxLayout(stick);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(int(keySpacing));
+        lines->addWidget(caption(texts().input.stickChange, stick));
+        lines->addLayout(keyLineLayout(data.stick, onKey, params, stick));
+        lines->addStretch(1);
+        under->addWidget(stick, 0, Qt::AlignTop);
     }
     auto *xinput = new QVBoxLayout;
     xinput->setSpacing(6);
