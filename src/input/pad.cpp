@@ -69,7 +69,7 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
         lines->addWidget(caption(texts().input.stickChange, stick));
         lines->addLayout(keyLineLayout(data.stick, onKey, params, stick));
         lines->addStretch(1);
-        under->addWidget(stick, 0, Qt::AlignTop);
+        under->addWidget(stick, 0, Qt::AlignLeft | Qt::AlignTop);
     }
     auto *xinput = new QVBoxLayout;
     xinput->setSpacing(6);
@@ -79,7 +79,7 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
     auto *howTo = new FilledButton(texts().input.x360ce, KeyColour::orange, QSize(170, 30), this);
     howTo->setObjectName(QStringLiteral("padHowTo"));
     connect(howTo, &QPushButton::clicked, this, [] { webAccess(howToVideoAddress()); });
-    xinput->addWidget(howTo);
+    xinput->addWidget(howTo, 0, Qt::AlignLeft); // aligned, so its fixed width does not narrow the note
     xinput->addStretch(1);
     under->addLayout(xinput, 1);
     left->addLayout(under);
