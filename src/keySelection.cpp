@@ -217,10 +217,8 @@ void KeySelection::refresh()
     for (QWidget *p : std::as_const(_panels)) {
         if (!p)
             continue;
-        if (auto *keyboard = qobject_cast<InputKeyboard *>(p))
-            keyboard->setCurrentKey(currentKey);
-        else if (auto *numPad = qobject_cast<InputNumPad *>(p))
-            numPad->setCurrentKey(currentKey);
+        if (auto *withModifiers = qobject_cast<ModifierPanel *>(p))
+            withModifiers->setCurrentKey(currentKey);
         p->setVisible(p == shown);
     }
 }

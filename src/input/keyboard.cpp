@@ -41,7 +41,7 @@ qreal lastKeyLeft(const KeyLine &line)
 
 InputKeyboard::InputKeyboard(KeyCallback onKey_, QString currentKey_, const ParamMap &params, int singleKey_,
                              QWidget *parent)
-    : QWidget(parent), onKey(std::move(onKey_)), singleKey(singleKey_), currentKey(std::move(currentKey_))
+    : ModifierPanel(std::move(currentKey_), parent), onKey(std::move(onKey_)), singleKey(singleKey_)
 {
     setObjectName(QStringLiteral("inputKeyboard"));
     setMinimumWidth(panelWidth);
@@ -91,14 +91,7 @@ InputKeyboard::InputKeyboard(KeyCallback onKey_, QString currentKey_, const Para
 
     if (data.modifierRows) {
         column->addSpacing(8);
-        _modifiers = new ModifierRows(onKey, currentKey, this);
-        column->addWidget(_modifiers);
+        column->addWidget(makeModifierRows(onKey));
     }
 }
 
-void InputKeyboard::setCurrentKey(const QString &key)
-{
-    currentKey = key;
-    if (_modifiers)
-        _modifiers->setCurrentKey(key);
-}

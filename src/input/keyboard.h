@@ -4,14 +4,12 @@
 #include "device/device_profile_builders.h"
 
 #include <QString>
-#include <QWidget>
-
-class ModifierRows;
+#include "input/modifierRows.h"
 
 // The keyboard tab of the key picker: a PC keyboard whose buttons show and report their legends in
 // the device's keyboard layout, the two notes on Mac and Windows modifiers and, unless a single key
 // is asked for, the two combination rows.
-class InputKeyboard : public QWidget {
+class InputKeyboard : public ModifierPanel {
     Q_OBJECT
 public:
     InputKeyboard(KeyCallback onKey, QString currentKey, const ParamMap &params, int singleKey,
@@ -19,10 +17,4 @@ public:
 
     const KeyCallback onKey;
     const int singleKey;
-    QString currentKey;
-
-    void setCurrentKey(const QString &key);
-
-private:
-    ModifierRows *_modifiers = nullptr;
 };

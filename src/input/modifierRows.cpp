@@ -43,3 +43,18 @@ void ModifierRows::press(ModifierRow row, const QString &modifierName)
     if (const std::optional<QString> edited = applyModifier(_currentKey, row, modifierName))
         _onKey(*edited);
 }
+
+ModifierPanel::ModifierPanel(QString currentKey_, QWidget *parent) : QWidget(parent), currentKey(std::move(currentKey_)) {}
+
+void ModifierPanel::setCurrentKey(const QString &key)
+{
+    currentKey = key;
+    if (_modifiers)
+        _modifiers->setCurrentKey(key);
+}
+
+ModifierRows *ModifierPanel::makeModifierRows(const KeyCallback &onKey)
+{
+    _modifiers = new ModifierRows(onKey, currentKey, this);
+    return _modifiers;
+}

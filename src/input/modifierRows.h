@@ -27,3 +27,20 @@ private:
     KeyCallback _onKey;
     QString _currentKey;
 };
+
+// A tab whose modifier rows edit the page's key string: the keyboard and the num-pad tab. The page
+// hands it the new key string after every report.
+class ModifierPanel : public QWidget {
+    Q_OBJECT
+public:
+    QString currentKey;
+    void setCurrentKey(const QString &key);
+
+protected:
+    ModifierPanel(QString currentKey, QWidget *parent);
+    // The two rows, made once, for the panel to place.
+    ModifierRows *makeModifierRows(const KeyCallback &onKey);
+
+private:
+    ModifierRows *_modifiers = nullptr;
+};

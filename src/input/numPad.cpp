@@ -41,8 +41,8 @@ QVBoxLayout *headed(const QString &heading, QWidget *parent)
 
 InputNumPad::InputNumPad(KeyCallback onKey_, QString currentKey_, const ParamMap &params, QString deviceName_,
                          int singleKey_, QWidget *parent)
-    : QWidget(parent), onKey(std::move(onKey_)), deviceName(std::move(deviceName_)), singleKey(singleKey_),
-      currentKey(std::move(currentKey_))
+    : ModifierPanel(std::move(currentKey_), parent), onKey(std::move(onKey_)), deviceName(std::move(deviceName_)),
+      singleKey(singleKey_)
 {
     setObjectName(QStringLiteral("inputNumPad"));
     setMinimumWidth(panelWidth);
@@ -80,15 +80,8 @@ InputNumPad::InputNumPad(KeyCallback onKey_, QString currentKey_, const ParamMap
     }
 
     if (data.modifierRows) {
-        _modifiers = new ModifierRows(onKey, currentKey, this);
-        page->addWidget(_modifiers);
+        page->addWidget(makeModifierRows(onKey));
     }
     page->addStretch(1);
 }
 
-void InputNumPad::setCurrentKey(const QString &key)
-{
-    currentKey = key;
-    if (_modifiers)
-        _modifiers->setCurrentKey(key);
-}

@@ -4,14 +4,12 @@
 #include "device/device_profile_builders.h"
 
 #include <QString>
-#include <QWidget>
-
-class ModifierRows;
+#include "input/modifierRows.h"
 
 // The num-pad, mouse and function tab of the key picker: the keypad, the mouse and media keys (fewer
 // on an avrdude model), the model's own keys under "Device Control" and, unless a single key is
 // asked for, the two combination rows.
-class InputNumPad : public QWidget {
+class InputNumPad : public ModifierPanel {
     Q_OBJECT
 public:
     InputNumPad(KeyCallback onKey, QString currentKey, const ParamMap &params, QString deviceName,
@@ -20,10 +18,4 @@ public:
     const KeyCallback onKey;
     const QString deviceName;
     const int singleKey;
-    QString currentKey;
-
-    void setCurrentKey(const QString &key);
-
-private:
-    ModifierRows *_modifiers = nullptr;
 };
