@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/func/operationQueue.h"
+
 #include <QCoroTask>
 #include <QString>
-
-#include <memory>
 
 // Routines on one port run one at a time, in the order they were called: a routine waits for its
 // turn on the port before it opens it, and holds the turn to its very end, its own pauses included.
@@ -13,18 +13,14 @@
 class PortTurn {
 public:
     PortTurn() = default;
-    PortTurn(PortTurn &&other) noexcept;
-    PortTurn &operator=(PortTurn &&other) noexcept;
+    PortTurn(OperationQueue::Turn turn, QString portName) : _turn(std::move(turn)), _portName(std::move(portName)) {}
+    PortTurn(PortTurn &&other) noexcept = default;
+    PortTurn &operator=(PortTurn &&other) noexcept = default;
     ~PortTurn();  // the next waiting routine on the port goes on
 
-    struct Line;
-
 private:
-    friend QCoro::Task<PortTurn> waitForTurn(QString portName);
-    explicit PortTurn(std::shared_ptr<Line> line) : _line(std::move(line)) {}
-    void release();
-
-    std::shared_ptr<Line> _line;
+    OperationQueue::Turn _turn;
+    QString _portName;
 };
 
 // Resumes once every routine called earlier on the port has ended.
