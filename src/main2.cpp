@@ -448,9 +448,9 @@ void ExampleApp::refresh()
     syncCards();
     // Listed ports whose devices all turned out to be ones without a card leave nothing to show
     // either: the no-device texts say so.
-    const bool onlyCardless = !_cards.isEmpty() && std::all_of(_cards.cbegin(), _cards.cend(), [](const QPointer<DeviceCheck> &card) {
-        return card->drawsNothing();
-    });
+    const bool onlyCardless =
+        !_cards.isEmpty() &&
+        std::all_of(_cards.cbegin(), _cards.cend(), [](const QPointer<DeviceCheck> &card) { return card->drawsNothing(); });
     _noDevice->setVisible(!deviceFound || onlyCardless);
     _cardList->setVisible(deviceFound && !onlyCardless);
 
@@ -509,9 +509,8 @@ void ExampleApp::recolour()
 
 bool ExampleApp::searchFinished() const
 {
-    return _searchStarted && !loading && std::all_of(_cards.cbegin(), _cards.cend(), [](const QPointer<DeviceCheck> &card) {
-        return card->identified();
-    });
+    return _searchStarted && !loading &&
+           std::all_of(_cards.cbegin(), _cards.cend(), [](const QPointer<DeviceCheck> &card) { return card->identified(); });
 }
 
 bool ExampleApp::eventFilter(QObject *watched, QEvent *event)

@@ -64,16 +64,26 @@ private:
             return;
         const QPointF c = QRectF(button).center();
         const qreal h = qMin(button.width(), button.height()) / 5.0;  // half the arrow's width
-        QPolygonF arrow;
+        // A triangle pointing along the bar's axis: its tip and the two ends of its base.
+        QPointF tip, base1, base2;
         switch (direction) {
-        case Qt::UpArrow: arrow << QPointF(c.x() - h, c.y() + h / 2) << QPointF(c.x() + h, c.y() + h / 2) << QPointF(c.x(), c.y() - h / 2); break;
-        case Qt::DownArrow: arrow << QPointF(c.x() - h, c.y() - h / 2) << QPointF(c.x() + h, c.y() - h / 2) << QPointF(c.x(), c.y() + h / 2); break;
-        case Qt::LeftArrow: arrow << QPointF(c.x() + h / 2, c.y() - h) << QPointF(c.x() + h / 2, c.y() + h) << QPointF(c.x() - h / 2, c.y()); break;
-        default: arrow << QPointF(c.x() - h / 2, c.y() - h) << QPointF(c.x() - h / 2, c.y() + h) << QPointF(c.x() + h / 2, c.y()); break;
+        case Qt::UpArrow:
+            tip = {c.x(), c.y() - h / 2}, base1 = {c.x() - h, c.y() + h / 2}, base2 = {c.x() + h, c.y() + h / 2};
+            break;
+        case Qt::DownArrow:
+            tip = {c.x(), c.y() + h / 2}, base1 = {c.x() - h, c.y() - h / 2}, base2 = {c.x() + h, c.y() - h / 2};
+            break;
+        case Qt::LeftArrow:
+            tip = {c.x() - h / 2, c.y()}, base1 = {c.x() + h / 2, c.y() - h}, base2 = {c.x() + h / 2, c.y() + h};
+            break;
+        default:
+            tip = {c.x() + h / 2, c.y()}, base1 = {c.x() - h / 2, c.y() - h}, base2 = {c.x() - h / 2, c.y() + h};
+            break;
         }
+        const QPointF arrow[] = {base1, base2, tip};
         painter.setPen(Qt::NoPen);
         painter.setBrush(ThemeColors::secondaryText());
-        painter.drawPolygon(arrow);
+        painter.drawPolygon(arrow, 3);
     }
 };
 }  // namespace
