@@ -76,7 +76,13 @@ void ReplyReader::gather(QByteArray bytes, std::optional<QString> error)
 {
     bool post = false;
     {
+        const qint64 now = monotonicMs();
         std::lock_guard lock(_gatheredMutex);
+        if (!bytes.isEmpty()) {
+            if (_gathered.isEmpty())
+                _gatheredFirstAt = now;
+            _gatheredLastAt = now;
+        }
         _gathered += bytes;
         if (error)
             _gatheredError = std::move(error);
@@ -90,16 +96,18 @@ void ReplyReader::gather(QByteArray bytes, std::optional<QString> error)
 
 void ReplyReader::handOver()
 {
-    QByteArray bytes;
+    ReplyBlock block;
     std::optional<QString> error;
     {
         std::lock_guard lock(_gatheredMutex);
-        bytes.swap(_gathered);
+        block.bytes.swap(_gathered);
+        block.firstAtMs = _gatheredFirstAt;
+        block.lastAtMs = _gatheredLastAt;
         error.swap(_gatheredError);
         _handOverPending = false;
     }
-    if (!bytes.isEmpty())
-        _blocks.push_back(std::move(bytes));
+    if (!block.bytes.isEmpty())
+        _blocks.push_back(std::move(block));
     if (error)
         _error = error->isEmpty() ? QStringLiteral("port error") : *error;
     if (_wakeWaiter)
@@ -108,18 +116,23 @@ void ReplyReader::handOver()
 
 QList<QByteArray> ReplyReader::takeAll()
 {
-    QList<QByteArray> blocks(_blocks.begin(), _blocks.end());
+    handOver();  // what the worker has read already counts, whether or not its hand-over has run
+    QList<QByteArray> blocks;
+    for (ReplyBlock &block : _blocks)
+        blocks.append(std::move(block.bytes));
     _blocks.clear();
     return blocks;
 }
 
-QCoro::Task<std::optional<QByteArray>> ReplyReader::nextBlock(qint64 deadlineMs)
+QCoro::Task<std::optional<ReplyBlock>> ReplyReader::nextBlock(qint64 deadlineMs)
 {
     QPointer<ReplyReader> self(this);
     while (_blocks.empty() && _error.isEmpty()) {
         const qint64 left = deadlineMs - monotonicMs();
-        if (left <= 0)
+        if (left <= 0) {
+            handOver();  // read in time, but its hand-over still waits in the event loop
             break;
+        }
         OneShotWait wait{int(left)};
         _wakeWaiter = wait.waker();
         co_await wait;
@@ -127,26 +140,27 @@ QCoro::Task<std::optional<QByteArray>> ReplyReader::nextBlock(qint64 deadlineMs)
             co_return std::nullopt;
         _wakeWaiter = nullptr;
     }
-    if (_blocks.empty())
+    if (_blocks.empty() || _blocks.front().firstAtMs >= deadlineMs)
         co_return std::nullopt;
-    QByteArray block = std::move(_blocks.front());
+    ReplyBlock block = std::move(_blocks.front());
     _blocks.pop_front();
     co_return block;
 }
 
 QCoro::Task<std::optional<QByteArray>> readWholeReply(ReplyReader &reader, qint64 deadlineMs)
 {
-    std::optional<QByteArray> first = co_await reader.nextBlock(deadlineMs);
+    std::optional<ReplyBlock> first = co_await reader.nextBlock(deadlineMs);
     if (!first)
         co_return std::nullopt;
-    QByteArray reply = *first;
+    QByteArray reply = first->bytes;
+    qint64 lastAt = first->lastAtMs;
     const qint64 lastChance = deadlineMs + replyQuietGapMs;
     while (!reply.contains('\n') && !reader.failed()) {
-        const qint64 quietUntil = std::min(lastChance, monotonicMs() + replyQuietGapMs);
-        std::optional<QByteArray> more = co_await reader.nextBlock(quietUntil);
+        std::optional<ReplyBlock> more = co_await reader.nextBlock(std::min(lastChance, lastAt + replyQuietGapMs));
         if (!more)
             break;
-        reply += *more;
+        reply += more->bytes;
+        lastAt = more->lastAtMs;
     }
     co_return reply;
 }

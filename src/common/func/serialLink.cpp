@@ -225,11 +225,11 @@ QCoro::Task<> listenToDump(SerialPort &port, ReplyReader &reader, QString comman
             listened = true;
             const qint64 windowEnd = monotonicMs() + scaledMs(500);
             while (!reader.failed()) {
-                const std::optional<QByteArray> block = co_await reader.nextBlock(windowEnd);
+                const std::optional<ReplyBlock> block = co_await reader.nextBlock(windowEnd);
                 if (!block)
                     break;
                 if (onData)
-                    onData(QString::fromLatin1(*block));
+                    onData(QString::fromLatin1(block->bytes));
             }
             if (reader.failed())
                 consoleLine(QStringLiteral("Error:") + reader.error());
