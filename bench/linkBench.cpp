@@ -7,6 +7,7 @@
 #include "common/func/console.h"
 #include "common/func/dumpLineAssembler.h"
 #include "common/func/serialLink.h"
+#include "common/func/timeSource.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -59,9 +60,17 @@ int main(int argc, char **argv)
         stall = probe.longestMs();
     }
     assembled += assembler.flush();
+    // The same probe over an idle loop of the same length: what the machine itself adds.
+    double idle = 0;
+    {
+        StallProbe probe;
+        QCoro::waitFor(linkDelay(1700));
+        idle = probe.longestMs();
+    }
     const bool whole = assembled == dump;
-    std::printf("%-20s %d of %d lines in %d blocks  longest event-loop stall %.1f ms (target under 16 ms) %s\n",
-                "slowReceiverDump", int(assembled.size()), int(dump.size()), blocks, stall,
+    std::printf("%-20s %d of %d lines in %d blocks  longest event-loop stall %.1f ms (target under 16 ms; "
+                "idle loop %.1f ms) %s\n",
+                "slowReceiverDump", int(assembled.size()), int(dump.size()), blocks, stall, idle,
                 whole && stall < 16 ? "" : "(missed)");
     return whole ? 0 : 1;
 }
