@@ -7,23 +7,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// A board on COM3 and what flashing it needs around it: fake tools first on PATH, the emulated port
-// list reacting to the 1200-baud touch, boot drives of the test's making.
-class FlashFixture : public LinkFixture {
-protected:
-    void SetUp() override
+// What flashing a board needs around it: fake tools first on PATH, the emulated port list reacting
+// to the 1200-baud touch, boot drives of the test's making, and the board on COM3, whose "sreset;"
+// restarts it into its DFU boot loader (dfu-util lists it differently from then on).
+struct FlashRig {
+    explicit FlashRig(EmulatedSerialBackend &ports) : touch(ports), board(ports.addDevice(QStringLiteral("COM3")))
     {
-        LinkFixture::SetUp();
-        ports().addDevice(QStringLiteral("COM3"));
-        board().addHandler([this](const QByteArray &command) -> std::optional<Reply> {
+        board.addHandler([this](const QByteArray &command) -> std::optional<Reply> {
             if (command == "sreset;")
                 tools.markReset();
             return std::nullopt;
         });
     }
-
-    DeviceEmulator &board() { return *ports().device(QStringLiteral("COM3")); }
 
     // dfu-util's listing with one line per USB path.
     static QByteArray dfuListing(const QStringList &paths)
@@ -32,13 +29,24 @@ protected:
         int devnum = 5;
         for (const QString &path : paths) {
             listing += "Found Runtime: [2341:0369] ver=0100, devnum=" + QByteArray::number(devnum++)
-                       + ", cfg=1, intf=2, path=\"" + path.toUtf8()
-                       + "\", alt=0, name=\"UNKNOWN\", serial=\"5A1C2E3F\"\n";
+                       + ", cfg=1, intf=2, path=\"" + path.toUtf8() + "\", alt=0, name=\"UNKNOWN\", serial=\"5A1C2E3F\"\n";
         }
         return listing;
     }
 
     FakeTools tools;
-    BootTouchScope touch{ports()};
+    BootTouchScope touch;
     FakeBootDrivesScope drives;
+    DeviceEmulator &board;
+};
+
+class FlashFixture : public LinkFixture {
+protected:
+    DeviceEmulator &board() { return rig.board; }
+    static QByteArray dfuListing(const QStringList &paths) { return FlashRig::dfuListing(paths); }
+
+    FlashRig rig{ports()};
+    FakeTools &tools = rig.tools;
+    BootTouchScope &touch = rig.touch;
+    FakeBootDrivesScope &drives = rig.drives;
 };
