@@ -14,6 +14,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
+#include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "core/firmwareFolder.h"
 #include "deviceControl.h"
@@ -42,7 +43,7 @@ QString listStyle()
     const QString border = AppTheme::dividerColor().name(QColor::HexArgb);
     const QString selected = QColor(0xFF2196F3).name(QColor::HexArgb);
     return QStringLiteral("QListWidget { background: transparent; color: %1; border: 1px solid %2; }"
-                          "QListWidget::item { padding: 6px 8px; }"
+                          "QListWidget::item { padding: 6px 8px; background: transparent; border: none; }"
                           "QListWidget::item:selected { background: %3; color: white; }")
         .arg(text, border, selected);
 }
@@ -359,7 +360,7 @@ void FirmUpdate::refresh()
         _list->addItems(fileList);
     }
     _list->setCurrentRow(selectedFileIndex);
-    _list->setStyleSheet(listStyle());
+    applyStyleSheet(_list, listStyle());
 
     _updateButton->setText(t.firm.update);
     _updateButton->setBackground(AppTheme::primaryButtonColor());
