@@ -48,6 +48,14 @@ QString listStyle()
         .arg(text, border, selected);
 }
 
+QVBoxLayout *columnLayout(QWidget *column, int spacing)
+{
+    auto *lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(spacing);
+    return lines;
+}
+
 }  // namespace
 
 FirmUpdate::FirmUpdate(QString address_, QString deviceName_, QWidget *parent)
@@ -87,9 +95,7 @@ QWidget *FirmUpdate::buildBody()
 QWidget *FirmUpdate::buildFileColumn()
 {
     auto *column = new QWidget;
-    auto *lines = new QVBoxLayout(column);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(10);
+    QVBoxLayout *lines = columnLayout(column, 10);
     _heading = new TN(QString(), 20, 600, ThemeColors::mainText());
     _heading->setObjectName(QStringLiteral("firmwareFilesHeading"));
     _instruction = new TN(QString(), 14, 400, ThemeColors::mainText());
@@ -125,9 +131,7 @@ QWidget *FirmUpdate::buildFileColumn()
 QWidget *FirmUpdate::buildVersionColumn()
 {
     auto *column = new QWidget;
-    auto *lines = new QVBoxLayout(column);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(12);
+    QVBoxLayout *lines = columnLayout(column, 12);
     _versionLine = new TN(QString(), 16, 600, QColor::fromRgba(red));
     _versionLine->setObjectName(QStringLiteral("versionLine"));
     _noDriver = new TN(QString(), 14, 400, ThemeColors::mainText());

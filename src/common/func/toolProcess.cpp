@@ -136,15 +136,25 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
     co_return result;
 }
 
-QCoro::Task<int> terminalProcess(QString tool, QStringList arguments)
+namespace {
+
+// A run whose failure to start or to end is told on the console; its result code.
+QCoro::Task<int> runReported(ToolRequest request)
 {
-    ToolRequest request{tool, arguments, {}, consoleLine, false, 0};
     const ToolExit exit = co_await runTool(std::move(request));
     if (!exit.started)
         consoleLine(QStringLiteral("error: ") + exit.error);
     else if (!exit.error.isEmpty())
         consoleLine(exit.error);
     co_return resultCode(exit);
+}
+
+}  // namespace
+
+QCoro::Task<int> terminalProcess(QString tool, QStringList arguments)
+{
+    ToolRequest request{tool, arguments, {}, consoleLine, false, 0};
+    co_return co_await runReported(std::move(request));
 }
 
 QCoro::Task<QString> terminalProcessString(QString tool, QStringList arguments)
@@ -167,10 +177,5 @@ QCoro::Task<int> terminalProcessWithProgress(QString tool, QStringList arguments
             onProgress(std::clamp(*percent, 0.0, 100.0));
     };
     ToolRequest request{tool, arguments, segment, segment, false, 0};
-    const ToolExit exit = co_await runTool(std::move(request));
-    if (!exit.started)
-        consoleLine(QStringLiteral("error: ") + exit.error);
-    else if (!exit.error.isEmpty())
-        consoleLine(exit.error);
-    co_return resultCode(exit);
+    co_return co_await runReported(std::move(request));
 }
