@@ -350,6 +350,8 @@ TEST_F(FirmwarePage, OpenedFromTheDeviceCardAndEndingOnAFreshHomeScreen)
     EXPECT_EQ(stack->top(), home);
     EXPECT_TRUE(waitUntil([&] { return rig.board.receivedCommands().contains("ready;"); }));
     EXPECT_EQ(rig.board.receivedCommands().first(), QByteArray("sreset;"));
+    // The new card identifies the board again; the test ends only once it has, leaving no step behind.
+    EXPECT_TRUE(waitUntil([&] { return logMessages().count(QStringLiteral("deviceConfirm finalize for zorv-quillet")) == 2; }));
 }
 
 }  // namespace
