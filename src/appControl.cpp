@@ -7,6 +7,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/translationProvider.h"
 #include "i18n/localeSettings.h"
+#include "input/deviceUnique.h"
 #include "main2.h"
 #include "platform/core/windowHost.h"
 #include "platform/ui/mainWindowHost.h"
@@ -94,6 +95,7 @@ AppWindow *startMainWindow()
     // mean a second font to open at start.
     QApplication::setFont(AppFonts::textFont(14, 400));
     LocaleSettings::instance().setLocale(AppLocale::en);
+    registerKeyPickerPanels();
     auto *window = new AppWindow;
     setWindowHost(std::make_shared<MainWindowHost>(window));
     setupWindow();

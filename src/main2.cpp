@@ -385,14 +385,17 @@ QCoro::Task<> ExampleApp::verCheck()
     refresh();
 }
 
+// Each handler takes the new value only once it is stored: a value that could not be stored would be
+// gone at the next start, so the screen keeps the stored one (and says nothing more than the log).
 void ExampleApp::changeLanguage(const QString &, const QString &value)
 {
     const int index = int(arrayLanguage().indexOf(value));
     if (index < 0)
         return;
-    languageIndex = index;
-    LocaleSettings::instance().setLocale(index == 1 ? AppLocale::ja : AppLocale::en);
-    AppSettings::store(SettingKey::language, index);
+    if (AppSettings::store(SettingKey::language, index)) {
+        languageIndex = index;
+        LocaleSettings::instance().setLocale(index == 1 ? AppLocale::ja : AppLocale::en);
+    }
     refresh();
 }
 
@@ -401,23 +404,24 @@ void ExampleApp::changeDisplayMode(const QString &, const QString &value)
     const int index = int(arrayDisplayMode().indexOf(value));
     if (index < 0)
         return;
-    setDisplayMode(index);
-    AppSettings::store(SettingKey::displayMode, index);
+    if (AppSettings::store(SettingKey::displayMode, index))
+        setDisplayMode(index);
     refresh();
 }
 
 void ExampleApp::changeTaskTray(int on)
 {
-    AppSettings::store(SettingKey::taskTrayMode, on);
-    setTaskTrayMode(on);
-    AppTray::instance().setTrayMode(on == 1, window());
+    if (AppSettings::store(SettingKey::taskTrayMode, on)) {
+        setTaskTrayMode(on);
+        AppTray::instance().setTrayMode(on == 1, window());
+    }
     refresh();
 }
 
 void ExampleApp::changeDeepSeek(int on)
 {
-    AppSettings::store(SettingKey::deepSeekMode, on);
-    setDeepSeekMode(on);
+    if (AppSettings::store(SettingKey::deepSeekMode, on))
+        setDeepSeekMode(on);
     refresh();
 }
 

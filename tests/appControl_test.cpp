@@ -203,7 +203,7 @@ TEST_F(MainWindowStartTest, TellsWhenNoDeviceIsThere)
 
 TEST_F(MainWindowStartTest, AStoredTrayModePutsUpTheIconAndTellsTheWindowsHost)
 {
-    AppSettings::store(SettingKey::taskTrayMode, 1);
+    ASSERT_TRUE(AppSettings::store(SettingKey::taskTrayMode, 1));
     FakePlatformScope platform;
 
     window.reset(startMainWindow());

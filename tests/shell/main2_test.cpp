@@ -76,7 +76,7 @@ TEST_F(Home, TheSearchStartsAfterTheFirstFrame)
 {
     for (const bool drawn : {true, false}) {
         stack.reset();
-        AppSettings::store(SettingKey::language, 1);
+        ASSERT_TRUE(AppSettings::store(SettingKey::language, 1));
         DeviceEmulator &d = device(QStringLiteral("COM%1").arg(drawn ? 1 : 2), QStringLiteral("zorv-corvel"));
         home = new ExampleApp;
         home->setUpdatesEnabled(drawn);
@@ -156,7 +156,7 @@ TEST_F(Home, ToolVersionNotice)
 TEST_F(Home, StoredSettingsAreApplied)
 {
     for (const QString &key : {SettingKey::displayMode, SettingKey::language, SettingKey::taskTrayMode, SettingKey::deepSeekMode})
-        AppSettings::store(key, 1);
+        ASSERT_TRUE(AppSettings::store(key, 1));
     DeviceEmulator &other = otherMakersPort(QStringLiteral("COM7"), QStringLiteral("zorv-hollin"));
     startHome();
     EXPECT_EQ(displayMode(), 1);
@@ -207,6 +207,37 @@ TEST_F(Home, SettingsChangedOnTheSidePanelAreStored)
     QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return cardsIdentified(); }));
     EXPECT_EQ(home->devicePorts, QStringList{QStringLiteral("COM7")});
+}
+
+// A setting that could not be stored would be gone after a restart: the screen keeps showing, and
+// the program keeps using, the value that is stored.
+TEST_F(Home, ASettingThatCannotBeStoredKeepsItsValue)
+{
+    startHome();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    {
+        QFile blocker(fileInWork(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    AppSettings::useFileForTests(fileInWork(QStringLiteral("blocker/settings.ini")));
+    AppLogger::clear();
+
+    choose("languageDropdown", QStringLiteral("日本語"));
+    EXPECT_EQ(LocaleSettings::instance().currentLocale(), AppLocale::en);
+    EXPECT_EQ(home->languageIndex, 0);
+    EXPECT_EQ(part<DropdownItem>("languageDropdown")->currentText(), QStringLiteral("English"));
+    choose("displayModeDropdown", QStringLiteral("Dark"));
+    EXPECT_EQ(displayMode(), 0);
+    EXPECT_EQ(part<DropdownItem>("displayModeDropdown")->currentText(), QStringLiteral("Light"));
+    QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
+    EXPECT_EQ(taskTrayMode(), 0);
+    EXPECT_FALSE(part<QCheckBox>("taskTrayBox")->isChecked());
+    QTest::mouseClick(part<QCheckBox>("deepSeekBox"), Qt::LeftButton);
+    EXPECT_EQ(deepSeekMode(), 0);
+    EXPECT_FALSE(part<QCheckBox>("deepSeekBox")->isChecked());
+
+    EXPECT_FALSE(platform.state().calls().contains(QStringLiteral("setTrayMode true")));
+    EXPECT_EQ(logMessages().size(), 4) << logMessages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Home, RefreshRemovesTheCardsAndScansAgain)
