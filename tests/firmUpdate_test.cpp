@@ -1,5 +1,6 @@
 #include "shell/shellFixture.h"
 #include "support/flashFixture.h"
+#include "support/testFiles.h"
 
 #include "deviceControl.h"
 #include "firmUpdate.h"
@@ -85,19 +86,6 @@ protected:
     }
     void pressUpdate() { QTest::mouseClick(part<QPushButton>("updateButton"), Qt::LeftButton); }
     bool onTop() const { return page && stack->top() == page; }
-    void writeFile(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(fileInWork(path)).path());
-        QFile file(fileInWork(path));
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-    }
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
     FlashRig rig{ports()};
     QPointer<FirmUpdate> page;
 };
@@ -148,7 +136,7 @@ TEST_F(FirmwarePage, ListsTheFolderWithTheDownloadedFileEachNameOnce)
 {
     const QString folder = QStringLiteral("user/firmware/zorv-quillet/");
     for (const char *name : {"Zorv-Quillet-v10.bin", ".DS_Store", "Zorv-Quillet-v12.bin", "Zorv-Quillet-v11.bin"})
-        writeFile(folder + QString::fromLatin1(name), "older");
+        putFile(fileInWork(folder + QString::fromLatin1(name)), "older");
     publish(quillet);
     open(quillet);
     ASSERT_TRUE(settled(quillet));
@@ -157,7 +145,7 @@ TEST_F(FirmwarePage, ListsTheFolderWithTheDownloadedFileEachNameOnce)
     rows.sort();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Zorv-Quillet-v10.bin"), QStringLiteral("Zorv-Quillet-v11.bin"),
                                  QStringLiteral("Zorv-Quillet-v12.bin")}));
-    EXPECT_EQ(contentOf(fileInWork(folder + quillet.file)), QByteArray("new firmware"));
+    EXPECT_EQ(fileContent(fileInWork(folder + quillet.file)), QByteArray("new firmware"));
     EXPECT_EQ(page->selectedFileIndex, -1);
     chooseRow(2);
     EXPECT_EQ(page->selectedFileIndex, 2);
@@ -166,12 +154,12 @@ TEST_F(FirmwarePage, ListsTheFolderWithTheDownloadedFileEachNameOnce)
 
 TEST_F(FirmwarePage, AFailedDownloadLeavesTheListEmptyAndTheOlderFileInPlace)
 {
-    writeFile(QStringLiteral("user/firmware/zorv-quillet/") + quillet.file, "older");
+    putFile(fileInWork(QStringLiteral("user/firmware/zorv-quillet/") + quillet.file), "older");
     publish(quillet, "zorvfirm=12;\n", 404);
     open(quillet);
     ASSERT_TRUE(settled(quillet));
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(contentOf(fileInWork(QStringLiteral("user/firmware/zorv-quillet/") + quillet.file)), QByteArray("older"));
+    EXPECT_EQ(fileContent(fileInWork(QStringLiteral("user/firmware/zorv-quillet/") + quillet.file)), QByteArray("older"));
 }
 
 TEST_F(FirmwarePage, UpdateWithoutAChosenFileAsksForOne)
@@ -248,7 +236,7 @@ TEST_F(FirmwarePage, EachOutcomeOnTheLayerAndInTheStatusLine)
         }
         stack.reset();
     }
-    EXPECT_EQ(contentOf(bootVolume.filePath(pellin2.file)), QByteArray("new firmware"));
+    EXPECT_EQ(fileContent(bootVolume.filePath(pellin2.file)), QByteArray("new firmware"));
 }
 
 TEST_F(FirmwarePage, ThePortFoundAfterTheTouchIsKept)

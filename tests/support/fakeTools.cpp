@@ -1,4 +1,5 @@
 #include "support/fakeTools.h"
+#include "support/testFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +11,7 @@ FakeTools::FakeTools() : _previousPath(qgetenv("PATH"))
 
 FakeTools::~FakeTools() { qputenv("PATH", _previousPath); }
 
-void FakeTools::writeFile(const QString &name, const QByteArray &content) const
-{
-    QFile file(_dir.filePath(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
-}
+void FakeTools::writeFile(const QString &name, const QByteArray &content) const { putFile(_dir.filePath(name), content); }
 
 void FakeTools::write(const QString &tool, const QByteArray &body)
 {

@@ -12,9 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include <filesystem>
 
 namespace {
 
@@ -42,15 +40,8 @@ QCoro::Task<QStringList> listDfuPaths()
 // The same file under two names (a link, or the file itself) would be emptied by the copy.
 bool sameFile(const QString &a, const QString &b)
 {
-#ifdef Q_OS_UNIX
-    struct stat first {}, second {};
-    if (::stat(QFile::encodeName(a).constData(), &first) != 0 || ::stat(QFile::encodeName(b).constData(), &second) != 0)
-        return false;
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-#else
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-#endif
+    std::error_code error;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), error);
 }
 
 // Writes straight into the target: a boot drive takes the blocks as they are written, so a

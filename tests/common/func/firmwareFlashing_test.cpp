@@ -1,4 +1,5 @@
 #include "support/flashFixture.h"
+#include "support/testFiles.h"
 
 #include "common/func/firmwareFlashing.h"
 #include "common/func/timeSource.h"
@@ -37,19 +38,10 @@ protected:
         return QCoro::waitFor(flashFirmware(job, hooks));
     }
 
-    QString writeFirmware(const QString &relative, const QByteArray &content) const
+    // A file under the working folder.
+    void writeFirmware(const QString &relative, const QByteArray &content) const
     {
-        const QString path = work.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-        return path;
-    }
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        putFile(work.filePath(relative), content);
     }
 
     QTemporaryDir work;
@@ -224,8 +216,8 @@ TEST_F(Flashing, Uf2CopiesOntoTheNewBootDriveReplacingAnOlderFile)
 
     const FlashResult result = flash(QStringLiteral("uf2"), pellin2, pellin2File);
     EXPECT_TRUE(result.written());
-    EXPECT_EQ(contentOf(boot.filePath(pellin2File)), QByteArray("UF2\nnew firmware"));
-    EXPECT_EQ(contentOf(other.filePath(pellin2File)), QByteArray("<missing>"));
+    EXPECT_EQ(fileContent(boot.filePath(pellin2File)), QByteArray("UF2\nnew firmware"));
+    EXPECT_EQ(fileContent(other.filePath(pellin2File)), QByteArray("<missing>"));
     EXPECT_EQ(events, QStringList{QStringLiteral("writing")});
     EXPECT_EQ(console, (QStringList{QStringLiteral("New drive detected: ") + boot.path(), QStringLiteral("Uploading UF2 file..."),
                                     QStringLiteral("Copying Zorv-Pellin2-v12.uf2 to ") + boot.filePath(pellin2File),
@@ -245,27 +237,32 @@ TEST_F(Flashing, Uf2WithoutANewDriveGivesUpAfterTenSeconds)
 
 TEST_F(Flashing, Uf2CopyFailuresGiveResultCodeOne)
 {
-    const QString source = work.filePath(QStringLiteral("user/firmware/zorv-pellin2/") + pellin2File);
+    const QString firmwareFolder = work.filePath(QStringLiteral("user/firmware/zorv-pellin2"));
+    const QString source = firmwareFolder + QLatin1Char('/') + pellin2File;
     const QString elsewhere = work.filePath(QStringLiteral("elsewhere.uf2"));
     struct Case {
         const char *what;
-        std::function<void(const QString &bootFolder)> arrange;
+        // Readies the files and gives the folder that shows up as the boot drive.
+        std::function<QString(const QString &emptyFolder)> arrange;
         QString consoleStart;
     };
     const Case cases[] = {
-        {"the file is missing", [](const QString &) {}, QStringLiteral("Error: UF2 file not found: ") + source},
+        {"the file is missing", [](const QString &empty) { return empty; }, QStringLiteral("Error: UF2 file not found: ") + source},
         {"a link planted at the target",
-         [&](const QString &bootFolder) {
-             writeFirmware(QStringLiteral("user/firmware/zorv-pellin2/") + pellin2File, "UF2");
-             writeFirmware(QStringLiteral("elsewhere.uf2"), "keep me");
-             QFile::link(elsewhere, QDir(bootFolder).filePath(pellin2File));
+         [&](const QString &empty) {
+             putFile(source, "UF2");
+             putFile(elsewhere, "keep me");
+             QFile::link(elsewhere, QDir(empty).filePath(pellin2File));
+             return empty;
          },
+         QStringLiteral("Upload error: ")},
+        {"the drive is the firmware folder itself", [&](const QString &) { return firmwareFolder; },
          QStringLiteral("Upload error: ")},
     };
     for (const Case &c : cases) {
-        QTemporaryDir boot;
-        touch.onTouch(QStringLiteral("COM3"), [&] { drives.mount(boot.path()); });
-        c.arrange(boot.path());
+        QTemporaryDir empty;
+        const QString drive = c.arrange(empty.path());
+        touch.onTouch(QStringLiteral("COM3"), [&] { drives.mount(drive); });
         console.clear();
         const FlashResult result = flash(QStringLiteral("uf2"), pellin2, pellin2File);
         EXPECT_EQ(result.stop, FlashResult::Stop::None) << c.what;
@@ -273,7 +270,8 @@ TEST_F(Flashing, Uf2CopyFailuresGiveResultCodeOne)
         ASSERT_FALSE(console.isEmpty()) << c.what;
         EXPECT_TRUE(console.last().startsWith(c.consoleStart)) << c.what << ": " << console.last().toStdString();
     }
-    EXPECT_EQ(contentOf(elsewhere), QByteArray("keep me"));
+    EXPECT_EQ(fileContent(elsewhere), QByteArray("keep me"));
+    EXPECT_EQ(fileContent(source), QByteArray("UF2"));
 }
 
 TEST_F(Flashing, AnUnknownMethodDoesNothing)
