@@ -140,6 +140,9 @@ struct StringsFirm {
     QString updating;
     QString preparing;
     QString doNotDisconnect;
+    QString noDfuDevice;
+    QString noBootPort;
+    QString noBootDrive;
 };
 
 struct StringsStk {
