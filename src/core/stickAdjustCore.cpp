@@ -1,0 +1,216 @@
+#include "core/stickAdjustCore.h"
+
+#include "common/func/serialLink.h"
+#include "common/func/startWithoutWaiting.h"
+#include "common/func/timeSource.h"
+#include "device/device_registry.h"
+#include "i18n/localeSettings.h"
+
+#include <QPointer>
+#include <QStringList>
+
+namespace {
+
+const QString completeCommand = QStringLiteral("complete;");
+constexpr int countdownSeconds = 5;
+
+struct Axes {
+    AxisReadings x;
+    AxisReadings y;
+    bool enough() const { return x.count() >= stickMinimumReadings && y.count() >= stickMinimumReadings; }
+};
+
+// One reading of one axis and the pause after it; false once the page has closed.
+QCoro::Task<bool> readAxis(QPointer<StickAdjustCore> page, std::shared_ptr<SerialPort> port, QString query,
+                           AxisReadings &axis, bool firstPass)
+{
+    const int reading = co_await paramUpdate(port, query);
+    if (!page)
+        co_return false;
+    axis.add(reading, firstPass);
+    co_await linkDelay(10);
+    co_return !page.isNull();
+}
+
+// The passes of a measurement; nothing once the page has closed, so a closed page's measurement
+// writes nothing.
+QCoro::Task<std::optional<Axes>> measure(QPointer<StickAdjustCore> page, QString address, Axes axes)
+{
+    const auto port = lookupPort(address);
+    for (int pass = 0; pass < stickPasses; ++pass) {
+        if (!co_await readAxis(page, port, QStringLiteral("xSTK;"), axes.x, pass == 0)
+            || !co_await readAxis(page, port, QStringLiteral("ySTK;"), axes.y, pass == 0))
+            co_return std::nullopt;
+    }
+    co_return axes;
+}
+
+// Writes the commands in order, each awaited; false at the first one the port did not take.
+// Runs to its end even when the page closes meanwhile.
+QCoro::Task<bool> writeInOrder(QString address, QStringList commands)
+{
+    for (const QString &command : commands) {
+        if (!co_await SerialWrite(address, command))
+            co_return false;
+    }
+    startWithoutWaiting(SerialWrite(address, completeCommand));
+    co_return true;
+}
+
+}  // namespace
+
+StickAdjustCore::StickAdjustCore(QString address_, QString deviceName_, ScreenParams params_, QObject *parent)
+    : PageLogic(parent), address(std::move(address_)), deviceName(std::move(deviceName_)), params(std::move(params_))
+{
+    const DeviceProfile *profile = DeviceRegistry::get(deviceName);
+    _format = stickFormatOf(profile ? profile->stkFormat : std::nullopt);
+}
+
+void StickAdjustCore::setLoading(bool on)
+{
+    loading = on;
+    emit changed();
+}
+
+void StickAdjustCore::fail(const QString &message, int seconds)
+{
+    textUpdate(message, seconds);
+    setLoading(false);
+}
+
+QCoro::Task<> StickAdjustCore::neutralAdjust()
+{
+    QPointer<StickAdjustCore> self(this);
+    const QString port = address;
+    const StickFormat format = _format;
+    setLoading(true);
+    const std::optional<Axes> axes = co_await measure(self, port, Axes{neutralAxis(), neutralAxis()});
+    if (!axes)
+        co_return;
+    if (!axes->enough()) {
+        fail(texts().stk.errCali);
+        co_return;
+    }
+    const std::optional<int> x = neutralValue(axes->x.mean());
+    const std::optional<int> y = neutralValue(axes->y.mean());
+    if (!x || !y) {
+        fail(texts().stk.errNotNeutral);
+        co_return;
+    }
+    const QStringList writes{format.write(format.xRegister, *x), format.write(format.yRegister, *y)};
+    const bool written = co_await writeInOrder(port, writes);
+    if (!self)
+        co_return;
+    if (!written) {
+        fail(texts().main2.writeError);
+        co_return;
+    }
+    setLoading(false);
+    textUpdate(texts().stk.neutralApplied);
+}
+
+QCoro::Task<> StickAdjustCore::angleAdjust()
+{
+    QPointer<StickAdjustCore> self(this);
+    const QString port = address;
+    const StickFormat format = _format;
+    setLoading(true);
+    const std::optional<Axes> axes = co_await measure(self, port, Axes{angleAxisX(), angleAxisY()});
+    if (!axes)
+        co_return;
+    if (!axes->enough()) {
+        fail(texts().stk.errAngle);
+        co_return;
+    }
+    const int angle = stickAngle(axes->x.mean(), axes->y.mean(), params.value(QStringLiteral("hole")) == 1);
+    const QStringList writes{format.write(format.angleRegister, angle)};
+    const bool written = co_await writeInOrder(port, writes);
+    if (!self)
+        co_return;
+    if (!written) {
+        fail(texts().main2.writeError);
+        co_return;
+    }
+    setLoading(false);
+    textUpdate(texts().stk.angleAdjusted);
+}
+
+QCoro::Task<> StickAdjustCore::startRangeCalibration()
+{
+    if (!isLong())
+        co_return;
+    QPointer<StickAdjustCore> self(this);
+    const auto port = lookupPort(address);
+    setLoading(true);
+    const QString started = co_await paramUpdateStr(port, QStringLiteral("calibStart;"));
+    if (!self)
+        co_return;
+    if (!started.contains(QLatin1String("calibStart"))) {
+        fail(texts().stk.errRange);
+        co_return;
+    }
+    setLoading(false);
+    for (int left = countdownSeconds; left >= 1; --left) {
+        countdown = left;
+        emit changed();
+        co_await linkDelay(1000);
+        if (!self)
+            co_return;  // closed mid-rotation: nothing more is sent
+    }
+    countdown = 0;
+    setLoading(true);
+    const QString reply = co_await paramUpdateStr(port, QStringLiteral("calibStop;"));
+    if (!self)
+        co_return;
+    switch (rangeResult(reply)) {
+    case RangeResult::Saved:
+        rangeCalibrated = true;
+        setLoading(false);
+        textUpdate(texts().stk.rangeApplied);
+        break;
+    case RangeResult::Insufficient:
+        textUpdate(texts().stk.errRangeInsufficient, 6);
+        startWithoutWaiting(readRangeCalibration());
+        setLoading(false);
+        break;
+    case RangeResult::Refused:
+        fail(texts().stk.errRange);
+        break;
+    }
+}
+
+QCoro::Task<> StickAdjustCore::readRangeCalibration()
+{
+    QPointer<StickAdjustCore> self(this);
+    const QString reply = co_await paramUpdateStr(lookupPort(address), QStringLiteral("calibRead;"));
+    if (!self)
+        co_return;
+    const auto values = parseCalibValues(reply);
+    rangeCalibrated = values ? std::optional<bool>(isCalibratedValues(*values)) : std::nullopt;
+    emit changed();
+}
+
+QCoro::Task<> StickAdjustCore::defaultSet()
+{
+    QPointer<StickAdjustCore> self(this);
+    const QString port = address;
+    const StickFormat format = _format;
+    const QStringList writes{format.write(format.xRegister, 255), format.write(format.yRegister, 255),
+                             format.write(format.angleRegister, 255)};
+    const bool written = co_await writeInOrder(port, writes);
+    if (!written) {
+        if (self)
+            textUpdate(texts().main2.writeError);
+        co_return;
+    }
+    if (format.isLong) {
+        // The device's range values go with the defaults, whether or not the page stays.
+        const QString reply = co_await paramUpdateStr(lookupPort(port), QStringLiteral("calibClear;"));
+        if (self && reply.contains(QLatin1String("calibClear"))) {
+            rangeCalibrated = false;
+            emit changed();
+        }
+    }
+    if (self)
+        textUpdate(texts().stk.defaultApplied);
+}
