@@ -1,7 +1,8 @@
 // The English and Japanese text tables, transcribed mechanically: every character stands as
 // written, combining marks included (main2.jiggler spells its voiced mark apart on purpose),
 // except the English macro.inputTimemSec, which asks for milliseconds as its Japanese text and
-// its use do.
+// its use do. mouse.osSettingUnavailable is this program's own: the system page it speaks of
+// exists only on Windows.
 
 #include "i18n/textTables.h"
 
@@ -109,6 +110,7 @@ void fillEnglishTexts(TextMembers &t)
     t.mouse.wheelVelocity = QStringLiteral(u"Wheel Speed");
     t.mouse.other = QStringLiteral(u"Other");
     t.mouse.jiggler = QStringLiteral(u"Jiggler");
+    t.mouse.osSettingUnavailable = QStringLiteral(u"The OS mouse setting can be opened only on Windows.");
     t.firm.title = QStringLiteral(u"Firmware Update");
     t.firm.updated = QStringLiteral(u"Firmware updated.");
     t.firm.files = QStringLiteral(u"Firmware Files");
@@ -332,6 +334,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.mouse.wheelVelocity = QStringLiteral(u"ホイール速度");
     t.mouse.other = QStringLiteral(u"その他");
     t.mouse.jiggler = QStringLiteral(u"ジグラー");
+    t.mouse.osSettingUnavailable = QStringLiteral(u"OSのマウス設定はWindowsでのみ開けます。");
     t.firm.title = QStringLiteral(u"ファームウェア更新");
     t.firm.updated = QStringLiteral(u"ファームウェアを更新しました。");
     t.firm.files = QStringLiteral(u"ファームウェア");
@@ -556,6 +559,7 @@ const TextTable &textTable()
         {u"mouse.wheelVelocity", [](const TextMembers &t) -> TextLookup { return t.mouse.wheelVelocity; }},
         {u"mouse.other", [](const TextMembers &t) -> TextLookup { return t.mouse.other; }},
         {u"mouse.jiggler", [](const TextMembers &t) -> TextLookup { return t.mouse.jiggler; }},
+        {u"mouse.osSettingUnavailable", [](const TextMembers &t) -> TextLookup { return t.mouse.osSettingUnavailable; }},
         {u"firm.title", [](const TextMembers &t) -> TextLookup { return t.firm.title; }},
         {u"firm.updated", [](const TextMembers &t) -> TextLookup { return t.firm.updated; }},
         {u"firm.files", [](const TextMembers &t) -> TextLookup { return t.firm.files; }},

@@ -122,6 +122,7 @@ struct StringsMouse {
     QString wheelVelocity;
     QString other;
     QString jiggler;
+    QString osSettingUnavailable;
 };
 
 struct StringsFirm {
