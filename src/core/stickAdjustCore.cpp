@@ -45,12 +45,14 @@ QCoro::Task<std::optional<Axes>> measure(QPointer<StickAdjustCore> page, QString
     co_return axes;
 }
 
-// Writes the commands in order, each awaited; false at the first one the port did not take.
-// Runs to its end even when the page closes meanwhile.
+// Writes the commands in order, each awaited, then "complete;"; false at the first one the port
+// did not take, and nothing after it. Checked writes: the "complete;" of an earlier step may still
+// hold the port, and a write that was refused must not be reported as done. Runs to its end even
+// when the page closes meanwhile.
 QCoro::Task<bool> writeInOrder(QString address, QStringList commands)
 {
     for (const QString &command : commands) {
-        if (!co_await SerialWrite(address, command))
+        if (!co_await SerialWriteCheck(0, address, command))
             co_return false;
     }
     startWithoutWaiting(SerialWrite(address, completeCommand));
