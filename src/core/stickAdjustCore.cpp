@@ -38,8 +38,11 @@ QCoro::Task<std::optional<Axes>> measure(QPointer<StickAdjustCore> page, QString
 {
     const auto port = lookupPort(address);
     for (int pass = 0; pass < stickPasses; ++pass) {
-        if (!co_await readAxis(page, port, QStringLiteral("xSTK;"), axes.x, pass == 0)
-            || !co_await readAxis(page, port, QStringLiteral("ySTK;"), axes.y, pass == 0))
+        const bool xRead = co_await readAxis(page, port, QStringLiteral("xSTK;"), axes.x, pass == 0);
+        if (!xRead)
+            co_return std::nullopt;
+        const bool yRead = co_await readAxis(page, port, QStringLiteral("ySTK;"), axes.y, pass == 0);
+        if (!yRead)
             co_return std::nullopt;
     }
     co_return axes;
@@ -52,7 +55,8 @@ QCoro::Task<std::optional<Axes>> measure(QPointer<StickAdjustCore> page, QString
 QCoro::Task<bool> writeInOrder(QString address, QStringList commands)
 {
     for (const QString &command : commands) {
-        if (!co_await SerialWriteCheck(0, address, command))
+        const bool written = co_await SerialWriteCheck(0, address, command);
+        if (!written)
             co_return false;
     }
     startWithoutWaiting(SerialWrite(address, completeCommand));

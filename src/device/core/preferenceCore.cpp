@@ -18,15 +18,18 @@ QCoro::Task<bool> saveIfNeeded(QString address, bool needed)
 {
     if (!needed)
         co_return true;
-    co_return co_await SerialWriteCheck(0, address, QStringLiteral("eepSave;"));
+    const bool saved = co_await SerialWriteCheck(0, address, QStringLiteral("eepSave;"));
+    co_return saved;
 }
 
 // A write and, where needed, its save; true when both were taken.
 QCoro::Task<bool> writeAndSave(QString address, QString command, bool save)
 {
-    if (!co_await SerialWriteCheck(0, address, command))
+    const bool written = co_await SerialWriteCheck(0, address, command);
+    if (!written)
         co_return false;
-    co_return co_await saveIfNeeded(address, save);
+    const bool saved = co_await saveIfNeeded(address, save);
+    co_return saved;
 }
 
 }  // namespace
@@ -71,7 +74,9 @@ QCoro::Task<> PreferenceCore::setKey()
     const ParamMap querySlots = preferenceSlots;
     const auto portObject = lookupPort(port);
     int valuesRead = 0;
-    for (const auto &[name, number] : querySlots) {
+    for (const auto &entry : querySlots) {
+        const QString name = entry.first;
+        const int number = entry.second;
         consoleLine(name + QStringLiteral(": ") + QString::number(number));
         int answer = noAnswer;
         for (int attempt = 0; attempt < readAttempts && answer == noAnswer; ++attempt) {
@@ -85,7 +90,8 @@ QCoro::Task<> PreferenceCore::setKey()
                     // The default replaces the value only once the device took it; otherwise the
                     // map keeps what the device holds.
                     const QString repair = slotRegister(number) + QString::number(range->defaultValue) + QLatin1Char(';');
-                    if (co_await writeAndSave(port, repair, save))
+                    const bool repaired = co_await writeAndSave(port, repair, save);
+                    if (repaired)
                         answer = range->defaultValue;
                     else
                         repairFailed = true;

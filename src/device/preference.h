@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/widget/logicPage.h"
+#include "device/core/preferenceCore.h"
+
+#include <QList>
+
+class QCheckBox;
+class SliderDebounce;
+class TN;
+
+// The "Other Setting" page: the device-wide timing settings and the Mac/iOS mode. It reads the
+// model's settings when it opens (repairing values out of range) and writes each change at once.
+class Preference : public LogicPage {
+    Q_OBJECT
+public:
+    Preference(QString address, ScreenParams params, QString deviceName, QWidget *parent = nullptr);
+    ~Preference() override;
+
+    PreferenceCore &state() const { return *_core; }
+    void refresh() override;
+
+private:
+    struct Row {
+        const TimingSetting *setting;
+        QWidget *row;
+        TN *label;
+        SliderDebounce *slider = nullptr;
+        TN *value = nullptr;
+        QCheckBox *box = nullptr;
+    };
+
+    QWidget *buildBody();
+    QWidget *settingRow(const char *name);
+
+    PreferenceCore *_core;
+    QList<Row> _rows;
+    TN *_iModeNote = nullptr;
+};
