@@ -20,9 +20,9 @@
 namespace {
 
 const QSize pictureSize(200, 80);
-constexpr int labelWidth = 120;
-constexpr int valueWidth = 64;
-constexpr int groupWidth = 390;
+constexpr int labelWidth = 104;
+constexpr int valueWidth = 60;
+constexpr int groupWidth = 360;
 
 QColor sliderActive() { return QColor::fromRgba(0xFF2196F3); }
 QColor sliderInactive() { return QColor::fromRgba(0x552196F3); }
@@ -108,8 +108,8 @@ QWidget *MouseCursorSetting::sliderRow(const char *name)
     value->setFixedWidth(valueWidth);
     line->addWidget(label);
     line->addWidget(slider);
-    line->addStretch(1);
     line->addWidget(value);
+    line->addStretch(1);
     _rows.append(Row{parameter, row, label, slider, value, nullptr});
     return row;
 }
@@ -204,7 +204,7 @@ QWidget *MouseCursorSetting::buildBody()
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
     auto *row = new QHBoxLayout;
-    row->setSpacing(32);
+    row->setSpacing(24);
     for (QWidget *box : {ballCursor, ballScroll, stickMouse, mouseKey})
         row->addWidget(box, 0, Qt::AlignTop);
     row->addStretch(1);

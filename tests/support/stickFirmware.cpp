@@ -14,10 +14,15 @@ QByteArray joined(const std::array<int, 4> &values)
 
 }  // namespace
 
-StickFirmware::StickFirmware(DeviceEmulator &device) : _device(device)
+StickFirmware::StickFirmware(DeviceEmulator &device) : _device(device), _self(std::make_shared<StickFirmware *>(this))
 {
-    device.addHandler([this](const QByteArray &command) { return handle(command); });
+    device.addHandler([self = std::weak_ptr<StickFirmware *>(_self)](const QByteArray &command) -> std::optional<Reply> {
+        const auto firmware = self.lock();
+        return firmware ? (*firmware)->handle(command) : std::nullopt;
+    });
 }
+
+StickFirmware::~StickFirmware() = default;
 
 void StickFirmware::fill(std::deque<int> &axis, int count, int reading) { axis.insert(axis.end(), count, reading); }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 
 // The firmware's stick, calibration and timing-setting commands on an emulated device:
@@ -20,7 +21,11 @@ public:
     static constexpr int silent = -1'000'001;
     static constexpr int garbage = -1'000'002;
 
+    // Answers on the device from now on; a firmware that is gone leaves the device to the others.
     explicit StickFirmware(DeviceEmulator &device);
+    ~StickFirmware();
+    StickFirmware(const StickFirmware &) = delete;
+    StickFirmware &operator=(const StickFirmware &) = delete;
 
     std::deque<int> x;  // answers to "xSTK;", one per query
     std::deque<int> y;
@@ -45,4 +50,5 @@ private:
 
     DeviceEmulator &_device;
     bool _calibrating = false;
+    std::shared_ptr<StickFirmware *> _self;  // the device's handler reaches this firmware through it
 };
