@@ -149,6 +149,17 @@ TEST_F(MousePage, AValueWaitingAsThePageClosesIsStillWritten)
     EXPECT_EQ(device->receivedCommands().first(), "0161" + QByteArray::number(chosen) + ";");
 }
 
+TEST_F(MousePage, AWriteThatOutlivesTheScreenChangesNothingOfIt)
+{
+    openFor(QStringLiteral("zorv-pellin2"), pellin2Map);
+    device->failNextOpens = 3;  // the write takes a few attempts
+    step("wheelVel");
+    stack.reset();  // the settings screen and its page go
+    ASSERT_TRUE(waitUntil([&] { return device->receivedCommands().size() == 2; }));
+    EXPECT_EQ(device->receivedCommands(), (QList<QByteArray>{"01103;", "complete;"}));
+    EXPECT_TRUE(waitUntil([&] { return ports().openPorts() == 0; }));
+}
+
 TEST_F(MousePage, TheSystemMouseSettingsCannotBeOpenedHere)
 {
     openFor(QStringLiteral("zorv-hollin"), pellin2Map);
