@@ -3,22 +3,17 @@
 #include "common/func/serialLink.h"
 #include "common/func/startWithoutWaiting.h"
 #include "common/func/timeSource.h"
-#include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 
 #include <QPointer>
 #include <QStringList>
 
+#include <variant>
+
 namespace {
 
 const QString completeCommand = QStringLiteral("complete;");
 constexpr int countdownSeconds = 5;
-
-struct Axes {
-    AxisReadings x;
-    AxisReadings y;
-    bool enough() const { return x.count() >= stickMinimumReadings && y.count() >= stickMinimumReadings; }
-};
 
 // One reading of one axis and the pause after it; false once the page has closed.
 QCoro::Task<bool> readAxis(QPointer<StickAdjustCore> page, std::shared_ptr<SerialPort> port, QString query,
@@ -34,7 +29,7 @@ QCoro::Task<bool> readAxis(QPointer<StickAdjustCore> page, std::shared_ptr<Seria
 
 // The passes of a measurement; nothing once the page has closed, so a closed page's measurement
 // writes nothing.
-QCoro::Task<std::optional<Axes>> measure(QPointer<StickAdjustCore> page, QString address, Axes axes)
+QCoro::Task<std::optional<StickAxes>> measure(QPointer<StickAdjustCore> page, QString address, StickAxes axes)
 {
     const auto port = lookupPort(address);
     for (int pass = 0; pass < stickPasses; ++pass) {
@@ -66,10 +61,10 @@ QCoro::Task<bool> writeInOrder(QString address, QStringList commands)
 }  // namespace
 
 StickAdjustCore::StickAdjustCore(QString address_, QString deviceName_, ScreenParams params_, QObject *parent)
-    : PageLogic(parent), address(std::move(address_)), deviceName(std::move(deviceName_)), params(std::move(params_))
+    : DevicePageLogic(std::move(address_), std::move(params_), std::move(deviceName_), parent)
 {
-    const DeviceProfile *profile = DeviceRegistry::get(deviceName);
-    _format = stickFormatOf(profile ? profile->stkFormat : std::nullopt);
+    const DeviceProfile *model = profile();
+    _format = stickFormatOf(model ? model->stkFormat : std::nullopt);
 }
 
 void StickAdjustCore::setLoading(bool on)
@@ -84,27 +79,24 @@ void StickAdjustCore::fail(const QString &message, int seconds)
     setLoading(false);
 }
 
-QCoro::Task<> StickAdjustCore::neutralAdjust()
+QCoro::Task<> StickAdjustCore::measureAndWrite(StickAxes axes, QString tooFew, MakeWrites makeWrites, QString done)
 {
     QPointer<StickAdjustCore> self(this);
     const QString port = address;
-    const StickFormat format = _format;
     setLoading(true);
-    const std::optional<Axes> axes = co_await measure(self, port, Axes{neutralAxis(), neutralAxis()});
-    if (!axes)
+    const std::optional<StickAxes> measured = co_await measure(self, port, std::move(axes));
+    if (!measured)
         co_return;
-    if (!axes->enough()) {
-        fail(texts().stk.errCali);
-        co_return;
-    }
-    const std::optional<int> x = neutralValue(axes->x.mean());
-    const std::optional<int> y = neutralValue(axes->y.mean());
-    if (!x || !y) {
-        fail(texts().stk.errNotNeutral);
+    if (!measured->enough()) {
+        fail(tooFew);
         co_return;
     }
-    const QStringList writes{format.write(format.xRegister, *x), format.write(format.yRegister, *y)};
-    const bool written = co_await writeInOrder(port, writes);
+    const std::variant<QStringList, QString> writes = makeWrites(*measured);
+    if (const QString *error = std::get_if<QString>(&writes)) {
+        fail(*error);
+        co_return;
+    }
+    const bool written = co_await writeInOrder(port, std::get<QStringList>(writes));
     if (!self)
         co_return;
     if (!written) {
@@ -112,33 +104,34 @@ QCoro::Task<> StickAdjustCore::neutralAdjust()
         co_return;
     }
     setLoading(false);
-    textUpdate(texts().stk.neutralApplied);
+    textUpdate(done);
+}
+
+QCoro::Task<> StickAdjustCore::neutralAdjust()
+{
+    const StickFormat format = _format;
+    return measureAndWrite(StickAxes{neutralAxis(), neutralAxis()}, texts().stk.errCali,
+                           [format](const StickAxes &axes) -> std::variant<QStringList, QString> {
+                               const std::optional<int> x = neutralValue(axes.x.mean());
+                               const std::optional<int> y = neutralValue(axes.y.mean());
+                               if (!x || !y)
+                                   return texts().stk.errNotNeutral;
+                               return QStringList{format.write(format.xRegister, *x), format.write(format.yRegister, *y)};
+                           },
+                           texts().stk.neutralApplied);
 }
 
 QCoro::Task<> StickAdjustCore::angleAdjust()
 {
-    QPointer<StickAdjustCore> self(this);
-    const QString port = address;
     const StickFormat format = _format;
-    setLoading(true);
-    const std::optional<Axes> axes = co_await measure(self, port, Axes{angleAxisX(), angleAxisY()});
-    if (!axes)
-        co_return;
-    if (!axes->enough()) {
-        fail(texts().stk.errAngle);
-        co_return;
-    }
-    const int angle = stickAngle(axes->x.mean(), axes->y.mean(), params.value(QStringLiteral("hole")) == 1);
-    const QStringList writes{format.write(format.angleRegister, angle)};
-    const bool written = co_await writeInOrder(port, writes);
-    if (!self)
-        co_return;
-    if (!written) {
-        fail(texts().main2.writeError);
-        co_return;
-    }
-    setLoading(false);
-    textUpdate(texts().stk.angleAdjusted);
+    const ScreenParams map = params;
+    return measureAndWrite(StickAxes{angleAxisX(), angleAxisY()}, texts().stk.errAngle,
+                           [format, map](const StickAxes &axes) -> std::variant<QStringList, QString> {
+                               const bool reversed = map.value(QStringLiteral("hole")) == 1;
+                               const int angle = stickAngle(axes.x.mean(), axes.y.mean(), reversed);
+                               return QStringList{format.write(format.angleRegister, angle)};
+                           },
+                           texts().stk.angleAdjusted);
 }
 
 QCoro::Task<> StickAdjustCore::startRangeCalibration()

@@ -48,6 +48,13 @@ private:
 constexpr int stickPasses = 10;
 constexpr int stickMinimumReadings = 7;
 
+// Both axes of one measurement; enough when each kept its minimum of readings.
+struct StickAxes {
+    AxisReadings x;
+    AxisReadings y;
+    bool enough() const { return x.count() >= stickMinimumReadings && y.count() >= stickMinimumReadings; }
+};
+
 // The two axes of the neutral measurement and of the angle measurement.
 AxisReadings neutralAxis();
 AxisReadings angleAxisX();

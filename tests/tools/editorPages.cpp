@@ -112,7 +112,8 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder)
                 auto *stick = qobject_cast<StickAdjust *>(page);
                 if (stick && stick->state().isLong()) {
                     startWithoutWaiting(stick->state().startRangeCalibration());
-                    QTest::qWaitFor([stick] { return stick->state().countdown == 4; });
+                    if (!QTest::qWaitFor([stick] { return stick->state().countdown == 4; }))
+                        std::fprintf(stderr, "the rotation phase did not begin\n");
                     allSaved = save(session.stack.get(), folder, name + QStringLiteral("_rotation"), 5) && allSaved;
                 }
             }

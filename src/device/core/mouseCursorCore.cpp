@@ -3,19 +3,16 @@
 #include "common/func/serialLink.h"
 #include "common/func/startWithoutWaiting.h"
 #include "common/func/webAccess.h"
-#include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 #include "platform/core/systemSettings.h"
 
 #include <QPointer>
 
 MouseCursorCore::MouseCursorCore(QString address_, ScreenParams params_, QString deviceName_, QObject *parent)
-    : PageLogic(parent), address(std::move(address_)), params(std::move(params_)), deviceName(std::move(deviceName_))
+    : DevicePageLogic(std::move(address_), std::move(params_), std::move(deviceName_), parent)
 {
     channel = params.value(QStringLiteral("channel")).value_or(0);
 }
-
-const DeviceProfile *MouseCursorCore::profile() const { return DeviceRegistry::get(deviceName); }
 
 QCoro::Task<> MouseCursorCore::writeParameter(QString name, int value)
 {

@@ -1,30 +1,22 @@
 #pragma once
 
-#include "core/pageLogic.h"
+#include "core/devicePageLogic.h"
 #include "device/core/mouseParameters.h"
-#include "device/core/screenParams.h"
 
 #include <QCoroTask>
-
-struct DeviceProfile;
 
 // The mouse and trackball page's state and writes. It never reads the device: it shows the
 // screen's map and writes each change to the current channel, keeping in the map what the device
 // took.
-class MouseCursorCore : public PageLogic {
+class MouseCursorCore : public DevicePageLogic {
     Q_OBJECT
 public:
     MouseCursorCore(QString address, ScreenParams params, QString deviceName, QObject *parent = nullptr);
-
-    const QString address;
-    const ScreenParams params;
-    const QString deviceName;
 
     // Taken once, when the page opens; 0 when the map holds none. A channel outside 0 to 9 has no
     // register block, and writes to it are refused.
     int channel = 0;
 
-    const DeviceProfile *profile() const;
     MouseLayout layout() const { return mouseLayoutFor(profile()); }
     std::optional<int> value(const QString &name) const { return params.value(name); }
     bool checked(const QString &name) const { return value(name) == 1; }

@@ -4,7 +4,6 @@
 #include "common/func/serialLink.h"
 #include "common/func/startWithoutWaiting.h"
 #include "common/func/timeSource.h"
-#include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 
 #include <QPointer>
@@ -35,8 +34,8 @@ QCoro::Task<bool> writeAndSave(QString address, QString command, bool save)
 }  // namespace
 
 PreferenceCore::PreferenceCore(QString address_, ScreenParams params_, QString deviceName_, QObject *parent)
-    : PageLogic(parent), address(std::move(address_)), params(std::move(params_)), deviceName(std::move(deviceName_)),
-      profile(DeviceRegistry::get(deviceName))
+    : DevicePageLogic(std::move(address_), std::move(params_), std::move(deviceName_), parent),
+      profile(DevicePageLogic::profile())
 {
 }
 

@@ -1,28 +1,21 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
-#include "core/pageLogic.h"
-#include "device/core/screenParams.h"
+#include "core/devicePageLogic.h"
 #include "device/core/timingSettings.h"
 
 #include <QCoroTask>
 
-struct DeviceProfile;
-
 // The timing settings page's state and device operations: the opening read (with the repair of
 // values out of range), and one write per change, each saved on the models that need it.
-class PreferenceCore : public PageLogic {
+class PreferenceCore : public DevicePageLogic {
     Q_OBJECT
 public:
     PreferenceCore(QString address, ScreenParams params, QString deviceName, QObject *parent = nullptr);
 
-    const QString address;
-    const ScreenParams params;
-    const QString deviceName;
-
     bool loading = true;       // from the opening until the opening read ends
     ParamMap preferenceSlots;  // setting name -> slot number, in query order
-    const DeviceProfile *profile = nullptr;
+    const DeviceProfile *profile = nullptr;  // taken when the page opens
 
     bool showsTimingRows() const;
     bool showsRow(const TimingSetting &setting) const;
