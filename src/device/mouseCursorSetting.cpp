@@ -4,17 +4,14 @@
 #include "common/func/startWithoutWaiting.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/baseFrame.h"
-#include "common/widget/sliderDebounce.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,9 +20,6 @@ const QSize pictureSize(200, 80);
 constexpr int labelWidth = 104;
 constexpr int valueWidth = 60;
 constexpr int groupWidth = 360;
-
-QColor sliderActive() { return QColor::fromRgba(0xFF2196F3); }
-QColor sliderInactive() { return QColor::fromRgba(0x552196F3); }
 
 // The elevation picture scaled to cover its box, cut at the box's edges.
 QPixmap coveringPicture()
@@ -91,27 +85,13 @@ TN *MouseCursorSetting::subHeading(const QString &objectName, QString (*label)(c
 QWidget *MouseCursorSetting::sliderRow(const char *name)
 {
     const MouseParameter *parameter = mouseParameter(QLatin1String(name));
-    auto *row = new QWidget;
-    row->setObjectName(parameter->name + QStringLiteral("Row"));
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto *label = new TN(QString(), 14, 400, ThemeColors::mainText());
-    label->setFixedWidth(labelWidth);
-    label->setWordWrap(true);
     QPointer<MouseCursorCore> core(_core);
-    auto *slider = new SliderDebounce(SliderDebounce::Fields{
-        0, 0, double(parameter->max), parameter->max, sliderActive(), sliderInactive(),
-        [core, parameter](double value) { return writeIfOpen(core, parameter, int(value)); }, true});
-    slider->setObjectName(parameter->name);
-    auto *value = new TN(QString(), 14, 500, ThemeColors::mainText());
-    value->setObjectName(parameter->name + QStringLiteral("Value"));
-    value->setFixedWidth(valueWidth);
-    line->addWidget(label);
-    line->addWidget(slider);
-    line->addWidget(value);
-    line->addStretch(1);
-    _rows.append(Row{parameter, row, label, slider, value, nullptr});
-    return row;
+    const SettingRow parts = SettingRow::withSlider(
+        parameter->name, 0, parameter->max, parameter->max, true,
+        [core, parameter](double value) { return writeIfOpen(core, parameter, int(value)); },
+        {labelWidth, 0, valueWidth});
+    _rows.append(Row{parameter, parts});
+    return parts.row;
 }
 
 QWidget *MouseCursorSetting::checkRow(const QList<const char *> &names)
@@ -119,17 +99,12 @@ QWidget *MouseCursorSetting::checkRow(const QList<const char *> &names)
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(6);
+    line->setSpacing(12);
     for (const char *name : names) {
         const MouseParameter *parameter = mouseParameter(QLatin1String(name));
-        auto *label = new TN(QString(), 14, 400, ThemeColors::mainText());
-        auto *box = new QCheckBox;
-        box->setObjectName(parameter->name);
-        connect(box, &QCheckBox::clicked, this, [this, parameter](bool on) { write(parameter, on ? 1 : 0); });
-        line->addWidget(label);
-        line->addWidget(box);
-        line->addSpacing(12);
-        _rows.append(Row{parameter, row, label, nullptr, nullptr, box});
+        const SettingRow parts = SettingRow::withBox(parameter->name, [this, parameter](bool on) { write(parameter, on ? 1 : 0); });
+        line->addWidget(parts.row);
+        _rows.append(Row{parameter, parts});
     }
     line->addStretch(1);
     return row;
@@ -228,26 +203,16 @@ void MouseCursorSetting::refresh()
 
     for (const Row &r : std::as_const(_rows)) {
         const MouseParameter &p = *r.parameter;
-        r.label->setText(p.rowLabel(t));
-        r.label->setColor(ThemeColors::mainText());
         const std::optional<int> value = _core->value(p.name);
-        if (r.box) {
-            const QSignalBlocker quiet(r.box);
-            r.box->setChecked(value == 1);  // a box the device refused goes back to the map's value
+        if (p.checkbox) {
+            r.parts.drawBox(p.rowLabel(t), value == 1);
             continue;
         }
-        r.row->setVisible(layout.shows(p));
+        r.parts.row->setVisible(layout.shows(p));
         const std::optional<int> max = layout.sliderMax(p);
-        r.slider->setVisible(max.has_value());
-        SliderDebounce::Fields fields = r.slider->fields();
+        r.parts.slider->setVisible(max.has_value());
+        r.parts.setSliderMax(max.value_or(p.max));
         // A value the map lacks shows the thumb at its start and no value label.
-        fields.value = value.value_or(0);
-        fields.max = max.value_or(p.max);
-        fields.divisions = int(fields.max);
-        fields.activeColor = sliderActive();
-        fields.inactiveColor = sliderInactive();
-        r.slider->setFields(std::move(fields));
-        r.value->setText(mouseValueText(p, value));
-        r.value->setColor(ThemeColors::mainText());
+        r.parts.drawSlider(p.rowLabel(t), value.value_or(0), mouseValueText(p, value));
     }
 }

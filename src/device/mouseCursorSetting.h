@@ -1,14 +1,12 @@
 #pragma once
 
 #include "common/widget/logicPage.h"
+#include "common/widget/settingRow.h"
 #include "device/core/mouseCursorCore.h"
 
 #include <QList>
 
-class QCheckBox;
 class QLabel;
-class QVBoxLayout;
-class SliderDebounce;
 class TN;
 
 // The mouse and trackball page: the current channel's cursor, trackball, stick-mouse, mouse-key,
@@ -26,11 +24,7 @@ public:
 private:
     struct Row {
         const MouseParameter *parameter;
-        QWidget *row;
-        TN *label;
-        SliderDebounce *slider = nullptr;
-        TN *value = nullptr;
-        QCheckBox *box = nullptr;
+        SettingRow parts;
     };
     struct Heading {
         TN *text;

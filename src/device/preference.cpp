@@ -3,14 +3,10 @@
 #include "common/func/startWithoutWaiting.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/baseFrame.h"
-#include "common/widget/sliderDebounce.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,9 +14,6 @@ namespace {
 constexpr int labelWidth = 220;
 constexpr int sliderWidth = 300;
 constexpr int valueWidth = 90;
-
-QColor sliderActive() { return QColor::fromRgba(0xFF2196F3); }
-QColor sliderInactive() { return QColor::fromRgba(0x552196F3); }
 
 // A slider's value flushed as the page goes still reaches a logic that is there at the call.
 QCoro::Task<> writeIfOpen(QPointer<PreferenceCore> core, QString name, int value)
@@ -50,40 +43,21 @@ Preference::~Preference()
 QWidget *Preference::settingRow(const char *name)
 {
     const TimingSetting *setting = timingSetting(QLatin1String(name));
-    auto *row = new QWidget;
-    row->setObjectName(setting->name + QStringLiteral("Row"));
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
-    auto *label = new TN(QString(), 14, 400, ThemeColors::mainText());
-    label->setFixedWidth(labelWidth);
-    line->addWidget(label);
-    Row entry{setting, row, label};
+    const QString key = setting->name;
+    SettingRow parts;
     if (setting->checkbox) {
-        entry.box = new QCheckBox;
-        entry.box->setObjectName(setting->name);
-        const bool iMode = setting->name == QLatin1String("iMode");
-        connect(entry.box, &QCheckBox::clicked, this, [this, iMode, name = setting->name](bool on) {
-            startWithoutWaiting(iMode ? _core->changeiMode(on ? 1 : 0) : _core->writeSetting(name, on ? 1 : 0));
-        });
-        line->addWidget(entry.box);
+        const bool iMode = key == QLatin1String("iMode");
+        parts = SettingRow::withBox(key, [this, iMode, key](bool on) {
+            startWithoutWaiting(iMode ? _core->changeiMode(on ? 1 : 0) : _core->writeSetting(key, on ? 1 : 0));
+        }, labelWidth);
     } else {
         QPointer<PreferenceCore> core(_core);
-        entry.slider = new SliderDebounce(SliderDebounce::Fields{
-            double(setting->min), double(setting->min), double(setting->max), setting->divisions, sliderActive(),
-            sliderInactive(), [core, name = setting->name](double value) { return writeIfOpen(core, name, int(value)); },
-            false});
-        entry.slider->setObjectName(setting->name);
-        entry.slider->setFixedWidth(sliderWidth);
-        entry.value = new TN(QString(), 14, 500, ThemeColors::mainText());
-        entry.value->setObjectName(setting->name + QStringLiteral("Value"));
-        entry.value->setFixedWidth(valueWidth);
-        line->addWidget(entry.slider);
-        line->addWidget(entry.value);
+        parts = SettingRow::withSlider(key, setting->min, setting->max, setting->divisions, false,
+                                       [core, key](double value) { return writeIfOpen(core, key, int(value)); },
+                                       {labelWidth, sliderWidth, valueWidth});
     }
-    line->addStretch(1);
-    _rows.append(entry);
-    return row;
+    _rows.append(Row{setting, parts});
+    return parts.row;
 }
 
 QWidget *Preference::buildBody()
@@ -110,23 +84,13 @@ void Preference::refresh()
     _iModeNote->setText(t.setting.iModeEx);
     _iModeNote->setVisible(_core->showsTimingRows());
     for (const Row &r : std::as_const(_rows)) {
-        const TimingSetting &s = *r.setting;
-        r.row->setVisible(_core->showsRow(s));
-        r.label->setText(s.rowLabel(t));
-        r.label->setColor(ThemeColors::mainText());
-        const int value = _core->shownValue(s);
-        if (r.box) {
-            const QSignalBlocker quiet(r.box);
-            r.box->setChecked(value == 1);  // a refused change goes back to the map's value
-            continue;
-        }
-        SliderDebounce::Fields fields = r.slider->fields();
-        fields.value = value;
-        fields.activeColor = sliderActive();
-        fields.inactiveColor = sliderInactive();
-        r.slider->setFields(std::move(fields));
-        r.value->setText(s.valueLabel(value));
-        r.value->setColor(ThemeColors::mainText());
+        const TimingSetting &setting = *r.setting;
+        r.parts.row->setVisible(_core->showsRow(setting));
+        const int value = _core->shownValue(setting);
+        if (setting.checkbox)
+            r.parts.drawBox(setting.rowLabel(t), value == 1);
+        else
+            r.parts.drawSlider(setting.rowLabel(t), value, setting.valueLabel(value));
     }
     showBusy(_core->loading);
 }

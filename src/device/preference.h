@@ -1,12 +1,11 @@
 #pragma once
 
 #include "common/widget/logicPage.h"
+#include "common/widget/settingRow.h"
 #include "device/core/preferenceCore.h"
 
 #include <QList>
 
-class QCheckBox;
-class SliderDebounce;
 class TN;
 
 // The "Other Setting" page: the device-wide timing settings and the Mac/iOS mode. It reads the
@@ -23,11 +22,7 @@ public:
 private:
     struct Row {
         const TimingSetting *setting;
-        QWidget *row;
-        TN *label;
-        SliderDebounce *slider = nullptr;
-        TN *value = nullptr;
-        QCheckBox *box = nullptr;
+        SettingRow parts;
     };
 
     QWidget *buildBody();
