@@ -2,9 +2,6 @@
 
 #include "device/mouseCursorSetting.h"
 
-#include "common/widget/iconButton.h"
-#include "common/widget/sliderDebounce.h"
-#include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 
 #include <QCheckBox>
@@ -27,7 +24,7 @@ public:
     {
         return part<TN>(page, QLatin1String(name) + QStringLiteral("Value"))->text();
     }
-    void step(const char *name) { QTest::mouseClick(slider(name)->findChild<IconButton *>(QStringLiteral("sliderPlus")), Qt::LeftButton); }
+    void step(const char *name) { stepUp(slider(name)); }
     bool visible(const char *name) const { return part<QWidget>(page, QLatin1String(name))->isVisibleTo(page); }
     bool wrote(int count) { return waitUntil([&] { return device->receivedCommands().size() >= count; }); }
 
@@ -140,8 +137,7 @@ TEST_F(MousePage, ChannelsOutsideTheBlocksAreRefused)
 TEST_F(MousePage, AValueWaitingAsThePageClosesIsStillWritten)
 {
     openFor(QStringLiteral("zorv-hollin"), {{"channel", 1}, {"mouseVel", 10}, {"mouseSenseX", 0}, {"mouseSenseY", 0}});
-    auto *track = slider("mouseVel")->findChild<SliderTrack *>(QStringLiteral("sliderTrack"));
-    QTest::mouseClick(track, Qt::LeftButton, {}, QPoint(track->positionOf(40), track->height() / 2));
+    moveTo(slider("mouseVel"), 40);
     const int chosen = int(slider("mouseVel")->shownValue());
     ASSERT_NE(chosen, 10);
     closeTop();

@@ -3,8 +3,6 @@
 #include "device/preference.h"
 
 #include "common/func/timeSource.h"
-#include "common/widget/sliderDebounce.h"
-#include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 
 #include <QCheckBox>
@@ -47,11 +45,7 @@ public:
     {
         return part<QWidget>(page, QLatin1String(name) + QStringLiteral("Row"))->isVisibleTo(page);
     }
-    void moveSlider(const char *name, int value)
-    {
-        auto *track = part<SliderDebounce>(page, QLatin1String(name))->findChild<SliderTrack *>(QStringLiteral("sliderTrack"));
-        QTest::mouseClick(track, Qt::LeftButton, {}, QPoint(track->positionOf(value), track->height() / 2));
-    }
+    void moveSlider(const char *name, int value) { moveTo(part<SliderDebounce>(page, QLatin1String(name)), value); }
     int param(const char *name) const { return screen->params.value(QLatin1String(name), -1); }
 
     DeviceEmulator *device = nullptr;

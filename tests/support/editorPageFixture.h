@@ -4,6 +4,9 @@
 #include "support/stickFirmware.h"
 
 #include "common/func/startWithoutWaiting.h"
+#include "common/widget/iconButton.h"
+#include "common/widget/sliderDebounce.h"
+#include "common/widget/sliderTrack.h"
 #include "common/widget/navigationStack.h"
 #include "device/core/screenParams.h"
 
@@ -71,6 +74,18 @@ protected:
         QPushButton *button = part<QPushButton>(page, name);
         ASSERT_NE(button, nullptr) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // A press on the slider's track where the value lies, as a user's; the value goes out after
+    // the slider's pause.
+    static void moveTo(SliderDebounce *slider, double value)
+    {
+        auto *track = slider->findChild<SliderTrack *>(QStringLiteral("sliderTrack"));
+        QTest::mouseClick(track, Qt::LeftButton, {}, QPoint(track->positionOf(value), track->height() / 2));
+    }
+    static void stepUp(SliderDebounce *slider)
+    {
+        QTest::mouseClick(slider->findChild<IconButton *>(QStringLiteral("sliderPlus")), Qt::LeftButton);
     }
 
     // Runs the event loop until the condition holds or the nominal time has passed.
