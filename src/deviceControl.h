@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/func/picture.h"
 #include "common/func/serialPort.h"
 #include "common/func/startWithoutWaiting.h"
 
@@ -41,7 +42,7 @@ public:
     bool supported = false;  // the settings page may open
     bool hwNotice = false;   // the hardware-notice form
     QString errMessage;
-    QString imagePath = QStringLiteral("asset/img/no_image.png");
+    QString imagePath = noImagePath;
     int latestFw = 0;
     bool newerFw = false;
 
@@ -50,6 +51,11 @@ public:
     void updateErrMessage(const QString &text);
     void manualAccess(const QString &deviceName);
     void openSetting();
+
+    // The card of an Ostrel or a Kaddo: identified, and drawn as nothing.
+    bool drawsNothing() const;
+    // The identification has ended (whether or not the card is still waited for).
+    bool identified() const { return _identified; }
 
     void refresh();
 
@@ -65,6 +71,10 @@ private:
     QPushButton *rowButton(const QString &label, const QString &objectName);
 
     bool _started = false;
+    bool _identified = false;
+    // The error line's text in the current language, for an error of the card's own; it is read at
+    // every redraw, so the line follows a change of language at once.
+    std::function<QString()> _errMessageText;
     QLabel *_picture;
     QString _shownPicture;  // the path of the picture on show
     TN *_title;

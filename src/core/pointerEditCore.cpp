@@ -54,6 +54,7 @@ QCoro::Task<> PointerEditCore::flashEEPROM()
     }
     QPointer<PointerEditCore> self(this);
     const QString port = selectedPort;
+    OperationQueue::Turn turn = co_await queue.turn();
     const bool written = co_await SerialWriteCheck(0, port, *command);
     if (written)
         co_await SerialWrite(port, QStringLiteral("complete;"));

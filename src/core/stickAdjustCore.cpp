@@ -84,6 +84,9 @@ QCoro::Task<> StickAdjustCore::measureAndWrite(StickAxes axes, QString tooFew, M
     QPointer<StickAdjustCore> self(this);
     const QString port = address;
     setLoading(true);
+    OperationQueue::Turn turn = co_await queue.turn();
+    if (!self)
+        co_return;
     const std::optional<StickAxes> measured = co_await measure(self, port, std::move(axes));
     if (!measured)
         co_return;
@@ -141,6 +144,9 @@ QCoro::Task<> StickAdjustCore::startRangeCalibration()
     QPointer<StickAdjustCore> self(this);
     const auto port = lookupPort(address);
     setLoading(true);
+    OperationQueue::Turn turn = co_await queue.turn();
+    if (!self)
+        co_return;
     const QString started = co_await paramUpdateStr(port, QStringLiteral("calibStart;"));
     if (!self)
         co_return;
@@ -181,7 +187,11 @@ QCoro::Task<> StickAdjustCore::startRangeCalibration()
 QCoro::Task<> StickAdjustCore::readRangeCalibration()
 {
     QPointer<StickAdjustCore> self(this);
-    const QString reply = co_await paramUpdateStr(lookupPort(address), QStringLiteral("calibRead;"));
+    const QString port = address;
+    OperationQueue::Turn turn = co_await queue.turn();
+    if (!self)
+        co_return;
+    const QString reply = co_await paramUpdateStr(lookupPort(port), QStringLiteral("calibRead;"));
     if (!self)
         co_return;
     const auto values = parseCalibValues(reply);
@@ -196,6 +206,7 @@ QCoro::Task<> StickAdjustCore::defaultSet()
     const StickFormat format = _format;
     const QStringList writes{format.write(format.xRegister, 255), format.write(format.yRegister, 255),
                              format.write(format.angleRegister, 255)};
+    OperationQueue::Turn turn = co_await queue.turn();
     const bool written = co_await writeInOrder(port, writes);
     if (!written) {
         if (self)

@@ -91,6 +91,9 @@ public:
     void plugIn();
     bool unplugged() const { return _unplugged; }
     QByteArray vanishOnCommand;
+    // Asked for every write before the device sees it: true makes the port report a write error and
+    // the bytes are lost.
+    std::function<bool(const QByteArray &bytes)> refuseWrite;
 
     // What the device received, in order.
     const QList<ReceivedCommand> &received() const { return _received; }

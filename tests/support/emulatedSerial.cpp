@@ -65,6 +65,8 @@ public:
         auto device = gone();
         if (!device)
             return -1;
+        if (device->refuseWrite && device->refuseWrite(bytes))
+            return fail();
         device->receive(bytes);
         return int(bytes.size());
     }

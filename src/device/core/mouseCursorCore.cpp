@@ -27,7 +27,10 @@ QCoro::Task<> MouseCursorCore::writeParameter(QString name, int value)
     QPointer<MouseCursorCore> self(this);
     const QString port = address;
     const ScreenParams map = params;
-    const bool written = co_await SerialWriteCheck(0, port, mouseWriteCommand(channel, parameter->offset, value));
+    const QString command = mouseWriteCommand(channel, parameter->offset, value);
+    // A write waits for the page's earlier operations, and runs even when the page closed meanwhile.
+    OperationQueue::Turn turn = co_await queue.turn();
+    const bool written = co_await SerialWriteCheck(0, port, command);
     if (!written) {
         if (self) {
             textUpdate(texts().main2.writeError);

@@ -72,6 +72,9 @@ QCoro::Task<> PreferenceCore::setKey()
         preferenceSlots = profile->preferenceSlots;
     const ParamMap querySlots = preferenceSlots;
     const auto portObject = lookupPort(port);
+    OperationQueue::Turn turn = co_await queue.turn();
+    if (!self)
+        co_return;
     int valuesRead = 0;
     for (const auto &entry : querySlots) {
         const QString name = entry.first;
@@ -127,7 +130,10 @@ QCoro::Task<> PreferenceCore::writeSetting(QString name, int value)
     QPointer<PreferenceCore> self(this);
     const QString port = address;
     const ScreenParams map = params;
-    const bool written = co_await writeAndSave(port, setting->reg + QString::number(value) + QLatin1Char(';'), savesToFlash());
+    const QString command = setting->reg + QString::number(value) + QLatin1Char(';');
+    const bool save = savesToFlash();
+    OperationQueue::Turn turn = co_await queue.turn();
+    const bool written = co_await writeAndSave(port, command, save);
     if (written) {
         map.store(name, value);
         // The release time needs no "complete;": the device takes it as it is.
@@ -146,10 +152,12 @@ QCoro::Task<> PreferenceCore::changeiMode(int value)
     QPointer<PreferenceCore> self(this);
     const QString port = address;
     const ScreenParams map = params;
+    const QString command = QStringLiteral("0007") + QString::number(value) + QLatin1Char(';');
+    const bool save = savesToFlash();
     loading = true;
     emit changed();
-    const bool written = co_await writeAndSave(port, QStringLiteral("0007") + QString::number(value) + QLatin1Char(';'),
-                                               savesToFlash());
+    OperationQueue::Turn turn = co_await queue.turn();
+    const bool written = co_await writeAndSave(port, command, save);
     co_await linkDelay(1000);
     if (written) {
         // The device takes the new mode at its reset, whether or not the page is still open.
