@@ -88,6 +88,13 @@ TEST_F(MousePage, RowsWaitForTheirCompleteBeforeTheNextValue)
     ASSERT_TRUE(wrote(4));
     EXPECT_EQ(device->receivedCommands(), (QList<QByteArray>{"01185;", "complete;", "01186;", "complete;"}));
     ASSERT_TRUE(waitUntil([&] { return valueLabel("mouseKeyVel") == QStringLiteral("7"); }));
+
+    // Two controls: the page runs its writes one at a time, in the order the user made them.
+    device->clearReceived();
+    step("mouseKeyAcc");
+    step("wheelVel");
+    ASSERT_TRUE(wrote(4));
+    EXPECT_EQ(device->receivedCommands(), (QList<QByteArray>{"01191;", "complete;", "01103;", "complete;"}));
 }
 
 TEST_F(MousePage, AFailedWriteLeavesMapLabelAndControls)
