@@ -239,7 +239,8 @@ TEST_F(StickPage, AClosedPageStopsItsMeasurementAndCountdown)
     ASSERT_TRUE(waitUntil([&] { return !rangeStatus().isEmpty(); }));
     click(page, QStringLiteral("rangeCalibrateButton"));
     ASSERT_TRUE(waitUntil([&] { return page->state().countdown == 4; }));
-    closeTop();
+    click(page, QStringLiteral("backHomeButton"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1 && !page; }));
     QTest::qWait(int(6000 * scale));
     EXPECT_FALSE(device->receivedCommands().contains("calibStop;"));
 
