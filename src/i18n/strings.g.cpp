@@ -2,7 +2,8 @@
 // written, combining marks included (main2.jiggler spells its voiced mark apart on purpose),
 // except the English macro.inputTimemSec, which asks for milliseconds as its Japanese text and
 // its use do. The three firmware messages for a board that was not found again after its reset
-// (firm.noDfuDevice, firm.noBootPort, firm.noBootDrive) are the program's own.
+// (firm.noDfuDevice, firm.noBootPort, firm.noBootDrive) are the program's own, and so is
+// mouse.osSettingUnavailable: the system page it speaks of exists only on Windows.
 
 #include "i18n/textTables.h"
 
@@ -111,6 +112,7 @@ void fillEnglishTexts(TextMembers &t)
     t.mouse.wheelVelocity = QStringLiteral(u"Wheel Speed");
     t.mouse.other = QStringLiteral(u"Other");
     t.mouse.jiggler = QStringLiteral(u"Jiggler");
+    t.mouse.osSettingUnavailable = QStringLiteral(u"The OS mouse setting can be opened only on Windows.");
     t.firm.title = QStringLiteral(u"Firmware Update");
     t.firm.updated = QStringLiteral(u"Firmware updated.");
     t.firm.files = QStringLiteral(u"Firmware Files");
@@ -338,6 +340,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.mouse.wheelVelocity = QStringLiteral(u"ホイール速度");
     t.mouse.other = QStringLiteral(u"その他");
     t.mouse.jiggler = QStringLiteral(u"ジグラー");
+    t.mouse.osSettingUnavailable = QStringLiteral(u"OSのマウス設定はWindowsでのみ開けます。");
     t.firm.title = QStringLiteral(u"ファームウェア更新");
     t.firm.updated = QStringLiteral(u"ファームウェアを更新しました。");
     t.firm.files = QStringLiteral(u"ファームウェア");
@@ -566,6 +569,7 @@ const TextTable &textTable()
         {u"mouse.wheelVelocity", [](const TextMembers &t) -> TextLookup { return t.mouse.wheelVelocity; }},
         {u"mouse.other", [](const TextMembers &t) -> TextLookup { return t.mouse.other; }},
         {u"mouse.jiggler", [](const TextMembers &t) -> TextLookup { return t.mouse.jiggler; }},
+        {u"mouse.osSettingUnavailable", [](const TextMembers &t) -> TextLookup { return t.mouse.osSettingUnavailable; }},
         {u"firm.title", [](const TextMembers &t) -> TextLookup { return t.firm.title; }},
         {u"firm.updated", [](const TextMembers &t) -> TextLookup { return t.firm.updated; }},
         {u"firm.files", [](const TextMembers &t) -> TextLookup { return t.firm.files; }},

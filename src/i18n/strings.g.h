@@ -123,6 +123,7 @@ struct StringsMouse {
     QString wheelVelocity;
     QString other;
     QString jiggler;
+    QString osSettingUnavailable;
 };
 
 struct StringsFirm {
