@@ -69,6 +69,7 @@ struct StringsMain2 {
     QString macPadMode;
     QString writeError;
     QString readError;
+    QString errFileName;
 };
 
 struct StringsSetting {
@@ -122,6 +123,7 @@ struct StringsMouse {
     QString wheelVelocity;
     QString other;
     QString jiggler;
+    QString osSettingUnavailable;
 };
 
 struct StringsFirm {
@@ -139,6 +141,9 @@ struct StringsFirm {
     QString updating;
     QString preparing;
     QString doNotDisconnect;
+    QString noDfuDevice;
+    QString noBootPort;
+    QString noBootDrive;
 };
 
 struct StringsStk {

@@ -1,9 +1,9 @@
 #include "common/func/appLogger.h"
 
 #include "common/func/console.h"
+#include "common/func/safeFileWrite.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTime>
 
 QStringList AppLogger::_logs;
@@ -36,16 +36,8 @@ QString logExportFileName(const QDateTime &when)
 QCoro::Task<LogExportResult> exportLogToFile(QStringList lines, QDateTime when)
 {
     const QString path = QDir::current().filePath(logExportFileName(when));
-    QSaveFile file(path);
-    auto failure = [&](const QString &cause) {
-        return LogExportResult{QString(), QStringLiteral("Failed to export log: ") + cause};
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        co_return failure(file.errorString());
-    const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
-    if (file.write(text) != text.size())
-        co_return failure(file.errorString());
-    if (!file.commit())
-        co_return failure(file.errorString());
+    const FileWriteResult written = writeFileSafely(path, lines.join(QLatin1Char('\n')).toUtf8());
+    if (!written.ok())
+        co_return LogExportResult{QString(), QStringLiteral("Failed to export log: ") + written.error};
     co_return LogExportResult{path, QString()};
 }

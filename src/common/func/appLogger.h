@@ -30,6 +30,6 @@ private:
 QString logExportFileName(const QDateTime &when);
 
 // Writes the lines, joined by "\n", to the export file in the working folder, replacing a file of
-// that name.
+// that name (but never writing through a link of that name).
 QCoro::Task<LogExportResult> exportLogToFile(QStringList lines,
                                              QDateTime when = QDateTime::currentDateTime());

@@ -1,5 +1,8 @@
 #include "common/func/appSettings.h"
 
+#include "common/func/appLogger.h"
+
+#include <QDir>
 #include <QSettings>
 
 #include <memory>
@@ -31,11 +34,23 @@ int AppSettings::read(const QString &key)
     return ok ? value : 0;
 }
 
-void AppSettings::store(const QString &key, int value)
+bool AppSettings::store(const QString &key, int value)
 {
     auto settings = openStore();
+    const QVariant before = settings->value(key);
     settings->setValue(key, value);
     settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return true;
+    // The store keeps an unsaved value in memory for its next reader; put back what is on disk.
+    if (before.isValid())
+        settings->setValue(key, before);
+    else
+        settings->remove(key);
+    settings->sync();
+    AppLogger::log(QStringLiteral("settings store failed: ") + key + QLatin1Char('=') + QString::number(value)
+                   + QStringLiteral(" could not be written to ") + QDir::toNativeSeparators(settings->fileName()));
+    return false;
 }
 
 void AppSettings::useFileForTests(const QString &path) { testFile() = path; }

@@ -15,7 +15,9 @@ public:
     // The stored integer; 0 when the key is absent or holds no integer.
     static int read(const QString &key);
     // Stores at once: nothing is saved at exit, so a setting lives only if it is written when it changes.
-    static void store(const QString &key, int value);
+    // False, with a line in the log, when the store could not be written; the value read back is then
+    // still the one stored before, and callers keep using that one.
+    [[nodiscard]] static bool store(const QString &key, int value);
     // Keeps the settings in the given file (tests use a temporary one); empty restores the platform store.
     static void useFileForTests(const QString &path);
 };

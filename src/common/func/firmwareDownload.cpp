@@ -1,34 +1,32 @@
 #include "common/func/firmwareDownload.h"
 
 #include "common/func/appLogger.h"
+#include "common/func/safeFileWrite.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
 
 constexpr int downloadTimeoutMs = 10000;
+// A firmware image is a few hundred kilobytes; anything near this is not one.
+constexpr qint64 firmwareBodyCap = qint64(64) << 20;
 
 void logError(const QString &text) { AppLogger::log(QStringLiteral("downloadLatestFirmware error:") + text); }
 
-// Writes the whole body under a temporary name and renames it into place; false with a log line when
-// any step fails.
-bool storeAtomically(const QString &folder, const QString &fileName, const QByteArray &body)
+bool store(const QString &folder, const QString &fileName, const QByteArray &body)
 {
     if (!QDir().mkpath(folder)) {
         logError(QStringLiteral("cannot create ") + QDir::toNativeSeparators(folder));
         return false;
     }
-    QSaveFile out(QDir(folder).filePath(fileName));
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
-        logError(out.errorString() + QStringLiteral(" (") + QDir::toNativeSeparators(out.fileName()) + QLatin1Char(')'));
-        return false;
-    }
-    return true;
+    const FileWriteResult written = writeFileSafely(QDir(folder).filePath(fileName), body);
+    if (!written.ok())
+        logError(written.error);
+    return written.ok();
 }
 
 }  // namespace
@@ -57,12 +55,16 @@ QCoro::Task<bool> downloadFirmware(FirmwareFile file)
         co_return false;
     }
     // A body cut off after the head is no response, so a partial file is never stored.
-    const WebResponse response = co_await webGet(file.url(), downloadTimeoutMs);
+    const WebResponse response = co_await webGet(file.url(), WebLimits{.overallMs = downloadTimeoutMs, .bodyCap = firmwareBodyCap});
     if (!response.complete) {
         logError(response.failure);
         co_return false;
     }
     if (response.status != 200)
         co_return false;
-    co_return storeAtomically(file.folder(), file.fileName(), response.body);
+    if (response.body.isEmpty()) {
+        logError(QStringLiteral("empty body (") + file.url() + QLatin1Char(')'));
+        co_return false;
+    }
+    co_return store(file.folder(), file.fileName(), response.body);
 }

@@ -16,8 +16,9 @@ struct FirmwareFile {
     QString url() const;       // its address on the maker's web site
 };
 
-// Fetches the file and stores it, replacing an older file of that name. The body goes to a temporary
-// file first and takes the file's name only after a complete response with status 200, so a failed
-// or interrupted download leaves nothing behind. Any other status writes nothing and reports nothing;
-// a failure logs "downloadLatestFirmware error:" + its text. True when the file was stored.
+// Fetches the file and stores it, replacing an older file of that name. Only a whole, non-empty body
+// that came with status 200 is stored, and it takes the file's name only once written, so a failed or
+// interrupted download leaves nothing behind; a link at the file's place is not written through. Any
+// other status writes nothing and reports nothing; a failure logs "downloadLatestFirmware error:" +
+// its text. True when the file was stored.
 QCoro::Task<bool> downloadFirmware(FirmwareFile file);

@@ -1,21 +1,26 @@
 #include "common/func/folderMigration.h"
 
 #include "common/func/console.h"
+#include "common/func/safeFileWrite.h"
 #include "common/func/waker.h"
 #include "common/func/webAccess.h"
+#include "common/func/workerThread.h"
 
 #include <QCoroSignal>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const QStringList oldFolderNames = {QStringLiteral("macro"), QStringLiteral("firmware"),
                                     QStringLiteral("preset")};
@@ -28,28 +33,40 @@ QCoro::Task<> yieldToEventLoop()
     co_await qCoro(&waker, &Waker::woke);
 }
 
-// Copies through a temporary file that takes the target's name only when complete, so a failed
-// copy never leaves half a file and a file already there is replaced whole.
-std::optional<QString> copyFile(const QString &source, const QString &target)
+fs::path fsPath(const QString &path) { return fs::path(QFile::encodeName(path).toStdString()); }
+
+// Whether `path` (which need not exist yet) is `folder` or lies inside it, judged by the real folders
+// (device and inode) along its way, so links and second mounts cannot hide it.
+bool liesWithin(const QString &path, const QString &folder)
 {
-    // The temporary file would take the place of the link's target, wherever that lies.
-    if (QFileInfo(target).isSymLink())
-        return target + QStringLiteral(": a symbolic link stands in the way");
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return source + QStringLiteral(": ") + in.errorString();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return target + QStringLiteral(": ") + out.errorString();
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return source + QStringLiteral(": ") + in.errorString();
-        if (out.write(chunk) != chunk.size())
-            return target + QStringLiteral(": ") + out.errorString();
+    std::error_code error;
+    const fs::path target = fsPath(folder);
+    for (fs::path p = fs::weakly_canonical(fsPath(path), error); !error; p = p.parent_path()) {
+        std::error_code unequal;
+        if (fs::equivalent(p, target, unequal))
+            return true;
+        if (p == p.parent_path())
+            break;
     }
-    if (!out.commit())
-        return target + QStringLiteral(": ") + out.errorString();
+    return false;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    return fs::equivalent(fsPath(a), fsPath(b), error);
+}
+
+// A destination that is the old folder, lies inside it or holds it would have the copy land on the
+// files about to be deleted.
+std::optional<QString> overlap(const QString &from, const QString &to)
+{
+    if (sameFile(from, to))
+        return QStringLiteral("the destination ") + to + QStringLiteral(" is the folder itself");
+    if (liesWithin(to, from))
+        return QStringLiteral("the destination ") + to + QStringLiteral(" lies inside the folder");
+    if (liesWithin(from, to))
+        return QStringLiteral("the folder lies inside the destination ") + to;
     return std::nullopt;
 }
 
@@ -84,7 +101,33 @@ FolderListing listFolder(const QString &root)
     return listing;
 }
 
-// Deletes the copied files, then the folders left empty, deepest first. Anything the listing did
+// One file to move: where it goes, and whether it must be copied there.
+struct FileMove {
+    QString source;
+    QString target;
+    bool copy = true;
+};
+
+// Plans every file before anything is written, so a folder whose move would go wrong is left whole.
+// A target that lands back inside the old folder stops the move; a target that is the same file, or
+// is newer than the old one (the user changed it since), is kept as it is.
+std::optional<QString> plan(const QString &from, const QString &to, const FolderListing &listing,
+                            QList<FileMove> &moves)
+{
+    const QDir fromDir(from);
+    for (const QString &file : listing.files) {
+        const QString target = to + u'/' + fromDir.relativeFilePath(file);
+        if (liesWithin(QFileInfo(target).path(), from))
+            return target + QStringLiteral(": leads back into the folder");
+        const QFileInfo existing(target);
+        const bool keep = existing.exists() && !existing.isSymLink()
+                          && (sameFile(file, target) || existing.lastModified() > QFileInfo(file).lastModified());
+        moves.append(FileMove{file, target, !keep});
+    }
+    return std::nullopt;
+}
+
+// Deletes the moved files, then the folders left empty, deepest first. Anything the listing did
 // not copy (a link, a file that arrived meanwhile) keeps its folder alive, and that is an error.
 std::optional<QString> removeMoved(const QString &root, const FolderListing &listing)
 {
@@ -104,21 +147,30 @@ std::optional<QString> removeMoved(const QString &root, const FolderListing &lis
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> moveFolder(QString from, QString to)
+// The whole move of one folder; runs on a worker thread, so it touches nothing but the files.
+std::optional<QString> moveFolder(const QString &from, const QString &to)
 {
+    if (auto failure = overlap(from, to))
+        return failure;
     if (auto failure = makeFolder(to))
-        co_return failure;
+        return failure;
     const FolderListing listing = listFolder(from);
-    const QDir fromDir(from);
-    for (const QString &file : listing.files) {
-        const QString target = to + u'/' + fromDir.relativeFilePath(file);
-        if (auto failure = makeFolder(QFileInfo(target).path()))
-            co_return failure;
-        if (auto failure = copyFile(file, target))
-            co_return failure;
-        co_await yieldToEventLoop();
+    QList<FileMove> moves;
+    if (auto failure = plan(from, to, listing, moves))
+        return failure;
+    for (const FileMove &move : std::as_const(moves)) {
+        if (!move.copy)
+            continue;
+        if (auto failure = makeFolder(QFileInfo(move.target).path()))
+            return failure;
+        // Checked again just before the copy: the folder may have changed since it was planned.
+        if (liesWithin(QFileInfo(move.target).path(), from))
+            return move.target + QStringLiteral(": leads back into the folder");
+        const FileWriteResult copied = copyFileSafely(move.source, move.target);
+        if (!copied.ok())
+            return copied.error;
     }
-    co_return removeMoved(from, listing);
+    return removeMoved(from, listing);
 }
 
 }  // namespace
@@ -133,8 +185,17 @@ QCoro::Task<> moveOldFoldersIn(QString workingFolder)
         if (!old.isDir() || old.isSymLink())
             continue;
         consoleLine(QStringLiteral("フォルダを移動します:") + name);
-        const auto failure =
-            co_await moveFolder(old.filePath(), base.filePath(QStringLiteral("user/") + name));
+        const QString from = old.filePath();
+        const QString to = base.filePath(QStringLiteral("user/") + name);
+        // Named: g++ 12 mishandles temporaries with destructors inside a co_await expression.
+        const std::function<std::optional<QString>()> move = [from, to] {
+            try {
+                return moveFolder(from, to);
+            } catch (const std::exception &e) {
+                return std::optional<QString>(QString::fromLocal8Bit(e.what()));
+            }
+        };
+        const std::optional<QString> failure = co_await runOnWorker(move);
         if (failure)
             consoleLine(QStringLiteral("移動エラー:") + name + QStringLiteral(" - ") + *failure);
     }

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
+
+#include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -26,10 +28,13 @@ QString &siteOverride()
     return base;
 }
 
-QString socketLike(QNetworkReply::NetworkError e)
+// The operating system's code for the one socket failure Qt names unambiguously; Qt's own number
+// for the others, whose system cause Qt does not pass on.
+QString socketCode(QNetworkReply::NetworkError e)
 {
     switch (e) {
     case QNetworkReply::ConnectionRefusedError:
+        return QString::number(ECONNREFUSED);
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::TemporaryNetworkFailureError:
@@ -41,6 +46,100 @@ QString socketLike(QNetworkReply::NetworkError e)
     }
 }
 
+// The error Qt sets for an HTTP status of 400 or more. A response that carries its status's own error
+// is an answer with a body; any other error (a body Qt could not decode, a broken connection) fails.
+QNetworkReply::NetworkError errorOfStatus(int status)
+{
+    switch (status) {
+    case 400:
+    case 418:
+        return QNetworkReply::ProtocolInvalidOperationError;
+    case 401:
+        return QNetworkReply::AuthenticationRequiredError;
+    case 403:
+        return QNetworkReply::ContentAccessDenied;
+    case 404:
+        return QNetworkReply::ContentNotFoundError;
+    case 405:
+        return QNetworkReply::ContentOperationNotPermittedError;
+    case 407:
+        return QNetworkReply::ProxyAuthenticationRequiredError;
+    case 409:
+        return QNetworkReply::ContentConflictError;
+    case 410:
+        return QNetworkReply::ContentGoneError;
+    case 500:
+        return QNetworkReply::InternalServerError;
+    case 501:
+        return QNetworkReply::OperationNotImplementedError;
+    case 503:
+        return QNetworkReply::ServiceUnavailableError;
+    default:
+        if (status > 500)
+            return QNetworkReply::UnknownServerError;
+        if (status >= 400)
+            return QNetworkReply::UnknownContentError;
+        return QNetworkReply::NoError;
+    }
+}
+
+// Qt's own buffer for a reply: it stops reading from the network when this much waits unread.
+constexpr qint64 replyBufferBytes = 256 * 1024;
+
+// What the reply's signals have told so far.
+struct ReplyProgress {
+    bool sent = false;
+    bool head = false;
+    bool finished = false;
+    bool tooLarge = false;
+    QByteArray body;
+};
+
+// Resumes once: at the reply's next signal, or after `realMs`. The waker is this call's own and is
+// woken at most once, so no queued resume can reach a wait that has ended.
+QCoro::Task<> nextReplySignal(QNetworkReply *reply, int realMs)
+{
+    Waker waker;
+    bool fired = false;
+    const auto fire = [&] {
+        if (!fired) {
+            fired = true;
+            waker.wake();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, &waker, fire);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &waker, fire);
+    QObject::connect(reply, &QNetworkReply::finished, &waker, fire);
+    QTimer::singleShot(realMs, Qt::PreciseTimer, &waker, fire);
+    co_await qCoro(&waker, &Waker::woke);
+}
+
+// True once done() holds; false when the monotonic clock reaches the deadline first.
+QCoro::Task<bool> waitForReply(QNetworkReply *reply, std::function<bool()> done, qint64 deadline)
+{
+    while (!done()) {
+        const qint64 left = deadline - monotonicMs();
+        if (left <= 0)
+            co_return false;
+        co_await nextReplySignal(reply, int(left));
+    }
+    co_return true;
+}
+
+QString failureOf(QNetworkReply *reply, const QString &address)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString tail = QStringLiteral(" (") + address + QLatin1Char(')');
+    if (error == QNetworkReply::SslHandshakeFailedError)
+        return QStringLiteral("handshake:") + reply->errorString() + tail;
+    if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("timeout:") + reply->errorString() + tail;
+    const QString code = socketCode(error);
+    if (!code.isEmpty())
+        return QStringLiteral("socket:") + code + QLatin1Char(' ') + reply->errorString() + tail;
+    return QStringLiteral("error:") + QString::number(int(error)) + QLatin1Char(' ') + reply->errorString() + tail;
+}
+
 }  // namespace
 
 QString makerSiteBase() { return siteOverride().isEmpty() ? realSite : siteOverride(); }
@@ -49,60 +148,82 @@ void setMakerSiteBaseForTests(const QString &base) { siteOverride() = base; }
 
 QString makerSiteUrl(const QString &path) { return makerSiteBase() + path; }
 
-QCoro::Task<WebResponse> webGet(QString address, int overallLimitMs)
+QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
 {
     WebResponse response;
+    // The client goes with this step, and with it every connection still open.
     QNetworkAccessManager client;
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QPointer<QNetworkReply> reply = client.get(request);
-    bool headSeen = false;
-    bool finished = false;
-    Waker waker;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &waker, [&] {
-        headSeen = headSeen || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        waker.wake();
+    QNetworkReply *reply = client.get(request);
+    reply->setReadBufferSize(replyBufferBytes);
+
+    ReplyProgress progress;
+    QObject listening;  // the connections below end with this step
+    const auto cutOff = [&] {
+        progress.tooLarge = true;
+        progress.body.clear();
+        reply->abort();
+    };
+    // The body is taken in as it comes, so no more than the cap and one buffer is ever held.
+    const auto takeBody = [&] {
+        if (progress.tooLarge || !reply->isOpen())  // an aborted reply has nothing more to read
+            return;
+        progress.body += reply->readAll();
+        if (progress.body.size() > limits.bodyCap)
+            cutOff();
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, &listening, [&] { progress.sent = true; });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &listening, [&] {
+        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            return;
+        progress.sent = progress.head = true;
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > limits.bodyCap)
+            cutOff();
     });
-    QObject::connect(reply, &QNetworkReply::finished, &waker, [&] {
-        finished = true;
-        waker.wake();
+    QObject::connect(reply, &QNetworkReply::readyRead, &listening, takeBody);
+    QObject::connect(reply, &QNetworkReply::finished, &listening, [&] {
+        takeBody();
+        progress.finished = true;
     });
 
     // Named conditions: g++ 12 mishandles temporaries with destructors inside a co_await expression.
-    const std::function<bool()> headArrived = [&] { return headSeen || finished; };
-    const std::function<bool()> bodyArrived = [&] { return finished; };
-    const bool headInTime = overallLimitMs > 0 || co_await waker.waitFor(headArrived, 6000);
-    const bool bodyInTime = headInTime && co_await waker.waitFor(bodyArrived, overallLimitMs > 0 ? overallLimitMs : 5000);
-    if (!bodyInTime) {
-        reply->abort();
-        response.failure = QStringLiteral("timeout:%1 (%2)")
-                               .arg(headSeen ? QStringLiteral("body not received in time")
-                                               : QStringLiteral("no response in time"),
-                                    address);
-    } else {
-        response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QNetworkReply::NetworkError error = reply->error();
-        // An HTTP error status still carries a body, which is the answer; a connection that breaks,
-        // even after the head, fails.
-        const bool fromHttpStatus = (error > 200 && error < 300) || (error > 400 && error < 500);
-        const bool transportFailure = error != QNetworkReply::NoError && !(fromHttpStatus && response.status != 0);
-        if (transportFailure) {
-            const QString code = socketLike(error);
-            if (error == QNetworkReply::SslHandshakeFailedError)
-                response.failure = QStringLiteral("handshake:%1 (%2)").arg(reply->errorString(), address);
-            else if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
-                response.failure = QStringLiteral("timeout:%1 (%2)").arg(reply->errorString(), address);
-            else if (!code.isEmpty())
-                response.failure = QStringLiteral("socket:%1 %2 (%3)").arg(code, reply->errorString(), address);
-            else
-                response.failure = QStringLiteral("error:%1 %2 (%3)").arg(int(error)).arg(reply->errorString(), address);
-        } else {
-            response.body = reply->readAll();
-            response.complete = true;
-        }
+    const std::function<bool()> opened = [&] { return progress.sent || progress.head || progress.finished; };
+    const std::function<bool()> headArrived = [&] { return progress.head || progress.finished; };
+    const std::function<bool()> bodyArrived = [&] { return progress.finished; };
+    const auto deadline = [](int ms) { return monotonicMs() + scaledMs(ms); };
+    QString late;
+    if (limits.overallMs > 0) {
+        if (!co_await waitForReply(reply, bodyArrived, deadline(limits.overallMs)))
+            late = progress.head ? QStringLiteral("body not received in time") : QStringLiteral("no response in time");
+    } else if (!co_await waitForReply(reply, opened, deadline(limits.connectMs))) {
+        late = QStringLiteral("no connection in time");
+    } else if (!co_await waitForReply(reply, headArrived, deadline(limits.headMs))) {
+        late = QStringLiteral("no response in time");
+    } else if (!co_await waitForReply(reply, bodyArrived, deadline(limits.bodyMs))) {
+        late = QStringLiteral("body not received in time");
     }
-    if (reply)
-        reply->deleteLater();
+
+    if (!late.isEmpty()) {
+        reply->abort();
+        response.failure = QStringLiteral("timeout:") + late + QStringLiteral(" (") + address + QLatin1Char(')');
+        co_return response;
+    }
+    if (progress.tooLarge) {
+        response.failure = QStringLiteral("error:BodyTooLarge more than ") + QString::number(limits.bodyCap)
+                           + QStringLiteral(" bytes (") + address + QLatin1Char(')');
+        co_return response;
+    }
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool answered = response.status != 0 && reply->error() == errorOfStatus(response.status);
+    if (!answered) {
+        response.failure = failureOf(reply, address);
+        co_return response;
+    }
+    response.body = std::move(progress.body);
+    response.complete = true;
     co_return response;
 }
 
@@ -116,7 +237,7 @@ QCoro::Task<QString> fetchWebData(QString address)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(response.body);
     if (decoder.hasError()) {
-        AppLogger::log(QStringLiteral("fetchWebData error:FormatException malformed UTF-8 (%1)").arg(address));
+        AppLogger::log(QStringLiteral("fetchWebData error:FormatException malformed UTF-8 (") + address + QLatin1Char(')'));
         co_return QString();
     }
     co_return text;

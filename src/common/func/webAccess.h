@@ -11,15 +11,25 @@ QString makerSiteBase();
 void setMakerSiteBaseForTests(const QString &base);  // empty restores the real site
 QString makerSiteUrl(const QString &path);           // path begins with "/"
 
-// One GET. Without an overall limit: 3 s to connect, 3 s for the response head, 5 s for the body.
-// With one (milliseconds), the whole response must arrive within it.
+// How long each stage of one GET may take (nominal milliseconds, scaled by the time source) and how
+// large its body may grow. Without an overall limit: opening the request (connecting and sending it),
+// the response head after that, and the body after the head each have their own limit. With one, the
+// whole response must arrive within it.
+struct WebLimits {
+    int connectMs = 3000;
+    int headMs = 3000;
+    int bodyMs = 5000;
+    int overallMs = 0;
+    qint64 bodyCap = qint64(1) << 20;  // past this the request is cut off and fails
+};
+
 struct WebResponse {
-    bool complete = false;  // the whole body arrived
+    bool complete = false;  // the whole body arrived, decoded, within the cap
     int status = 0;         // HTTP status, 0 when none came
     QByteArray body;
     QString failure;        // when not complete: the kind and cause, such as "timeout:... (address)"
 };
-QCoro::Task<WebResponse> webGet(QString address, int overallLimitMs = 0);
+QCoro::Task<WebResponse> webGet(QString address, WebLimits limits = {});
 
 // The response body as text, whatever the status; "" on any failure, with one line in the log.
 QCoro::Task<QString> fetchWebData(QString address);

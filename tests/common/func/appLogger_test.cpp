@@ -1,3 +1,5 @@
+#include "support/testFiles.h"
+
 #include "common/func/appLogger.h"
 #include "common/func/console.h"
 
@@ -76,6 +78,25 @@ TEST_F(AppLoggerTest, ExportIntoAnUnwritableFolderReportsTheCause)
     LogExportResult result = QCoro::waitFor(exportLogToFile({QStringLiteral("x")}, when));
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("Failed to export log: ")));
+    QDir::setCurrent(previous);
+}
+
+// A link planted under the export file's name is not written through.
+TEST_F(AppLoggerTest, ExportRefusesALinkAtTheFileName)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QDateTime when(QDate(2025, 3, 14), QTime(9, 30, 5));
+    const QString secret = outside.filePath(QStringLiteral("secret.txt"));
+    ASSERT_TRUE(putFile(secret, "s"));
+    ASSERT_TRUE(QFile::link(secret, dir.filePath(logExportFileName(when))));
+
+    LogExportResult result = QCoro::waitFor(exportLogToFile({QStringLiteral("x")}, when));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Failed to export log: "))) << result.error.toStdString();
+    EXPECT_EQ(fileContent(secret), "s");
     QDir::setCurrent(previous);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/shellFixture.h"
+#include "support/testFiles.h"
 
 #include "common/func/firmwareDownload.h"
+#include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
 
 #include <QCoroTask>
@@ -66,6 +68,8 @@ TEST_F(FirmwareDownload, InterruptedDownloadLeavesNothing)
         {"body never completes", [&] { http.headThenStall(path, 200, 100000); }},
         {"connection dropped", [&] { http.drop(path); }},
         {"no answer at all", [&] { http.stall(path); }},
+        {"body that cannot be decoded", [&] { http.serve(path, 200, "not gzip", {"Content-Encoding: gzip"}); }},
+        {"empty body", [&] { http.serve(path, 200, ""); }},
     };
     for (const Case &c : cases) {
         AppLogger::clear();
@@ -76,6 +80,42 @@ TEST_F(FirmwareDownload, InterruptedDownloadLeavesNothing)
         ASSERT_EQ(log.size(), 1) << c.what;
         EXPECT_TRUE(log.first().startsWith(QStringLiteral("downloadLatestFirmware error:"))) << c.what;
     }
+}
+
+// A server that never stops sending is cut off at 64 MiB, long before the download's time is up.
+TEST_F(FirmwareDownload, EndlessBodyIsCutOffAtTheCap)
+{
+    constexpr qint64 cap = qint64(64) << 20;
+    setTimeScale(1.0);
+    http.stream(path, 200, -1);
+    const bool stored = QCoro::waitFor(downloadFirmware(corvel25));
+    setTimeScale(scale);
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(filesUnder(folder).isEmpty());
+    EXPECT_LT(http.streamedBytes(), cap + (qint64(16) << 20));
+    const QStringList log = logMessages();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().startsWith(QStringLiteral("downloadLatestFirmware error:"))) << log.first().toStdString();
+    EXPECT_TRUE(log.first().contains(QString::number(cap))) << log.first().toStdString();
+}
+
+TEST_F(FirmwareDownload, WritesNothingThroughALinkAtTheTarget)
+{
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret.hex"));
+    ASSERT_TRUE(putFile(secret, "s"));
+    ASSERT_TRUE(QDir(work.path()).mkpath(folder));
+    const QString target = work.filePath(folder + QStringLiteral("/Zorv-Corvel-v25.hex"));
+    ASSERT_TRUE(QFile::link(secret, target));
+    http.serve(path, 200, ":00000001FF\n");
+
+    EXPECT_FALSE(QCoro::waitFor(downloadFirmware(corvel25)));
+    EXPECT_EQ(fileContent(secret), "s");
+    EXPECT_TRUE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(filesUnder(folder), QStringList{QStringLiteral("Zorv-Corvel-v25.hex")});
+    const QStringList log = logMessages();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().startsWith(QStringLiteral("downloadLatestFirmware error:"))) << log.first().toStdString();
 }
 
 TEST_F(FirmwareDownload, UnusableDeviceNameAsksTheWebNothing)

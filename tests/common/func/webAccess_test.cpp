@@ -9,9 +9,22 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <functional>
+
 namespace {
 
-using Web = LinkFixture;
+// The web's limits at a quarter of their real length: slow enough to tell 3 s from 6 s apart on a
+// busy machine.
+class Web : public LinkFixture {
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        setTimeScale(0.25);
+    }
+    static double nominalSince(qint64 startMs) { return double(monotonicMs() - startMs) / timeScale(); }
+};
 
 TEST_F(Web, BodyOfAnyResponseIsTheResult)
 {
@@ -21,6 +34,11 @@ TEST_F(Web, BodyOfAnyResponseIsTheResult)
     EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/product/lumbrel/update.dat")))),
               QStringLiteral("1.2.3\r\nnotes"));
     EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/missing")))), QStringLiteral("<html>gone</html>"));
+    // Statuses that Qt reports with errors of their own are answers all the same.
+    for (const int status : {400, 401, 402, 410, 418, 500, 503, 599}) {
+        http.serve(QStringLiteral("/status"), status, "page");
+        EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/status")))), QStringLiteral("page")) << status;
+    }
     EXPECT_TRUE(AppLogger::logs().isEmpty());
 
     const WebResponse notFound = QCoro::waitFor(webGet(http.url(QStringLiteral("/missing"))));
@@ -38,9 +56,7 @@ TEST_F(Web, FailuresGiveEmptyTextAndOneLogLine)
     http.serve(QStringLiteral("/bad"), 200, "ok \xff\xfe");
 
     const QString silent = http.url(QStringLiteral("/silent"));
-    const qint64 start = monotonicMs();
     EXPECT_EQ(QCoro::waitFor(fetchWebData(silent)), QString());
-    EXPECT_GE(nominalSince(start), 5900);
     EXPECT_EQ(logMessages().size(), 1);
     EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("fetchWebData timeout:")));
     EXPECT_TRUE(logMessages().last().endsWith(QStringLiteral(" (") + silent + QLatin1Char(')')));
@@ -65,8 +81,96 @@ TEST_F(Web, FailuresGiveEmptyTextAndOneLogLine)
     const quint16 port = closed.serverPort();
     closed.close();
     EXPECT_EQ(QCoro::waitFor(fetchWebData(QStringLiteral("http://127.0.0.1:%1/x").arg(port))), QString());
-    EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("fetchWebData socket:"))) << logMessages().last().toStdString();
+    // The operating system's own code for a refused connection.
+    EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("fetchWebData socket:") + QString::number(ECONNREFUSED)
+                                                + QLatin1Char(' ')))
+        << logMessages().last().toStdString();
     EXPECT_EQ(logMessages().size(), 6);
+}
+
+// Opening the request and receiving the head each have 3 s of their own; the body then has 5 s.
+TEST_F(Web, EachStageHasItsOwnLimit)
+{
+    HttpFixture http;
+    UnansweredPort unanswered;
+    http.stall(QStringLiteral("/silent"));
+    http.serveAfter(QStringLiteral("/late"), 4000, 200, "late");
+    http.serveAfter(QStringLiteral("/prompt"), 2000, 200, "prompt");
+    http.headThenStall(QStringLiteral("/slow"), 200, 1000);
+    const struct {
+        const char *what;
+        QString address;
+        double failsAfterMs;  // 0: succeeds
+    } cases[] = {
+        {"connection never completes", unanswered.url(QStringLiteral("/x")), 3000},
+        {"accepted, never answered", http.url(QStringLiteral("/silent")), 3000},
+        {"head after 4 s", http.url(QStringLiteral("/late")), 3000},
+        {"head after 2 s", http.url(QStringLiteral("/prompt")), 0},
+        {"body never completes", http.url(QStringLiteral("/slow")), 5000},
+    };
+    for (const auto &c : cases) {
+        AppLogger::clear();
+        const qint64 start = monotonicMs();
+        const QString text = QCoro::waitFor(fetchWebData(c.address));
+        const double took = nominalSince(start);
+        if (c.failsAfterMs == 0) {
+            EXPECT_EQ(text, QStringLiteral("prompt")) << c.what;
+            EXPECT_TRUE(logMessages().isEmpty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(text, QString()) << c.what;
+        EXPECT_GE(took, c.failsAfterMs - 100) << c.what;
+        EXPECT_LT(took, c.failsAfterMs + 1500) << c.what;
+        ASSERT_EQ(logMessages().size(), 1) << c.what;
+        EXPECT_TRUE(logMessages().first().startsWith(QStringLiteral("fetchWebData timeout:"))) << c.what;
+    }
+}
+
+// Qt reports a body it could not decode as a content error, even under status 200.
+TEST_F(Web, UndecodableBodyIsAFailure)
+{
+    HttpFixture http;
+    http.serve(QStringLiteral("/gz"), 200, "this is not gzip at all", {"Content-Encoding: gzip"});
+    const QString address = http.url(QStringLiteral("/gz"));
+    EXPECT_FALSE(QCoro::waitFor(webGet(address)).complete);
+    EXPECT_EQ(QCoro::waitFor(fetchWebData(address)), QString());
+    ASSERT_EQ(logMessages().size(), 1);
+    EXPECT_TRUE(logMessages().first().startsWith(QStringLiteral("fetchWebData error:"))) << logMessages().first().toStdString();
+    EXPECT_TRUE(logMessages().first().endsWith(QStringLiteral(" (") + address + QLatin1Char(')')));
+}
+
+// Version files and pages are small: a body past 1 MiB is cut off at once, and the client takes in
+// little more than that however much the server would send.
+TEST_F(Web, PageBodiesAreCappedAtOneMebibyte)
+{
+    constexpr qint64 cap = 1 << 20;
+    HttpFixture http;
+    const struct {
+        const char *path;
+        qint64 length;  // negative: endless, chunked
+        bool accepted;
+    } cases[] = {
+        {"/exact", cap, true},
+        {"/over", cap + 1, false},
+        {"/huge", 100 * cap, false},
+        {"/endless", -1, false},
+    };
+    for (const auto &c : cases) {
+        AppLogger::clear();
+        http.stream(QString::fromLatin1(c.path), 200, c.length);
+        const qint64 before = http.streamedBytes();
+        const QString text = QCoro::waitFor(fetchWebData(http.url(QString::fromLatin1(c.path))));
+        EXPECT_LT(http.streamedBytes() - before, cap + 16 * cap) << c.path;
+        if (c.accepted) {
+            EXPECT_EQ(text.size(), c.length) << c.path;
+            EXPECT_TRUE(logMessages().isEmpty()) << c.path;
+            continue;
+        }
+        EXPECT_TRUE(text.isEmpty()) << c.path;
+        ASSERT_EQ(logMessages().size(), 1) << c.path;
+        EXPECT_TRUE(logMessages().first().startsWith(QStringLiteral("fetchWebData error:"))) << c.path;
+        EXPECT_TRUE(logMessages().first().contains(QString::number(cap))) << logMessages().first().toStdString();
+    }
 }
 
 TEST_F(Web, MakerSiteAddressesAndOpenerFailure)

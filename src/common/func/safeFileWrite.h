@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every file the program writes goes through here. The content takes the file's name only once it is
+// whole, so a crash or a full disk leaves the previous file (or none), never half of one. A symbolic
+// link standing at the target is refused instead of written through: whatever it points to is not
+// the program's to replace.
+struct FileWriteResult {
+    QString error;  // empty when the file was written; otherwise the path and the cause
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Writes `content` as the whole file at `path`, replacing a file of that name. The folder must exist.
+FileWriteResult writeFileSafely(const QString &path, const QByteArray &content);
+
+// Copies the file `source` to `target` in the same way, piece by piece, so a large file is never held
+// in memory whole.
+FileWriteResult copyFileSafely(const QString &source, const QString &target);
