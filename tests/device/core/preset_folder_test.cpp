@@ -1,6 +1,7 @@
 #include "device/core/preset_folder.h"
 
 #include "support/qtPrinters.h"
+#include "support/testFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,19 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(PresetFolder, TypedNamesAreNamesNotPaths)
 {
@@ -53,13 +41,13 @@ TEST(PresetFolder, ListsRegularFilesByName)
     EXPECT_EQ(listPresetFiles(folder), QStringList());  // made on first listing
     EXPECT_TRUE(QDir(folder).exists());
     for (const char *name : {"b", "A", "a", "c.dat", ".dot"})
-        put(QDir(folder).filePath(name), "x");
+        ASSERT_TRUE(putFile(QDir(folder).filePath(name), "x"));
     ASSERT_TRUE(QDir(folder).mkdir("sub"));
     ASSERT_TRUE(QFile::link(QDir(folder).filePath("b"), QDir(folder).filePath("link")));
     EXPECT_EQ(listPresetFiles(folder), (QStringList{".dot", "A", "a", "b", "c.dat"}));
 
     // A folder that cannot be made lists nothing.
-    put(QDir(work.path()).filePath("plain"), "x");
+    ASSERT_TRUE(putFile(QDir(work.path()).filePath("plain"), "x"));
     EXPECT_EQ(listPresetFiles(QDir(work.path()).filePath("plain/sub")), QStringList());
 }
 
@@ -69,21 +57,21 @@ TEST(PresetFolder, WritesWholeFilesAndNeverThroughALink)
     const QString target = dir.filePath("preset");
     EXPECT_TRUE(writeFileAtomically(target, "first"));
     EXPECT_TRUE(writeFileAtomically(target, "second"));
-    EXPECT_EQ(contentOf(target), QByteArray("second"));
+    EXPECT_EQ(fileContent(target), QByteArray("second"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"preset"});  // no temporary left
 
     const QString outside = dir.filePath("outside");
-    put(outside, "keep");
+    ASSERT_TRUE(putFile(outside, "keep"));
     ASSERT_TRUE(QFile::link(outside, dir.filePath("planted")));
     EXPECT_FALSE(writeFileAtomically(dir.filePath("planted"), "evil"));
-    EXPECT_EQ(contentOf(outside), QByteArray("keep"));
+    EXPECT_EQ(fileContent(outside), QByteArray("keep"));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     EXPECT_FALSE(writeFileAtomically(dir.filePath("folder"), "x"));
     EXPECT_FALSE(writeFileAtomically(dir.filePath("missing/x"), "x"));
 
     EXPECT_TRUE(removePresetFile(dir.filePath("planted")));  // the link goes, its target stays
-    EXPECT_EQ(contentOf(outside), QByteArray("keep"));
+    EXPECT_EQ(fileContent(outside), QByteArray("keep"));
     EXPECT_TRUE(removePresetFile(target));
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_FALSE(removePresetFile(target));

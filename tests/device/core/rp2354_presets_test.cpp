@@ -1,23 +1,11 @@
 #include "rp2354_fixture.h"
+#include "support/testFiles.h"
 
 #include <QFile>
 
 namespace {
 
 using QBL = QList<QByteArray>;
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class Rp2354Presets : public Rp2354Logic {
 protected:
@@ -63,7 +51,7 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     EXPECT_EQ(rig->statuses, QStringList(2, text().presetSaved));
     EXPECT_EQ(rig->state().fileList, (QStringList{"alpha", "beta"}));
     EXPECT_EQ(rig->state().selectedFileIndex, -1);
-    EXPECT_EQ(contentOf(folder.filePath("beta")), rig->logic->saveDataMake().toUtf8());
+    EXPECT_EQ(fileContent(folder.filePath("beta")), rig->logic->saveDataMake().toUtf8());
     EXPECT_EQ(rig->logic->saveDataMake().split('\n').size(), 451);
 
     // The selection follows its name when the list grows in front of it.
@@ -77,9 +65,9 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     rig->forget();
     rig->run(rig->logic->savePresetFile());
     EXPECT_EQ(rig->statuses, QStringList{text().presetSaved});
-    EXPECT_EQ(contentOf(folder.filePath("beta")).split('\n').at(51), QByteArray("32"));
+    EXPECT_EQ(fileContent(folder.filePath("beta")).split('\n').at(51), QByteArray("32"));
     saveAs("alpha");
-    EXPECT_EQ(contentOf(folder.filePath("alpha")), contentOf(folder.filePath("beta")));
+    EXPECT_EQ(fileContent(folder.filePath("alpha")), fileContent(folder.filePath("beta")));
 
     // A file that cannot be written is reported, never shown as saved; a planted link is not
     // followed.
@@ -94,11 +82,11 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     ASSERT_TRUE(QFile::remove(folder.filePath("Aaa")));
     ASSERT_TRUE(QFile::link(folder.filePath("alpha"), folder.filePath("Aaa")));
     rig->run(rig->logic->updateKey("1", "a", true));
-    const QByteArray alpha = contentOf(folder.filePath("alpha"));
+    const QByteArray alpha = fileContent(folder.filePath("alpha"));
     rig->forget();
     rig->run(rig->logic->savePresetFile());
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
-    EXPECT_EQ(contentOf(folder.filePath("alpha")), alpha);
+    EXPECT_EQ(fileContent(folder.filePath("alpha")), alpha);
 }
 
 TEST_F(Rp2354Presets, DeleteKeepsANeighbourSelected)
@@ -120,7 +108,7 @@ TEST_F(Rp2354Presets, DeleteKeepsANeighbourSelected)
         for (const QString &name : folder.entryList(QDir::Files))
             folder.remove(name);
         for (const QString &name : c.files)
-            put(folder.filePath(name), "x");
+            ASSERT_TRUE(putFile(folder.filePath(name), "x"));
         rig->run(rig->logic->loadFiles());
         select(c.deleted);
         rig->questionAnswers = {true};
@@ -137,7 +125,7 @@ TEST_F(Rp2354Presets, DeleteKeepsANeighbourSelected)
     rig->forget();
     rig->run(rig->logic->deletePresetFile());
     EXPECT_EQ(rig->statuses, QStringList{text().errFileSelect});
-    put(folder.filePath("keep"), "x");
+    ASSERT_TRUE(putFile(folder.filePath("keep"), "x"));
     rig->run(rig->logic->loadFiles());
     select("keep");
     rig->questionAnswers = {false, std::nullopt};
@@ -164,7 +152,7 @@ TEST_F(Rp2354Presets, ARefusedFileIsNeverSent)
         {"empty", QByteArray()},
     };
     for (const auto &[name, bytes] : files)
-        put(folder.filePath(name), bytes);
+        ASSERT_TRUE(putFile(folder.filePath(name), bytes));
     ASSERT_TRUE(folder.mkdir("folder"));
     rig->run(rig->logic->loadFiles());
     for (const auto &[name, bytes] : files) {
@@ -229,7 +217,7 @@ TEST_F(Rp2354Presets, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
         EXPECT_EQ(rig->statuses, (QStringList{text().presetLoaded, text().keyUpdated}));
         EXPECT_FALSE(rig->state().loading);
     }
-    EXPECT_EQ(rig->firmware.files().files.value("/remote/preset.dat"), contentOf(folder.filePath("p")));
+    EXPECT_EQ(rig->firmware.files().files.value("/remote/preset.dat"), fileContent(folder.filePath("p")));
 }
 
 TEST_F(Rp2354Presets, KeysSurviveASaveAndALoadOntoAnotherChannel)
@@ -257,7 +245,7 @@ TEST_F(Rp2354Presets, KeysSurviveASaveAndALoadOntoAnotherChannel)
 
     // And the image saved from the reloaded channel is the one that was loaded.
     saveAs("again");
-    EXPECT_EQ(contentOf(folder.filePath("again")), contentOf(folder.filePath("trip")));
+    EXPECT_EQ(fileContent(folder.filePath("again")), fileContent(folder.filePath("trip")));
 }
 
 }  // namespace
