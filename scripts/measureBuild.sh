@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Times a fresh clone of a commit on two cores with the compiler cache off, as CI sees it.
-#   bash scripts/measureBuild.sh [release|ci|units] [commit]
-#   release  the release build alone (scripts/build.sh)                        (the default)
-#   ci       the whole of .ci/run: both builds and the whole suite in each
-#   units    the release build, then the CPU time of each compile and link, most expensive first
+#   bash scripts/measureBuild.sh [release|sanitizer|ci|units|sanitizer-units] [commit]
+#   release    the release build alone (scripts/build.sh)                      (the default)
+#   sanitizer  the sanitizer build alone, as .ci/run makes it
+#   ci         the whole of .ci/run: both builds and the whole suite in each
+#   units, sanitizer-units  the release or sanitizer build, then the CPU time of each compile and
+#              link, most expensive first, and of each target
 # The commit defaults to HEAD; changes that are not committed are not measured. Wall time depends
 # on whatever else the machine runs at the same time; user+sys CPU time much less, so both are
 # shown. TOVRELIN_MEASURE_CORES chooses other cores (default 0,1).
@@ -45,7 +47,9 @@ main() {
   root="$(cd "$(dirname "$0")/.." && pwd)"
   rev="$(git -C "$root" rev-parse --verify "${2:-HEAD}^{commit}")"
   cores="${TOVRELIN_MEASURE_CORES:-0,1}"
-  case "$mode" in release | ci | units) ;; *) echo "unknown mode: $mode" >&2; exit 2 ;; esac
+  case "$mode" in release | sanitizer | ci | units | sanitizer-units) ;;
+    *) echo "unknown mode: $mode" >&2; exit 2 ;;
+  esac
 
   work="$(mktemp -d /tmp/tovrelin-measure.XXXXXX)"
   trap 'rm -rf "$work"' EXIT
@@ -55,9 +59,11 @@ main() {
   export CCACHE_DISABLE=1
 
   local command=(bash scripts/build.sh build)
-  if [ "$mode" = ci ]; then
-    command=(bash .ci/run)
-  elif [ "$mode" = units ]; then
+  case "$mode" in
+    sanitizer*) command=(bash scripts/build.sh build -DTOVRELIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
+    ci) command=(bash .ci/run) ;;
+  esac
+  if [[ "$mode" == *units ]]; then
     export TOVRELIN_UNIT_LOG="$work/units.log"
     write_timing_wrapper "$work/timed"
     command+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$work/timed" -DCMAKE_CXX_LINKER_LAUNCHER="$work/timed")
@@ -73,7 +79,7 @@ main() {
   read -r wall user sys <<< "$figures"
   echo "$mode, commit ${rev:0:7}, cores $cores, compiler cache off:"
   echo "  wall $wall s; CPU user $user s + sys $sys s = $(awk "BEGIN { print $user + $sys }") s"
-  if [ "$mode" = units ]; then
+  if [[ "$mode" == *units ]]; then
     report_units
   fi
 }
