@@ -60,7 +60,9 @@ main() {
 
   local command=(bash scripts/build.sh build)
   case "$mode" in
-    sanitizer*) command=(bash scripts/build.sh build -DTOVRELIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
+    sanitizer*)
+      command=(bash scripts/build.sh build -DTOVRELIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+               -DTOVRELIN_TOOLS=OFF) ;;
     ci) command=(bash .ci/run) ;;
   esac
   if [[ "$mode" == *units ]]; then
