@@ -23,8 +23,11 @@ void DeviceView::initPath()
     imageHeight = 250;
     viewPath = keyLayoutPicturePath(deviceName, direction);
     // A picture missing from the assets leaves the area empty.
-    _picture = fittedPicture(QStringLiteral(":/") + viewPath, QSize(areaWidth, int(imageHeight)));
-    setFixedSize(sizeHint());
+    _picture = loadPicture(QStringLiteral(":/") + viewPath);
+    _fitted = QPixmap();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resize(sizeHint());
+    updateGeometry();
     update();
 }
 
@@ -34,9 +37,15 @@ void DeviceView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!_picture.isNull()) {
-        const QSizeF shown = _picture.deviceIndependentSize();
+        // Fitted once for each size the area takes, in the screen's own pixels.
+        const QSize wanted = _picture.size().scaled(size() * devicePixelRatio(), Qt::KeepAspectRatio);
+        if (_fitted.size() != wanted) {
+            _fitted = _picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            _fitted.setDevicePixelRatio(devicePixelRatio());
+        }
+        const QSizeF shown = _fitted.deviceIndependentSize();
         const QPointF at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-        painter.drawPixmap(at, _picture);
+        painter.drawPixmap(at, _fitted);
     }
     if (hovering)
         paintBadge(painter);

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The key-layout picture of a settings screen's left panel: the model's picture for the device's
-// direction in a 300 x 250 area, with a "Click" badge while the pointer is over it. A click opens
+// direction, fitted into a 300 x 250 area (or the box a screen fixes for it), with a "Click" badge
+// while the pointer is over it. A click opens
 // the picture in a window of its own (one more window per click), or, when that window cannot be
 // started, in a dialog over the screen.
 class DeviceView : public QWidget {
@@ -40,6 +41,7 @@ private:
     void initPath();
     void paintBadge(class QPainter &painter);
 
-    QPixmap _picture;  // fitted into the area once; null when the assets lack it
+    QPixmap _picture;  // null when the assets lack it
+    QPixmap _fitted;   // the picture fitted into the area's present size
     bool _pressed = false;
 };

@@ -67,6 +67,12 @@ TEST_F(DeviceViewTest, ShowsTheModelsPictureInItsAreaAndNothingWhenTheAssetsLack
     EXPECT_EQ(corvel->imageHeight, 250);
     EXPECT_EQ(corvel->size(), QSize(300, 250));
     EXPECT_GT(coloursIn(corvel->grab().toImage()), 10);
+    // A screen that gives the picture a smaller box (the Quillet's 270 x 240) gets it fitted there.
+    corvel->setFixedSize(270, 240);
+    const QImage boxed = corvel->grab().toImage();
+    EXPECT_EQ(boxed.size(), QSize(270, 240) * corvel->devicePixelRatio());
+    EXPECT_GT(coloursIn(boxed), 10);
+    EXPECT_EQ(boxed.pixelColor(0, boxed.height() / 2).alpha(), 255);  // as wide as the box
 
     DeviceView *missing = shownView(QStringLiteral("zorv-corvel"), QString());
     EXPECT_EQ(missing->viewPath, QStringLiteral("asset/corvel/img/Key.png"));
