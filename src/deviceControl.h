@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
 #include "common/func/serialPort.h"
+#include "common/func/backgroundStep.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -16,13 +18,6 @@ class QLabel;
 class QPushButton;
 class TN;
 struct DeviceProfile;
-
-// A step that is started and not awaited runs on by itself to its end.
-template <typename T>
-void startWithoutWaiting(QCoro::Task<T> task)
-{
-    Q_UNUSED(task);
-}
 
 // Pushes a page onto the navigation stack that holds `from`, without waiting for its result.
 void openPage(QWidget *from, QWidget *page);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QColor;
+class QIcon;
 class QPainter;
 class QRectF;
 
@@ -29,6 +30,8 @@ int faceWeight(int weight, const QList<int> &faces);
 // far slower to open. Without the file nothing is drawn (and the console says so once).
 void drawIcon(QPainter &painter, const QRectF &area, char16_t glyph, int pixelSize, const QColor &colour);
 bool iconFontHas(char16_t glyph);
+// One glyph as a 20 x 20 icon, for a button's label.
+QIcon glyphIcon(char16_t glyph, const QColor &colour);
 }  // namespace AppFonts
 
 // Code points of the Material Icons in use.
@@ -40,4 +43,5 @@ inline constexpr char16_t arrowDropDown = 0xe5c5;
 inline constexpr char16_t close = 0xe5cd;
 inline constexpr char16_t zoomIn = 0xe8ff;
 inline constexpr char16_t brokenImage = 0xe3ad;
+inline constexpr char16_t download = 0xe2c4;
 }  // namespace MaterialIcon
