@@ -6,6 +6,7 @@
 #include "common/theme/appFonts.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/translationProvider.h"
+#include "core/activeWindowCheck.h"
 #include "i18n/localeSettings.h"
 #include "main2.h"
 #include "platform/core/windowHost.h"
@@ -98,6 +99,7 @@ AppWindow *startMainWindow()
     setWindowHost(std::make_shared<MainWindowHost>(window));
     setupWindow();
     moveOldFolders();
+    activeWindowCheck(window);
     window->show();
     return window;
 }

@@ -1,0 +1,63 @@
+#include "common/func/latestFileWriter.h"
+
+#include "common/func/workerThread.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct LatestFileWriter::State {
+    QString path;
+    std::optional<QByteArray> next;
+    std::vector<Report> reports;  // of the writes waiting for `next`
+    bool running = false;
+};
+
+namespace {
+
+FileWriteResult writeWithFolder(const QString &path, const QByteArray &content)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder))
+        return {folder + QStringLiteral(": the folder could not be made")};
+    return writeFileSafely(path, content);
+}
+
+}  // namespace
+
+LatestFileWriter::LatestFileWriter(QString path) : _state(std::make_shared<State>())
+{
+    _state->path = std::move(path);
+}
+
+void LatestFileWriter::write(QByteArray content, Report report)
+{
+    _state->next = std::move(content);
+    if (report)
+        _state->reports.push_back(std::move(report));
+    if (_state->running)
+        return;
+    _state->running = true;
+    QCoro::Task<> chain = writeAll(_state);  // runs on by itself; holds the state, not the writer
+    Q_UNUSED(chain);
+}
+
+bool LatestFileWriter::busy() const { return _state->running; }
+const QString &LatestFileWriter::path() const { return _state->path; }
+
+QCoro::Task<> LatestFileWriter::writeAll(std::shared_ptr<State> state)
+{
+    while (state->next) {
+        const QByteArray content = *std::exchange(state->next, std::nullopt);
+        std::vector<Report> reports = std::exchange(state->reports, {});
+        const QString path = state->path;
+        const FileWriteResult result =
+            co_await runOnWorker<FileWriteResult>([path, content] { return writeWithFolder(path, content); });
+        for (const Report &report : reports)
+            report(result);
+    }
+    state->running = false;
+}
