@@ -11,23 +11,32 @@
 
 namespace {
 
-// $1 is the parent's process id. A window id or process id that is not of the expected form is
-// passed over, so nothing the display reports is ever run.
+// The helpers of both scripts. is_window succeeds when $1 is a window id as xprop prints one
+// (hexadecimal for a WINDOW property, decimal for a CARDINAL one) other than none; anything else
+// the display reports is passed over, so only a number ever reaches xprop's "-id". print_owner
+// prints the process name of the window's owner, when the window names one that still runs.
+const char x11ScriptHelpers[] = R"sh(is_window() {
+  case $1 in
+    0x*) case ${1#0x} in ''|*[!0-9a-fA-F]*) return 1 ;; esac ;;
+    *) case $1 in ''|*[!0-9]*) return 1 ;; esac ;;
+  esac
+  [ "$1" != 0 ] && [ "$1" != 0x0 ]
+}
+print_owner() {
+  owner=$(xprop -id "$1" _NET_WM_PID 2>/dev/null) || return 0
+  pid=${owner##* }
+  case $pid in ''|*[!0-9]*) return 0 ;; esac
+  if [ -r "/proc/$pid/comm" ]; then cat "/proc/$pid/comm"; fi
+}
+)sh";
+
+// $1 is the parent's process id.
 const char x11PollerScript[] = R"sh(parent=$1
 first=1
 while kill -0 "$parent" 2>/dev/null; do
   if active=$(xprop -root _NET_ACTIVE_WINDOW 2>&1); then
     window=${active##* }
-    case $window in
-      0x0) ;;
-      0x*)
-        owner=$(xprop -id "$window" _NET_WM_PID 2>/dev/null)
-        pid=${owner##* }
-        case $pid in
-          ''|*[!0-9]*) ;;
-          *) if [ -r "/proc/$pid/comm" ]; then cat "/proc/$pid/comm"; fi ;;
-        esac ;;
-    esac
+    if is_window "$window"; then print_owner "$window"; fi
   elif [ "$first" = 1 ]; then
     printf '%s\n' "$active" >&2
     exit 3
@@ -38,17 +47,11 @@ done
 echo "Parent process not found, exiting"
 )sh";
 
-const char x11RunningAppsScript[] = R"sh(list=$(xprop -root _NET_CLIENT_LIST) || exit 1
-case $list in
-  *'#'*) ;;
-  *) exit 0 ;;
-esac
-for window in $(printf '%s\n' "${list#*#}" | tr ',' ' '); do
-  case $window in 0x*) ;; *) continue ;; esac
-  owner=$(xprop -id "$window" _NET_WM_PID 2>/dev/null) || continue
-  pid=${owner##* }
-  case $pid in ''|*[!0-9]*) continue ;; esac
-  if [ -r "/proc/$pid/comm" ]; then cat "/proc/$pid/comm"; fi
+// The listing's words are never taken as file patterns.
+const char x11RunningAppsScript[] = R"sh(set -f
+list=$(xprop -root _NET_CLIENT_LIST) || exit 1
+for window in $(printf '%s\n' "${list#*[#=]}" | tr ',' ' '); do
+  if is_window "$window"; then print_owner "$window"; fi
 done
 exit 0
 )sh";
@@ -114,7 +117,8 @@ ExternalCommand x11ForegroundPollerCommand(qint64 parentPid)
 {
     // "sh -c SCRIPT NAME ARG": the script is fixed text and the id arrives as $1.
     return {QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QString::fromLatin1(x11PollerScript), QStringLiteral("foregroundPoller"),
+            {QStringLiteral("-c"), QString::fromLatin1(x11ScriptHelpers) + QString::fromLatin1(x11PollerScript),
+             QStringLiteral("foregroundPoller"),
              QString::number(parentPid)},
             x11Unavailable()};
 }
@@ -122,7 +126,8 @@ ExternalCommand x11ForegroundPollerCommand(qint64 parentPid)
 ExternalCommand x11RunningAppsCommand()
 {
     return {QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QString::fromLatin1(x11RunningAppsScript), QStringLiteral("runningApps")},
+            {QStringLiteral("-c"), QString::fromLatin1(x11ScriptHelpers) + QString::fromLatin1(x11RunningAppsScript),
+             QStringLiteral("runningApps")},
             x11Unavailable()};
 }
 
