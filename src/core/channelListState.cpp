@@ -47,7 +47,9 @@ QCoro::Task<> ChannelListState::_loadChannelData()
 {
     QPointer<ChannelListState> self(this);
     const QString path = filePath();
-    const ChannelFileRead read = co_await runOnWorker<ChannelFileRead>([path] { return readChannelFile(path); });
+    // A named function: g++ 12 destroys a temporary made inside a co_await expression twice.
+    const std::function<ChannelFileRead()> readFile = [path] { return readChannelFile(path); };
+    const ChannelFileRead read = co_await runOnWorker(readFile);
     if (!self)
         co_return;
     if (read.file) {

@@ -50,6 +50,7 @@ public:
     QList<QPair<QString, int>> channelChoices() const;
 
     QString filePath() const { return _writer.path(); }
+    bool saving() const { return _writer.busy(); }
 
 signals:
     void changed();

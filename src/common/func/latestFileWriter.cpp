@@ -53,9 +53,11 @@ QCoro::Task<> LatestFileWriter::writeAll(std::shared_ptr<State> state)
     while (state->next) {
         const QByteArray content = *std::exchange(state->next, std::nullopt);
         std::vector<Report> reports = std::exchange(state->reports, {});
-        const QString path = state->path;
-        const FileWriteResult result =
-            co_await runOnWorker<FileWriteResult>([path, content] { return writeWithFolder(path, content); });
+        // A named function: g++ 12 destroys a temporary made inside a co_await expression twice.
+        const std::function<FileWriteResult()> write = [path = state->path, content] {
+            return writeWithFolder(path, content);
+        };
+        const FileWriteResult result = co_await runOnWorker(write);
         for (const Report &report : reports)
             report(result);
     }
