@@ -221,6 +221,7 @@ QWidget *ChannelList::buildRegisteredColumn()
     scroll->setFixedHeight(listHeight);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
     _rowsFrame = new QWidget;
     _rowsFrame->setObjectName(QStringLiteral("registeredRows"));
     _rowsLayout = new QVBoxLayout(_rowsFrame);
@@ -228,6 +229,8 @@ QWidget *ChannelList::buildRegisteredColumn()
     _rowsLayout->setSpacing(2);
     _rowsLayout->addStretch(1);
     scroll->setWidget(_rowsFrame);
+    _rowsFrame->setAutoFillBackground(false);
+    _rowsScroll = scroll;
     column->addWidget(scroll);
     return box;
 }
@@ -254,8 +257,8 @@ void ChannelList::syncRunningList()
 {
     const QString listStyle =
         QStringLiteral("QListWidget { %1 background: transparent; color: %2; }"
-                       "QListWidget::item { padding: 4px 8px; }"
-                       "QListWidget::item:selected { background: %3; color: white; }")
+                       "QListWidget::item { padding: 4px 8px; border: none; }"
+                       "QListWidget::item:selected { padding: 4px 8px; border: none; background: %3; color: white; }")
             .arg(frameStyle(), ThemeColors::mainText().name(QColor::HexArgb), AppTheme::primaryButtonColor().name());
     applyStyleSheet(_running, listStyle);
     bool same = _running->count() == _state->runningProcesses.size();
@@ -275,7 +278,9 @@ void ChannelList::syncRunningList()
 
 void ChannelList::syncRows()
 {
-    applyStyleSheet(_rowsFrame, QStringLiteral("#registeredRows { %1 background: transparent; }").arg(frameStyle()));
+    applyStyleSheet(_rowsScroll, QStringLiteral("QScrollArea#registeredList { %1 background: transparent; }"
+                                                 "#registeredRows { background: transparent; }")
+                                     .arg(frameStyle()));
     // A line may go from inside its own delete button's click, so it is deleted from the event loop.
     while (_rows.size() > _state->processes.size()) {
         ChannelRowLine *line = _rows.takeLast();

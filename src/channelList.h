@@ -44,6 +44,7 @@ private:
     TN *_registeredTitle = nullptr;
     QCheckBox *_enabled = nullptr;
     TN *_enabledLabel = nullptr;
+    QWidget *_rowsScroll = nullptr;
     QWidget *_rowsFrame = nullptr;
     QVBoxLayout *_rowsLayout = nullptr;
     QList<ChannelRowLine *> _rows;
