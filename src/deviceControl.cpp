@@ -4,6 +4,7 @@
 #include "common/func/appLogger.h"
 #include "common/func/firmwareDownload.h"
 #include "common/func/picture.h"
+#include "common/func/portScan.h"
 #include "common/func/serialLink.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
@@ -34,16 +35,6 @@ const QString hardwareNoticePath = QStringLiteral("/product/zorv-nembra/document
 bool drawsNoCard(const QString &name)
 {
     return name == QStringLiteral("zorv-ostrel") || name == QStringLiteral("zorv-kaddo");
-}
-
-// The device's answer as the name: lower-case, and without the line end that may close the answer
-// (it is no part of any name).
-QString deviceNameFrom(const QString &answer)
-{
-    QString name = answer.toLower();
-    while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r')))
-        name.chop(1);
-    return name;
 }
 
 QString buttonStyle(const QColor &background)
@@ -161,6 +152,7 @@ QCoro::Task<> DeviceCheck::deviceConfirm()
     }
     if (!self)
         co_return;
+    _identified = true;
     refresh();
     if (changeLoading)
         changeLoading(false);
@@ -239,6 +231,7 @@ QCoro::Task<> DeviceCheck::downloadLatestFirmware(int latestVersion)
 
 void DeviceCheck::updateErrMessage(const QString &text)
 {
+    _errMessageText = nullptr;
     errMessage = text;
     refresh();
 }
@@ -247,6 +240,7 @@ void DeviceCheck::openSetting()
 {
     if (!supported) {
         updateErrMessage(texts().main.needUpdate);
+        _errMessageText = [] { return texts().main.needUpdate; };
         return;
     }
     openPage(this, new DeviceSetting(name, direction, address));
@@ -261,14 +255,18 @@ void DeviceCheck::manualAccess(const QString &deviceName)
     startWithoutWaiting(webAccess(productFileUrl(deviceName, QStringLiteral("/document/") + file)));
 }
 
+bool DeviceCheck::drawsNothing() const { return _identified && drawsNoCard(name); }
+
 void DeviceCheck::refresh()
 {
     if (drawsNoCard(name))
         hide();
+    if (_errMessageText)
+        errMessage = _errMessageText();
     const DeviceProfile *model = profile();
     if (imagePath != _shownPicture) {  // a redraw of the home screen keeps the decoded picture
         _shownPicture = imagePath;
-        _picture->setPixmap(fittedPicture(QStringLiteral(":/") + imagePath, _picture->size()));
+        _picture->setPixmap(assetPicture(imagePath, _picture->size()));
     }
     _title->setText(name.toUpper() + QStringLiteral("-(") + direction.toUpper() + QStringLiteral(") ver.") + version);
     _title->setColor(ThemeColors::mainText());

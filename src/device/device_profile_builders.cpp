@@ -56,7 +56,7 @@ bool UniquePanelBuilder::isAvailable() const
     return panelFactories().contains(panelName);
 }
 
-QWidget *UniquePanelBuilder::operator()(const KeyCallback &onKey, ParamMap &params) const
+QWidget *UniquePanelBuilder::operator()(const KeyCallback &onKey, const ParamMap &params) const
 {
     const UniquePanelFactory factory = panelFactories().value(panelName);
     return factory ? factory(onKey, params) : nullptr;

@@ -23,8 +23,9 @@ using KeyCallback = std::function<void(const QString &keyName)>;
 using ViewFactory =
     std::function<QWidget *(const QString &deviceName, const QString &direction, const QString &address)>;
 // (onKey, params) -> a new special-key panel that calls onKey with the name of a pressed key; the
-// caller takes ownership. params is the screen's live parameter map.
-using UniquePanelFactory = std::function<QWidget *(const KeyCallback &onKey, ParamMap &params)>;
+// caller takes ownership. params is the parameter map of the screen the key picker serves; the
+// picker only reads it, so a panel gets it read-only.
+using UniquePanelFactory = std::function<QWidget *(const KeyCallback &onKey, const ParamMap &params)>;
 
 // A later registration under the same name replaces the earlier one; an empty factory removes it.
 void registerViewFactory(const QString &viewName, ViewFactory factory);
@@ -42,5 +43,5 @@ struct ViewBuilder {
 struct UniquePanelBuilder {
     QString panelName;
     bool isAvailable() const;
-    QWidget *operator()(const KeyCallback &onKey, ParamMap &params) const;
+    QWidget *operator()(const KeyCallback &onKey, const ParamMap &params) const;
 };

@@ -67,6 +67,7 @@ void fillEnglishTexts(TextMembers &t)
     t.main2.macPadMode = QStringLiteral(u"Currently, Pad mode is not supported for Mac.");
     t.main2.writeError = QStringLiteral(u"Fail to write, Please retry.");
     t.main2.readError = QStringLiteral(u"Fail to read, Please retry.");
+    t.main2.errFileName = QStringLiteral(u"Error:Enter a file name without folders or control characters.");
     t.setting.iMode = QStringLiteral(u"MacOS・iOS Mode");
     t.setting.macroReleaseWait = QStringLiteral(u"Macro write key\nrelease time(msec)");
     t.setting.tapHoldThreshold = QStringLiteral(u"Macro TapHold\nThreshold time(msec)");
@@ -293,6 +294,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.main2.macPadMode = QStringLiteral(u"PadモードはMacでは使用できません。");
     t.main2.writeError = QStringLiteral(u"書き込みに失敗しました。再度設定してください。");
     t.main2.readError = QStringLiteral(u"読み込みに失敗しました。再度読み込んでください。");
+    t.main2.errFileName = QStringLiteral(u"エラー:フォルダや制御文字を含まないファイル名を入力して下さい。");
     t.setting.iMode = QStringLiteral(u"MacOS・iOSモード");
     t.setting.macroReleaseWait = QStringLiteral(u"マクロwrite keyの\nリリース時間(msec)");
     t.setting.tapHoldThreshold = QStringLiteral(u"マクロTapHoldの\n判別時間(msec)");
@@ -520,6 +522,7 @@ const TextTable &textTable()
         {u"main2.macPadMode", [](const TextMembers &t) -> TextLookup { return t.main2.macPadMode; }},
         {u"main2.writeError", [](const TextMembers &t) -> TextLookup { return t.main2.writeError; }},
         {u"main2.readError", [](const TextMembers &t) -> TextLookup { return t.main2.readError; }},
+        {u"main2.errFileName", [](const TextMembers &t) -> TextLookup { return t.main2.errFileName; }},
         {u"setting.iMode", [](const TextMembers &t) -> TextLookup { return t.setting.iMode; }},
         {u"setting.macroReleaseWait", [](const TextMembers &t) -> TextLookup { return t.setting.macroReleaseWait; }},
         {u"setting.tapHoldThreshold", [](const TextMembers &t) -> TextLookup { return t.setting.tapHoldThreshold; }},

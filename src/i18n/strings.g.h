@@ -69,6 +69,7 @@ struct StringsMain2 {
     QString macPadMode;
     QString writeError;
     QString readError;
+    QString errFileName;
 };
 
 struct StringsSetting {

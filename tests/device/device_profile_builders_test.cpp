@@ -43,13 +43,14 @@ TEST_F(BuilderSlots, ARegisteredFactoryFillsEveryProfileThatNamesIt)
     EXPECT_EQ(qobject_cast<QLabel *>(view.get())->text(), "zorv-corvel|flip|COM7");
     EXPECT_EQ(DeviceRegistry::get("zorv-varrin")->buildView("zorv-varrin", "std", "COM7"), nullptr);
 
-    // The Ostrel and the Kaddo share one panel builder; the panel works on the screen's own map.
-    registerUniquePanelFactory("deviceUniqueOstrel", [](const KeyCallback &onKey, ParamMap &params) {
-        params.insert("built", params.value("built") + 1);
+    // The Ostrel and the Kaddo share one panel builder; the panel reads the map it is handed.
+    QList<int> seen;
+    registerUniquePanelFactory("deviceUniqueOstrel", [&seen](const KeyCallback &onKey, const ParamMap &params) {
+        seen.append(params.value("keyboard", -1));
         onKey("Ch1");
         return new QLabel("panel");
     });
-    ParamMap params;
+    ParamMap params{{"keyboard", 2}};
     QStringList pressed;
     for (const char *device : {"zorv-ostrel", "zorv-kaddo"}) {
         const DeviceProfile &p = *DeviceRegistry::get(device);
@@ -58,6 +59,6 @@ TEST_F(BuilderSlots, ARegisteredFactoryFillsEveryProfileThatNamesIt)
             p.buildUniquePanel([&pressed](const QString &key) { pressed.append(key); }, params));
         EXPECT_NE(panel, nullptr) << device;
     }
-    EXPECT_EQ(params.value("built"), 2);
+    EXPECT_EQ(seen, QList<int>({2, 2}));
     EXPECT_EQ(pressed, QStringList({"Ch1", "Ch1"}));
 }

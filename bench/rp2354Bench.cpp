@@ -1,0 +1,56 @@
+// The RP2354 settings logic against the emulated device at full time: a channel load and a preset
+// load, each over the time its pauses and read windows mandate.
+#include "benchTiming.h"
+
+#include "support/rp2354Rig.h"
+
+#include "common/func/console.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// A query on a Pico2: 200 ms after opening, the answer at once.
+constexpr double query = 200;
+// Three queries with 50 ms after each, the dump (200 after opening, 500 before and 500 of listening,
+// 500 after closing) and 100 ms.
+constexpr double channelLoad = 3 * (query + 50) + (200 + 500 + 500 + 500) + 100;
+
+// The upload's own pauses for an image of this size (see uploadBench), "setPreset;" (10 ms), the
+// 500 ms before the device is asked, one "curCh;" and the channel read back.
+double presetLoad(qsizetype imageBytes)
+{
+    const int pieces = int((imageBytes + 127) / 128);
+    const double upload = 200 + 200 + 300 + 30.0 * pieces + 50.0 * (pieces / 8) + 300 + 300;
+    return upload + 10 + 500 + query + channelLoad;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    setConsoleSink([](const QString &) {});
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    EmulatedSerialScope serial(1.0);
+    Rp2354Rig rig(serial.backend(), QStringLiteral("zorv-ostrel"));  // the most keys
+    for (int key = 0; key < 63; ++key)
+        rig.firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, key % 5 ? 0 : 1);
+    rig.open();
+    rig.textAnswers.push_back(QStringLiteral("bench"));
+    rig.run(rig.logic->saveAsPresetFile());
+    rig.logic->selectFile(0);
+    const qsizetype imageBytes = rig.logic->saveDataMake().toUtf8().size();
+
+    const int runs = 3;
+    double worst = benchRatio("channel load", channelLoad, runs,
+                              [&] { rig.run(rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1"))); });
+    worst = std::max(worst, benchRatio("preset load", presetLoad(imageBytes), runs,
+                                       [&] { rig.run(rig.logic->readPresetFile()); }));
+    const bool loaded = rig.firmware.presetsApplied() == runs && rig.state().channelRead && !rig.state().loading;
+    std::printf("worst ratio %.3f (target at most 1.05)%s\n", worst, loaded ? "" : "; a load failed");
+    return loaded ? 0 : 1;
+}

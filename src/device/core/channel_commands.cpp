@@ -1,0 +1,35 @@
+#include "device/core/channel_commands.h"
+
+#include "common/const/keyCodeConversion.h"
+
+QString channelRequest(int channel)
+{
+    const QString number = QStringLiteral("0") + QString::number(channel + 1);
+    return QStringLiteral("channel") + number.right(2) + QLatin1Char(';');
+}
+
+QString keyboardLayoutWrite(int layout) { return registerWrite(keyboardLayoutRegister, layout); }
+
+QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset, int value)
+{
+    return registerWrite(plan.paramRegister(channel, offset), value);
+}
+
+std::optional<int> parameterOffset(const DeviceProfile &profile, const QString &name)
+{
+    if (!profile.paramIndex)
+        return std::nullopt;
+    for (auto it = profile.paramIndex->constBegin(); it != profile.paramIndex->constEnd(); ++it)
+        if (it.value() == name)
+            return it.key();
+    return std::nullopt;
+}
+
+QStringList keyRegisterWrites(const ChannelRegisterPlan &plan, int channel, int key, KeyCodes codes)
+{
+    const DeviceKeyCode stored = splitKeyCode(codes.code);
+    return {registerWrite(plan.keyRegister(channel, KeySlot::Code, key), stored.code),
+            registerWrite(plan.keyRegister(channel, KeySlot::InnerModifier, key), codes.inner),
+            registerWrite(plan.keyRegister(channel, KeySlot::OuterModifier, key), codes.outer),
+            registerWrite(plan.keyRegister(channel, KeySlot::HighFlag, key), stored.highFlag)};
+}

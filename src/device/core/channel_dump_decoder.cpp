@@ -1,0 +1,68 @@
+#include "device/core/channel_dump_decoder.h"
+
+ChannelDumpDecoder::ChannelDumpDecoder(ChannelRegisterPlan plan, int channel, QMap<int, QString> paramIndex,
+                                       int keyCount)
+    : _plan(plan), _channel(channel), _paramIndex(std::move(paramIndex)), _keyCount(keyCount)
+{
+}
+
+ChannelDumpDecoder ChannelDumpDecoder::forProfile(const DeviceProfile &profile, int channel)
+{
+    return {registerPlan(profile), channel, profile.paramIndex.value_or(QMap<int, QString>()),
+            int(profile.keyNames.size())};
+}
+
+void ChannelDumpDecoder::feed(const QString &block)
+{
+    for (const QString &text : _assembler.feed(block))
+        line(text);
+}
+
+void ChannelDumpDecoder::finish()
+{
+    for (const QString &text : _assembler.flush())
+        line(text);
+}
+
+void ChannelDumpDecoder::line(const QString &text)
+{
+    const std::optional<DumpEntry> entry = parseDumpLine(text, 4);
+    if (!entry)
+        return;
+    if (const std::optional<int> offset = _plan.paramOffsetAt(_channel, entry->address)) {
+        const auto name = _paramIndex.constFind(*offset);
+        if (name != _paramIndex.constEnd())
+            _params.insert(*name, entry->value);
+        return;
+    }
+    const std::optional<KeyRegister> key = _plan.keyAt(_channel, entry->address);
+    if (!key || key->keyNumber >= _keyCount)
+        return;
+    KeyRegisters &registers = _keys[key->keyNumber];
+    switch (key->slot) {
+    case KeySlot::Code:
+        registers.code = entry->value;
+        break;
+    case KeySlot::InnerModifier:
+        registers.inner = entry->value;
+        break;
+    case KeySlot::OuterModifier:
+        registers.outer = entry->value;
+        break;
+    case KeySlot::HighFlag:
+        registers.fnFlag = entry->value;
+        return;  // a flag alone is no key line
+    }
+    ++_keyLines;
+}
+
+void ChannelDumpDecoder::applyKeys(KeyMap &keys, const QStringList &keyNames, const QStringList &keyList,
+                                   const QList<int> &keyCodeExt) const
+{
+    for (auto it = _keys.constBegin(); it != _keys.constEnd(); ++it) {
+        if (it.key() >= keyNames.size())
+            continue;
+        const QString &name = keyNames.at(it.key());
+        keys.insert(name, keyStringFromRegisters(keys.value(name), it.value(), keyList, keyCodeExt));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/const/orderedMap.h"
+#include "common/func/dumpLineAssembler.h"
+#include "device/core/key_string_codes.h"
+#include "device/device_profile.h"
+#include "device/device_profile_registers.h"
+
+#include <QMap>
+#include <QString>
+
+// Reads the channel dump of one channel, block by block: a line cut by a block border is joined
+// again, and the tail is taken when the read window ends (finish). It keeps the channel's named
+// parameters and every key's code, inner modifier, outer modifier and Fn flag registers; lines of
+// other channels, global registers, keys beyond the model's and lines that do not read as numbers
+// are passed over one by one.
+class ChannelDumpDecoder {
+public:
+    ChannelDumpDecoder(ChannelRegisterPlan plan, int channel, QMap<int, QString> paramIndex, int keyCount);
+    // The decoder for a channel of a model with a parameter table (the RP2354 models).
+    static ChannelDumpDecoder forProfile(const DeviceProfile &profile, int channel);
+
+    void feed(const QString &block);
+    void finish();
+
+    int channel() const { return _channel; }
+    // Parameter name -> value, in the order the lines came; values are kept as the device gave them.
+    const ParamMap &params() const { return _params; }
+    // Key index -> its registers, for the keys the dump mentioned.
+    const QMap<int, KeyRegisters> &keys() const { return _keys; }
+    // Whether a key code, inner or outer modifier line of the channel came.
+    bool hasKeyLines() const { return _keyLines > 0; }
+
+    // The keys' new strings: each mentioned key built on its entry of keys (keyNames gives the
+    // names by key index). Keys the dump did not mention keep their strings.
+    void applyKeys(KeyMap &keys, const QStringList &keyNames, const QStringList &keyList,
+                   const QList<int> &keyCodeExt) const;
+
+private:
+    void line(const QString &text);
+
+    ChannelRegisterPlan _plan;
+    int _channel;
+    QMap<int, QString> _paramIndex;
+    int _keyCount;
+    DumpLineAssembler _assembler;
+    ParamMap _params;
+    QMap<int, KeyRegisters> _keys;
+    int _keyLines = 0;
+};

@@ -1,0 +1,45 @@
+#include "device/core/key_string_codes.h"
+
+#include "common/const/keyCodeConversion.h"
+
+namespace {
+
+const QString separator = QStringLiteral(" + ");
+
+}  // namespace
+
+std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
+                                         const QList<int> &keyCodeExt)
+{
+    const std::optional<KeyStringParts> parts = splitKeyString(keyString);
+    if (!parts)
+        return std::nullopt;
+    const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts->key);
+    const std::optional<int> inner = keyNameToCode(keyList, keyCodeExt, parts->inner);
+    const std::optional<int> outer = keyNameToCode(keyList, keyCodeExt, parts->outer);
+    if (!code || !inner || !outer)
+        return std::nullopt;
+    return KeyCodes{*code, *inner, *outer};
+}
+
+QString keyStringFromRegisters(const QString &previous, const KeyRegisters &registers,
+                               const QStringList &keyList, const QList<int> &keyCodeExt)
+{
+    QString keyString = previous;
+    if (registers.code) {
+        int code = *registers.code;
+        // Range-checked before the addition: only a stored code below 256 has a function-key twin.
+        if (registers.fnFlag == 1 && code >= 0 && code < highCodeBase)
+            code = joinKeyCode({code, 1});
+        if (const std::optional<QString> label = keyCodeToName(keyList, keyCodeExt, code))
+            keyString = *label;
+    }
+    for (const std::optional<int> &modifier : {registers.inner, registers.outer}) {
+        if (!modifier)
+            continue;
+        const std::optional<QString> label = keyCodeToName(keyList, keyCodeExt, *modifier);
+        if (label && !label->isEmpty())
+            keyString = *label + separator + keyString;
+    }
+    return keyString;
+}

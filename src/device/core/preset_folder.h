@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The folder of a device's preset files: "user/preset/" + device name under the working folder.
+
+// Nothing when the device name is not a plain name of lower-case letters, digits and "-" (it
+// becomes part of a path).
+QString presetFolderPath(const QString &workingFolder, const QString &deviceName);
+
+// Creates the folder when missing and lists its regular files by name (no sub-folders, no
+// symbolic links). An empty list when the folder cannot be made or read.
+QStringList listPresetFiles(const QString &folder);
+
+// Whether a typed name names a file in the folder itself: not empty, not "." or "..", no path
+// separator and no control character.
+bool isPlainFileName(const QString &name);
+
+// Replaces the file's content as a whole, or leaves the old content (the program's one safe write:
+// a symbolic link or a folder at the target is refused).
+bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Deletes a regular file (or a symbolic link itself, never what it points to); false when nothing
+// was deleted.
+bool removePresetFile(const QString &path);

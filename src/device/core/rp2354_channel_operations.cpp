@@ -1,0 +1,234 @@
+#include "device/core/rp2354_channel_operations.h"
+
+#include "common/const/choiceLists.h"
+#include "common/const/keyCodeTables.h"
+#include "common/func/serialLink.h"
+#include "common/func/timeSource.h"
+#include "device/core/channel_commands.h"
+#include "device/core/channel_dump_decoder.h"
+#include "device/core/key_string_codes.h"
+#include "i18n/localeSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int queryTries = 5;
+constexpr int queryPauseMs = 50;
+constexpr int loadTailMs = 100;
+
+// One query of a load, tried up to five times; a query the device never answers keeps the value it
+// had.
+QCoro::Task<> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port, QString name)
+{
+    for (int attempt = 0; attempt < queryTries; ++attempt) {
+        const int answer = co_await paramUpdate(port, name);
+        if (answer != noAnswer)
+            s->state.params.insert(name, answer);
+        co_await linkDelay(queryPauseMs);
+        if (answer != noAnswer)
+            co_return;
+    }
+}
+
+// The layout by the device's "keyboard" answer; 255 is qwerty, an unknown value keeps the last one.
+void chooseLayout(Rp2354Session &s)
+{
+    const QString keyboard = QStringLiteral("keyboard");
+    int answer = s.state.params.value(keyboard);
+    if (answer == 255) {
+        answer = 0;
+        s.state.params.insert(keyboard, 0);
+    }
+    if (keyNamesForLayout(KeySet::Extended, answer))
+        s.layout = answer;
+    s.state.keyList = *keyNamesForLayout(KeySet::Extended, s.layout);
+}
+
+}  // namespace
+
+QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
+{
+    const quint64 load = ++s->newestLoad;
+    BusyScope busy(s);
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    if (load != s->newestLoad)
+        co_return;  // a newer load took this one's place while it waited
+
+    Rp2354SettingsState &st = s->state;
+    st.params.insert(QStringLiteral("channel"), channel);
+    st.channelRead = false;
+    s->redraw();
+    const std::shared_ptr<SerialPort> port = lookupPort(st.address);
+    for (const char *name : {"version", "releaseWait", "keyboard"})
+        co_await askParameter(s, port, QString::fromLatin1(name));
+    chooseLayout(*s);
+
+    ChannelDumpDecoder decoder = ChannelDumpDecoder::forProfile(s->profile(), channel);
+    co_await deviceDataFetch(port, channelRequest(channel), [&decoder](const QString &block) { decoder.feed(block); });
+    decoder.finish();
+    if (load == s->newestLoad) {
+        for (const auto &[name, value] : decoder.params())
+            st.params.insert(name, value);
+        decoder.applyKeys(st.keys, s->profile().keyNames, st.keyList, st.keyCodeExt);
+        st.channelRead = decoder.hasKeyLines();
+        textUpdate(s, st.channelRead ? texts().main2.keyUpdated : texts().main2.readError);
+        s->redraw();
+    }
+    co_await linkDelay(loadTailMs);
+}
+
+QCoro::Task<> firstChannel(Rp2354SessionPtr s)
+{
+    BusyScope busy(s);
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    const int answer = co_await paramUpdate(lookupPort(s->state.address), QStringLiteral("curCh"));
+    // Only a channel of the model: -1 would name registers of no channel.
+    const int channel = answer >= 0 && answer < s->profile().channelCount ? answer : 0;
+    s->state.params.insert(QStringLiteral("channel"), channel);
+    loadChannel(s, channel);  // queued behind this step, which holds the turn until it returns
+}
+
+namespace {
+
+enum class KeyWrite { NotSent, Failed, Done };
+
+// The four registers of one key, each awaited; every failure shows the write error. Nothing is sent
+// for a name or a part that is not known.
+QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyString)
+{
+    Rp2354SettingsState &st = s->state;
+    const int key = int(s->profile().keyNames.indexOf(name));
+    const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
+    if (key < 0 || !codes) {
+        textUpdate(s, texts().main2.writeError);
+        co_return KeyWrite::NotSent;
+    }
+    bool all = true;
+    for (const QString &command : keyRegisterWrites(s->plan(), s->channel(), key, *codes)) {
+        if (!co_await writeChecked(s, command)) {
+            all = false;
+            textUpdate(s, texts().main2.writeError);
+        }
+    }
+    if (all)
+        st.keys.insert(name, keyString);
+    co_return all ? KeyWrite::Done : KeyWrite::Failed;
+}
+
+}  // namespace
+
+QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString, bool fromButton)
+{
+    std::optional<BusyScope> busy;
+    if (fromButton)
+        busy.emplace(s);
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    if (!s->state.profile)
+        co_return;
+    const KeyWrite result = co_await writeKey(s, name, keyString);
+    if (fromButton && result != KeyWrite::NotSent)
+        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    s->redraw();
+}
+
+QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
+{
+    if (!s->askQuestion || !s->state.profile)
+        co_return;
+    if (co_await s->askQuestion(texts().dialogDelete) != std::optional<bool>(true))
+        co_return;
+    BusyScope busy(s);
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    // Stops at the first key that was not written: on a dead port every further key would cost
+    // seconds of retries.
+    for (const QString &name : s->profile().keyNames)
+        if (co_await writeKey(s, name, QString()) != KeyWrite::Done)
+            break;
+}
+
+// A parameter whose value is the label's position in its list, closed by "complete;". Nothing is
+// sent for a label outside the list or a parameter the model does not have.
+QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label)
+{
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    if (!s->state.profile)
+        co_return;
+    const int value = int(labels.indexOf(label));
+    const std::optional<int> offset = parameterOffset(s->profile(), param);
+    if (value < 0 || !offset) {
+        textUpdate(s, texts().main2.writeError);
+        co_return;
+    }
+    if (!co_await writeChecked(s, parameterWrite(s->plan(), s->channel(), *offset, value))) {
+        textUpdate(s, texts().main2.writeError);
+        co_return;
+    }
+    s->state.params.insert(param, value);
+    s->redraw();
+    co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+}
+
+bool isLedComponent(const QString &component)
+{
+    return component == QLatin1String("ledR") || component == QLatin1String("ledG")
+           || component == QLatin1String("ledB");
+}
+
+// A slider value as the device takes it: rounded half away from zero, within the slider's range.
+int ledValue(double value) { return int(std::lround(std::clamp(value, 0.0, 127.0))); }
+
+QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value)
+{
+    if (!s->state.profile || !isLedComponent(component) || !std::isfinite(value)) {
+        textUpdate(s, texts().main2.writeError);
+        co_return;
+    }
+    // Shown at once, before the write waits for its turn; a failed write puts the old value back.
+    const int rounded = ledValue(value);
+    const auto before = s->ledBeforeDrag.find(component);
+    const int old = before != s->ledBeforeDrag.end() ? before->second : s->state.params.value(component);
+    if (before != s->ledBeforeDrag.end())
+        s->ledBeforeDrag.erase(before);
+    s->state.params.insert(component, rounded);
+    s->redraw();
+
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    const std::optional<int> offset = parameterOffset(s->profile(), component);
+    if (offset && co_await writeChecked(s, parameterWrite(s->plan(), s->channel(), *offset, rounded))) {
+        co_await writeChecked(s, QStringLiteral("ledColor;"));
+    } else {
+        if (s->state.params.value(component) == rounded)
+            s->state.params.insert(component, old);
+        textUpdate(s, texts().main2.writeError);
+    }
+    s->redraw();
+}
+
+QCoro::Task<> writeKeyboard(Rp2354SessionPtr s, QString layoutName)
+{
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    if (!s->state.profile)
+        co_return;
+    const QString keyboard = QStringLiteral("keyboard");
+    const int layout = int(arrayKeyboard().indexOf(layoutName));
+    if (layout < 0) {
+        textUpdate(s, texts().main2.writeError);
+        co_return;
+    }
+    const int old = s->state.params.value(keyboard);
+    s->state.params.insert(keyboard, layout);
+    if (!co_await writeChecked(s, keyboardLayoutWrite(layout))) {
+        s->state.params.insert(keyboard, old);
+        textUpdate(s, texts().main2.writeError);
+        s->redraw();
+        co_return;
+    }
+    // The layout is in the device even when it did not take the save request: read it back.
+    if (!co_await writeChecked(s, QStringLiteral("eepSave;")))
+        textUpdate(s, texts().main2.writeError);
+    loadChannel(s, s->channel());
+    s->redraw();
+}
+

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "device/core/rp2354_session.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+// The channel load and the writes of an RP2354 screen. Each takes its turn in the screen's queue.
+
+// Asks "curCh;" and loads that channel (channel 0 when the answer is no channel of the model).
+QCoro::Task<> firstChannel(Rp2354SessionPtr s);
+// Loads a channel: the three queries, the layout they choose and the dump. A load that a newer one
+// replaced while it waited does nothing; one that a newer one follows applies nothing.
+QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel);
+QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString, bool fromButton);
+QCoro::Task<> clearAllKeys(Rp2354SessionPtr s);
+// A parameter whose value is the label's position in its list, closed by "complete;".
+QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label);
+QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value);
+QCoro::Task<> writeKeyboard(Rp2354SessionPtr s, QString layoutName);
+
+bool isLedComponent(const QString &component);
+// A slider value as the device takes it: rounded half away from zero, within the slider's range.
+int ledValue(double value);

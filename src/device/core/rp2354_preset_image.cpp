@@ -1,0 +1,96 @@
+#include "device/core/rp2354_preset_image.h"
+
+#include "common/const/keyCodeConversion.h"
+#include "device/core/key_string_codes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString empty = QStringLiteral("255");
+
+struct KeyLines {
+    QString code, inner, outer, fnFlag;
+};
+
+KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
+{
+    // A string without a defined split is stored as unassigned, like a key that does not resolve.
+    const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
+    const DeviceKeyCode stored = splitKeyCode(keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0));
+    auto modifier = [&](const QString &label) {
+        const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, label);
+        return label.isEmpty() || !code ? empty : QString::number(*code);
+    };
+    return {QString::number(stored.code), modifier(parts.inner), modifier(parts.outer),
+            stored.highFlag == 1 ? QStringLiteral("1") : empty};
+}
+
+bool isDecimalInteger(QByteArrayView line)
+{
+    if (line.startsWith('-'))
+        line = line.sliced(1);
+    if (line.isEmpty())
+        return false;
+    for (char c : line)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, const ParamMap &params,
+                     const KeyMap &keys, const QStringList &keyList, const QList<int> &keyCodeExt)
+{
+    QStringList lines{deviceName.toLower()};
+    const QStringList order = profile.saveParamOrder.value_or(QStringList());
+    for (int i = 0; i < presetParamLines; ++i) {
+        const bool known = i < order.size() && params.contains(order.at(i));
+        lines.append(known ? QString::number(params.value(order.at(i))) : empty);
+    }
+    QStringList codes, inners, outers, flags;
+    for (int k = 0; k < presetKeyLines; ++k) {
+        if (k >= profile.keyNames.size()) {
+            for (QStringList *plane : {&codes, &inners, &outers, &flags})
+                plane->append(empty);
+            continue;
+        }
+        const KeyLines key = keyLines(keys.value(profile.keyNames.at(k)), keyList, keyCodeExt);
+        codes.append(key.code);
+        inners.append(key.inner);
+        outers.append(key.outer);
+        flags.append(key.fnFlag);
+    }
+    return (lines + codes + inners + outers + flags).join(QLatin1Char('\n'));
+}
+
+bool isPresetImageFor(const QByteArray &bytes, const QString &deviceName)
+{
+    if (bytes.size() > presetImageMaxBytes)
+        return false;
+    QByteArrayView body(bytes);
+    if (body.endsWith('\n'))
+        body.chop(1);
+    const QList<QByteArray> lines = body.toByteArray().split('\n');
+    if (lines.size() != presetImageLines)
+        return false;
+    if (QString::fromLatin1(lines.first()).toLower() != deviceName.toLower())
+        return false;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (!isDecimalInteger(lines.at(i)))
+            return false;
+    return true;
+}
+
+bool isPresetFileFor(const QString &path, const QString &deviceName)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > presetImageMaxBytes)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return isPresetImageFor(file.read(presetImageMaxBytes + 1), deviceName);
+}

@@ -1,0 +1,36 @@
+#include "device/core/rp2354_session.h"
+
+#include "common/func/serialLink.h"
+#include "common/func/timeSource.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int statusClearMs = 5000;
+
+}  // namespace
+
+void textUpdate(const Rp2354SessionPtr &s, const QString &text)
+{
+    if (!s->view)
+        return;
+    s->state.statusText = text;
+    emit s->view->statusChanged(text);
+    s->redraw();
+    QTimer::singleShot(scaledMs(statusClearMs), s->view.data(), [weak = std::weak_ptr<Rp2354Session>(s)] {
+        const Rp2354SessionPtr s = weak.lock();
+        if (!s || !s->view)
+            return;
+        s->state.statusText.clear();
+        emit s->view->statusChanged(QString());
+        s->redraw();
+    });
+}
+
+QCoro::Task<bool> writeChecked(const Rp2354SessionPtr &s, const QString &command)
+{
+    co_return co_await SerialWriteCheck(0, s->state.address, command);
+}
+
+QCoro::Task<> nothing() { co_return; }

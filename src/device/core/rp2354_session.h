@@ -1,0 +1,71 @@
+#pragma once
+
+// What the RP2354 settings logic's operations share: the screen's state with the operation queue,
+// kept alive by every step that works on it, so a step may end after its screen is gone.
+
+#include "common/func/operationQueue.h"
+#include "device/core/rp2354_setting_logic.h"
+#include "device/device_profile_registers.h"
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+// Everything an operation needs, shared with its steps so they can outlive the screen.
+struct Rp2354Session {
+    Rp2354SettingsState state;
+    OperationQueue queue;
+    QPointer<Rp2354SettingMixin> view;  // null once the screen is gone
+    Rp2354SettingMixin::TextDialog askText;
+    Rp2354SettingMixin::QuestionDialog askQuestion;
+    int busy = 0;               // operations that hold the busy overlay
+    quint64 newestLoad = 0;     // the load asked for last; older loads apply nothing
+    int layout = 1;             // the layout chosen by the last load; qwerty-jis at first
+    std::map<QString, int> ledBeforeDrag;
+
+    const DeviceProfile &profile() const { return *state.profile; }
+    int channel() const { return state.params.value(QStringLiteral("channel")); }
+    ChannelRegisterPlan plan() const { return registerPlan(profile()); }
+
+    void redraw()
+    {
+        if (view)
+            emit view->redraw();
+    }
+};
+
+
+using Rp2354SessionPtr = std::shared_ptr<Rp2354Session>;
+
+// Shows a message in the status line, which clears itself 5 s later; no clearing is cancelled, so
+// an earlier message's clearing may take a later message with it. Nothing once the screen is gone.
+void textUpdate(const Rp2354SessionPtr &s, const QString &text);
+
+// Holds the busy overlay for the life of an operation that shows it.
+class BusyScope {
+public:
+    explicit BusyScope(Rp2354SessionPtr s) : _s(std::move(s))
+    {
+        ++_s->busy;
+        _s->state.loading = true;
+        _s->redraw();
+    }
+    ~BusyScope()
+    {
+        if (--_s->busy == 0)
+            _s->state.loading = false;
+        _s->redraw();
+    }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    Rp2354SessionPtr _s;
+};
+
+// A register or closing command through the link's checked write.
+QCoro::Task<bool> writeChecked(const Rp2354SessionPtr &s, const QString &command);
+
+// A step that does nothing, for an operation refused before it starts.
+QCoro::Task<> nothing();

@@ -1,0 +1,151 @@
+#include "device/core/rp2354_setting_logic.h"
+
+#include "common/const/choiceLists.h"
+#include "common/const/keyCodeTables.h"
+#include "device/core/rp2354_channel_operations.h"
+#include "device/core/rp2354_preset_operations.h"
+#include "device/core/rp2354_session.h"
+#include "device/device_registry.h"
+#include "i18n/localeSettings.h"
+
+#include <cmath>
+
+using Session = Rp2354SessionPtr;
+
+Rp2354SettingMixin::Rp2354SettingMixin(QString deviceName, QString direction, QString address, QObject *parent)
+    : QObject(parent), _session(std::make_shared<Rp2354Session>())
+{
+    _session->view = this;
+    _session->state.deviceName = std::move(deviceName);
+    _session->state.direction = std::move(direction);
+    _session->state.address = std::move(address);
+}
+
+Rp2354SettingMixin::~Rp2354SettingMixin() = default;
+
+const Rp2354SettingsState &Rp2354SettingMixin::state() const { return _session->state; }
+
+ParamMap &Rp2354SettingMixin::params() { return _session->state.params; }
+
+void Rp2354SettingMixin::setDialogs(TextDialog askText, QuestionDialog askQuestion)
+{
+    _session->askText = std::move(askText);
+    _session->askQuestion = std::move(askQuestion);
+}
+
+void Rp2354SettingMixin::initSetting()
+{
+    Rp2354SettingsState &st = _session->state;
+    if (st.profile)
+        return;
+    st.profile = DeviceRegistry::get(st.deviceName.toLower());
+    if (!st.profile)
+        return;  // the screens are built only for catalogue names; nothing to drive otherwise
+    st.keys = st.profile->defaultKeys;
+    st.params = st.profile->defaultParams;
+    st.keyCodeExt = st.profile->keyCodes;
+    st.keyList = arrayKeyQwertyJisExt();
+    loadFiles();
+    initialChannelTarget();
+}
+
+QCoro::Task<> Rp2354SettingMixin::initialChannelTarget()
+{
+    if (!_session->state.profile)
+        return nothing();
+    return firstChannel(_session);
+}
+
+QCoro::Task<> Rp2354SettingMixin::changeChannel(QString, QString label)
+{
+    const Session s = _session;
+    const int channel = s->state.profile ? int(s->profile().channelLabels.indexOf(label)) : -1;
+    if (channel < 0) {
+        textUpdate(s, texts().main2.readError);
+        return nothing();
+    }
+    return loadChannel(s, channel);
+}
+
+QCoro::Task<> Rp2354SettingMixin::updateKey(QString name, QString keyString, bool fromButton)
+{
+    return keyFromButton(_session, std::move(name), std::move(keyString), fromButton);
+}
+
+QCoro::Task<> Rp2354SettingMixin::allKeyClear() { return clearAllKeys(_session); }
+
+QCoro::Task<> Rp2354SettingMixin::changeMode(QString, QString label)
+{
+    const QStringList labels = _session->state.profile ? _session->profile().modeLabels : QStringList();
+    return writeChoice(_session, QStringLiteral("mode"), labels, std::move(label));
+}
+
+void Rp2354SettingMixin::previewLedColor(const QString &component, double value)
+{
+    if (!_session->state.profile || !isLedComponent(component) || !std::isfinite(value))
+        return;
+    _session->ledBeforeDrag.try_emplace(component, _session->state.params.value(component));
+    _session->state.params.insert(component, ledValue(value));
+    emit redraw();
+}
+
+QCoro::Task<> Rp2354SettingMixin::ledColorUpdate(QString component, double value)
+{
+    return writeLed(_session, std::move(component), value);
+}
+
+QCoro::Task<> Rp2354SettingMixin::changeSense(QString name, QString label)
+{
+    static const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
+    // Another name is no sensitivity: writeChoice refuses a parameter without an offset.
+    const QString param = directions.contains(name) ? name : QString();
+    return writeChoice(_session, param, arraySensitivity(), std::move(label));
+}
+
+QCoro::Task<> Rp2354SettingMixin::changeFwd2Sense(QString name, QString label)
+{
+    const QString param = name == QLatin1String("senseFwd2") ? name : QString();
+    return writeChoice(_session, param, arrayFwd2Sensitivity(), std::move(label));
+}
+
+QCoro::Task<> Rp2354SettingMixin::changeStick(QString, QString label)
+{
+    const QStringList labels = _session->state.profile ? _session->profile().stickModeLabels : QStringList();
+    return writeChoice(_session, QStringLiteral("stickMode"), labels, std::move(label));
+}
+
+QCoro::Task<> Rp2354SettingMixin::keyboardUpdate(QString, QString layoutName)
+{
+    return writeKeyboard(_session, std::move(layoutName));
+}
+
+void Rp2354SettingMixin::selectFile(int index)
+{
+    Rp2354SettingsState &st = _session->state;
+    const bool valid = index >= 0 && index < st.fileList.size();
+    st.selectedFileIndex = valid ? index : -1;
+    st.selectedFileName = valid ? st.fileList.at(index) : QString();
+    emit redraw();
+}
+
+QCoro::Task<> Rp2354SettingMixin::loadFiles()
+{
+    if (_session->state.profile)
+        listFiles(*_session);
+    co_return;
+}
+
+QCoro::Task<> Rp2354SettingMixin::savePresetFile() { return savePreset(_session); }
+
+QCoro::Task<> Rp2354SettingMixin::saveAsPresetFile() { return savePresetAs(_session); }
+
+QCoro::Task<> Rp2354SettingMixin::deletePresetFile() { return deletePreset(_session); }
+
+QCoro::Task<> Rp2354SettingMixin::readPresetFile() { return loadPreset(_session); }
+
+QString Rp2354SettingMixin::saveDataMake() const
+{
+    return _session->state.profile ? imageOf(_session->state) : QString();
+}
+
+QCoro::Task<> Rp2354SettingMixin::settled() { return _session->queue.drained(); }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "device/core/rp2354_settings_state.h"
+
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct Rp2354Session;
+
+// The settings logic that the Pellin2, Quillet2, Ostrel and Kaddo screens share, driven by the
+// model's DeviceProfile. It holds the screen's state and runs its device operations one at a time,
+// in the order they were started; a channel load asked for while another waits takes its place.
+//
+// Every operation returns a step that ends when the operation has ended; a page starts it and does
+// not wait. The page draws from state() on redraw() and asks through the two dialogs it supplies.
+// Once this object is gone, steps already started still run their device traffic to the end and
+// keep the state up to date, but report nothing.
+class Rp2354SettingMixin : public QObject {
+    Q_OBJECT
+public:
+    // A line of text: the typed text for OK, "" for Cancel, nothing when closed otherwise.
+    using TextDialog = std::function<QCoro::Task<std::optional<QString>>(QString label, QString initialText)>;
+    // A yes/no question: nothing when closed without an answer (taken as no).
+    using QuestionDialog = std::function<QCoro::Task<std::optional<bool>>(QString message)>;
+
+    Rp2354SettingMixin(QString deviceName, QString direction, QString address, QObject *parent = nullptr);
+    ~Rp2354SettingMixin() override;
+
+    const Rp2354SettingsState &state() const;
+    // The parameter map itself, for the pages the screen opens (they may change it in place).
+    ParamMap &params();
+    void setDialogs(TextDialog askText, QuestionDialog askQuestion);
+
+    // Takes the profile of the device name and starts the preset listing and the first channel load
+    // (curCh first); returns at once. Only the first call does anything.
+    void initSetting();
+    QCoro::Task<> initialChannelTarget();
+    // label: the channel's label among the profile's channelLabels ("1" for channel 0). key unused.
+    QCoro::Task<> changeChannel(QString key, QString label);
+
+    // Writes a key's four registers; with fromButton under the busy state and closed by "complete;".
+    QCoro::Task<> updateKey(QString name, QString keyString, bool fromButton);
+    QCoro::Task<> allKeyClear();
+    QCoro::Task<> changeMode(QString key, QString label);
+    // While an LED slider moves: the rounded value is shown, nothing is sent.
+    void previewLedColor(const QString &component, double value);
+    // An LED slider came to rest: component "ledR", "ledG" or "ledB".
+    QCoro::Task<> ledColorUpdate(QString component, double value);
+    QCoro::Task<> changeSense(QString name, QString label);
+    QCoro::Task<> changeFwd2Sense(QString name, QString label);
+    QCoro::Task<> changeStick(QString key, QString label);
+    QCoro::Task<> keyboardUpdate(QString key, QString layoutName);
+
+    // Selects a row of fileList (anything else clears the selection).
+    void selectFile(int index);
+    QCoro::Task<> loadFiles();
+    QCoro::Task<> savePresetFile();
+    QCoro::Task<> saveAsPresetFile();
+    QCoro::Task<> deletePresetFile();
+    // Loads the selected preset into the device and reads the channel back.
+    QCoro::Task<> readPresetFile();
+    // The preset image of the shown channel.
+    QString saveDataMake() const;
+
+    // Ends once every operation started so far (and what they started) has ended.
+    QCoro::Task<> settled();
+
+signals:
+    // The state changed: draw it again.
+    void redraw();
+    // A status message was shown ("" when the line is cleared).
+    void statusChanged(const QString &text);
+
+private:
+    std::shared_ptr<Rp2354Session> _session;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/const/orderedMap.h"
+#include "device/device_profile_builders.h"
+
+#include <QString>
+
+class QWidget;
+
+// The models' special-key panels for the key picker's "Device Control" area, one per builder name
+// the profiles carry: deviceUniqueCorvel, deviceUniqueVarrin (the Corvel's panel),
+// deviceUniquePellin, deviceUniquePellin2, deviceUniqueHollin, deviceUniqueQuillet,
+// deviceUniqueQuillet2 (the Quillet's panel), deviceUniqueNembra and deviceUniqueOstrel (which the
+// Kaddo's profile names too).
+
+// A new panel whose buttons hand their names to onKey, or nullptr for a name that is no builder.
+// The caller takes ownership.
+QWidget *deviceUniquePanel(const QString &builderName, const KeyCallback &onKey, const ParamMap &params);
+
+// Registers every builder under its name with the profiles' builder slots. Called once at start-up
+// (and by tests); calling it again changes nothing.
+void registerKeyPickerPanels();

@@ -1,0 +1,94 @@
+#include "device/core/preset_folder.h"
+
+#include "support/qtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(PresetFolder, TypedNamesAreNamesNotPaths)
+{
+    struct Case {
+        QString name;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"left hand", true}, {"v2.dat", true}, {".hidden", true}, {"プリセット", true}, {"..x", true},
+        {"", false}, {".", false}, {"..", false}, {"a/b", false}, {"../up", false}, {"a\\b", false},
+        {"/abs", false}, {"tab\tname", false}, {"line\nbreak", false}, {QString(QChar(0x7f)), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isPlainFileName(c.name), c.ok) << c.name.toStdString();
+}
+
+TEST(PresetFolder, PathOfADeviceFolder)
+{
+    EXPECT_EQ(QDir::fromNativeSeparators(presetFolderPath("/work", "zorv-pellin2")),
+              QStringLiteral("/work/user/preset/zorv-pellin2"));
+    for (const char *bad : {"", "../x", "zorv/pellin2", "Zorv-Pellin2", "zorv pellin2"})
+        EXPECT_TRUE(presetFolderPath("/work", QString::fromLatin1(bad)).isEmpty()) << bad;
+}
+
+TEST(PresetFolder, ListsRegularFilesByName)
+{
+    QTemporaryDir work;
+    const QString folder = QDir(work.path()).filePath("user/preset/zorv-kaddo");
+    EXPECT_EQ(listPresetFiles(folder), QStringList());  // made on first listing
+    EXPECT_TRUE(QDir(folder).exists());
+    for (const char *name : {"b", "A", "a", "c.dat", ".dot"})
+        put(QDir(folder).filePath(name), "x");
+    ASSERT_TRUE(QDir(folder).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(QDir(folder).filePath("b"), QDir(folder).filePath("link")));
+    EXPECT_EQ(listPresetFiles(folder), (QStringList{".dot", "A", "a", "b", "c.dat"}));
+
+    // A folder that cannot be made lists nothing.
+    put(QDir(work.path()).filePath("plain"), "x");
+    EXPECT_EQ(listPresetFiles(QDir(work.path()).filePath("plain/sub")), QStringList());
+}
+
+TEST(PresetFolder, WritesWholeFilesAndNeverThroughALink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("preset");
+    EXPECT_TRUE(writeFileAtomically(target, "first"));
+    EXPECT_TRUE(writeFileAtomically(target, "second"));
+    EXPECT_EQ(contentOf(target), QByteArray("second"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"preset"});  // no temporary left
+
+    const QString outside = dir.filePath("outside");
+    put(outside, "keep");
+    ASSERT_TRUE(QFile::link(outside, dir.filePath("planted")));
+    EXPECT_FALSE(writeFileAtomically(dir.filePath("planted"), "evil"));
+    EXPECT_EQ(contentOf(outside), QByteArray("keep"));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    EXPECT_FALSE(writeFileAtomically(dir.filePath("folder"), "x"));
+    EXPECT_FALSE(writeFileAtomically(dir.filePath("missing/x"), "x"));
+
+    EXPECT_TRUE(removePresetFile(dir.filePath("planted")));  // the link goes, its target stays
+    EXPECT_EQ(contentOf(outside), QByteArray("keep"));
+    EXPECT_TRUE(removePresetFile(target));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(removePresetFile(target));
+    EXPECT_FALSE(removePresetFile(dir.filePath("folder")));
+    EXPECT_TRUE(QDir(dir.filePath("folder")).exists());
+}
+
+}  // namespace

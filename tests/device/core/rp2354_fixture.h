@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/linkFixture.h"
+#include "support/rp2354Rig.h"
+
+#include "device/device_profile_registers.h"
+#include "i18n/localeSettings.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// The RP2354 settings logic end to end against emulated devices at a tenth of real time, in a
+// working folder of its own.
+class Rp2354Logic : public LinkFixture {
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        ASSERT_TRUE(work.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(work.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousFolder);
+        LinkFixture::TearDown();
+    }
+
+    // A screen of the model on its own port, opened (first load done).
+    std::unique_ptr<Rp2354Rig> opened(const char *device, const QString &port = QStringLiteral("COM7"))
+    {
+        auto rig = std::make_unique<Rp2354Rig>(ports(), QString::fromLatin1(device), port);
+        rig->open();
+        return rig;
+    }
+
+    static int keyRegister(int channel, KeySlot slot, int key) { return ChannelRegisterPlan().keyRegister(channel, slot, key); }
+    static const StringsMain2 &text() { return texts().main2; }
+
+    QTemporaryDir work;
+    QString previousFolder;
+};

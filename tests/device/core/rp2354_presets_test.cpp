@@ -1,0 +1,263 @@
+#include "rp2354_fixture.h"
+
+#include <QFile>
+
+namespace {
+
+using QBL = QList<QByteArray>;
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class Rp2354Presets : public Rp2354Logic {
+protected:
+    void SetUp() override
+    {
+        Rp2354Logic::SetUp();
+        rig = opened("zorv-pellin2");
+        folder = QDir(rig->state().presetFolder);
+    }
+
+    void saveAs(const QString &name)
+    {
+        rig->textAnswers.push_back(name);
+        rig->run(rig->logic->saveAsPresetFile());
+    }
+    void select(const QString &name) { rig->logic->selectFile(int(rig->state().fileList.indexOf(name))); }
+
+    std::unique_ptr<Rp2354Rig> rig;
+    QDir folder;
+};
+
+TEST_F(Rp2354Presets, SaveAndSaveAs)
+{
+    EXPECT_EQ(QDir::fromNativeSeparators(rig->state().presetFolder),
+              QDir(work.path()).filePath("user/preset/zorv-pellin2"));
+    rig->run(rig->logic->savePresetFile());
+    EXPECT_EQ(rig->statuses.last(), text().errFileSelect);
+
+    // No name, or a name that is a path: nothing is written.
+    rig->textAnswers = {QString(), std::nullopt, QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("..\\up")};
+    rig->forget();
+    for (int i = 0; i < 5; ++i)
+        rig->run(rig->logic->saveAsPresetFile());
+    EXPECT_EQ(rig->asked, QStringList(5, text().inputFileName));
+    EXPECT_EQ(rig->statuses, QStringList(3, text().errFileName));
+    EXPECT_TRUE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    ASSERT_TRUE(folder.mkdir("sub"));
+    ASSERT_TRUE(QFile::link(folder.filePath("sub"), folder.filePath("link")));
+    rig->forget();
+    saveAs("beta");
+    saveAs("alpha");
+    EXPECT_EQ(rig->statuses, QStringList(2, text().presetSaved));
+    EXPECT_EQ(rig->state().fileList, (QStringList{"alpha", "beta"}));
+    EXPECT_EQ(rig->state().selectedFileIndex, -1);
+    EXPECT_EQ(contentOf(folder.filePath("beta")), rig->logic->saveDataMake().toUtf8());
+    EXPECT_EQ(rig->logic->saveDataMake().split('\n').size(), 451);
+
+    // The selection follows its name when the list grows in front of it.
+    select("beta");
+    saveAs("Aaa");
+    EXPECT_EQ(rig->state().fileList, (QStringList{"Aaa", "alpha", "beta"}));
+    EXPECT_EQ(rig->state().selectedFileIndex, 2);
+
+    // Save writes the shown channel into the selected file; Save as over an existing name replaces it.
+    rig->run(rig->logic->updateKey("1", "Macro.1", true));
+    rig->forget();
+    rig->run(rig->logic->savePresetFile());
+    EXPECT_EQ(rig->statuses, QStringList{text().presetSaved});
+    EXPECT_EQ(contentOf(folder.filePath("beta")).split('\n').at(51), QByteArray("32"));
+    saveAs("alpha");
+    EXPECT_EQ(contentOf(folder.filePath("alpha")), contentOf(folder.filePath("beta")));
+
+    // A file that cannot be written is reported, never shown as saved; a planted link is not
+    // followed.
+    ASSERT_TRUE(QFile::remove(folder.filePath("beta")));
+    ASSERT_TRUE(folder.mkdir("beta"));
+    rig->forget();
+    rig->run(rig->logic->savePresetFile());
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(rig->state().fileList, (QStringList{"Aaa", "alpha"}));
+    EXPECT_EQ(rig->state().selectedFileIndex, -1);
+    select("Aaa");
+    ASSERT_TRUE(QFile::remove(folder.filePath("Aaa")));
+    ASSERT_TRUE(QFile::link(folder.filePath("alpha"), folder.filePath("Aaa")));
+    rig->run(rig->logic->updateKey("1", "a", true));
+    const QByteArray alpha = contentOf(folder.filePath("alpha"));
+    rig->forget();
+    rig->run(rig->logic->savePresetFile());
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(contentOf(folder.filePath("alpha")), alpha);
+}
+
+TEST_F(Rp2354Presets, DeleteKeepsANeighbourSelected)
+{
+    struct Case {
+        QStringList files;
+        QString deleted;
+        int index;  // selected afterwards
+        QString name;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, "a", 0, "b"},  // the entry that followed
+        {{"a", "b", "c"}, "b", 1, "c"},
+        {{"a", "b", "c"}, "c", 1, "b"},  // the new last one
+        {{"a"}, "a", -1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.deleted.toStdString() + " of " + c.files.join(',').toStdString());
+        for (const QString &name : folder.entryList(QDir::Files))
+            folder.remove(name);
+        for (const QString &name : c.files)
+            put(folder.filePath(name), "x");
+        rig->run(rig->logic->loadFiles());
+        select(c.deleted);
+        rig->questionAnswers = {true};
+        rig->forget();
+        rig->run(rig->logic->deletePresetFile());
+        EXPECT_EQ(rig->statuses, QStringList{text().presetDeleted});
+        EXPECT_EQ(rig->asked, QStringList{texts().dialogDelete});
+        EXPECT_FALSE(folder.exists(c.deleted));
+        EXPECT_EQ(rig->state().selectedFileIndex, c.index);
+        EXPECT_EQ(rig->state().selectedFileName, c.name);
+    }
+
+    // No selection, No, a dismissed question: nothing is deleted.
+    rig->forget();
+    rig->run(rig->logic->deletePresetFile());
+    EXPECT_EQ(rig->statuses, QStringList{text().errFileSelect});
+    put(folder.filePath("keep"), "x");
+    rig->run(rig->logic->loadFiles());
+    select("keep");
+    rig->questionAnswers = {false, std::nullopt};
+    rig->run(rig->logic->deletePresetFile());
+    rig->run(rig->logic->deletePresetFile());
+    EXPECT_TRUE(folder.exists("keep"));
+
+    // Gone before the delete: reported, and the list shows what is there.
+    ASSERT_TRUE(folder.remove("keep"));
+    rig->questionAnswers = {true};
+    rig->forget();
+    rig->run(rig->logic->deletePresetFile());
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_TRUE(rig->state().fileList.isEmpty());
+}
+
+TEST_F(Rp2354Presets, ARefusedFileIsNeverSent)
+{
+    const QByteArray good = rig->logic->saveDataMake().toUtf8();
+    const std::pair<const char *, QByteArray> files[] = {
+        {"kaddo", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo")},
+        {"short", good.left(good.lastIndexOf('\n'))},
+        {"letters", good + "\nabc"},
+        {"empty", QByteArray()},
+    };
+    for (const auto &[name, bytes] : files)
+        put(folder.filePath(name), bytes);
+    ASSERT_TRUE(folder.mkdir("folder"));
+    rig->run(rig->logic->loadFiles());
+    for (const auto &[name, bytes] : files) {
+        SCOPED_TRACE(name);
+        select(name);
+        rig->forget();
+        rig->run(rig->logic->readPresetFile());
+        EXPECT_TRUE(rig->sent().isEmpty());
+        EXPECT_EQ(rig->statuses, QStringList{text().errDevice});
+        EXPECT_FALSE(rig->state().loading);
+    }
+    rig->logic->selectFile(-1);
+    rig->forget();
+    rig->run(rig->logic->readPresetFile());
+    EXPECT_EQ(rig->statuses, QStringList{text().errFileSelect});
+    EXPECT_TRUE(rig->sent().isEmpty());
+}
+
+TEST_F(Rp2354Presets, AFailedUploadOrPresetRequestStopsTheLoad)
+{
+    saveAs("p");
+    select("p");
+    rig->firmware.files().failure = FileStoreEmulator::Failure::ErrorOnAnnounce;
+    rig->forget();
+    rig->run(rig->logic->readPresetFile());
+    EXPECT_TRUE(rig->sent().first().startsWith("FS:WRITE:/remote/preset.dat:"));
+    EXPECT_FALSE(rig->sent().contains("setPreset;"));
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_FALSE(rig->state().loading);
+
+    rig->firmware.files().failure = FileStoreEmulator::Failure::None;
+    rig->firmware.failWrites("setPreset;", 5);
+    rig->forget();
+    rig->run(rig->logic->readPresetFile());
+    EXPECT_EQ(rig->writes(), QBL{});
+    EXPECT_FALSE(rig->sent().contains("curCh;"));
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(rig->firmware.presetsApplied(), 0);
+    EXPECT_FALSE(rig->state().loading);
+}
+
+TEST_F(Rp2354Presets, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
+{
+    saveAs("p");
+    select("p");
+    struct Case {
+        int silentAfterPreset;
+        int curChAsked;
+    };
+    for (const Case c : {Case{0, 1}, Case{2, 3}, Case{6, 6}}) {  // six tries, then the channel all the same
+        SCOPED_TRACE(c.silentAfterPreset);
+        rig->firmware.silentAfterPreset = c.silentAfterPreset;
+        rig->forget();
+        QCoro::Task<> load = rig->logic->readPresetFile();
+        EXPECT_TRUE(rig->state().loading);
+        rig->run(std::move(load));
+        QBL afterUpload = rig->sent();
+        afterUpload.erase(afterUpload.begin(), std::find(afterUpload.begin(), afterUpload.end(), "setPreset;"));
+        const QBL expected = QBL{"setPreset;"} + QBL(c.curChAsked, "curCh;")
+                             + QBL{"version;", "releaseWait;", "keyboard;", "channel01;"};
+        EXPECT_EQ(afterUpload, expected);
+        EXPECT_EQ(rig->statuses, (QStringList{text().presetLoaded, text().keyUpdated}));
+        EXPECT_FALSE(rig->state().loading);
+    }
+    EXPECT_EQ(rig->firmware.files().files.value("/remote/preset.dat"), contentOf(folder.filePath("p")));
+}
+
+TEST_F(Rp2354Presets, KeysSurviveASaveAndALoadOntoAnotherChannel)
+{
+    rig->run(rig->logic->updateKey("1", "Macro.1", true));
+    rig->run(rig->logic->updateKey("2", "Pad1", true));
+    rig->run(rig->logic->updateKey("3", "L-Shift + L-Ctrl + c", true));
+    rig->run(rig->logic->ledColorUpdate("ledR", 99));
+    saveAs("trip");
+    rig->run(rig->logic->changeChannel("channel", "3"));
+    EXPECT_EQ(rig->state().keys.value("1"), QString());  // channel 2 starts empty
+    select("trip");
+    rig->run(rig->logic->readPresetFile());
+
+    const KeyMap &keys = rig->state().keys;
+    EXPECT_EQ(keys.value("1"), QStringLiteral("Macro.1"));
+    EXPECT_EQ(keys.value("2"), QStringLiteral("Pad1"));
+    EXPECT_EQ(keys.value("3"), QStringLiteral("L-Shift + L-Ctrl + c"));
+    EXPECT_EQ(keys.value("4"), QString());
+    EXPECT_EQ(rig->state().params.value("ledR"), 99);
+    EXPECT_EQ(rig->state().params.value("channel"), 2);
+    EXPECT_EQ(rig->firmware.value(keyRegister(2, KeySlot::Code, 0)), 32);
+    EXPECT_EQ(rig->firmware.value(keyRegister(2, KeySlot::HighFlag, 0)), 1);
+    EXPECT_EQ(rig->firmware.value(keyRegister(2, KeySlot::OuterModifier, 2)), 129);
+
+    // And the image saved from the reloaded channel is the one that was loaded.
+    saveAs("again");
+    EXPECT_EQ(contentOf(folder.filePath("again")), contentOf(folder.filePath("trip")));
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+#include "rp2354_fixture.h"
+
+#include "common/const/keyCodeTables.h"
+
+namespace {
+
+using QBL = QList<QByteArray>;
+
+QStringList layout(int index) { return *keyNamesForLayout(KeySet::Extended, index); }
+
+using Dump = Rp2354Firmware::DumpOptions;
+Dump dumpWith(const std::function<void(Dump &)> &set)
+{
+    Dump dump;
+    set(dump);
+    return dump;
+}
+
+TEST_F(Rp2354Logic, StartLoadsTheDevicesChannelWhenItHasOne)
+{
+    struct Case {
+        std::optional<QByteArray> curCh;  // nothing: silent
+        QByteArray request;
+        int channel;
+    };
+    const Case cases[] = {
+        {"3\r\n", "channel04;", 3},
+        {"0\r\n", "channel01;", 0},
+        {"4\r\n", "channel01;", 0},   // a Pellin2 has four channels
+        {std::nullopt, "channel01;", 0},
+        {"-1\r\n", "channel01;", 0},  // would address no channel's registers
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.request.toStdString() + " after " + c.curCh.value_or("silence").toStdString());
+        Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
+        if (c.curCh)
+            rig.firmware.curChReply = *c.curCh;
+        else
+            rig.firmware.silences["curCh;"] = 1;
+        rig.firmware.setKey(c.channel, 0, 97, 0, 0, 0);  // "a" on key "1" of that channel
+        rig.open();
+        EXPECT_EQ(rig.sent(), (QBL{"curCh;", "version;", "releaseWait;", "keyboard;", c.request}));
+        EXPECT_EQ(rig.state().params.value("channel"), c.channel);
+        EXPECT_EQ(rig.state().keys.value("1"), QStringLiteral("a"));
+        EXPECT_FALSE(rig.state().loading);
+        EXPECT_EQ(rig.statuses, QStringList{text().keyUpdated});  // once, not once per key line
+        EXPECT_TRUE(rig.state().channelRead);
+    }
+    EXPECT_EQ(ports().openPorts(), 0);
+}
+
+TEST_F(Rp2354Logic, KeyboardAnswerChoosesTheLabels)
+{
+    struct Case {
+        int answer;
+        int stored;          // in params afterwards
+        QStringList labels;  // keyList
+        QString key1;        // code 122 ("z" in qwerty, "y" in qwertz, "w" in azerty)
+    };
+    const Case cases[] = {
+        {255, 0, layout(0), "z"},
+        {2, 2, layout(2), "w"},
+        {3, 3, layout(3), "y"},
+        {7, 7, layout(1), "z"},  // unknown: the layout before the first load, qwerty-jis
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        Rp2354Rig rig(ports(), QStringLiteral("zorv-kaddo"), QStringLiteral("COM%1").arg(++n));
+        rig.firmware.registers.insert(4, c.answer);
+        rig.firmware.setKey(0, 0, 122, 0, 0, 0);
+        rig.open();
+        EXPECT_EQ(rig.state().params.value("keyboard"), c.stored);
+        EXPECT_EQ(rig.state().keyList, c.labels);
+        EXPECT_EQ(rig.state().keyList.size(), 306);
+        EXPECT_EQ(rig.state().keys.value("1"), c.key1);
+    }
+}
+
+TEST_F(Rp2354Logic, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
+{
+    auto rig = opened("zorv-ostrel");
+    rig->firmware.registers.insert(4, 2);
+    rig->firmware.version = 31;
+    rig->firmware.silences["version;"] = 2;
+    rig->forget();
+    rig->run(rig->logic->changeChannel("channel", "1"));
+    EXPECT_EQ(rig->sent().count("version;"), 3);
+    EXPECT_EQ(rig->state().params.value("version"), 31);
+    EXPECT_EQ(rig->state().params.value("keyboard"), 2);
+
+    // Silent to every try: the value read before stays, and so do the labels it chose.
+    rig->firmware.silences["keyboard;"] = 5;
+    rig->firmware.registers.insert(4, 0);
+    rig->forget();
+    rig->run(rig->logic->changeChannel("channel", "1"));
+    EXPECT_EQ(rig->sent().count("keyboard;"), 5);
+    EXPECT_EQ(rig->state().params.value("keyboard"), 2);
+    EXPECT_EQ(rig->state().keyList, layout(2));
+}
+
+TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
+{
+    struct Case {
+        const char *what;
+        Dump dump;
+    };
+    const Case cases[] = {
+        {"one block", {}},
+        {"CRLF", dumpWith([](Dump &d) { d.crlf = true; })},
+        {"small blocks", dumpWith([](Dump &d) { d.blockSize = 64, d.blockGapMs = 20; })},
+        {"another channel's lines first", dumpWith([](Dump &d) { d.strayLines = true; })},
+        {"garbage lines", dumpWith([](Dump &d) { d.garbage = {"zzzz", "10x0176", "01", "", "\r"}; })},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
+        Rp2354Firmware &fw = rig.firmware;
+        fw.dump = c.dump;
+        fw.setKey(2, 0, 32, 0, 0, 1);       // Macro.1 (288)
+        fw.setKey(2, 1, 0, 0, 0, 1);        // Pad1 (256)
+        fw.setKey(2, 2, 32, 0, 0, 255);     // a flag of 255 is no flag: Space
+        fw.setKey(2, 3, 99, 128, 129, 0);   // L-Shift + L-Ctrl + c
+        fw.setKey(2, 4, 999, 0, 0, 0);      // no such code
+        fw.registers.insert(200 + 11, 77);  // mouseVel of channel 2
+        fw.registers.insert(200 + 4, 127);  // ledB
+        fw.setKey(3, 5, 97, 0, 0, 0);       // the stray channel's key "6" must not show
+        fw.registers.insert(250 + 11, 5);
+        fw.curChReply = "2\r\n";
+        rig.open();
+        const KeyMap &keys = rig.state().keys;
+        EXPECT_EQ(keys.value("1"), QStringLiteral("Macro.1"));
+        EXPECT_EQ(keys.value("2"), QStringLiteral("Pad1"));
+        EXPECT_EQ(keys.value("3"), QStringLiteral("Space"));
+        EXPECT_EQ(keys.value("4"), QStringLiteral("L-Shift + L-Ctrl + c"));
+        EXPECT_EQ(keys.value("5"), QString());
+        EXPECT_EQ(keys.value("6"), QString());
+        EXPECT_EQ(rig.state().params.value("mouseVel"), 77);
+        EXPECT_EQ(rig.state().params.value("ledB"), 127);
+        EXPECT_EQ(rig.statuses, QStringList{text().keyUpdated});
+    }
+}
+
+TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
+{
+    const Dump dumps[] = {dumpWith([](Dump &d) { d.silent = true; }),
+                          dumpWith([](Dump &d) { d.delayMs = 3000; })};  // after the read window
+    int n = 0;
+    for (const Dump &dump : dumps) {
+        Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
+        rig.firmware.dump = dump;
+        rig.firmware.setKey(0, 0, 97, 0, 0, 0);
+        rig.firmware.registers.insert(111, 80);
+        rig.open();
+        EXPECT_FALSE(rig.state().loading);
+        EXPECT_FALSE(rig.state().channelRead);
+        EXPECT_EQ(rig.statuses, QStringList{text().readError});
+        EXPECT_EQ(rig.state().keys.value("1"), QString());
+        EXPECT_EQ(rig.state().params.value("mouseVel"), 50);  // the start value stays
+
+        // Nothing of the unread channel goes into a preset.
+        QFile(QDir(rig.state().presetFolder).filePath("old")).open(QIODevice::WriteOnly);
+        rig.run(rig.logic->loadFiles());
+        rig.logic->selectFile(0);
+        rig.statuses.clear();
+        rig.run(rig.logic->savePresetFile());
+        rig.run(rig.logic->saveAsPresetFile());
+        EXPECT_EQ(rig.statuses, (QStringList{text().readError, text().readError}));
+        EXPECT_TRUE(rig.asked.isEmpty());
+        EXPECT_EQ(QFileInfo(QDir(rig.state().presetFolder).filePath("old")).size(), 0);
+    }
+}
+
+TEST_F(Rp2354Logic, KeyWriteFromItsButton)
+{
+    auto rig = opened("zorv-pellin2");
+    rig->forget();
+    rig->run(rig->logic->updateKey("5", "L-Ctrl + c", true));
+    EXPECT_EQ(rig->sent(), (QBL{"100499;", "2004128;", "70040;", "60040;", "complete;"}));
+    EXPECT_EQ(rig->state().keys.value("5"), QStringLiteral("L-Ctrl + c"));
+    EXPECT_TRUE(rig->statuses.isEmpty());
+    EXPECT_FALSE(rig->state().loading);
+
+    rig->run(rig->logic->changeChannel("channel", "2"));
+    rig->forget();
+    rig->run(rig->logic->updateKey("1", "Macro.1", false));  // as All Key Clear writes: no "complete;"
+    EXPECT_EQ(rig->sent(), (QBL{"110032;", "21000;", "71000;", "61001;"}));
+}
+
+TEST_F(Rp2354Logic, AFailedPlaneKeepsTheShownKeyAndSaysSo)
+{
+    // Key "1" of channel 0; each plane's write fails in turn, the others still go out.
+    const QByteArray planes[] = {"1000", "2000", "7000", "6000"};
+    auto rig = opened("zorv-pellin2");
+    for (const QByteArray &plane : planes) {
+        SCOPED_TRACE(plane.toStdString());
+        rig->firmware.failWrites(plane, 5);
+        rig->forget();
+        rig->run(rig->logic->updateKey("1", "L-Shift + L-Ctrl + c", true));
+        EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+        EXPECT_EQ(rig->state().keys.value("1"), QString());
+        EXPECT_EQ(rig->writes().size(), 4);  // three registers and "complete;"
+        EXPECT_EQ(rig->writes().last(), QByteArray("complete;"));
+        EXPECT_FALSE(rig->state().loading);
+    }
+    // A write the link's retries carry through is no failure.
+    rig->firmware.failWrites("1000", 4);
+    rig->forget();
+    rig->run(rig->logic->updateKey("1", "a", true));
+    EXPECT_TRUE(rig->statuses.isEmpty());
+    EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
+}
+
+TEST_F(Rp2354Logic, NothingIsSentForAnUnknownNameOrLabel)
+{
+    auto rig = opened("zorv-ostrel");
+    rig->forget();
+    rig->run(rig->logic->updateKey("1", "NoSuchKey", true));
+    rig->run(rig->logic->updateKey("1", "L-Ctrl + NoSuchKey", true));
+    rig->run(rig->logic->updateKey("NoSuchButton", "a", true));
+    rig->run(rig->logic->changeMode("mode", "Turbo"));
+    rig->run(rig->logic->changeSense("senseFwd", "Highest"));
+    rig->run(rig->logic->changeSense("mode", "High4"));  // no sensitivity
+    rig->run(rig->logic->changeFwd2Sense("senseFwd2", "Normal"));
+    rig->run(rig->logic->changeStick("stick", "Both Sticks"));
+    rig->run(rig->logic->keyboardUpdate("keyboard", "dvorak"));
+    rig->run(rig->logic->ledColorUpdate("ledX", 3));
+    EXPECT_TRUE(rig->sent().isEmpty());
+    EXPECT_EQ(rig->statuses.size(), 10);
+    EXPECT_EQ(rig->statuses.count(text().writeError), 10);
+    EXPECT_FALSE(rig->state().loading);
+    EXPECT_EQ(rig->state().keys.value("1"), QString());
+    EXPECT_EQ(rig->state().params.value("keyboard"), 0);
+}
+
+TEST_F(Rp2354Logic, ParameterWrites)
+{
+    struct Case {
+        const char *device;
+        QString channel;  // label
+        std::function<QCoro::Task<>(Rp2354SettingMixin &)> change;
+        QBL commands;
+        const char *param;
+        int value;
+    };
+    const Case cases[] = {
+        {"zorv-ostrel", "3", [](auto &l) { return l.changeMode("mode", "Mouse"); }, {"02002;", "complete;"}, "mode", 2},
+        {"zorv-kaddo", "1", [](auto &l) { return l.changeMode("mode", "Game"); }, {"01000;", "complete;"}, "mode", 0},
+        {"zorv-quillet2", "10", [](auto &l) { return l.changeMode("mode", "Key"); }, {"05502;", "complete;"}, "mode", 2},
+        {"zorv-ostrel", "2", [](auto &l) { return l.changeSense("senseBwd", "Low1"); }, {"01575;", "complete;"}, "senseBwd", 5},
+        {"zorv-kaddo", "1", [](auto &l) { return l.changeFwd2Sense("senseFwd2", "OFF"); }, {"01120;", "complete;"}, "senseFwd2", 0},
+        {"zorv-ostrel", "4", [](auto &l) { return l.changeStick("stick", "Left and View"); }, {"02592;", "complete;"}, "stickMode", 2},
+        {"zorv-pellin2", "1", [](auto &l) { return l.ledColorUpdate("ledG", 63.5); }, {"010364;", "ledColor;"}, "ledG", 64},
+        {"zorv-pellin2", "4", [](auto &l) { return l.ledColorUpdate("ledR", 200); }, {"0252127;", "ledColor;"}, "ledR", 127},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.commands.first().toStdString());
+        const QString port = QStringLiteral("COM%1").arg(++n);
+        auto rig = opened(c.device, port);
+        rig->run(rig->logic->changeChannel("channel", c.channel));
+        rig->forget();
+        rig->run(c.change(*rig->logic));
+        EXPECT_EQ(rig->sent(), c.commands);
+        EXPECT_EQ(rig->state().params.value(c.param), c.value);
+        EXPECT_TRUE(rig->statuses.isEmpty());
+
+        // The same change refused by the device: the value shown goes back, the error shows, and
+        // nothing closes the change.
+        const int before = rig->state().params.value(c.param) == 0 ? 1 : 0;
+        rig->logic->params().insert(QString::fromLatin1(c.param), before);
+        rig->firmware.failWrites(c.commands.first().left(4), 5);
+        rig->forget();
+        rig->run(c.change(*rig->logic));
+        EXPECT_TRUE(rig->writes().isEmpty());
+        EXPECT_EQ(rig->state().params.value(c.param), before);
+        EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    }
+}
+
+TEST_F(Rp2354Logic, LedDragShowsAtOnceAndAFailureGoesBackToTheValueBeforeTheDrag)
+{
+    auto rig = opened("zorv-kaddo");
+    rig->logic->previewLedColor("ledB", 10.4);
+    rig->logic->previewLedColor("ledB", 20.5);
+    EXPECT_EQ(rig->state().params.value("ledB"), 21);
+    EXPECT_TRUE(rig->writes().isEmpty());
+    rig->firmware.failWrites("0104", 5);
+    rig->run(rig->logic->ledColorUpdate("ledB", 30.2));
+    EXPECT_EQ(rig->state().params.value("ledB"), 0);
+    EXPECT_EQ(rig->statuses.last(), text().writeError);
+}
+
+TEST_F(Rp2354Logic, KeyboardLayoutIsSavedAndTheChannelReadAgain)
+{
+    auto rig = opened("zorv-pellin2");
+    rig->run(rig->logic->changeChannel("channel", "4"));
+    rig->firmware.setKey(3, 0, 122, 0, 0, 0);
+    rig->forget();
+    rig->run(rig->logic->keyboardUpdate("keyboard", "azerty"));
+    EXPECT_EQ(rig->sent(), (QBL{"00042;", "eepSave;", "version;", "releaseWait;", "keyboard;", "channel04;"}));
+    EXPECT_EQ(rig->state().params.value("keyboard"), 2);
+    EXPECT_EQ(rig->state().keyList, layout(2));
+    EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("w"));
+    EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
+
+    // The layout write refused: the old layout stays and nothing is read.
+    rig->firmware.failWrites("0004", 5);
+    rig->forget();
+    rig->run(rig->logic->keyboardUpdate("keyboard", "qwertz"));
+    EXPECT_TRUE(rig->sent().isEmpty());
+    EXPECT_EQ(rig->state().params.value("keyboard"), 2);
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+
+    // Written but not saved: the error shows and the device's layout is read back all the same.
+    rig->firmware.failWrites("eepSave", 5);
+    rig->forget();
+    rig->run(rig->logic->keyboardUpdate("keyboard", "qwertz"));
+    EXPECT_EQ(rig->sent(), (QBL{"00043;", "version;", "releaseWait;", "keyboard;", "channel04;"}));
+    EXPECT_EQ(rig->state().params.value("keyboard"), 3);
+    EXPECT_EQ(rig->statuses, (QStringList{text().writeError, text().keyUpdated}));
+}
+
+TEST_F(Rp2354Logic, AllKeyClear)
+{
+    auto rig = opened("zorv-pellin2");
+    rig->run(rig->logic->updateKey("1", "a", false));
+    rig->forget();
+    rig->questionAnswers = {false, std::nullopt, true};
+    rig->run(rig->logic->allKeyClear());
+    rig->run(rig->logic->allKeyClear());
+    EXPECT_TRUE(rig->sent().isEmpty());
+    rig->run(rig->logic->allKeyClear());
+    EXPECT_EQ(rig->asked, QStringList(3, texts().dialogDelete));
+    EXPECT_EQ(rig->sent().size(), 36);  // nine keys, four registers each, no "complete;"
+    EXPECT_EQ(rig->sent().first(), QByteArray("10000;"));
+    EXPECT_EQ(rig->sent().last(), QByteArray("60080;"));
+    EXPECT_EQ(rig->state().keys.value("1"), QString());
+
+    // A key that fails ends the clear: its own other registers go out, no later key is touched.
+    rig->run(rig->logic->updateKey("9", "b", false));
+    rig->firmware.failWrites("2003", 5);
+    rig->questionAnswers = {true};
+    rig->forget();
+    rig->run(rig->logic->allKeyClear());
+    EXPECT_EQ(rig->sent().size(), 3 * 4 + 3);
+    EXPECT_EQ(rig->sent().last(), QByteArray("60030;"));
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(rig->state().keys.value("9"), QStringLiteral("b"));
+    EXPECT_FALSE(rig->state().loading);
+}
+
+TEST_F(Rp2354Logic, OperationsRunOneAtATimeAndTheNewestLoadWins)
+{
+    auto rig = opened("zorv-quillet2");
+    rig->forget();
+    QCoro::Task<> first = rig->logic->changeChannel("channel", "2");
+    QCoro::Task<> write = rig->logic->updateKey("1", "a", true);
+    QCoro::Task<> second = rig->logic->changeChannel("channel", "3");
+    QCoro::Task<> third = rig->logic->changeChannel("channel", "4");
+    EXPECT_TRUE(rig->state().loading);
+    QCoro::waitFor(std::move(third));
+    rig->settle();
+    const QBL expected{"version;", "releaseWait;", "keyboard;", "channel02;", "110097;", "21000;", "71000;", "61000;",
+                       "complete;", "version;", "releaseWait;", "keyboard;", "channel04;"};
+    EXPECT_EQ(rig->sent(), expected);
+    EXPECT_EQ(rig->state().params.value("channel"), 3);
+    EXPECT_FALSE(rig->state().loading);
+}
+
+TEST_F(Rp2354Logic, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
+{
+    auto rig = opened("zorv-pellin2");
+    rig->forget();
+    QCoro::Task<> write = rig->logic->updateKey("1", "L-Ctrl + c", true);
+    QCoro::Task<> load = rig->logic->changeChannel("channel", "2");
+    QCoro::Task<> settled = rig->logic->settled();
+    rig->logic.reset();
+    QCoro::waitFor(std::move(settled));
+    EXPECT_EQ(rig->sent(), (QBL{"100099;", "2000128;", "70000;", "60000;", "complete;", "version;", "releaseWait;",
+                                "keyboard;", "channel02;"}));
+    EXPECT_TRUE(rig->statuses.isEmpty());
+    EXPECT_EQ(ports().openPorts(), 0);
+}
+
+TEST_F(Rp2354Logic, UnpluggedMidLoad)
+{
+    auto rig = opened("zorv-kaddo");
+    rig->device.vanishOnCommand = "keyboard;";
+    rig->run(rig->logic->changeChannel("channel", "2"));
+    EXPECT_FALSE(rig->state().loading);
+    EXPECT_EQ(rig->statuses.last(), text().readError);
+    rig->forget();
+    rig->run(rig->logic->updateKey("1", "a", true));
+    EXPECT_EQ(rig->statuses, (QStringList(4, text().writeError)));
+    EXPECT_FALSE(rig->state().loading);
+    EXPECT_EQ(ports().openPorts(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "support/rp2354Firmware.h"
+
+#include "device/device_profile_registers.h"
+
+namespace {
+
+const ChannelRegisterPlan plan;
+constexpr int imageParamLines = 50;
+constexpr int imageKeyLines = 100;
+constexpr int imageLines = 451;
+
+bool isDigits(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Rp2354Firmware::Rp2354Firmware(DeviceEmulator &device, const DeviceProfile &profile)
+    : _files(device), _channelCount(profile.channelCount), _keyCount(int(profile.keyNames.size())),
+      _paramCount(profile.paramIndex ? int(profile.paramIndex->size()) : 0)
+{
+    device.addHandler([this](const QByteArray &command) { return handle(command); });
+    device.refuseWrite = [this](const QByteArray &bytes) {
+        for (auto &[prefix, times] : _failures) {
+            if (times > 0 && bytes.startsWith(prefix)) {
+                --times;
+                _refused.append(bytes);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+void Rp2354Firmware::failWrites(const QByteArray &prefix, int times) { _failures.append({prefix, times}); }
+
+void Rp2354Firmware::setKey(int channel, int key, int code, int inner, int outer, int fnFlag)
+{
+    registers.insert(plan.keyRegister(channel, KeySlot::Code, key), code);
+    registers.insert(plan.keyRegister(channel, KeySlot::InnerModifier, key), inner);
+    registers.insert(plan.keyRegister(channel, KeySlot::OuterModifier, key), outer);
+    registers.insert(plan.keyRegister(channel, KeySlot::HighFlag, key), fnFlag);
+}
+
+Reply Rp2354Firmware::integer(int value) const { return DeviceEmulator::textReply(QByteArray::number(value) + "\r\n"); }
+
+std::optional<Reply> Rp2354Firmware::handle(const QByteArray &command)
+{
+    if (silences.value(command) > 0) {
+        silences[command]--;
+        return Reply{};
+    }
+    if (command == "curCh;") {
+        if (_curChSilent > 0) {
+            --_curChSilent;
+            return Reply{};
+        }
+        return curChReply ? DeviceEmulator::textReply(*curChReply) : integer(currentChannel);
+    }
+    if (command == "version;")
+        return integer(version);
+    if (command == "releaseWait;")
+        return integer(releaseWait);
+    if (command == "keyboard;")
+        return integer(registers.value(4));
+    if (command.startsWith("channel") && command.size() == 10) {
+        const QByteArray number = command.mid(7, 2);
+        const int channel = number.toInt() - 1;
+        if (!isDigits(number) || channel < 0 || channel >= _channelCount)
+            return Reply{};
+        _shownChannel = channel;
+        return dump.silent ? Reply{} : dumpReply(channel);
+    }
+    if (command == "setPreset;") {
+        applyPreset();
+        return Reply{};
+    }
+    if (command == "complete;" || command == "ledColor;" || command == "eepSave;")
+        return Reply{};
+    // A register write: four register digits directly followed by the value.
+    const QByteArray body = command.chopped(1);
+    if (body.size() > 4 && isDigits(body)) {
+        registers.insert(body.left(4).toInt(), body.mid(4).toInt());
+        return Reply{};
+    }
+    return std::nullopt;
+}
+
+QStringList Rp2354Firmware::dumpLines(int channel) const
+{
+    QStringList lines;
+    auto line = [&](int reg) { lines.append(QStringLiteral("%1%2").arg(reg, 4, 10, QLatin1Char('0')).arg(registers.value(reg))); };
+    for (int offset = 0; offset < _paramCount; ++offset)
+        line(plan.paramRegister(channel, offset));
+    // Ascending register order: key code, inner modifier, Fn flag, outer modifier planes.
+    for (KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::HighFlag, KeySlot::OuterModifier})
+        for (int key = 0; key < _keyCount; ++key)
+            line(plan.keyRegister(channel, slot, key));
+    return lines;
+}
+
+Reply Rp2354Firmware::dumpReply(int channel) const
+{
+    QStringList lines = dumpLines(channel);
+    if (dump.strayLines)
+        lines = dumpLines((channel + 1) % _channelCount) + lines;
+    for (int i = int(dump.garbage.size()) - 1; i >= 0; --i)
+        lines.insert(lines.size() / 2, QString::fromLatin1(dump.garbage.at(i)));
+    QByteArray all;
+    for (const QString &text : lines)
+        all += text.toLatin1() + (dump.crlf ? "\r\n" : "\n");
+    Reply reply;
+    const qsizetype size = dump.blockSize > 0 ? dump.blockSize : all.size();
+    for (qsizetype at = 0; at < all.size(); at += size)
+        reply.append(ReplyChunk{all.mid(at, size), at == 0 ? dump.delayMs : dump.blockGapMs});
+    return reply;
+}
+
+// The image names no channel: it becomes the channel the tool shows, the one it read last.
+void Rp2354Firmware::applyPreset()
+{
+    const QList<QByteArray> lines = _files.files.value(QStringLiteral("/remote/preset.dat")).split('\n');
+    if (lines.size() != imageLines)
+        return;
+    const int c = _shownChannel;
+    for (int offset = 0; offset < _paramCount; ++offset)
+        registers.insert(plan.paramRegister(c, offset), lines.at(1 + offset).toInt());
+    auto at = [&](int block, int key) { return lines.at(1 + imageParamLines + block * imageKeyLines + key).toInt(); };
+    auto orNone = [](int value) { return value == 255 ? 0 : value; };
+    for (int key = 0; key < _keyCount; ++key)
+        setKey(c, key, at(0, key), orNone(at(1, key)), orNone(at(2, key)), at(3, key) == 1 ? 1 : 0);
+    ++_presetsApplied;
+    _curChSilent = silentAfterPreset;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "support/deviceEmulator.h"
+#include "support/fileStoreEmulator.h"
+
+#include "device/device_profile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+
+#include <optional>
+
+// The firmware of an RP2354 model behind an emulated port: a register store for every channel, the
+// queries, the channel dump in register order, the closing commands, the "FS:" file store and
+// "setPreset;" applying the uploaded preset image. Tests shape its answers and make chosen writes
+// fail.
+class Rp2354Firmware {
+public:
+    Rp2354Firmware(DeviceEmulator &device, const DeviceProfile &profile);
+
+    // How the next dumps are sent.
+    struct DumpOptions {
+        bool crlf = false;          // lines end in "\r\n"
+        int blockSize = 0;          // bytes per block; 0 sends one block
+        int blockGapMs = 0;         // between blocks
+        int delayMs = 0;            // before the first block (late delivery)
+        bool silent = false;        // no dump at all
+        bool strayLines = false;    // the next channel's lines come first
+        QList<QByteArray> garbage;  // lines put in the middle of the dump
+    };
+
+    QMap<int, int> registers;  // by register number; register 4 is the keyboard layout
+    int currentChannel = 0;    // answered to "curCh;"
+    std::optional<QByteArray> curChReply;  // answered to "curCh;" instead, as it stands
+    int version = 12;
+    int releaseWait = 50;
+    DumpOptions dump;
+    // Queries ("version;", "keyboard;" ...) that stay silent the given number of times.
+    QMap<QByteArray, int> silences;
+    // "curCh;" stays silent this many times after "setPreset;" (the device restarts).
+    int silentAfterPreset = 0;
+
+    // The next `times` writes whose bytes start with prefix fail at the port; the link tries a
+    // command five times before it reports it as failed.
+    void failWrites(const QByteArray &prefix, int times);
+    const QList<QByteArray> &refusedWrites() const { return _refused; }
+
+    // Sets a key's registers on a channel (code below 256 and the Fn flag as stored).
+    void setKey(int channel, int key, int code, int inner, int outer, int fnFlag);
+    int value(int reg) const { return registers.value(reg); }
+    // The channel the last dump request named; "setPreset;" applies the image to it.
+    int shownChannel() const { return _shownChannel; }
+    int presetsApplied() const { return _presetsApplied; }
+    FileStoreEmulator &files() { return _files; }
+
+    // The dump of a channel as the device sends it, before the options shape it.
+    QStringList dumpLines(int channel) const;
+
+private:
+    std::optional<Reply> handle(const QByteArray &command);
+    Reply dumpReply(int channel) const;
+    void applyPreset();
+    Reply integer(int value) const;
+
+    FileStoreEmulator _files;
+    int _channelCount;
+    int _keyCount;
+    int _paramCount;
+    QList<std::pair<QByteArray, int>> _failures;
+    QList<QByteArray> _refused;
+    int _shownChannel = 0;
+    int _presetsApplied = 0;
+    int _curChSilent = 0;
+};

@@ -1,0 +1,77 @@
+#include "support/rp2354Rig.h"
+
+#include "device/device_registry.h"
+
+#include <QCoroCore>
+
+namespace {
+
+bool isQueryOrTransfer(const QByteArray &command)
+{
+    static const QList<QByteArray> queries{"curCh;", "version;", "releaseWait;", "keyboard;"};
+    return queries.contains(command) || command.startsWith("channel") || command.startsWith("FS:");
+}
+
+// The next answer given, or none (a dialog closed without one) when the test gave no more.
+template <typename T>
+std::optional<T> nextAnswer(std::deque<std::optional<T>> &answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port)
+    : device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
+      firmware(device, *DeviceRegistry::get(deviceName)),
+      logic(std::make_unique<Rp2354SettingMixin>(deviceName, QStringLiteral("std"), port))
+{
+    QObject::connect(logic.get(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
+        if (!text.isEmpty())
+            statuses.append(text);
+    });
+    QObject::connect(logic.get(), &Rp2354SettingMixin::redraw, [this] { ++redraws; });
+    logic->setDialogs(
+        [this](QString label, QString) -> QCoro::Task<std::optional<QString>> {
+            asked.append(label);
+            co_return nextAnswer(textAnswers);
+        },
+        [this](QString message) -> QCoro::Task<std::optional<bool>> {
+            asked.append(message);
+            co_return nextAnswer(questionAnswers);
+        });
+}
+
+void Rp2354Rig::open()
+{
+    logic->initSetting();
+    settle();
+}
+
+void Rp2354Rig::run(QCoro::Task<> operation)
+{
+    QCoro::waitFor(std::move(operation));
+    settle();
+}
+
+void Rp2354Rig::settle() { QCoro::waitFor(logic->settled()); }
+
+QList<QByteArray> Rp2354Rig::writes() const
+{
+    QList<QByteArray> result;
+    for (const QByteArray &command : sent())
+        if (!isQueryOrTransfer(command))
+            result.append(command);
+    return result;
+}
+
+void Rp2354Rig::forget()
+{
+    device.clearReceived();
+    statuses.clear();
+    asked.clear();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "support/emulatedSerial.h"
+#include "support/rp2354Firmware.h"
+
+#include "device/core/rp2354_setting_logic.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+// An RP2354 settings logic on an emulated device of its model, without a page: what the user saw
+// (status messages, dialogs asked) and what the device received.
+class Rp2354Rig {
+public:
+    Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port = QStringLiteral("COM7"));
+
+    DeviceEmulator &device;
+    Rp2354Firmware firmware;
+    std::unique_ptr<Rp2354SettingMixin> logic;
+
+    QStringList statuses;  // every message shown, in order (clearings left out)
+    QStringList asked;     // labels and questions of the dialogs, in order
+    std::deque<std::optional<QString>> textAnswers;  // next answers of the name dialog
+    std::deque<std::optional<bool>> questionAnswers;  // next answers of the yes/no question
+    int redraws = 0;
+
+    // Starts the screen (preset listing and first load) and waits until it has settled.
+    void open();
+    // Waits for the operation and for everything it started.
+    void run(QCoro::Task<> operation);
+    void settle();
+
+    const Rp2354SettingsState &state() const { return logic->state(); }
+    // Every command the device received, in order.
+    QList<QByteArray> sent() const { return device.receivedCommands(); }
+    // The commands that change the device: register writes and closing commands, no queries, dump
+    // requests or file transfer.
+    QList<QByteArray> writes() const;
+    void forget();  // clears what was sent and shown
+};
