@@ -1,8 +1,10 @@
 #include "channelList.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/baseFrame.h"
+#include "common/widget/checkBox.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/iconButton.h"
 #include "common/widget/overlayLoading.h"
@@ -12,7 +14,6 @@
 #include "core/channelListState.h"
 #include "i18n/localeSettings.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
@@ -177,10 +178,7 @@ QWidget *ChannelList::buildRunningColumn()
     _reload = new IconButton(Glyph::refresh, 24);
     _reload->setObjectName(QStringLiteral("reloadButton"));
     _reload->setToolTip(QStringLiteral("Reload"));
-    connect(_reload, &IconButton::clicked, this, [this] {
-        QCoro::Task<> reload = _state->_loadProcessList();  // not awaited
-        Q_UNUSED(reload);
-    });
+    connect(_reload, &IconButton::clicked, this, [this] { startWithoutWaiting(_state->_loadProcessList()); });
     header->addWidget(_runningTitle, 1);
     header->addWidget(_reload);
     column->addLayout(header);
@@ -206,7 +204,7 @@ QWidget *ChannelList::buildRegisteredColumn()
     auto *header = new QHBoxLayout;
     _registeredTitle = new TN(QString(), 16, 600, ThemeColors::mainText());
     _registeredTitle->setObjectName(QStringLiteral("registeredTitle"));
-    _enabled = new QCheckBox;
+    _enabled = new CheckBox(QString(), ThemeColors::mainText());
     _enabled->setObjectName(QStringLiteral("enableAutoChannelBox"));
     connect(_enabled, &QCheckBox::clicked, this, [this](bool on) { _state->setAutoChannelEnabled(on); });
     _enabledLabel = new TN(QString(), 14, 400, ThemeColors::mainText());

@@ -1,5 +1,6 @@
 #include "deviceControlPage.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/serialLink.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
@@ -17,10 +18,8 @@ FilledButton *channelChangeBtn(int channel, const QColor &colour, const QString 
     auto *button = new FilledButton(QString::number(channel), colour, QSize(50, 50));
     button->setObjectName(QStringLiteral("channelButton") + QString::number(channel));
     button->setFont(AppFonts::textFont(16, 500));
-    QObject::connect(button, &FilledButton::clicked, [address, channel] {
-        QCoro::Task<bool> write = SerialWrite(address, channelChangeCommand(channel));  // not awaited
-        Q_UNUSED(write);
-    });
+    QObject::connect(button, &FilledButton::clicked,
+                     [address, channel] { startWithoutWaiting(SerialWrite(address, channelChangeCommand(channel))); });
     return button;
 }
 

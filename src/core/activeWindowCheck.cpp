@@ -1,5 +1,6 @@
 #include "core/activeWindowCheck.h"
 
+#include "common/func/backgroundStep.h"
 #include "core/activeWindowWatcher.h"
 #include "core/channelChange.h"
 #include "core/channelChangeThrottle.h"
@@ -20,8 +21,7 @@ ActiveWindowWatcher *activeWindowCheck(QObject *owner)
     QObject::connect(watcher, &ActiveWindowWatcher::processNameChanged, throttle, [throttle](const QString &name) {
         if (name.isEmpty())
             return;
-        QCoro::Task<> check = throttle->checkActiveProcessChannel(name);  // started, not awaited
-        Q_UNUSED(check);
+        startWithoutWaiting(throttle->checkActiveProcessChannel(name));
     });
     return watcher;
 }

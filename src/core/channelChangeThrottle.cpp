@@ -1,5 +1,6 @@
 #include "core/channelChangeThrottle.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
 
@@ -77,8 +78,7 @@ void ChannelChangeThrottle::trailingRun()
     consoleLine(QStringLiteral("Executing trailing channel change for: ") + name);
     pendingProcessName.reset();
     lastRunTime = _clock->nowUs();
-    QCoro::Task<> run = _run(name);  // started, not awaited
-    Q_UNUSED(run);
+    startWithoutWaiting(_run(name));
 }
 
 QString ownProcessName()

@@ -1,5 +1,6 @@
 #include "core/channelListState.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/console.h"
 #include "common/func/workerThread.h"
 #include "core/processList.h"
@@ -22,10 +23,8 @@ void ChannelListState::start()
 {
     const DeviceProfile *profile = DeviceRegistry::get(deviceName);
     channelCount = profile ? profile->channelCount : 0;
-    QCoro::Task<> list = _loadProcessList();  // both started, neither awaited
-    QCoro::Task<> file = _loadChannelData();
-    Q_UNUSED(list);
-    Q_UNUSED(file);
+    startWithoutWaiting(_loadProcessList());  // both started, neither awaited
+    startWithoutWaiting(_loadChannelData());
 }
 
 QCoro::Task<> ChannelListState::_loadProcessList()

@@ -1,7 +1,8 @@
 #include "core/processList.h"
 
 #include "common/func/console.h"
-#include "common/func/waker.h"
+#include "common/func/oneShotWait.h"
+#include "common/func/timeSource.h"
 #include "platform/core/foregroundPoller.h"
 
 #include <QProcess>
@@ -31,31 +32,27 @@ QCoro::Task<QStringList> getProcessList()
         consoleLine(QStringLiteral("Error getting process list: ") + command.unavailable);
         co_return QStringList();
     }
-    // The process and the waker belong to this step alone, so the step resumes once and nothing it
+    // The process and the wait belong to this step alone, so the step resumes once and nothing it
     // awaits can go away under it.
-    auto process = std::make_unique<QProcess>();
-    Waker waker;
-    bool ended = false;
     QString startError;
-    QObject::connect(process.get(), &QProcess::finished, &waker, [&] {
-        ended = true;
-        waker.wake();
-    });
-    QObject::connect(process.get(), &QProcess::errorOccurred, &waker, [&](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        startError = process->errorString();
-        ended = true;
-        waker.wake();
-    });
+    auto process = std::make_unique<QProcess>();
+    OneShotWait ended(scaledMs(listingLimitMs));
+    QObject::connect(process.get(), &QProcess::finished, process.get(), ended.waker());
+    QObject::connect(process.get(), &QProcess::errorOccurred, process.get(),
+                     [&startError, &process, wake = ended.waker()](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         startError = process->errorString();
+                         wake();
+                     });
     process->start(command.program, command.arguments, QIODevice::ReadOnly);
-    co_await waker.waitFor([&] { return ended; }, listingLimitMs);
+    co_await ended;
     if (!startError.isEmpty()) {
         consoleLine(QStringLiteral("Error getting process list: ") + startError);
         co_return QStringList();
     }
-    if (!ended) {
-        process->disconnect(&waker);
+    if (ended.timedOut()) {
+        process->disconnect();
         process->kill();
         process->waitForFinished(3000);
         consoleLine(QStringLiteral("Error getting process list: no answer within ")

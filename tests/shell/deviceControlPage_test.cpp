@@ -40,10 +40,10 @@ TEST_F(ManualChannelPage, OneButtonPerChannelEachSendingItsChannel)
     EXPECT_LT(button(1)->x(), button(2)->x());
     EXPECT_LT(button(9)->x(), button(10)->x());
 
-    for (int channel : {10, 3}) {
-        QTest::mouseClick(button(channel), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return ports().openPorts() == 0; })) << channel;
-    }
+    // Quick presses take their turns on the port: both reach the device, in the order pressed.
+    QTest::mouseClick(button(10), Qt::LeftButton);
+    QTest::mouseClick(button(3), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return device.receivedCommands().size() == 2 && ports().openPorts() == 0; }));
     EXPECT_EQ(device.receivedCommands(), (QList<QByteArray>{"chlchg10;", "chlchg03;"}));
 }
 

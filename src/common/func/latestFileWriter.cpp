@@ -1,5 +1,6 @@
 #include "common/func/latestFileWriter.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/workerThread.h"
 
 #include <QDir>
@@ -41,8 +42,7 @@ void LatestFileWriter::write(QByteArray content, Report report)
     if (_state->running)
         return;
     _state->running = true;
-    QCoro::Task<> chain = writeAll(_state);  // runs on by itself; holds the state, not the writer
-    Q_UNUSED(chain);
+    startWithoutWaiting(writeAll(_state));  // holds the state, not the writer
 }
 
 bool LatestFileWriter::busy() const { return _state->running; }
