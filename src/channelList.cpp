@@ -65,6 +65,22 @@ QString frameStyle()
     return QStringLiteral("border: 1px solid %1; border-radius: 4px;").arg(AppTheme::dividerColor().name());
 }
 
+// A column of the page: its title, with what follows the title on the right, over its list.
+QWidget *pageColumn(TN *title, const QList<QWidget *> &afterTitle, QWidget *list)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *header = new QHBoxLayout;
+    header->addWidget(title, 1);
+    for (QWidget *widget : afterTitle)
+        header->addWidget(widget);
+    column->addLayout(header);
+    column->addWidget(list);
+    return box;
+}
+
 }  // namespace
 
 // One registered application: its name, its channel drop-down and its delete button. Line i always
@@ -168,20 +184,12 @@ QWidget *ChannelList::buildBody()
 
 QWidget *ChannelList::buildRunningColumn()
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    auto *header = new QHBoxLayout;
     _runningTitle = new TN(QString(), 16, 600, ThemeColors::mainText());
     _runningTitle->setObjectName(QStringLiteral("runningTitle"));
     _reload = new IconButton(Glyph::refresh, 24);
     _reload->setObjectName(QStringLiteral("reloadButton"));
     _reload->setToolTip(QStringLiteral("Reload"));
     connect(_reload, &IconButton::clicked, this, [this] { startWithoutWaiting(_state->_loadProcessList()); });
-    header->addWidget(_runningTitle, 1);
-    header->addWidget(_reload);
-    column->addLayout(header);
 
     _running = new QListWidget;
     _running->setObjectName(QStringLiteral("runningList"));
@@ -191,17 +199,11 @@ QWidget *ChannelList::buildRunningColumn()
     connect(_running, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _state->selectProcess(item->text()); });
     connect(_running, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { _state->_addToListB(item->text()); });
-    column->addWidget(_running);
-    return box;
+    return pageColumn(_runningTitle, {_reload}, _running);
 }
 
 QWidget *ChannelList::buildRegisteredColumn()
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    auto *header = new QHBoxLayout;
     _registeredTitle = new TN(QString(), 16, 600, ThemeColors::mainText());
     _registeredTitle->setObjectName(QStringLiteral("registeredTitle"));
     _enabled = new CheckBox(QString(), ThemeColors::mainText());
@@ -209,10 +211,6 @@ QWidget *ChannelList::buildRegisteredColumn()
     connect(_enabled, &QCheckBox::clicked, this, [this](bool on) { _state->setAutoChannelEnabled(on); });
     _enabledLabel = new TN(QString(), 14, 400, ThemeColors::mainText());
     _enabledLabel->setObjectName(QStringLiteral("enableAutoChannelLabel"));
-    header->addWidget(_registeredTitle, 1);
-    header->addWidget(_enabled);
-    header->addWidget(_enabledLabel);
-    column->addLayout(header);
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("registeredList"));
@@ -229,8 +227,7 @@ QWidget *ChannelList::buildRegisteredColumn()
     scroll->setWidget(_rowsFrame);
     _rowsFrame->setAutoFillBackground(false);
     _rowsScroll = scroll;
-    column->addWidget(scroll);
-    return box;
+    return pageColumn(_registeredTitle, {_enabled, _enabledLabel}, scroll);
 }
 
 void ChannelList::refresh()
