@@ -16,6 +16,7 @@
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
 #include "deviceControlPage.h"
+#include "firmUpdate.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
@@ -107,7 +108,7 @@ DeviceCheck::DeviceCheck(QString address_, std::shared_ptr<SerialPort> port_, Lo
     connect(_hwNoticeButton, &QPushButton::clicked, this,
             [] { startWithoutWaiting(webAccess(makerSiteUrl(hardwareNoticePath))); });
     _firmwareUpdate = rowButton(QString(), QStringLiteral("firmwareUpdateButton"));
-    // The firmware update page arrives with a later version; the button is in place.
+    connect(_firmwareUpdate, &QPushButton::clicked, this, [this] { openPage(this, new FirmUpdate(address, name)); });
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);

@@ -3,6 +3,7 @@
 #include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
 #include "common/func/serialPort.h"
+#include "common/func/backgroundStep.h"
 
 #include <QCoroTask>
 #include <QPointer>

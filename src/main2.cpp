@@ -21,6 +21,7 @@
 #include "deviceControl.h"
 #include "i18n/localeSettings.h"
 #include "licence.h"
+#include "pointerEdit.h"
 #include "platform/ui/appTray.h"
 
 #include <QCheckBox>
@@ -65,15 +66,6 @@ protected:
         QPainter(this).fillRect(rect(), ThemeColors::byMode(0xFF2C2C2C, 0xFF2196F3));
     }
 };
-
-QIcon glyphIcon(char16_t glyph, const QColor &colour)
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    AppFonts::drawIcon(painter, pixmap.rect(), glyph, 20, colour);
-    return QIcon(pixmap);
-}
 
 std::optional<QString> itemAt(const QStringList &items, int index)
 {
@@ -138,7 +130,7 @@ QWidget *ExampleApp::buildSidePanel()
     column->setSpacing(8);
 
     auto *logo = new ZorvLogo;
-    // The record modification page arrives with a later version; the door is in place.
+    connect(logo, &ZorvLogo::recordPageRequested, this, [this] { openPage(this, new PointerEdit); });
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
     auto sideText = [&](const QString &objectName, qreal size, int weight) {
@@ -202,7 +194,7 @@ QPushButton *ExampleApp::tBtn(const QString &label, char16_t icon, const QString
     auto *button = new QPushButton(label);
     button->setObjectName(objectName);
     button->setFixedSize(200, 35);
-    button->setIcon(glyphIcon(icon, Qt::white));
+    button->setIcon(AppFonts::glyphIcon(icon, Qt::white));
     button->setFont(AppFonts::textFont(14, 500));
     connect(button, &QPushButton::clicked, this, [address] { startWithoutWaiting(webAccess(address)); });
     _links.append({button, [label] { return label; }});

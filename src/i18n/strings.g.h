@@ -126,6 +126,7 @@ struct StringsMouse {
     QString wheelVelocity;
     QString other;
     QString jiggler;
+    QString osSettingUnavailable;
 };
 
 struct StringsFirm {
@@ -143,6 +144,9 @@ struct StringsFirm {
     QString updating;
     QString preparing;
     QString doNotDisconnect;
+    QString noDfuDevice;
+    QString noBootPort;
+    QString noBootDrive;
 };
 
 struct StringsStk {

@@ -290,6 +290,18 @@ TEST_F(Home, LogoDoorOpensFromTheTwentiethTap)
     EXPECT_EQ(door.count(), 2);
 }
 
+TEST_F(Home, TheDoorOpensTheRecordPage)
+{
+    startHome();
+    auto *logo = part<ZorvLogo>("zorvLogo");
+    for (int tap = 1; tap <= 20; ++tap)
+        QTest::mouseClick(logo, Qt::LeftButton);
+    ASSERT_EQ(stack->depth(), 2);
+    EXPECT_EQ(stack->top()->objectName(), QStringLiteral("pointerEdit"));
+    QTest::mouseClick(stack->top()->findChild<QWidget *>(QStringLiteral("backButton")), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+}
+
 // Ports that are listed but hold only devices without a card leave the area as empty as no port.
 TEST_F(Home, NoDeviceTextsWhenNoCardCanBeShown)
 {
