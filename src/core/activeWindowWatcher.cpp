@@ -6,13 +6,14 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include <utility>
-
 namespace {
 constexpr qsizetype errorOutputLimit = 4096;
 }
 
-ActiveWindowWatcher::ActiveWindowWatcher(QObject *parent) : QObject(parent) {}
+ActiveWindowWatcher::ActiveWindowWatcher(QObject *parent)
+    : QObject(parent), _lines([this](const QString &line) { takeLine(line); })
+{
+}
 
 ActiveWindowWatcher::~ActiveWindowWatcher()
 {
@@ -65,19 +66,14 @@ void ActiveWindowWatcher::readOutput()
 {
     if (!_process)
         return;
-    _partialLine += _process->readAllStandardOutput();
-    qsizetype end;
-    while ((end = _partialLine.indexOf('\n')) >= 0) {
-        const QByteArray line = _partialLine.left(end);
-        _partialLine.remove(0, end + 1);
-        takeLine(line);
-    }
+    _lines.feed(_process->readAllStandardOutput());
 }
 
-void ActiveWindowWatcher::takeLine(const QByteArray &bytes)
+// Lines come decoded as UTF-8 (a character split between two reads kept whole), trimmed, and
+// without the empty ones.
+void ActiveWindowWatcher::takeLine(const QString &line)
 {
-    const QString line = QString::fromUtf8(bytes).trimmed();
-    if (line.isEmpty() || line == lastReportedName)
+    if (line == lastReportedName)
         return;
     lastReportedName = line;
     consoleLine(QStringLiteral("Active window process: ") + line);
@@ -89,8 +85,7 @@ void ActiveWindowWatcher::outputEnded(int exitCode, bool crashed)
     if (_closed || !_process)
         return;
     readOutput();
-    if (!_partialLine.isEmpty())
-        takeLine(std::exchange(_partialLine, QByteArray()));
+    _lines.finish();
     // The poller is gone and its id may soon name another process: it is never killed by it now.
     _pid = 0;
     if (!crashed && exitCode == pollerCannotWatchExitCode) {

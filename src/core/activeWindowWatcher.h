@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/func/toolProcess.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -34,7 +36,7 @@ signals:
 private:
     void pollerStarted();
     void readOutput();
-    void takeLine(const QByteArray &line);
+    void takeLine(const QString &line);
     void outputEnded(int exitCode, bool crashed);
     void cannotWatch(const QString &error);
     void cleanUp();
@@ -43,6 +45,6 @@ private:
     bool _closed = false;
     std::unique_ptr<QProcess> _process;
     qint64 _pid = 0;
-    QByteArray _partialLine;
+    OutputSegments _lines;
     QByteArray _errorOutput;  // what the poller said on its standard error (the start of it)
 };

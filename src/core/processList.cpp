@@ -1,13 +1,9 @@
 #include "core/processList.h"
 
 #include "common/func/console.h"
-#include "common/func/oneShotWait.h"
-#include "common/func/timeSource.h"
+#include "common/func/toolProcess.h"
 #include "platform/core/foregroundPoller.h"
 
-#include <QProcess>
-
-#include <memory>
 
 namespace {
 // A listing takes well under a second; one that hangs (a display that stopped answering) is cut off.
@@ -32,34 +28,17 @@ QCoro::Task<QStringList> getProcessList()
         consoleLine(QStringLiteral("Error getting process list: ") + command.unavailable);
         co_return QStringList();
     }
-    // The process and the wait belong to this step alone, so the step resumes once and nothing it
-    // awaits can go away under it.
-    QString startError;
-    auto process = std::make_unique<QProcess>();
-    OneShotWait ended(scaledMs(listingLimitMs));
-    QObject::connect(process.get(), &QProcess::finished, process.get(), ended.waker());
-    QObject::connect(process.get(), &QProcess::errorOccurred, process.get(),
-                     [&startError, &process, wake = ended.waker()](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         startError = process->errorString();
-                         wake();
-                     });
-    process->start(command.program, command.arguments, QIODevice::ReadOnly);
-    co_await ended;
-    if (!startError.isEmpty()) {
-        consoleLine(QStringLiteral("Error getting process list: ") + startError);
+    ToolRequest request;
+    request.tool = command.program;
+    request.arguments = command.arguments;
+    request.keepStdout = true;
+    request.limitMs = listingLimitMs;
+    const ToolExit exit = co_await runTool(request);
+    if (!exit.started || exit.timedOut) {
+        consoleLine(QStringLiteral("Error getting process list: ") + exit.error);
         co_return QStringList();
     }
-    if (ended.timedOut()) {
-        process->disconnect();
-        process->kill();
-        process->waitForFinished(3000);
-        consoleLine(QStringLiteral("Error getting process list: no answer within ")
-                    + QString::number(listingLimitMs / 1000) + QStringLiteral(" s"));
+    if (!exit.succeeded())
         co_return QStringList();
-    }
-    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
-        co_return QStringList();
-    co_return processNamesFrom(QString::fromLocal8Bit(process->readAllStandardOutput()));
+    co_return processNamesFrom(QString::fromLocal8Bit(exit.standardOutput));
 }
