@@ -5,6 +5,7 @@
 #include "common/theme/appFonts.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/translationProvider.h"
+#include "core/activeWindowCheck.h"
 #include "device/imageViewerWindow.h"
 #include "i18n/localeSettings.h"
 #include "input/deviceUnique.h"
@@ -122,6 +123,7 @@ AppWindow *startMainWindow()
     setWindowHost(std::make_shared<MainWindowHost>(window));
     setupWindow();
     moveOldFolders();
+    activeWindowCheck(window);
     window->show();
     return window;
 }

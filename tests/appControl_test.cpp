@@ -15,9 +15,11 @@
 #include "support/emulatedRun.h"
 #include "support/consoleCapture.h"
 #include "support/emulatedSerial.h"
+#include "support/foregroundCommandsScope.h"
 #include "support/fakePlatform.h"
 #include "support/qtPrinters.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
 #include <QLabel>
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -269,6 +273,23 @@ TEST_F(MainWindowStartTest, ShowsTheHomeScreenAtItsSizeAndMovesTheOldFolders)
     EXPECT_EQ(window->navigation()->root(), window->home());
     QTRY_VERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("macro"))));
     EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("user/macro"))).isDir());
+}
+
+TEST_F(MainWindowStartTest, StartsTheForegroundWatcherWhichEndsWithTheWindow)
+{
+    // The fake poller names its parent: the watcher must have given it this program's own id.
+    ForegroundCommandsScope poller(QStringLiteral("printf '%s\\n' \"$1\"; exec sleep 30"));
+    window.reset(startMainWindow());
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    QTRY_VERIFY(quiet.lines.contains(QStringLiteral("Active window process: ") + own));
+    const QString started = quiet.lines.filter(QStringLiteral("PowerShell process started with PID: ")).value(0);
+    const qint64 pid = started.section(QLatin1Char(' '), 5, 5).chopped(1).toLongLong();
+    ASSERT_GT(pid, 0) << started.toStdString();
+    EXPECT_TRUE(started.endsWith(QStringLiteral(", Parent PID: ") + own));
+
+    window.reset();
+    EXPECT_TRUE(quiet.lines.contains(QStringLiteral("Killing PowerShell process with PID: ") + QString::number(pid)));
+    EXPECT_EQ(::kill(pid_t(pid), 0), -1) << "the poller is gone";
 }
 
 #ifndef TOVRELIN_HOME_STAND_IN
