@@ -8,29 +8,13 @@ const QString separator = QStringLiteral(" + ");
 
 }  // namespace
 
-KeyStringParts splitKeyString(const QString &keyString)
-{
-    KeyStringParts parts;
-    const qsizetype first = keyString.indexOf(separator);
-    if (first < 0) {
-        parts.key = keyString;
-        return parts;
-    }
-    const qsizetype last = keyString.lastIndexOf(separator);
-    parts.key = keyString.mid(last + separator.size());
-    if (first == last) {
-        parts.inner = keyString.left(first);
-        return parts;
-    }
-    parts.outer = keyString.left(first);
-    parts.inner = keyString.mid(first + separator.size(), last - first - separator.size());
-    return parts;
-}
-
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt)
 {
-    const KeyStringParts parts = splitKeyString(keyString);
+    const std::optional<KeyStringParts> split = splitKeyString(keyString);
+    if (!split)
+        return std::nullopt;
+    const KeyStringParts &parts = *split;
     const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts.key);
     const std::optional<int> inner = keyNameToCode(keyList, keyCodeExt, parts.inner);
     const std::optional<int> outer = keyNameToCode(keyList, keyCodeExt, parts.outer);

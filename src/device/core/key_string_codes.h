@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/core/channel_commands.h"
+#include "input/core/keyString.h"
 
 #include <QList>
 #include <QString>
@@ -11,18 +12,8 @@
 // Key strings against device codes, through the active layout's labels (keyList) and the codes at
 // the same positions (keyCodeExt).
 
-// The three parts of a key string, split at the first and the last " + ": no separator gives the
-// key alone, one gives inner modifier and key, two or more give outer modifier, the text between the
-// first and the last separator as inner modifier, and the key. An absent part is "".
-struct KeyStringParts {
-    QString outer;
-    QString inner;
-    QString key;
-};
-KeyStringParts splitKeyString(const QString &keyString);
-
-// The codes of every part, or nothing when a part is not a label of keyList (nothing may then be
-// written). The empty key string gives code 0; a missing modifier 0.
+// The codes of every part, or nothing when a part is not a label of keyList or the string has three
+// or more separators (nothing may then be written). The empty key string gives code 0; a missing modifier 0.
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt);
 

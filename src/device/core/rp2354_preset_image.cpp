@@ -16,7 +16,8 @@ struct KeyLines {
 
 KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
 {
-    const KeyStringParts parts = splitKeyString(keyString);
+    // A string with three or more separators counts as unassigned.
+    const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
     const DeviceKeyCode stored = splitKeyCode(keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0));
     auto modifier = [&](const QString &label) {
         const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, label);
