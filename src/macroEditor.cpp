@@ -1,0 +1,394 @@
+#include "macroEditor.h"
+
+#include "common/const/choiceLists.h"
+#include "common/theme/appFonts.h"
+#include "common/theme/appTheme.h"
+#include "common/widget/baseFrame.h"
+#include "common/widget/dialogs.h"
+#include "common/widget/dropdownItem.h"
+#include "common/widget/filledButton.h"
+#include "common/widget/navigationStack.h"
+#include "common/widget/overlayLoading.h"
+#include "common/widget/statusLine.h"
+#include "common/widget/styleSheet.h"
+#include "common/widget/textEditingField.h"
+#include "common/widget/tn.h"
+#include "i18n/localeSettings.h"
+#include "keySelection.h"
+
+#include <QDataStream>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+constexpr int columnWidth = 260;
+constexpr int listHeight = 380;
+constexpr int slotsPerRow = 10;
+const QSize slotButtonSize(44, 36);
+const QSize wideButtonSize(120, 40);
+
+// The one text of the page that stays English in every language.
+const QString iterationNotANumber = QStringLiteral("Enter the number.");
+
+QString listStyle()
+{
+    return QStringLiteral("QListWidget { background: transparent; color: %1; border: 1px solid %2; outline: none; }"
+                          "QListWidget::item { padding: 5px 8px; border: none; }"
+                          "QListWidget::item:selected { background: %3; color: white; }")
+        .arg(ThemeColors::mainText().name(QColor::HexArgb), AppTheme::dividerColor().name(QColor::HexArgb),
+             AppTheme::primaryButtonColor().name(QColor::HexArgb));
+}
+
+// A list whose rows are reordered by dragging. The drop is handed over as (dragged row, row it was
+// dropped before) and the list is then redrawn from its owner's state; the view moves nothing itself.
+class ReorderList : public QListWidget {
+public:
+    std::function<void(int from, int dropAt)> onMove;
+
+    ReorderList()
+    {
+        setDragDropMode(QAbstractItemView::InternalMove);
+        setDefaultDropAction(Qt::MoveAction);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+
+protected:
+    void dropEvent(QDropEvent *event) override
+    {
+        const int from = draggedRow(event->mimeData());
+        const QPoint at = event->position().toPoint();
+        const QModelIndex over = indexAt(at);
+        int dropAt = count();
+        if (over.isValid())
+            dropAt = at.y() > visualRect(over).center().y() ? over.row() + 1 : over.row();
+        // Nothing for the view to move: the owner redraws the list from its state.
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        if (event->source() == this && from >= 0 && onMove)
+            onMove(from, dropAt);
+    }
+
+private:
+    // The first row in the item model's drag data: row, column and the item's roles, per item.
+    int draggedRow(const QMimeData *data) const
+    {
+        const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
+        if (!data || !data->hasFormat(format))
+            return -1;
+        QByteArray bytes = data->data(format);
+        QDataStream stream(&bytes, QIODevice::ReadOnly);
+        int row = -1;
+        int column = -1;
+        stream >> row >> column;
+        return stream.status() == QDataStream::Ok ? row : -1;
+    }
+};
+
+QListWidget *makeList(QListWidget *list, const char *objectName)
+{
+    list->setObjectName(QString::fromLatin1(objectName));
+    list->setFixedSize(columnWidth, listHeight);
+    list->setFont(AppFonts::textFont(14, 400));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+// Shows the rows and the selected one; the rows are rebuilt only when they changed.
+void showRows(QListWidget *list, const QStringList &rows, int selected)
+{
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown.append(list->item(i)->text());
+    if (shown != rows) {
+        list->clear();
+        list->addItems(rows);
+    }
+    if (selected >= 0 && selected < rows.size()) {
+        list->setCurrentRow(selected);
+    } else {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+    applyStyleSheet(list, listStyle());
+}
+
+QVBoxLayout *column(QWidget *widget)
+{
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    widget->setFixedWidth(columnWidth);
+    return layout;
+}
+
+void showText(TextEditingField *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+}  // namespace
+
+MacroEditor::MacroEditor(QString address_, QString deviceName_, QStringList keyList_, const ParamMap &params_,
+                         QWidget *parent)
+    : QWidget(parent), address(std::move(address_)), deviceName(std::move(deviceName_)),
+      keyList(std::move(keyList_)), params(params_),
+      _logic(new MacroEditorLogic(address, deviceName, keyList, this))
+{
+    setObjectName(QStringLiteral("macroEditor"));
+    _logic->open();
+    _frame = new BaseFrame(texts().macro.title, buildBody(), this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_frame);
+    _overlay = new OverlayLoading(this);
+    connectLogic();
+    refresh();
+}
+
+void MacroEditor::connectLogic()
+{
+    // Each seam is used only while this page is there (the logic is its child).
+    _logic->setSeams(
+        [this](QString initialKey, int singleKey) {
+            return KeySelection::open(this, std::move(initialKey), keyList, params, deviceName, singleKey);
+        },
+        [this](QString label, QString initialText) {
+            return DialogUtils::showEditingDialog(this, std::move(label), std::move(initialText));
+        },
+        [this](QString message) { return DialogUtilsGeneral::showEditingDialog(this, std::move(message)); });
+    connect(_logic, &MacroEditorLogic::redraw, this, &MacroEditor::refresh);
+    connect(_logic, &MacroEditorLogic::statusShown, _status, &StatusLine::textUpdate);
+}
+
+QWidget *MacroEditor::buildBody()
+{
+    auto *body = new QWidget;
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(20, 16, 20, 20);
+    row->setSpacing(24);
+    for (QWidget *part : {filesColumn(), commandsColumn(), stepsColumn(), settingsColumn()})
+        row->addWidget(part, 0, Qt::AlignTop);
+    row->addStretch(1);
+    return body;
+}
+
+QWidget *MacroEditor::filesColumn()
+{
+    const auto &t = texts();
+    auto *part = new QWidget;
+    QVBoxLayout *layout = column(part);
+    _mainTexts.append(new TN(t.macro.files, 18, 500, ThemeColors::mainText(), part));
+    _hints.append(new TN(t.macro.loadConfig, 12, 400, ThemeColors::secondaryText(), part));
+    layout->addWidget(_mainTexts.last());
+    layout->addWidget(_hints.last());
+    _files = makeList(new QListWidget(part), "macroFileList");
+    connect(_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _logic->selectFile(_files->row(item)); });
+    connect(_files, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { _logic->readMacroFile(_files->row(item)); });
+    layout->addWidget(_files);
+
+    auto *saveRow = new QHBoxLayout;
+    saveRow->setSpacing(12);
+    const struct {
+        QString text;
+        const char *name;
+        std::function<void()> press;
+    } buttons[] = {
+        {t.save, "saveButton", [this] { _logic->saveMacrofile(); }},
+        {t.saveAs, "saveAsButton", [this] { _logic->saveAsMacrofile(); }},
+        {t.delete_, "deleteButton", [this] { _logic->deleteMacrofile(); }},
+    };
+    for (const auto &b : buttons) {
+        auto *button = new FilledButton(b.text, AppTheme::primaryButtonColor(), wideButtonSize, part);
+        button->setObjectName(QString::fromLatin1(b.name));
+        connect(button, &QPushButton::clicked, this, b.press);
+        _buttons.append(button);
+    }
+    saveRow->addWidget(_buttons[0]);
+    saveRow->addWidget(_buttons[1]);
+    saveRow->addStretch(1);
+    layout->addLayout(saveRow);
+    layout->addWidget(_buttons[2]);
+    return part;
+}
+
+QWidget *MacroEditor::commandsColumn()
+{
+    const auto &t = texts();
+    auto *part = new QWidget;
+    QVBoxLayout *layout = column(part);
+    _mainTexts.append(new TN(t.macro.commands, 18, 500, ThemeColors::mainText(), part));
+    _hints.append(new TN(t.macro.addCommand, 12, 400, ThemeColors::secondaryText(), part));
+    layout->addWidget(_mainTexts.last());
+    layout->addWidget(_hints.last());
+    _commands = makeList(new QListWidget(part), "commandList");
+    connect(_commands, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { _logic->selectCommand(_commands->row(item)); });
+    connect(_commands, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { _logic->addCommand(_commands->row(item)); });
+    layout->addWidget(_commands);
+    _mainTexts.append(new TN(t.macro.addPosition, 14, 400, ThemeColors::mainText(), part));
+    layout->addWidget(_mainTexts.last());
+    _position = new DropdownItem(
+        {[this](const QString &, const QString &value) { _logic->changeAddPosition(value); }, QStringLiteral("position"),
+         positionAdding(), positionAdding().first(), true},
+        part);
+    _position->setObjectName(QStringLiteral("positionDropdown"));
+    layout->addWidget(_position);
+    return part;
+}
+
+QWidget *MacroEditor::stepsColumn()
+{
+    const auto &t = texts();
+    auto *part = new QWidget;
+    QVBoxLayout *layout = column(part);
+    _mainTexts.append(new TN(t.macro.config, 18, 500, ThemeColors::mainText(), part));
+    _hints.append(new TN(QString(), 12, 400, ThemeColors::secondaryText(), part));
+    _hints.last()->setMinimumHeight(_hints.first()->sizeHint().height());  // the empty hint keeps its line
+    layout->addWidget(_mainTexts.last());
+    layout->addWidget(_hints.last());
+    auto *steps = new ReorderList;
+    steps->onMove = [this](int from, int dropAt) {
+        _logic->moveCommand(from, dropAt);
+        refresh();  // also when nothing moved: the view shows the state again
+    };
+    _steps = makeList(steps, "stepList");
+    _steps->setParent(part);
+    connect(_steps, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _logic->selectStep(_steps->row(item)); });
+    connect(_steps, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { _logic->editCommand(_steps->row(item)); });
+    layout->addWidget(_steps);
+    auto *remove = new FilledButton(t.macro.deleteCommand, AppTheme::primaryButtonColor(), QSize(columnWidth, 40), part);
+    remove->setObjectName(QStringLiteral("deleteCommandButton"));
+    connect(remove, &QPushButton::clicked, this, [this] { _logic->deleteCommand(); });
+    _buttons.append(remove);
+    layout->addWidget(remove);
+    return part;
+}
+
+QWidget *MacroEditor::settingsColumn()
+{
+    const auto &t = texts();
+    auto *part = new QWidget;
+    QVBoxLayout *layout = column(part);
+    part->setFixedWidth(slotsPerRow * (slotButtonSize.width() + 6));
+
+    auto *iterationRow = new QHBoxLayout;
+    _mainTexts.append(new TN(t.macro.iteration + QStringLiteral(" :"), 16, 400, ThemeColors::mainText(), part));
+    iterationRow->addWidget(_mainTexts.last());
+    _iteration = new TextEditingField(state().iterationText, part);
+    _iteration->setObjectName(QStringLiteral("iterationField"));
+    _iteration->setAlignment(Qt::AlignRight);
+    _iteration->setFixedWidth(120);
+    connect(_iteration, &QLineEdit::textEdited, this, [this](const QString &text) { _logic->setIterationText(text); });
+    iterationRow->addWidget(_iteration);
+    iterationRow->addStretch(1);
+    layout->addLayout(iterationRow);
+    _iterationError = new TN(iterationNotANumber, 12, 400, QColor::fromRgba(StatusLine::red), part);
+    _iterationError->setObjectName(QStringLiteral("iterationError"));
+    layout->addWidget(_iterationError);
+    _hints.append(new TN(t.macro.zeroIteration, 12, 400, ThemeColors::secondaryText(), part));
+    layout->addWidget(_hints.last());
+
+    auto *modeRow = new QHBoxLayout;
+    _mainTexts.append(new TN(t.macro.mode + QStringLiteral(" :"), 16, 400, ThemeColors::mainText(), part));
+    modeRow->addWidget(_mainTexts.last());
+    _mode = new DropdownItem({[this](const QString &, const QString &value) { _logic->changeIterationMode(value); },
+                              QStringLiteral("mode"), state().modeNames, std::nullopt, true},
+                             part);
+    _mode->setObjectName(QStringLiteral("modeDropdown"));
+    modeRow->addWidget(_mode);
+    modeRow->addStretch(1);
+    layout->addLayout(modeRow);
+
+    _releaseWaitRow = new QWidget(part);
+    auto *waitColumn = new QVBoxLayout(_releaseWaitRow);
+    waitColumn->setContentsMargins(0, 0, 0, 0);
+    auto *waitRow = new QHBoxLayout;
+    _mainTexts.append(new TN(t.macro.waitTime + QStringLiteral(" :"), 14, 400, ThemeColors::mainText(), _releaseWaitRow));
+    waitRow->addWidget(_mainTexts.last());
+    _releaseWait = new TextEditingField(state().releaseWaitText, _releaseWaitRow);
+    _releaseWait->setObjectName(QStringLiteral("releaseWaitField"));
+    _releaseWait->setAlignment(Qt::AlignRight);
+    _releaseWait->setFixedWidth(80);
+    connect(_releaseWait, &QLineEdit::textEdited, this, [this](const QString &text) { _logic->setReleaseWaitText(text); });
+    waitRow->addWidget(_releaseWait);
+    waitRow->addStretch(1);
+    waitColumn->addLayout(waitRow);
+    _releaseWaitError = new TN(t.macro.enterNumber, 12, 400, QColor::fromRgba(StatusLine::red), _releaseWaitRow);
+    _releaseWaitError->setObjectName(QStringLiteral("releaseWaitError"));
+    waitColumn->addWidget(_releaseWaitError);
+    layout->addWidget(_releaseWaitRow);
+    _releaseWaitRow->setVisible(state().avrdude());
+
+    layout->addSpacing(8);
+    _mainTexts.append(new TN(t.macro.write, 18, 500, ThemeColors::mainText(), part));
+    layout->addWidget(_mainTexts.last());
+    _slotGrid = new QGridLayout;
+    _slotGrid->setSpacing(6);
+    for (int n = 1; n <= state().macroSlots.size(); ++n) {
+        const QString label = QString::number(n);
+        auto *button = new FilledButton(label, AppTheme::primaryButtonColor(), slotButtonSize, part);
+        button->setObjectName(QStringLiteral("slotButton") + label);
+        connect(button, &QPushButton::clicked, this, [this, label] { _logic->flashMacro(label); });
+        _slotGrid->addWidget(button, (n - 1) / slotsPerRow, (n - 1) % slotsPerRow);
+        _slotButtons.append(button);
+    }
+    layout->addLayout(_slotGrid);
+
+    _status = new StatusLine(14, 400, QColor::fromRgba(StatusLine::red), part);
+    _status->setWordWrap(true);
+    _status->setMinimumHeight(2 * _status->fontMetrics().height());  // the errors take two lines
+    layout->addWidget(_status);
+    auto *back = new FilledButton(t.backHome, AppTheme::secondaryButtonColor(), QSize(160, 40), part);
+    back->setObjectName(QStringLiteral("backHomeButton"));
+    connect(back, &QPushButton::clicked, this, &MacroEditor::backHome);
+    _buttons.append(back);
+    layout->addWidget(back);
+    return part;
+}
+
+void MacroEditor::backHome()
+{
+    if (NavigationStack *stack = NavigationStack::of(this))
+        stack->pop(this);
+}
+
+void MacroEditor::refresh()
+{
+    const MacroEditorState &st = state();
+    showRows(_files, st.fileList, st.selectedFileIndex);
+    showRows(_commands, st.commandList, st.selectedCommandIndex);
+    showRows(_steps, st.macroSteps, st.selectedStepIndex);
+    _position->setValue(positionAdding().value(st.addPosition));
+    _mode->setFields({_mode->fields().onChanged, _mode->fields().key, st.modeNames,
+                      st.macroMode >= 0 && st.macroMode < st.modeNames.size()
+                          ? std::optional<QString>(st.modeNames[st.macroMode])
+                          : std::nullopt,
+                      true});
+    showText(_iteration, st.iterationText);
+    showText(_releaseWait, st.releaseWaitText);
+    _iterationError->setVisible(st.iterationInvalid);
+    _releaseWaitError->setVisible(st.releaseWaitInvalid);
+
+    for (TN *text : std::as_const(_mainTexts))
+        text->setColor(ThemeColors::mainText());
+    for (TN *hint : std::as_const(_hints))
+        hint->setColor(ThemeColors::secondaryText());
+    for (FilledButton *button : std::as_const(_slotButtons))
+        button->setBackground(AppTheme::primaryButtonColor());
+    for (FilledButton *button : std::as_const(_buttons)) {
+        const bool back = button->objectName() == QLatin1String("backHomeButton");
+        button->setBackground(back ? AppTheme::secondaryButtonColor() : AppTheme::primaryButtonColor());
+    }
+    _overlay->setFields({st.loading, std::nullopt, std::nullopt, std::nullopt});
+}
