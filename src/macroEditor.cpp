@@ -16,12 +16,12 @@
 #include "i18n/localeSettings.h"
 #include "keySelection.h"
 
-#include <QDataStream>
-#include <QDropEvent>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -46,49 +46,74 @@ QString listStyle()
              AppTheme::primaryButtonColor().name(QColor::HexArgb));
 }
 
-// A list whose rows are reordered by dragging. The drop is handed over as (dragged row, row it was
-// dropped before) and the list is then redrawn from its owner's state; the view moves nothing itself.
+// A list whose rows are reordered by dragging one with the mouse: pressed on a row, moved further
+// than a click moves, and released before another row (or below the last). The list itself moves
+// nothing: it hands over (dragged row, row it was dropped before) and its owner redraws it. The drag
+// stays inside the list, so no system drag is involved.
 class ReorderList : public QListWidget {
 public:
     std::function<void(int from, int dropAt)> onMove;
 
-    ReorderList()
-    {
-        setDragDropMode(QAbstractItemView::InternalMove);
-        setDefaultDropAction(Qt::MoveAction);
-        setSelectionMode(QAbstractItemView::SingleSelection);
-    }
-
 protected:
-    void dropEvent(QDropEvent *event) override
+    void mousePressEvent(QMouseEvent *event) override
     {
-        const int from = draggedRow(event->mimeData());
+        QListWidget::mousePressEvent(event);
+        _from = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row() : -1;
+        _pressedAt = event->position().toPoint();
+        _dropAt = -1;
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
         const QPoint at = event->position().toPoint();
-        const QModelIndex over = indexAt(at);
-        int dropAt = count();
-        if (over.isValid())
-            dropAt = at.y() > visualRect(over).center().y() ? over.row() + 1 : over.row();
-        // Nothing for the view to move: the owner redraws the list from its state.
-        event->setDropAction(Qt::IgnoreAction);
-        event->accept();
-        if (event->source() == this && from >= 0 && onMove)
+        if (_from >= 0 && (event->buttons() & Qt::LeftButton) &&
+            (_dropAt >= 0 || (at - _pressedAt).manhattanLength() >= QApplication::startDragDistance())) {
+            _dropAt = dropRowAt(at);
+            viewport()->update();
+            return;  // a drag, not a selection sweep
+        }
+        QListWidget::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const int from = _from;
+        const int dropAt = _dropAt;
+        _from = -1;
+        _dropAt = -1;
+        if (dropAt < 0) {
+            QListWidget::mouseReleaseEvent(event);
+            return;
+        }
+        // The press had the view mark the row; the owner's redraw shows its own selection again.
+        setState(NoState);
+        viewport()->update();
+        if (onMove)
             onMove(from, dropAt);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QListWidget::paintEvent(event);
+        if (_dropAt < 0)
+            return;
+        // Where the row will land: a line above the row it goes before.
+        const int y = _dropAt < count() ? visualItemRect(item(_dropAt)).top()
+                                        : (count() ? visualItemRect(item(count() - 1)).bottom() + 1 : 0);
+        QPainter painter(viewport());
+        painter.setPen(QPen(AppTheme::primaryButtonColor(), 2));
+        painter.drawLine(0, y, viewport()->width(), y);
     }
 
 private:
-    // The first row in the item model's drag data: row, column and the item's roles, per item.
-    int draggedRow(const QMimeData *data) const
+    int dropRowAt(QPoint at) const
     {
-        const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
-        if (!data || !data->hasFormat(format))
-            return -1;
-        QByteArray bytes = data->data(format);
-        QDataStream stream(&bytes, QIODevice::ReadOnly);
-        int row = -1;
-        int column = -1;
-        stream >> row >> column;
-        return stream.status() == QDataStream::Ok ? row : -1;
+        const QModelIndex over = indexAt(at);
+        if (!over.isValid())
+            return at.y() < 0 ? 0 : count();
+        return at.y() > visualRect(over).center().y() ? over.row() + 1 : over.row();
     }
+
+    int _from = -1;
+    int _dropAt = -1;
+    QPoint _pressedAt;
 };
 
 QListWidget *makeList(QListWidget *list, const char *objectName)
