@@ -205,19 +205,31 @@ QWidget *MacroEditor::buildBody()
     return body;
 }
 
+QVBoxLayout *MacroEditor::headedColumn(QWidget *part, const QString &heading, const QString &hint)
+{
+    QVBoxLayout *layout = column(part);
+    _mainTexts.append(new TN(heading, 18, 500, ThemeColors::mainText(), part));
+    _hints.append(new TN(hint, 12, 400, ThemeColors::secondaryText(), part));
+    _hints.last()->setMinimumHeight(_hints.last()->fontMetrics().height());  // an empty hint keeps its line
+    layout->addWidget(_mainTexts.last());
+    layout->addWidget(_hints.last());
+    return layout;
+}
+
+void MacroEditor::connectRows(QListWidget *list, std::function<void(int)> onTap, std::function<void(int)> onDoubleTap)
+{
+    connect(list, &QListWidget::itemClicked, this, [list, onTap](QListWidgetItem *item) { onTap(list->row(item)); });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [list, onDoubleTap](QListWidgetItem *item) { onDoubleTap(list->row(item)); });
+}
+
 QWidget *MacroEditor::filesColumn()
 {
     const auto &t = texts();
     auto *part = new QWidget;
-    QVBoxLayout *layout = column(part);
-    _mainTexts.append(new TN(t.macro.files, 18, 500, ThemeColors::mainText(), part));
-    _hints.append(new TN(t.macro.loadConfig, 12, 400, ThemeColors::secondaryText(), part));
-    layout->addWidget(_mainTexts.last());
-    layout->addWidget(_hints.last());
+    QVBoxLayout *layout = headedColumn(part, t.macro.files, t.macro.loadConfig);
     _files = makeList(new QListWidget(part), "macroFileList");
-    connect(_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _logic->selectFile(_files->row(item)); });
-    connect(_files, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { _logic->readMacroFile(_files->row(item)); });
+    connectRows(_files, [this](int row) { _logic->selectFile(row); }, [this](int row) { _logic->readMacroFile(row); });
     layout->addWidget(_files);
 
     auto *saveRow = new QHBoxLayout;
@@ -249,16 +261,9 @@ QWidget *MacroEditor::commandsColumn()
 {
     const auto &t = texts();
     auto *part = new QWidget;
-    QVBoxLayout *layout = column(part);
-    _mainTexts.append(new TN(t.macro.commands, 18, 500, ThemeColors::mainText(), part));
-    _hints.append(new TN(t.macro.addCommand, 12, 400, ThemeColors::secondaryText(), part));
-    layout->addWidget(_mainTexts.last());
-    layout->addWidget(_hints.last());
+    QVBoxLayout *layout = headedColumn(part, t.macro.commands, t.macro.addCommand);
     _commands = makeList(new QListWidget(part), "commandList");
-    connect(_commands, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { _logic->selectCommand(_commands->row(item)); });
-    connect(_commands, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { _logic->addCommand(_commands->row(item)); });
+    connectRows(_commands, [this](int row) { _logic->selectCommand(row); }, [this](int row) { _logic->addCommand(row); });
     layout->addWidget(_commands);
     _mainTexts.append(new TN(t.macro.addPosition, 14, 400, ThemeColors::mainText(), part));
     layout->addWidget(_mainTexts.last());
@@ -275,12 +280,7 @@ QWidget *MacroEditor::stepsColumn()
 {
     const auto &t = texts();
     auto *part = new QWidget;
-    QVBoxLayout *layout = column(part);
-    _mainTexts.append(new TN(t.macro.config, 18, 500, ThemeColors::mainText(), part));
-    _hints.append(new TN(QString(), 12, 400, ThemeColors::secondaryText(), part));
-    _hints.last()->setMinimumHeight(_hints.first()->sizeHint().height());  // the empty hint keeps its line
-    layout->addWidget(_mainTexts.last());
-    layout->addWidget(_hints.last());
+    QVBoxLayout *layout = headedColumn(part, t.macro.config, QString());
     auto *steps = new ReorderList;
     steps->onMove = [this](int from, int dropAt) {
         _logic->moveCommand(from, dropAt);
@@ -288,9 +288,7 @@ QWidget *MacroEditor::stepsColumn()
     };
     _steps = makeList(steps, "stepList");
     _steps->setParent(part);
-    connect(_steps, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _logic->selectStep(_steps->row(item)); });
-    connect(_steps, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { _logic->editCommand(_steps->row(item)); });
+    connectRows(_steps, [this](int row) { _logic->selectStep(row); }, [this](int row) { _logic->editCommand(row); });
     layout->addWidget(_steps);
     auto *remove = new FilledButton(t.macro.deleteCommand, AppTheme::primaryButtonColor(), QSize(columnWidth, 40), part);
     remove->setObjectName(QStringLiteral("deleteCommandButton"));
@@ -300,6 +298,31 @@ QWidget *MacroEditor::stepsColumn()
     return part;
 }
 
+TextEditingField *MacroEditor::numberRow(QVBoxLayout *layout, QWidget *parent, const QString &label, qreal fontSize,
+                                         const char *name, int width, std::function<void(const QString &)> onEdited)
+{
+    auto *row = new QHBoxLayout;
+    _mainTexts.append(new TN(label + QStringLiteral(" :"), fontSize, 400, ThemeColors::mainText(), parent));
+    row->addWidget(_mainTexts.last());
+    auto *field = new TextEditingField(QString(), parent);
+    field->setObjectName(QString::fromLatin1(name) + QStringLiteral("Field"));
+    field->setAlignment(Qt::AlignRight);
+    field->setFixedWidth(width);
+    connect(field, &QLineEdit::textEdited, this, std::move(onEdited));
+    row->addWidget(field);
+    row->addStretch(1);
+    layout->addLayout(row);
+    return field;
+}
+
+TN *MacroEditor::errorLine(QVBoxLayout *layout, QWidget *parent, const QString &text, const char *name)
+{
+    auto *line = new TN(text, 12, 400, QColor::fromRgba(StatusLine::red), parent);
+    line->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(line);
+    return line;
+}
+
 QWidget *MacroEditor::settingsColumn()
 {
     const auto &t = texts();
@@ -307,20 +330,9 @@ QWidget *MacroEditor::settingsColumn()
     QVBoxLayout *layout = column(part);
     part->setFixedWidth(slotsPerRow * (slotButtonSize.width() + 6));
 
-    auto *iterationRow = new QHBoxLayout;
-    _mainTexts.append(new TN(t.macro.iteration + QStringLiteral(" :"), 16, 400, ThemeColors::mainText(), part));
-    iterationRow->addWidget(_mainTexts.last());
-    _iteration = new TextEditingField(state().iterationText, part);
-    _iteration->setObjectName(QStringLiteral("iterationField"));
-    _iteration->setAlignment(Qt::AlignRight);
-    _iteration->setFixedWidth(120);
-    connect(_iteration, &QLineEdit::textEdited, this, [this](const QString &text) { _logic->setIterationText(text); });
-    iterationRow->addWidget(_iteration);
-    iterationRow->addStretch(1);
-    layout->addLayout(iterationRow);
-    _iterationError = new TN(iterationNotANumber, 12, 400, QColor::fromRgba(StatusLine::red), part);
-    _iterationError->setObjectName(QStringLiteral("iterationError"));
-    layout->addWidget(_iterationError);
+    _iteration = numberRow(layout, part, t.macro.iteration, 16, "iteration", 120,
+                           [this](const QString &text) { _logic->setIterationText(text); });
+    _iterationError = errorLine(layout, part, iterationNotANumber, "iterationError");
     _hints.append(new TN(t.macro.zeroIteration, 12, 400, ThemeColors::secondaryText(), part));
     layout->addWidget(_hints.last());
 
@@ -338,20 +350,9 @@ QWidget *MacroEditor::settingsColumn()
     _releaseWaitRow = new QWidget(part);
     auto *waitColumn = new QVBoxLayout(_releaseWaitRow);
     waitColumn->setContentsMargins(0, 0, 0, 0);
-    auto *waitRow = new QHBoxLayout;
-    _mainTexts.append(new TN(t.macro.waitTime + QStringLiteral(" :"), 14, 400, ThemeColors::mainText(), _releaseWaitRow));
-    waitRow->addWidget(_mainTexts.last());
-    _releaseWait = new TextEditingField(state().releaseWaitText, _releaseWaitRow);
-    _releaseWait->setObjectName(QStringLiteral("releaseWaitField"));
-    _releaseWait->setAlignment(Qt::AlignRight);
-    _releaseWait->setFixedWidth(80);
-    connect(_releaseWait, &QLineEdit::textEdited, this, [this](const QString &text) { _logic->setReleaseWaitText(text); });
-    waitRow->addWidget(_releaseWait);
-    waitRow->addStretch(1);
-    waitColumn->addLayout(waitRow);
-    _releaseWaitError = new TN(t.macro.enterNumber, 12, 400, QColor::fromRgba(StatusLine::red), _releaseWaitRow);
-    _releaseWaitError->setObjectName(QStringLiteral("releaseWaitError"));
-    waitColumn->addWidget(_releaseWaitError);
+    _releaseWait = numberRow(waitColumn, _releaseWaitRow, t.macro.waitTime, 14, "releaseWait", 80,
+                             [this](const QString &text) { _logic->setReleaseWaitText(text); });
+    _releaseWaitError = errorLine(waitColumn, _releaseWaitRow, t.macro.enterNumber, "releaseWaitError");
     layout->addWidget(_releaseWaitRow);
     _releaseWaitRow->setVisible(state().avrdude());
 

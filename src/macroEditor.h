@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class BaseFrame;
 class DropdownItem;
 class FilledButton;
@@ -17,6 +19,7 @@ class QListWidget;
 class StatusLine;
 class TN;
 class TextEditingField;
+class QVBoxLayout;
 
 // The macro editor page: a settings screen pushes it with its port name, device name, key list and
 // parameter map and does not wait for it. Four columns: the macro files, the step types of the
@@ -41,6 +44,14 @@ public:
 
 private:
     QWidget *buildBody();
+    // A column under a heading and a hint line.
+    QVBoxLayout *headedColumn(QWidget *part, const QString &heading, const QString &hint);
+    // A tap and a double tap on a row, by row.
+    // A label and a right-aligned number field; the field reports every edit the user makes.
+    TextEditingField *numberRow(QVBoxLayout *layout, QWidget *parent, const QString &label, qreal fontSize,
+                                const char *name, int width, std::function<void(const QString &)> onEdited);
+    TN *errorLine(QVBoxLayout *layout, QWidget *parent, const QString &text, const char *name);
+    void connectRows(QListWidget *list, std::function<void(int)> onTap, std::function<void(int)> onDoubleTap);
     QWidget *filesColumn();
     QWidget *commandsColumn();
     QWidget *stepsColumn();

@@ -15,11 +15,11 @@
 #include "support/emulatedSerial.h"
 #include "support/qtPrinters.h"
 #include "support/testFiles.h"
+#include "support/workingFolder.h"
 
 #include <QDir>
 #include <QListWidget>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -34,8 +34,6 @@ protected:
     {
         registerKeyPickerPanels();
         ASSERT_TRUE(work.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(work.path());
         device = &serial.backend().addDevice(QStringLiteral("COM5"));
         window = shownWindow({1500, 900});
         stack = new NavigationStack(window.get());
@@ -49,11 +47,7 @@ protected:
         (void)stack->push<bool>(editor);
         QTest::qWait(20);
     }
-    void TearDown() override
-    {
-        window.reset();
-        QDir::setCurrent(previousFolder);
-    }
+    void TearDown() override { window.reset(); }
 
     template <typename W = QWidget>
     W *part(const char *name) const
@@ -147,8 +141,7 @@ protected:
                                                                         QString::fromLatin1(name))));
     }
 
-    QTemporaryDir work;
-    QString previousFolder;
+    TemporaryWorkingFolder work;
     EmulatedSerialScope serial{0.1};
     DeviceEmulator *device = nullptr;
     std::unique_ptr<QWidget> window;

@@ -113,6 +113,17 @@ QCoro::Task<> deleteStep(MacroSessionPtr s)
 
 QCoro::Task<> nothing() { co_return; }
 
+// A number field as the user types: the text is kept, an integer is taken at once, anything else
+// marks the field and leaves the value as it was.
+void takeNumber(const QString &text, QString &shown, bool &invalid, int &value)
+{
+    shown = text;
+    const std::optional<int> number = decimalValue(text);
+    invalid = !number;
+    if (number)
+        value = *number;
+}
+
 }  // namespace
 
 MacroEditorLogic::MacroEditorLogic(QString address, QString deviceName, QStringList keyList, QObject *parent)
@@ -229,22 +240,14 @@ void MacroEditorLogic::changeAddPosition(const QString &positionName)
 void MacroEditorLogic::setIterationText(const QString &text)
 {
     MacroEditorState &st = _session->state;
-    st.iterationText = text;
-    const std::optional<int> value = decimalValue(text);
-    st.iterationInvalid = !value;
-    if (value)
-        st.iterations = *value;
+    takeNumber(text, st.iterationText, st.iterationInvalid, st.iterations);
     _session->redraw();
 }
 
 void MacroEditorLogic::setReleaseWaitText(const QString &text)
 {
     MacroEditorState &st = _session->state;
-    st.releaseWaitText = text;
-    const std::optional<int> value = decimalValue(text);
-    st.releaseWaitInvalid = !value;
-    if (value)
-        st.writeKeyReleaseWait = *value;
+    takeNumber(text, st.releaseWaitText, st.releaseWaitInvalid, st.writeKeyReleaseWait);
     _session->redraw();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/linkFixture.h"
+#include "support/workingFolder.h"
 
 #include "core/macroEditorLogic.h"
 #include "common/const/keyCodeTables.h"
@@ -8,7 +9,6 @@
 
 #include <QCoroTask>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <deque>
 #include <memory>
@@ -22,13 +22,10 @@ protected:
     {
         LinkFixture::SetUp();
         ASSERT_TRUE(work.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(work.path());
     }
     void TearDown() override
     {
         editor.reset();
-        QDir::setCurrent(previousFolder);
         LinkFixture::TearDown();
     }
 
@@ -90,8 +87,7 @@ protected:
         return answer;
     }
 
-    QTemporaryDir work;
-    QString previousFolder;
+    TemporaryWorkingFolder work;
     QString deviceName;
     DeviceEmulator *device = nullptr;
     std::unique_ptr<MacroEditorLogic> editor;

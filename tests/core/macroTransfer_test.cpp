@@ -19,6 +19,14 @@ protected:
         ASSERT_EQ(shown().value(shown().size() - 1), texts().macro.loaded);
     }
     QList<QByteArray> sent() const { return device->receivedCommands(); }
+    // A file of the device with `count` times the same step.
+    static QByteArray fileOf(const char *head, const char *step, int count)
+    {
+        QByteArray file = head;
+        for (int i = 0; i < count; ++i)
+            file += QByteArray("\n") + step;
+        return file;
+    }
     QByteArray slotFile(const char *name) const { return fileContent(QDir(folder()).filePath(QString::fromLatin1(name))); }
 };
 
@@ -50,9 +58,7 @@ TEST_F(MacroTransfer, WritesTheSlotThenSavesItsFile)
 TEST_F(MacroTransfer, FifteenStepsInFortyEightWrites)
 {
     open("zorv-hollin");
-    QByteArray file = "zorv-hollin\n1\n0\n0";
-    for (int i = 0; i < 15; ++i)
-        file += "\nPress Key => Mouse_Up";
+    const QByteArray file = fileOf("zorv-hollin\n1\n0\n0", "Press Key => Mouse_Up", 15);
     load(file);
     run(editor->flashMacro(QStringLiteral("12")));
     ASSERT_EQ(sent().size(), 48);
@@ -72,9 +78,7 @@ TEST_F(MacroTransfer, RefusedMacrosSendNothingAndShowNoOverlay)
         int seconds;
         const char *releaseWait = nullptr;
     };
-    QByteArray sixteen = "zorv-hollin\n1\n1\n0";
-    for (int i = 0; i < 16; ++i)
-        sixteen += "\nPress Key => a";
+    const QByteArray sixteen = fileOf("zorv-hollin\n1\n1\n0", "Press Key => a", 16);
     const Case cases[] = {
         {"zorv-hollin", "", t.errCommand, 5},
         {"zorv-hollin", sixteen, t.errCommandLess15, 5},
@@ -141,9 +145,7 @@ TEST_F(MacroTransfer, OneCellFailingStopsTheTransferAndSavesNoFile)
 TEST_F(MacroTransfer, AClosedPageLetsTheWritesFinishAndIsNotTouched)
 {
     open("zorv-hollin");
-    QByteArray file = "zorv-hollin\n1\n1\n0";
-    for (int i = 0; i < 5; ++i)
-        file += "\nPress Key => a";
+    const QByteArray file = fileOf("zorv-hollin\n1\n1\n0", "Press Key => a", 5);
     load(file);
     QCoro::Task<> transfer = editor->flashMacro(QStringLiteral("2"));
     ASSERT_TRUE(waitUntil([this] { return sent().size() >= 3; }));
