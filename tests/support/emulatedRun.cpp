@@ -2,6 +2,10 @@
 
 #include "support/emulatedSerial.h"
 
+#include "appControl.h"
+#include "common/func/timeSource.h"
+#include "main2.h"
+
 #include <functional>
 
 namespace {
@@ -20,9 +24,21 @@ bool readInt(const QString &text, int &into)
 QString emulatedRunUsage()
 {
     return QStringLiteral(
-        "usage: runEmulated [--device NAME [--port P] [--manufacturer M] [--product P]\n"
-        "                   [--description D] [--version N] [--direction N]]...\n"
-        "                   [--site URL] [--screenshot FILE] [--settle MS]");
+        "usage: runEmulated [--device NAME [DEVICE OPTIONS]]... [--site URL] [--screenshot FILE [--settle MS]]\n"
+        "Runs the whole program against emulated devices, without hardware.\n"
+        "  --device NAME       plugs in a device that answers NAME to \"ready;\" (such as zorv-corvel);\n"
+        "                      the options after it describe that device:\n"
+        "    --port P          its port (default /dev/ttyACM0, /dev/ttyACM1, ... in order)\n"
+        "    --manufacturer M  the port's USB manufacturer (default \"Arduino LLC\")\n"
+        "    --product P       the port's USB product (default \"Zorvane(R4)\")\n"
+        "    --description D   the port's description\n"
+        "    --version N       the firmware version it answers (default 100)\n"
+        "    --direction N     its answer to \"direction;\" (default 0)\n"
+        "  --site URL          the maker's web site (default: an address where nothing answers)\n"
+        "  --screenshot FILE   saves the window as FILE once every card has finished identifying, then quits\n"
+        "  --settle MS         with --screenshot: waits MS milliseconds instead\n"
+        "  --help              this text\n"
+        "The run uses the program's own settings (language, display mode, tray and deep-seek mode).");
 }
 
 std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments, QString *error)
@@ -42,11 +58,15 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             *error = why;
         return std::nullopt;
     };
-    for (int i = 0; i < arguments.size(); i += 2) {
+    for (int i = 0; i < arguments.size(); ++i) {
         const QString &option = arguments[i];
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            options.help = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             return fail(option + QStringLiteral(" needs a value"));
-        const QString &value = arguments[i + 1];
+        const QString &value = arguments[++i];
         if (option == QLatin1String("--device")) {
             EmulatedDeviceChoice device;
             device.name = value;
@@ -61,13 +81,26 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
         } else if (option == QLatin1String("--screenshot")) {
             options.screenshot = value;
         } else if (option == QLatin1String("--settle")) {
-            if (!readInt(value, options.settleMs))
-                return fail(QStringLiteral("--settle needs a number, not ") + value);
+            int ms = 0;
+            if (!readInt(value, ms) || ms < 0)
+                return fail(QStringLiteral("--settle needs a number of milliseconds, not ") + value);
+            options.settleMs = ms;
         } else {
             return fail(QStringLiteral("unknown option ") + option);
         }
     }
     return options;
+}
+
+QCoro::Task<bool> homeSettled(QPointer<AppWindow> window, int limitMs)
+{
+    const qint64 deadline = monotonicMs() + scaledMs(limitMs);
+    while (window && window->home() && !window->home()->searchFinished()) {
+        if (monotonicMs() >= deadline)
+            co_return false;
+        co_await linkDelay(50);
+    }
+    co_return window && window->home();
 }
 
 void plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices)

@@ -11,13 +11,12 @@ const QString separator = QStringLiteral(" + ");
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt)
 {
-    const std::optional<KeyStringParts> split = splitKeyString(keyString);
-    if (!split)
+    const std::optional<KeyStringParts> parts = splitKeyString(keyString);
+    if (!parts)
         return std::nullopt;
-    const KeyStringParts &parts = *split;
-    const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts.key);
-    const std::optional<int> inner = keyNameToCode(keyList, keyCodeExt, parts.inner);
-    const std::optional<int> outer = keyNameToCode(keyList, keyCodeExt, parts.outer);
+    const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts->key);
+    const std::optional<int> inner = keyNameToCode(keyList, keyCodeExt, parts->inner);
+    const std::optional<int> outer = keyNameToCode(keyList, keyCodeExt, parts->outer);
     if (!code || !inner || !outer)
         return std::nullopt;
     return KeyCodes{*code, *inner, *outer};

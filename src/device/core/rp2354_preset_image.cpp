@@ -16,7 +16,7 @@ struct KeyLines {
 
 KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
 {
-    // A string with three or more separators counts as unassigned.
+    // A string without a defined split is stored as unassigned, like a key that does not resolve.
     const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
     const DeviceKeyCode stored = splitKeyCode(keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0));
     auto modifier = [&](const QString &label) {

@@ -78,7 +78,7 @@ TEST(ChannelCommands, KeyStringSplitAndUnknownParts)
         {"c", KeyStringParts{"", "", "c"}},
         {"L-Ctrl + c", KeyStringParts{"", "L-Ctrl", "c"}},
         {"L-Shift + L-Ctrl + c", KeyStringParts{"L-Shift", "L-Ctrl", "c"}},
-        {"a + b + c + d", std::nullopt},  // three separators: no parts, nothing to write
+        {"a + b + c + d", std::nullopt},  // no defined split: nothing may be written
         {"", KeyStringParts{"", "", ""}},
         {"+", KeyStringParts{"", "", "+"}},  // the separator has its blanks
     };
@@ -86,7 +86,7 @@ TEST(ChannelCommands, KeyStringSplitAndUnknownParts)
         EXPECT_EQ(splitKeyString(s.keyString), s.parts) << s.keyString.toStdString();
     const QStringList labels = qwerty();
     const QList<int> codes = pellin2().keyCodes;
-    for (const char *unknown : {"NoSuchKey", "L-Ctrl + NoSuchKey", "NoSuchKey + c", "Foo + Bar + c", "a + b + c + d"})
+    for (const char *unknown : {"NoSuchKey", "L-Ctrl + NoSuchKey", "NoSuchKey + c", "Foo + Bar + c"})
         EXPECT_EQ(keyStringToCodes(QString::fromLatin1(unknown), labels, codes), std::nullopt) << unknown;
     // Before the first load the list has no function-key names.
     EXPECT_EQ(keyStringToCodes(QStringLiteral("Macro.1"), arrayKeyQwertyJisExt(), codes), std::nullopt);
