@@ -1,6 +1,7 @@
 #include "macroEditor.h"
 
 #include "common/const/choiceLists.h"
+#include "common/func/backgroundStep.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/baseFrame.h"
@@ -161,19 +162,15 @@ void showText(TextEditingField *field, const QString &text)
 
 }  // namespace
 
-MacroEditor::MacroEditor(QString address_, QString deviceName_, QStringList keyList_, const ParamMap &params_,
+MacroEditor::MacroEditor(QString address_, QString deviceName_, QStringList keyList_, ScreenParams params_,
                          QWidget *parent)
-    : QWidget(parent), address(std::move(address_)), deviceName(std::move(deviceName_)),
-      keyList(std::move(keyList_)), params(params_),
-      _logic(new MacroEditorLogic(address, deviceName, keyList, this))
+    : LogicPage(new MacroEditorLogic(address_, deviceName_, keyList_), parent), address(std::move(address_)),
+      deviceName(std::move(deviceName_)), keyList(std::move(keyList_)), params(std::move(params_)),
+      _logic(static_cast<MacroEditorLogic *>(logic()))
 {
     setObjectName(QStringLiteral("macroEditor"));
     _logic->open();
-    _frame = new BaseFrame(texts().macro.title, buildBody(), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_frame);
-    _overlay = new OverlayLoading(this);
+    setUp(texts().macro.title, buildBody());
     connectLogic();
     refresh();
 }
@@ -183,14 +180,14 @@ void MacroEditor::connectLogic()
     // Each seam is used only while this page is there (the logic is its child).
     _logic->setSeams(
         [this](QString initialKey, int singleKey) {
-            return KeySelection::open(this, std::move(initialKey), keyList, params, deviceName, singleKey);
+            const ParamMap *map = params.get();
+            return KeySelection::open(this, std::move(initialKey), keyList, map ? *map : ParamMap(), deviceName,
+                                      singleKey);
         },
         [this](QString label, QString initialText) {
             return DialogUtils::showEditingDialog(this, std::move(label), std::move(initialText));
         },
         [this](QString message) { return DialogUtilsGeneral::showEditingDialog(this, std::move(message)); });
-    connect(_logic, &MacroEditorLogic::redraw, this, &MacroEditor::refresh);
-    connect(_logic, &MacroEditorLogic::statusShown, _status, &StatusLine::textUpdate);
 }
 
 QWidget *MacroEditor::buildBody()
@@ -205,15 +202,24 @@ QWidget *MacroEditor::buildBody()
     return body;
 }
 
-QVBoxLayout *MacroEditor::headedColumn(QWidget *part, const QString &heading, const QString &hint)
+QVBoxLayout *MacroEditor::headedColumn(QWidget *part, const QString &headingText, const QString &hint)
 {
     QVBoxLayout *layout = column(part);
-    _mainTexts.append(new TN(heading, 18, 500, ThemeColors::mainText(), part));
-    _hints.append(new TN(hint, 12, 400, ThemeColors::secondaryText(), part));
-    _hints.last()->setMinimumHeight(_hints.last()->fontMetrics().height());  // an empty hint keeps its line
-    layout->addWidget(_mainTexts.last());
-    layout->addWidget(_hints.last());
+    TN *title = heading(QString());
+    title->setText(headingText);
+    TN *hintLine = note(QString());
+    hintLine->setText(hint);
+    hintLine->setMinimumHeight(hintLine->fontMetrics().height());  // an empty hint keeps its line
+    layout->addWidget(title);
+    layout->addWidget(hintLine);
     return layout;
+}
+
+TN *MacroEditor::label(const QString &text, qreal size)
+{
+    TN *shown = heading(QString(), size);
+    shown->setText(text);
+    return shown;
 }
 
 void MacroEditor::connectRows(QListWidget *list, std::function<void(int)> onTap, std::function<void(int)> onDoubleTap)
@@ -240,8 +246,8 @@ QWidget *MacroEditor::filesColumn()
         std::function<void()> press;
     } buttons[] = {
         {t.save, "saveButton", [this] { _logic->saveMacrofile(); }},
-        {t.saveAs, "saveAsButton", [this] { _logic->saveAsMacrofile(); }},
-        {t.delete_, "deleteButton", [this] { _logic->deleteMacrofile(); }},
+        {t.saveAs, "saveAsButton", [this] { startWithoutWaiting(_logic->saveAsMacrofile()); }},
+        {t.delete_, "deleteButton", [this] { startWithoutWaiting(_logic->deleteMacrofile()); }},
     };
     for (const auto &b : buttons) {
         auto *button = new FilledButton(b.text, AppTheme::primaryButtonColor(), wideButtonSize, part);
@@ -263,10 +269,9 @@ QWidget *MacroEditor::commandsColumn()
     auto *part = new QWidget;
     QVBoxLayout *layout = headedColumn(part, t.macro.commands, t.macro.addCommand);
     _commands = makeList(new QListWidget(part), "commandList");
-    connectRows(_commands, [this](int row) { _logic->selectCommand(row); }, [this](int row) { _logic->addCommand(row); });
+    connectRows(_commands, [this](int row) { _logic->selectCommand(row); }, [this](int row) { startWithoutWaiting(_logic->addCommand(row)); });
     layout->addWidget(_commands);
-    _mainTexts.append(new TN(t.macro.addPosition, 14, 400, ThemeColors::mainText(), part));
-    layout->addWidget(_mainTexts.last());
+    layout->addWidget(label(t.macro.addPosition, 14));
     _position = new DropdownItem(
         {[this](const QString &, const QString &value) { _logic->changeAddPosition(value); }, QStringLiteral("position"),
          positionAdding(), positionAdding().first(), true},
@@ -288,22 +293,21 @@ QWidget *MacroEditor::stepsColumn()
     };
     _steps = makeList(steps, "stepList");
     _steps->setParent(part);
-    connectRows(_steps, [this](int row) { _logic->selectStep(row); }, [this](int row) { _logic->editCommand(row); });
+    connectRows(_steps, [this](int row) { _logic->selectStep(row); }, [this](int row) { startWithoutWaiting(_logic->editCommand(row)); });
     layout->addWidget(_steps);
     auto *remove = new FilledButton(t.macro.deleteCommand, AppTheme::primaryButtonColor(), QSize(columnWidth, 40), part);
     remove->setObjectName(QStringLiteral("deleteCommandButton"));
-    connect(remove, &QPushButton::clicked, this, [this] { _logic->deleteCommand(); });
+    connect(remove, &QPushButton::clicked, this, [this] { startWithoutWaiting(_logic->deleteCommand()); });
     _buttons.append(remove);
     layout->addWidget(remove);
     return part;
 }
 
-TextEditingField *MacroEditor::numberRow(QVBoxLayout *layout, QWidget *parent, const QString &label, qreal fontSize,
+TextEditingField *MacroEditor::numberRow(QVBoxLayout *layout, QWidget *parent, const QString &text, qreal fontSize,
                                          const char *name, int width, std::function<void(const QString &)> onEdited)
 {
     auto *row = new QHBoxLayout;
-    _mainTexts.append(new TN(label + QStringLiteral(" :"), fontSize, 400, ThemeColors::mainText(), parent));
-    row->addWidget(_mainTexts.last());
+    row->addWidget(label(text + QStringLiteral(" :"), fontSize));
     auto *field = new TextEditingField(QString(), parent);
     field->setObjectName(QString::fromLatin1(name) + QStringLiteral("Field"));
     field->setAlignment(Qt::AlignRight);
@@ -333,12 +337,12 @@ QWidget *MacroEditor::settingsColumn()
     _iteration = numberRow(layout, part, t.macro.iteration, 16, "iteration", 120,
                            [this](const QString &text) { _logic->setIterationText(text); });
     _iterationError = errorLine(layout, part, iterationNotANumber, "iterationError");
-    _hints.append(new TN(t.macro.zeroIteration, 12, 400, ThemeColors::secondaryText(), part));
-    layout->addWidget(_hints.last());
+    TN *zero = note(QString());
+    zero->setText(t.macro.zeroIteration);
+    layout->addWidget(zero);
 
     auto *modeRow = new QHBoxLayout;
-    _mainTexts.append(new TN(t.macro.mode + QStringLiteral(" :"), 16, 400, ThemeColors::mainText(), part));
-    modeRow->addWidget(_mainTexts.last());
+    modeRow->addWidget(label(t.macro.mode + QStringLiteral(" :"), 16));
     _mode = new DropdownItem({[this](const QString &, const QString &value) { _logic->changeIterationMode(value); },
                               QStringLiteral("mode"), state().modeNames, std::nullopt, true},
                              part);
@@ -357,36 +361,28 @@ QWidget *MacroEditor::settingsColumn()
     _releaseWaitRow->setVisible(state().avrdude());
 
     layout->addSpacing(8);
-    _mainTexts.append(new TN(t.macro.write, 18, 500, ThemeColors::mainText(), part));
-    layout->addWidget(_mainTexts.last());
+    layout->addWidget(label(t.macro.write, 18));
     _slotGrid = new QGridLayout;
     _slotGrid->setSpacing(6);
     for (int n = 1; n <= state().macroSlots.size(); ++n) {
         const QString label = QString::number(n);
         auto *button = new FilledButton(label, AppTheme::primaryButtonColor(), slotButtonSize, part);
         button->setObjectName(QStringLiteral("slotButton") + label);
-        connect(button, &QPushButton::clicked, this, [this, label] { _logic->flashMacro(label); });
+        connect(button, &QPushButton::clicked, this, [this, label] { startWithoutWaiting(_logic->flashMacro(label)); });
         _slotGrid->addWidget(button, (n - 1) / slotsPerRow, (n - 1) % slotsPerRow);
         _slotButtons.append(button);
     }
     layout->addLayout(_slotGrid);
 
-    _status = new StatusLine(14, 400, QColor::fromRgba(StatusLine::red), part);
-    _status->setWordWrap(true);
-    _status->setMinimumHeight(2 * _status->fontMetrics().height());  // the errors take two lines
-    layout->addWidget(_status);
+    StatusLine *status = statusLine();
+    status->setMinimumHeight(2 * status->fontMetrics().height());  // the errors take two lines
+    layout->addWidget(status);
     auto *back = new FilledButton(t.backHome, AppTheme::secondaryButtonColor(), QSize(160, 40), part);
     back->setObjectName(QStringLiteral("backHomeButton"));
-    connect(back, &QPushButton::clicked, this, &MacroEditor::backHome);
+    connect(back, &QPushButton::clicked, this, &MacroEditor::close);
     _buttons.append(back);
     layout->addWidget(back);
     return part;
-}
-
-void MacroEditor::backHome()
-{
-    if (NavigationStack *stack = NavigationStack::of(this))
-        stack->pop(this);
 }
 
 void MacroEditor::refresh()
@@ -406,15 +402,11 @@ void MacroEditor::refresh()
     _iterationError->setVisible(st.iterationInvalid);
     _releaseWaitError->setVisible(st.releaseWaitInvalid);
 
-    for (TN *text : std::as_const(_mainTexts))
-        text->setColor(ThemeColors::mainText());
-    for (TN *hint : std::as_const(_hints))
-        hint->setColor(ThemeColors::secondaryText());
     for (FilledButton *button : std::as_const(_slotButtons))
         button->setBackground(AppTheme::primaryButtonColor());
     for (FilledButton *button : std::as_const(_buttons)) {
         const bool back = button->objectName() == QLatin1String("backHomeButton");
         button->setBackground(back ? AppTheme::secondaryButtonColor() : AppTheme::primaryButtonColor());
     }
-    _overlay->setFields({st.loading, std::nullopt, std::nullopt, std::nullopt});
+    showBusy(st.loading);
 }

@@ -1,6 +1,7 @@
 #include "macroEditor.h"
 
 #include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
 #include "common/widget/modalPanel.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
@@ -40,11 +41,15 @@ protected:
         auto *layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(stack);
-        stack->setRoot(new QWidget);
-        const DeviceProfile &hollin = *DeviceRegistry::get("zorv-hollin");
+        auto *screen = new QWidget;  // the settings screen under the page, owner of the map
+        stack->setRoot(screen);
+        screenParams = DeviceRegistry::get("zorv-hollin")->defaultParams;
         editor = new MacroEditor(QStringLiteral("COM5"), QStringLiteral("zorv-hollin"),
-                                 *keyNamesForLayout(KeySet::Extended, 0), hollin.defaultParams);
-        (void)stack->push<bool>(editor);
+                                 *keyNamesForLayout(KeySet::Extended, 0), ScreenParams(screen, screenParams));
+        // What the status line was given; its own timers may clear it before a slow test looks.
+        QObject::connect(&editor->macroLogic(), &PageLogic::statusMessage,
+                         [this](const QString &message, int) { lastStatus = message; });
+        startWithoutWaiting(stack->push<bool>(editor));
         QTest::qWait(20);
     }
     void TearDown() override { window.reset(); }
@@ -70,14 +75,43 @@ protected:
         return chosen.isEmpty() ? -1 : list->row(chosen.first());
     }
     static QPoint rowCentre(QListWidget *list, int row) { return list->visualItemRect(list->item(row)).center(); }
-    void click(QListWidget *list, int row) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row)); }
+    // Every action ends with a few turns of the event loop: an answer resumes the waiting step,
+    // which changes the logic, whose page then draws itself again, each in a turn of its own.
+    static void redrawn()
+    {
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QTest::qWait(5);
+    }
+    void click(QListWidget *list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+        redrawn();
+    }
     // A user's double click: a click, then the second press that the system reports as a double click.
     void doubleClick(QListWidget *list, int row)
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+        redrawn();
     }
-    void press(const char *button) { QTest::mouseClick(part<QPushButton>(button), Qt::LeftButton); }
+    void press(const char *button)
+    {
+        QTest::mouseClick(part<QPushButton>(button), Qt::LeftButton);
+        redrawn();
+    }
+    void choose(const char *dropdown, int row)
+    {
+        ASSERT_TRUE(chooseDropdownRow(part<QComboBox>(dropdown), row));
+        redrawn();
+    }
+    void type(const char *field, const QString &text)
+    {
+        auto *edit = part<TextEditingField>(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        redrawn();
+    }
 
     // The key selection page opened by the editor: a key button, then OK (or Cancel).
     void pickKey(const QString &key, const char *close = "okButton")
@@ -92,7 +126,7 @@ protected:
         }
         QTest::mouseClick(picker->findChild<QAbstractButton *>(QString::fromLatin1(close)), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return stack->top() == editor; }));
-        QTest::qWait(5);
+        redrawn();
     }
     // The open dialog: its text field shows `shownText`; the answer is typed over it and confirmed.
     void answer(const QString &typed, const QString &shownText = QString())
@@ -106,14 +140,14 @@ protected:
         QTest::keyClicks(field, typed);
         QTest::keyClick(field, Qt::Key_Return);
         ASSERT_TRUE(waitUntil([this] { return window->findChild<ModalPanel *>() == nullptr; }));
-        QTest::qWait(5);
+        redrawn();
     }
     void confirm()
     {
         ASSERT_TRUE(waitUntil([this] { return window->findChild<ModalPanel *>() != nullptr; }));
         QTest::mouseClick(window->findChild<ModalPanel *>()->findChild<QPushButton *>("dialogOkButton"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return window->findChild<ModalPanel *>() == nullptr; }));
-        QTest::qWait(5);
+        redrawn();
     }
     // A step row dragged with the mouse and released on the lower half of another row (or below
     // the last with -1).
@@ -128,8 +162,9 @@ protected:
         QTest::mouseMove(view, (start + end) / 2);
         QTest::mouseMove(view, end);
         QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+        redrawn();
     }
-    QString status() const { return window->findChild<StatusLine *>()->text(); }
+    QString status() const { return lastStatus; }
     bool overlayShown() const
     {
         auto *overlay = window->findChild<OverlayLoading *>("overlayLoading");
@@ -147,6 +182,8 @@ protected:
     std::unique_ptr<QWidget> window;
     NavigationStack *stack = nullptr;
     MacroEditor *editor = nullptr;
+    ParamMap screenParams;
+    QString lastStatus;
 };
 
 TEST_F(MacroEditorPage, ComposedAsAUserWould)
@@ -168,7 +205,7 @@ TEST_F(MacroEditorPage, ComposedAsAUserWould)
 
     // Inserting above the second step.
     click(steps, 1);
-    ASSERT_TRUE(chooseDropdownRow(part<QComboBox>("positionDropdown"), 1));
+    choose("positionDropdown", 1);
     doubleClick(commands, 2);
     pickKey("b");
     EXPECT_EQ(rows(steps), (QStringList{"Press Key => a", "Write Key => b", "Wait msec => 150", "Release Key => a"}));
@@ -194,7 +231,7 @@ TEST_F(MacroEditorPage, ComposedAsAUserWould)
     EXPECT_EQ(selectedRow(steps), 2);
 
     // A mode change keeps the steps and offers the mode's Write steps.
-    ASSERT_TRUE(chooseDropdownRow(part<QComboBox>("modeDropdown"), 2));
+    choose("modeDropdown", 2);
     EXPECT_EQ(rows(commands), (QStringList{"Press Write", "Release Write"}));
     EXPECT_EQ(rows(steps).size(), 3);
     EXPECT_EQ(selectedRow(steps), -1);
@@ -202,14 +239,11 @@ TEST_F(MacroEditorPage, ComposedAsAUserWould)
 
 TEST_F(MacroEditorPage, TheIterationFieldTakesIntegersOnly)
 {
-    auto *field = part<TextEditingField>("iterationField");
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("ab"));
+    type("iterationField", QStringLiteral("ab"));
     EXPECT_TRUE(part<QWidget>("iterationError")->isVisible());
     EXPECT_EQ(part<TN>("iterationError")->text(), QStringLiteral("Enter the number."));
     EXPECT_EQ(editor->state().iterations, 1);
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("-4"));
+    type("iterationField", QStringLiteral("-4"));
     EXPECT_FALSE(part<QWidget>("iterationError")->isVisible());
     EXPECT_EQ(editor->state().iterations, -4);
     EXPECT_FALSE(window->findChild<QWidget *>("releaseWaitField")->isVisibleTo(editor)) << "only avrdude models";
@@ -223,6 +257,7 @@ TEST_F(MacroEditorPage, ASlotButtonWritesUnderTheOverlayAndListsTheSlotFile)
     QObject::connect(device, &DeviceEmulator::commandReceived, [&] { overlaySeen = overlaySeen || overlayShown(); });
     press("slotButton3");
     ASSERT_TRUE(waitUntil([this] { return status() == texts().macro.written; }, 5000));
+    redrawn();
     EXPECT_TRUE(overlaySeen);
     EXPECT_FALSE(overlayShown());
     EXPECT_EQ(device->receivedCommands(), (QList<QByteArray>{"31001;", "31011;", "31031;", "310497;", "31050;", "3106000;"}));
@@ -234,6 +269,7 @@ TEST_F(MacroEditorPage, ARefusedMacroShowsWhyWithoutTheOverlay)
 {
     press("slotButton1");
     EXPECT_EQ(status(), texts().macro.errCommand);
+    EXPECT_EQ(editor->statusText(), texts().macro.errCommand);
     EXPECT_FALSE(overlayShown());
     QTest::qWait(50);
     EXPECT_TRUE(device->receivedCommands().isEmpty());
@@ -254,7 +290,8 @@ TEST_F(MacroEditorPage, FilesSavedAndReadThroughTheButtonsAndTheList)
 
     ASSERT_TRUE(putFile(QDir(work.path()).filePath("user/macro/zorv-hollin/held"),
                         "zorv-hollin\n1\n4\n0\nSingleTap Write => a\nDoubleTap Write => L-Alt + b"));
-    editor->logic().loadFiles();  // as after any save
+    editor->macroLogic().loadFiles();  // as after any save
+    redrawn();
     doubleClick(list("macroFileList"), 0);
     EXPECT_EQ(status(), texts().macro.loaded);
     EXPECT_EQ(rows(list("stepList")), (QStringList{"SingleTap Write => a", "DoubleTap Write => L-Alt + b"}));
@@ -266,7 +303,8 @@ TEST_F(MacroEditorPage, APageClosedDuringATransferLetsTheWritesFinish)
 {
     ASSERT_TRUE(putFile(QDir(work.path()).filePath("user/macro/zorv-hollin/long"),
                         "zorv-hollin\n1\n1\n0\nPress Key => a\nPress Key => b\nPress Key => c\nPress Key => d"));
-    editor->logic().loadFiles();
+    editor->macroLogic().loadFiles();
+    redrawn();
     doubleClick(list("macroFileList"), 0);
     press("slotButton1");
     ASSERT_TRUE(waitUntil([this] { return device->receivedCommands().size() >= 4; }));

@@ -127,7 +127,7 @@ void takeNumber(const QString &text, QString &shown, bool &invalid, int &value)
 }  // namespace
 
 MacroEditorLogic::MacroEditorLogic(QString address, QString deviceName, QStringList keyList, QObject *parent)
-    : QObject(parent), _session(std::make_shared<MacroEditorSession>())
+    : PageLogic(parent), _session(std::make_shared<MacroEditorSession>())
 {
     _session->view = this;
     MacroEditorState &st = _session->state;

@@ -3,6 +3,8 @@
 #include "core/macroDocument.h"
 #include "core/macroEditorState.h"
 
+#include "core/pageLogic.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,12 +18,12 @@
 struct MacroEditorSession;
 
 // The macro editor's logic: the macro being composed, its files and its transfer to a slot of the
-// device. The page draws from state() on redraw() and supplies the key picker and the two dialogs.
+// device. The page draws from state() on changed() and supplies the key picker and the two dialogs.
 //
 // Operations that ask the user return a step that ends when the answer has been acted on; the page
 // starts them and does not wait. Once this object is gone a transfer already started still sends
 // every write and saves its slot file, but reports nothing and touches no page.
-class MacroEditorLogic : public QObject {
+class MacroEditorLogic : public PageLogic {
     Q_OBJECT
 public:
     // The key selection page: the chosen key string, nothing for Cancel. singleKey 1: no modifiers.
@@ -67,11 +69,6 @@ public:
     QCoro::Task<> deleteMacrofile();
     // A double tap on a file name: selects it and reads it into the editor.
     void readMacroFile(int index);
-
-signals:
-    void redraw();
-    // A status text to show for so many seconds.
-    void statusShown(const QString &text, int seconds);
 
 private:
     std::shared_ptr<MacroEditorSession> _session;

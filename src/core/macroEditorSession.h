@@ -20,13 +20,13 @@ struct MacroEditorSession {
     void redraw()
     {
         if (view)
-            emit view->redraw();
+            emit view->changed();
     }
     // Dropped once the page is gone.
     void textUpdate(const QString &text, int seconds = 5)
     {
         if (view)
-            emit view->statusShown(text, seconds);
+            view->textUpdate(text, seconds);
     }
     MacroDocument document() const
     {

@@ -44,9 +44,9 @@ protected:
         device = &ports().addDevice(QStringLiteral("COM5"));
         device->addressDigits = deviceName == QLatin1String("zorv-varrin") || deviceName == QLatin1String("zorv-pellin") ? 3 : 4;
         editor = std::make_unique<MacroEditorLogic>(QStringLiteral("COM5"), deviceName, keyListOf(deviceName));
-        QObject::connect(editor.get(), &MacroEditorLogic::statusShown,
+        QObject::connect(editor.get(), &PageLogic::statusMessage,
                          [this](const QString &text, int seconds) { statuses.append({text, seconds}); });
-        QObject::connect(editor.get(), &MacroEditorLogic::redraw, [this] {
+        QObject::connect(editor.get(), &PageLogic::changed, [this] {
             everLoading = everLoading || editor->state().loading;
         });
         editor->setSeams(

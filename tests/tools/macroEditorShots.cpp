@@ -6,6 +6,7 @@
 #include "support/emulatedSerial.h"
 
 #include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/displayMode.h"
 #include "common/widget/navigationStack.h"
@@ -29,6 +30,8 @@ namespace {
 struct Session {
     QWidget window;
     NavigationStack *stack = new NavigationStack(&window);
+    QWidget *screen = new QWidget;  // the settings screen under the page, owner of the map
+    ParamMap params;
     MacroEditor *editor = nullptr;
 
     Session(EmulatedSerialBackend &ports, const QString &deviceName)
@@ -36,7 +39,7 @@ struct Session {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(stack);
-        stack->setRoot(new QWidget);
+        stack->setRoot(screen);
         window.resize(1500, 820);
         if (!ports.device(QStringLiteral("COM3")))
             ports.addDevice(QStringLiteral("COM3"));
@@ -45,12 +48,12 @@ struct Session {
         const DeviceProfile *profile = DeviceRegistry::get(deviceName);
         const bool basic = profile && profile->updateMethod == QLatin1String("avrdude");
         device->addressDigits = basic ? 3 : 4;
-        ParamMap params = profile ? profile->defaultParams : ParamMap{};
+        params = profile ? profile->defaultParams : ParamMap{};
         const int layoutIndex = params.value(QStringLiteral("keyboard"));
         const QStringList keyList =
             keyNamesForLayout(basic ? KeySet::Basic : KeySet::Extended, layoutIndex).value_or(QStringList());
-        editor = new MacroEditor(QStringLiteral("COM3"), deviceName, keyList, params);
-        (void)stack->push<bool>(editor);
+        editor = new MacroEditor(QStringLiteral("COM3"), deviceName, keyList, ScreenParams(screen, params));
+        startWithoutWaiting(stack->push<bool>(editor));
         window.show();
     }
 };
@@ -88,7 +91,7 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder, const QStrin
         for (int mode : {0, 1}) {
             setDisplayMode(mode);
             Session session(ports, deviceName);
-            MacroEditorLogic &logic = session.editor->logic();
+            MacroEditorLogic &logic = session.editor->macroLogic();
             logic.readMacroFile(int(logic.state().fileList.indexOf(QStringLiteral("copy"))));
             logic.selectStep(2);
             logic.setIterationText(QStringLiteral("x"));
