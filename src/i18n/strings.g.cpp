@@ -6,7 +6,7 @@
 // mouse.osSettingUnavailable: the system page it speaks of exists only on Windows. The three messages
 // of the automatic-channel page about a channel file it could not read or save
 // (autoChannel.unreadableKept, autoChannel.unreadableLeft, autoChannel.saveFailed) are the
-// program's own too.
+// program's own too, and so is macro.errStepEncode, which names a macro step that has no cell values.
 
 #include "i18n/textTables.h"
 
@@ -201,6 +201,7 @@ void fillEnglishTexts(TextMembers &t)
     t.macro.waitTime = QStringLiteral(u"Release wait of Write key(msec)");
     t.macro.enterNumber = QStringLiteral(u"Enter the number.");
     t.macro.write = QStringLiteral(u"Macro Write to Device");
+    t.macro.errStepEncode = {QStringLiteral(u"Error:\nThis command cannot be written: "), QStringLiteral(u"")};
     t.input.title = QStringLiteral(u"Key Select");
     t.input.keyboard = QStringLiteral(u"Keyboard");
     t.input.nmf = QStringLiteral(u"Num Pad, Mouse & Functions");
@@ -432,6 +433,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.macro.waitTime = QStringLiteral(u"Write keyのリリース時間(ミリ秒)");
     t.macro.enterNumber = QStringLiteral(u"数値を入力して下さい。");
     t.macro.write = QStringLiteral(u"デバイスへマクロ書き込み");
+    t.macro.errStepEncode = {QStringLiteral(u"エラー:\n書き込めないコマンドがあります: "), QStringLiteral(u"")};
     t.input.title = QStringLiteral(u"キーの選択");
     t.input.keyboard = QStringLiteral(u"キーボード");
     t.input.nmf = QStringLiteral(u"テンキー, マウス & デバイス制御");
@@ -664,6 +666,7 @@ const TextTable &textTable()
         {u"macro.waitTime", [](const TextMembers &t) -> TextLookup { return t.macro.waitTime; }},
         {u"macro.enterNumber", [](const TextMembers &t) -> TextLookup { return t.macro.enterNumber; }},
         {u"macro.write", [](const TextMembers &t) -> TextLookup { return t.macro.write; }},
+        {u"macro.errStepEncode", [](const TextMembers &t) -> TextLookup { return t.macro.errStepEncode; }},
         {u"input.title", [](const TextMembers &t) -> TextLookup { return t.input.title; }},
         {u"input.keyboard", [](const TextMembers &t) -> TextLookup { return t.input.keyboard; }},
         {u"input.nmf", [](const TextMembers &t) -> TextLookup { return t.input.nmf; }},

@@ -218,6 +218,7 @@ struct StringsMacro {
     QString waitTime;
     QString enterNumber;
     QString write;
+    NameValueText errStepEncode;
 };
 
 struct StringsInput {
