@@ -2,7 +2,10 @@
 
 #include "common/func/console.h"
 #include "common/func/webAccess.h"
+#include "common/widget/iconButton.h"
 #include "common/widget/navigationStack.h"
+#include "common/widget/tn.h"
+#include "common/widget/zoomablePicture.h"
 #include "main2.h"
 #ifndef TOVRELIN_HOME_STAND_IN
 #include "common/func/appSettings.h"
@@ -83,15 +86,45 @@ TEST(AppControlTest, ImageWindowArgumentsTakeTheirDefaultsForWhatIsMissing)
     }
 }
 
-TEST(AppControlTest, TheImageWindowShowsThePlaceholderPicture)
-{
-    std::unique_ptr<QWidget> window(startImageWindow(parseImageWindowArguments({QStringLiteral("multi_window")})));
+struct ImageWindowCase {
+    QString json;
+    QString title;
+    bool picture;
+    QString missingText;  // under the broken-image icon
+};
 
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral(" - "));
-    const auto *picture = window->findChild<QLabel *>(QStringLiteral("imageWindowPicture"));
-    ASSERT_NE(picture, nullptr);
-    EXPECT_FALSE(picture->pixmap().isNull());
+TEST(AppControlTest, TheImageWindowShowsThePictureItIsGivenOrSaysWhatIsMissing)
+{
+    const QLocale before;
+    const ImageWindowCase cases[] = {
+        {QStringLiteral(R"({"viewPath":"asset/corvel/img/KeyStd.png","deviceName":"zorv-corvel","direction":"std"})"),
+         QStringLiteral("ZORV-CORVEL - STD"), true, {}},
+        {QString(), QStringLiteral(" - "), true, {}},  // the placeholder picture
+        {QStringLiteral("{not json"), QStringLiteral(" - "), true, {}},
+        {QStringLiteral(R"({"viewPath":"asset/none/img/KeyRH.png","deviceName":"zorv-none","direction":"rh"})"),
+         QStringLiteral("ZORV-NONE - RH"), false, QStringLiteral("Image not found:\nasset/none/img/KeyRH.png")},
+    };
+    for (const ImageWindowCase &c : cases) {
+        SCOPED_TRACE(c.json.toStdString());
+        std::unique_ptr<QWidget> window(
+            startImageWindow(parseImageWindowArguments({QStringLiteral("multi_window"), QStringLiteral("3"), c.json})));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), c.title);
+        EXPECT_EQ(window->pos(), QPoint(100, 100));
+        EXPECT_EQ(window->size(), QSize(800, 600));
+        const auto *title = window->findChild<TN *>(QStringLiteral("imageTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), c.title);
+        EXPECT_EQ(window->findChild<IconButton *>(QStringLiteral("imageCloseButton")), nullptr);
+        const auto *picture = window->findChild<ZoomablePicture *>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->hasPicture(), c.picture);
+        if (!c.picture) {
+            EXPECT_EQ(picture->missingText(), c.missingText);
+        }
+        EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+    }
+    QLocale::setDefault(before);
 }
 
 struct RunCommandCase {
