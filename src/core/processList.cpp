@@ -13,8 +13,8 @@ constexpr int listingLimitMs = 10000;
 QStringList processNamesFrom(const QString &output)
 {
     QStringList names;
-    for (const QString &piece : output.split(QLatin1Char('\n'))) {
-        const QString name = piece.trimmed();
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        const QString name = line.trimmed();
         if (!name.isEmpty())
             names.append(name);
     }
