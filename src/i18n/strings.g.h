@@ -87,6 +87,9 @@ struct StringsAutoChannel {
     QString processList;
     QString registeredProcess;
     QString enableAutoChannel;
+    NameValueText unreadableKept;
+    QString unreadableLeft;
+    QString saveFailed;
 };
 
 struct StringsMouse {
