@@ -11,7 +11,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
-#include "common/widget/styleSheet.h"
+#include "common/widget/textList.h"
 #include "common/widget/textEditingField.h"
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
@@ -37,15 +37,6 @@ const QSize wideButtonSize(120, 40);
 
 // The one text of the page that stays English in every language.
 const QString iterationNotANumber = QStringLiteral("Enter the number.");
-
-QString listStyle()
-{
-    return QStringLiteral("QListWidget { background: transparent; color: %1; border: 1px solid %2; outline: none; }"
-                          "QListWidget::item { padding: 5px 8px; border: none; }"
-                          "QListWidget::item:selected { background: %3; color: white; }")
-        .arg(ThemeColors::mainText().name(QColor::HexArgb), AppTheme::dividerColor().name(QColor::HexArgb),
-             AppTheme::primaryButtonColor().name(QColor::HexArgb));
-}
 
 // A list whose rows are reordered by dragging one with the mouse: pressed on a row, moved further
 // than a click moves, and released before another row (or below the last). The list itself moves
@@ -124,25 +115,6 @@ QListWidget *makeList(QListWidget *list, const char *objectName)
     list->setFont(AppFonts::textFont(14, 400));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
-}
-
-// Shows the rows and the selected one; the rows are rebuilt only when they changed.
-void showRows(QListWidget *list, const QStringList &rows, int selected)
-{
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown.append(list->item(i)->text());
-    if (shown != rows) {
-        list->clear();
-        list->addItems(rows);
-    }
-    if (selected >= 0 && selected < rows.size()) {
-        list->setCurrentRow(selected);
-    } else {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-    }
-    applyStyleSheet(list, listStyle());
 }
 
 QVBoxLayout *column(QWidget *widget)
@@ -388,9 +360,9 @@ QWidget *MacroEditor::settingsColumn()
 void MacroEditor::refresh()
 {
     const MacroEditorState &st = state();
-    showRows(_files, st.fileList, st.selectedFileIndex);
-    showRows(_commands, st.commandList, st.selectedCommandIndex);
-    showRows(_steps, st.macroSteps, st.selectedStepIndex);
+    showTextRows(_files, st.fileList, st.selectedFileIndex);
+    showTextRows(_commands, st.commandList, st.selectedCommandIndex);
+    showTextRows(_steps, st.macroSteps, st.selectedStepIndex);
     _position->setValue(positionAdding().value(st.addPosition));
     _mode->setFields({_mode->fields().onChanged, _mode->fields().key, st.modeNames,
                       st.macroMode >= 0 && st.macroMode < st.modeNames.size()
