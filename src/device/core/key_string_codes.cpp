@@ -1,36 +1,15 @@
 #include "device/core/key_string_codes.h"
 
 #include "common/const/keyCodeConversion.h"
-
-namespace {
-
-const QString separator = QStringLiteral(" + ");
-
-}  // namespace
-
-KeyStringParts splitKeyString(const QString &keyString)
-{
-    KeyStringParts parts;
-    const qsizetype first = keyString.indexOf(separator);
-    if (first < 0) {
-        parts.key = keyString;
-        return parts;
-    }
-    const qsizetype last = keyString.lastIndexOf(separator);
-    parts.key = keyString.mid(last + separator.size());
-    if (first == last) {
-        parts.inner = keyString.left(first);
-        return parts;
-    }
-    parts.outer = keyString.left(first);
-    parts.inner = keyString.mid(first + separator.size(), last - first - separator.size());
-    return parts;
-}
+#include "input/core/keyString.h"
 
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt)
 {
-    const KeyStringParts parts = splitKeyString(keyString);
+    const std::optional<KeyStringParts> split = splitKeyString(keyString);
+    if (!split)
+        return std::nullopt;
+    const KeyStringParts &parts = *split;
     const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts.key);
     const std::optional<int> inner = keyNameToCode(keyList, keyCodeExt, parts.inner);
     const std::optional<int> outer = keyNameToCode(keyList, keyCodeExt, parts.outer);
@@ -56,7 +35,7 @@ QString keyStringFromRegisters(const QString &previous, const KeyRegisters &regi
             continue;
         const std::optional<QString> label = keyCodeToName(keyList, keyCodeExt, *modifier);
         if (label && !label->isEmpty())
-            keyString = *label + separator + keyString;
+            keyString = *label + keySeparator.toString() + keyString;
     }
     return keyString;
 }

@@ -11,18 +11,9 @@
 // Key strings against device codes, through the active layout's labels (keyList) and the codes at
 // the same positions (keyCodeExt).
 
-// The three parts of a key string, split at the first and the last " + ": no separator gives the
-// key alone, one gives inner modifier and key, two or more give outer modifier, the text between the
-// first and the last separator as inner modifier, and the key. An absent part is "".
-struct KeyStringParts {
-    QString outer;
-    QString inner;
-    QString key;
-};
-KeyStringParts splitKeyString(const QString &keyString);
-
 // The codes of every part, or nothing when a part is not a label of keyList (nothing may then be
-// written). The empty key string gives code 0; a missing modifier 0.
+// written), and for a string with three or more separators. The empty key string gives code 0; a
+// missing modifier 0.
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt);
 

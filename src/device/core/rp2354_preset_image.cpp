@@ -2,6 +2,7 @@
 
 #include "common/const/keyCodeConversion.h"
 #include "device/core/key_string_codes.h"
+#include "input/core/keyString.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ struct KeyLines {
 
 KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
 {
-    const KeyStringParts parts = splitKeyString(keyString);
+    // A string with no defined split counts as unassigned.
+    const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
     const DeviceKeyCode stored = splitKeyCode(keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0));
     auto modifier = [&](const QString &label) {
         const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, label);

@@ -68,29 +68,12 @@ TEST(ChannelCommands, KeyWritesFromKeyStrings)
     EXPECT_EQ(keyRegisterWrites(plan, 0, 0, {255, 0, 0}).at(0), QStringLiteral("1000255;"));
 }
 
-TEST(ChannelCommands, KeyStringSplitAndUnknownParts)
+TEST(ChannelCommands, KeyStringsWithUnknownPartsHaveNoCodes)
 {
-    struct Split {
-        QString keyString;
-        KeyStringParts parts;
-    };
-    const Split splits[] = {
-        {"c", {"", "", "c"}},
-        {"L-Ctrl + c", {"", "L-Ctrl", "c"}},
-        {"L-Shift + L-Ctrl + c", {"L-Shift", "L-Ctrl", "c"}},
-        {"a + b + c + d", {"a", "b + c", "d"}},  // first and last separator decide
-        {"", {"", "", ""}},
-        {"+", {"", "", "+"}},                     // the separator has its blanks
-    };
-    for (const Split &s : splits) {
-        const KeyStringParts parts = splitKeyString(s.keyString);
-        EXPECT_EQ(parts.outer, s.parts.outer) << s.keyString.toStdString();
-        EXPECT_EQ(parts.inner, s.parts.inner) << s.keyString.toStdString();
-        EXPECT_EQ(parts.key, s.parts.key) << s.keyString.toStdString();
-    }
     const QStringList labels = qwerty();
     const QList<int> codes = pellin2().keyCodes;
-    for (const char *unknown : {"NoSuchKey", "L-Ctrl + NoSuchKey", "NoSuchKey + c", "Foo + Bar + c"})
+    for (const char *unknown : {"NoSuchKey", "L-Ctrl + NoSuchKey", "NoSuchKey + c", "Foo + Bar + c",
+                                "L-Ctrl + L-Shift + L-Alt + c"})
         EXPECT_EQ(keyStringToCodes(QString::fromLatin1(unknown), labels, codes), std::nullopt) << unknown;
     // Before the first load the list has no function-key names.
     EXPECT_EQ(keyStringToCodes(QStringLiteral("Macro.1"), arrayKeyQwertyJisExt(), codes), std::nullopt);
