@@ -7,6 +7,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/translationProvider.h"
 #include "i18n/localeSettings.h"
+#include "device/settingScreens.h"
 #include "input/deviceUnique.h"
 #include "main2.h"
 #include "platform/core/windowHost.h"
@@ -96,6 +97,7 @@ AppWindow *startMainWindow()
     QApplication::setFont(AppFonts::textFont(14, 400));
     LocaleSettings::instance().setLocale(AppLocale::en);
     registerKeyPickerPanels();
+    registerSettingScreens();
     auto *window = new AppWindow;
     setWindowHost(std::make_shared<MainWindowHost>(window));
     setupWindow();

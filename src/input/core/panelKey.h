@@ -25,6 +25,8 @@ inline constexpr QRgb red = 0xFFF44336;
 inline constexpr QRgb deepOrange = 0xFFFF5722;
 inline constexpr QRgb brown = 0xFF795548;
 inline constexpr QRgb deepPurple = 0xFF673AB7;
+inline constexpr QRgb pink = 0xFFE91E63;
+inline constexpr QRgb lightBlue = 0xFF03A9F4;
 inline constexpr QRgb pinkHalf = 0x80E91E63; // pink at half opacity
 } // namespace KeyColour
 
