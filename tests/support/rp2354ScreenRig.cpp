@@ -9,8 +9,12 @@
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
 #include "device/settingScreens.h"
+#include "keySelection.h"
+#include "common/widget/widgetTestSupport.h"
 
 #include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -33,6 +37,12 @@ Rp2354ScreenRig::Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &de
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
     host = new DeviceSetting(deviceName, direction, port);
+    if (Rp2354SettingPage *screen = page()) {
+        QObject::connect(&screen->logic(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
+            if (!text.isEmpty())
+                statuses.append(text);
+        });
+    }
 }
 
 Rp2354ScreenRig::~Rp2354ScreenRig()
@@ -67,10 +77,10 @@ void Rp2354ScreenRig::settle()
 
 QWidget *Rp2354ScreenRig::shown(const QString &objectName) const
 {
-    QWidget *top = stack->top();
+    // The pages under the top one are hidden; the dialogs stand on the window.
     QWidget *found = nullptr;
-    for (QWidget *w : top->findChildren<QWidget *>(objectName)) {
-        if (w->isVisibleTo(top))
+    for (QWidget *w : window->findChildren<QWidget *>(objectName)) {
+        if (w->isVisibleTo(window.get()))
             found = w;
     }
     return found;
@@ -95,6 +105,7 @@ void Rp2354ScreenRig::click(const QString &objectName)
         return;
     }
     QTest::mouseClick(w, Qt::LeftButton);
+    settle();
 }
 
 void Rp2354ScreenRig::clickFile(int row)
@@ -114,6 +125,7 @@ void Rp2354ScreenRig::doubleClickFile(int row)
     const QRect place = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    settle();
 }
 
 void Rp2354ScreenRig::choose(const QString &dropdownName, const QString &item)
@@ -126,6 +138,13 @@ void Rp2354ScreenRig::choose(const QString &dropdownName, const QString &item)
     const int index = int(dropdown->fields().items.indexOf(item));
     ASSERT_GE(index, 0) << item.toStdString() << " is no item of " << dropdownName.toStdString();
     emit dropdown->activated(index);  // what a choice in its menu sends
+    settle();
+}
+
+QString Rp2354ScreenRig::label(const QString &objectName) const
+{
+    const auto *l = qobject_cast<QLabel *>(shown(objectName));
+    return l ? l->text() : QStringLiteral("<none>");
 }
 
 std::optional<QString> Rp2354ScreenRig::dropdownValue(const QString &dropdownName) const
@@ -136,18 +155,69 @@ std::optional<QString> Rp2354ScreenRig::dropdownValue(const QString &dropdownNam
     return dropdown->currentText();
 }
 
-void Rp2354ScreenRig::drag(const QString &sliderName, const QList<double> &values)
+SliderTrack *Rp2354ScreenRig::slider(const QString &sliderName) const
 {
-    auto *slider = qobject_cast<SliderTrack *>(shown(sliderName));
-    if (!slider || values.isEmpty()) {
-        ADD_FAILURE() << sliderName.toStdString() << " is not on show";
+    return qobject_cast<SliderTrack *>(shown(sliderName));
+}
+
+void Rp2354ScreenRig::pressSlider(const QString &sliderName, double value)
+{
+    SliderTrack *track = slider(sliderName);
+    ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
+    QTest::mousePress(track, Qt::LeftButton, {}, QPoint(track->positionOf(value), track->height() / 2));
+}
+
+void Rp2354ScreenRig::moveSlider(const QString &sliderName, double value)
+{
+    SliderTrack *track = slider(sliderName);
+    ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
+    QTest::mouseMove(track, QPoint(track->positionOf(value), track->height() / 2));
+}
+
+void Rp2354ScreenRig::releaseSlider(const QString &sliderName)
+{
+    SliderTrack *track = slider(sliderName);
+    ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
+    QTest::mouseRelease(track, Qt::LeftButton, {}, QPoint(track->positionOf(track->value()), track->height() / 2));
+    settle();
+}
+
+void Rp2354ScreenRig::pickKey(const QString &key, const std::optional<QString> &keyString)
+{
+    click(QStringLiteral("key:") + key);
+    if (!waitUntil([this] { return qobject_cast<KeySelection *>(stack->top()) != nullptr; })) {
+        ADD_FAILURE() << "no key picker for " << key.toStdString();
         return;
     }
-    const int y = slider->height() / 2;
-    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->positionOf(values.first()), y));
-    for (qsizetype i = 1; i < values.size(); ++i)
-        QTest::mouseMove(slider, QPoint(slider->positionOf(values[i]), y));
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->positionOf(values.last()), y));
+    auto *picker = qobject_cast<KeySelection *>(stack->top());
+    EXPECT_EQ(picker->initialKey, page()->state().keys.value(key));
+    if (keyString)
+        picker->setKey(*keyString);
+    click(keyString ? QStringLiteral("okButton") : QStringLiteral("cancelButton"));
+    QCoreApplication::processEvents();
+    settle();
+}
+
+void Rp2354ScreenRig::answerText(const std::optional<QString> &text)
+{
+    if (!waitUntil([this] { return shown(QStringLiteral("dialogTextField")) != nullptr; })) {
+        ADD_FAILURE() << "no text dialog";
+        return;
+    }
+    if (text)
+        qobject_cast<QLineEdit *>(shown(QStringLiteral("dialogTextField")))->setText(*text);
+    click(text ? QStringLiteral("dialogOkButton") : QStringLiteral("dialogCancelButton"));
+    settle();
+}
+
+void Rp2354ScreenRig::answerQuestion(bool yes)
+{
+    if (!waitUntil([this] { return shown(QStringLiteral("generalDialog")) != nullptr; })) {
+        ADD_FAILURE() << "no question";
+        return;
+    }
+    click(yes ? QStringLiteral("dialogOkButton") : QStringLiteral("dialogCancelButton"));
+    settle();
 }
 
 QString Rp2354ScreenRig::status() const

@@ -48,19 +48,36 @@ public:
     QWidget *shown(const QString &objectName) const;
     Rp2354KeyButton *keyButton(const QString &key) const;
     QString keyText(const QString &key) const;  // what the shown button of the key reads, or "<none>"
+    // Clicks the shown widget and lets what it started settle.
     void click(const QString &objectName);
     void doubleClickFile(int row);
     void clickFile(int row);
     // Chooses an item of the shown drop-down with that object name, as from its menu.
     void choose(const QString &dropdownName, const QString &item);
     std::optional<QString> dropdownValue(const QString &dropdownName) const;  // the item it shows
-    // Presses the slider at the value, moves it to each further value and lets go.
-    void drag(const QString &sliderName, const QList<double> &values);
-    QString status() const;
+    QString label(const QString &objectName) const;  // the text of a shown label, or "<none>"
+    // A drag of the shown slider: pressed at a value, moved to others, let go where it stands.
+    SliderTrack *slider(const QString &sliderName) const;
+    void pressSlider(const QString &sliderName, double value);
+    void moveSlider(const QString &sliderName, double value);
+    void releaseSlider(const QString &sliderName);
+    // Chooses a key on the key picker that a press of the key's button opens: OK with the key string,
+    // or Cancel when there is none.
+    void pickKey(const QString &key, const std::optional<QString> &keyString);
+    // Answers the dialog that comes up: the text (or Cancel without one), yes or no.
+    void answerText(const std::optional<QString> &text);
+    void answerQuestion(bool yes);
+    QString status() const;  // what the status line shows now
+    QStringList statuses;    // every message it was given, in order (clearings left out)
+    QString lastStatus() const { return statuses.isEmpty() ? QStringLiteral("<none>") : statuses.last(); }
     bool busy() const;  // the busy layer is on show
 
     // Every command the device received, and only those that change it (no queries or transfer).
     QList<QByteArray> sent() const { return device.receivedCommands(); }
     QList<QByteArray> writes() const;
-    void forget() { device.clearReceived(); }
+    void forget()
+    {
+        device.clearReceived();
+        statuses.clear();
+    }
 };
