@@ -117,7 +117,7 @@ void Rp2354ScreenRig::clickFile(int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
 }
 
-void Rp2354ScreenRig::doubleClickFile(int row)
+void Rp2354ScreenRig::doubleClickFile(int row, bool wait)
 {
     auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));
     ASSERT_NE(list, nullptr);
@@ -125,7 +125,8 @@ void Rp2354ScreenRig::doubleClickFile(int row)
     const QRect place = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
-    settle();
+    if (wait)
+        settle();
 }
 
 void Rp2354ScreenRig::choose(const QString &dropdownName, const QString &item)

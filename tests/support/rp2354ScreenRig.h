@@ -50,7 +50,7 @@ public:
     QString keyText(const QString &key) const;  // what the shown button of the key reads, or "<none>"
     // Clicks the shown widget and lets what it started settle.
     void click(const QString &objectName);
-    void doubleClickFile(int row);
+    void doubleClickFile(int row, bool wait = true);
     void clickFile(int row);
     // Chooses an item of the shown drop-down with that object name, as from its menu.
     void choose(const QString &dropdownName, const QString &item);
