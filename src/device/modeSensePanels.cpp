@@ -4,13 +4,12 @@
 #include "common/func/picture.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/dropdownItem.h"
-#include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
+#include "device/panelFrame.h"
 #include "device/rp2354_setting_mixin.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -44,7 +43,7 @@ ModeSensePanels::ModeSensePanels(Rp2354SettingPage &page, const QString &panelKe
         _modePanels[kind] = panel;
         _modeArea->layout()->addWidget(panel);
     }
-    const std::pair<ModePanel, QFrame *> senses[] = {
+    const std::pair<ModePanel, PanelFrame *> senses[] = {
         {ModePanel::Work, senseWork()}, {ModePanel::Game, senseGame()}, {ModePanel::Pad, sensePad()}};
     for (const auto &[kind, panel] : senses) {
         _sensePanels[kind] = panel;
@@ -76,7 +75,7 @@ QWidget *ModeSensePanels::modeMouse()
 // The stick emulation choice, the panel key and the stick picture.
 QWidget *ModeSensePanels::modePad()
 {
-    QFrame *panel = tinted(QStringLiteral("modePad"), Tint::Pink);
+    PanelFrame *panel = tinted(QStringLiteral("modePad"), Tint::Pink);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(heading(Heading::StickEmulation));
     layout->addWidget(dropdown(QStringLiteral("stick"), QStringLiteral("stickMode"), _page.profile().stickModeLabels,
@@ -91,17 +90,17 @@ QWidget *ModeSensePanels::modePad()
     return panel;
 }
 
-QFrame *ModeSensePanels::senseWork()
+PanelFrame *ModeSensePanels::senseWork()
 {
-    QFrame *panel = tinted(QStringLiteral("senseWork"), Tint::Orange);
+    PanelFrame *panel = tinted(QStringLiteral("senseWork"), Tint::Orange);
     panel->layout()->addWidget(heading(Heading::Sensitivity));
     addDirections(panel->layout(), false);
     return panel;
 }
 
-QFrame *ModeSensePanels::senseGame()
+PanelFrame *ModeSensePanels::senseGame()
 {
-    QFrame *panel = tinted(QStringLiteral("senseGame"), Tint::Orange);
+    PanelFrame *panel = tinted(QStringLiteral("senseGame"), Tint::Orange);
     QLayout *layout = panel->layout();
     layout->addWidget(heading(Heading::Fwd2Sensitivity));
     layout->addWidget(dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), arrayFwd2Sensitivity(),
@@ -111,9 +110,9 @@ QFrame *ModeSensePanels::senseGame()
     return panel;
 }
 
-QFrame *ModeSensePanels::sensePad()
+PanelFrame *ModeSensePanels::sensePad()
 {
-    QFrame *panel = tinted(QStringLiteral("sensePad"), Tint::Pink);
+    PanelFrame *panel = tinted(QStringLiteral("sensePad"), Tint::Pink);
     panel->layout()->addWidget(heading(Heading::Sensitivity));
     addDirections(panel->layout(), true);
     return panel;
@@ -141,9 +140,9 @@ void ModeSensePanels::addDirections(QLayout *layout, bool withAxes)
     }
 }
 
-QFrame *ModeSensePanels::tinted(const QString &objectName, Tint tint)
+PanelFrame *ModeSensePanels::tinted(const QString &objectName, Tint tint)
 {
-    auto *frame = new QFrame;
+    auto *frame = new PanelFrame;
     frame->setObjectName(objectName);
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(10, 6, 10, 8);
@@ -197,7 +196,6 @@ void ModeSensePanels::refresh()
     for (const auto &[frame, tint] : std::as_const(_tinted)) {
         const QColor fill = tint == Tint::Orange ? ThemeColors::byMode(0xFF5A3A12, 0xFFFFE0B2)
                                                  : ThemeColors::byMode(0xFF5A2035, 0xFFF8BBD0);
-        applyStyleSheet(frame, QStringLiteral("QFrame#%1 { background: %2; border-radius: 6px; }")
-                                   .arg(frame->objectName(), fill.name()));
+        frame->setColors(fill, Qt::transparent);
     }
 }

@@ -10,7 +10,7 @@
 #include <map>
 
 class DropdownItem;
-class QFrame;
+class PanelFrame;
 class QLayout;
 class Rp2354SettingPage;
 class TN;
@@ -36,12 +36,12 @@ private:
     QWidget *modeGame();
     QWidget *modeMouse();
     QWidget *modePad();
-    QFrame *senseWork();
-    QFrame *senseGame();
-    QFrame *sensePad();
+    PanelFrame *senseWork();
+    PanelFrame *senseGame();
+    PanelFrame *sensePad();
     enum class Heading { Sensitivity, Fwd2Sensitivity, StickEmulation };
     enum class Tint { Orange, Pink };
-    QFrame *tinted(const QString &objectName, Tint tint);
+    PanelFrame *tinted(const QString &objectName, Tint tint);
     TN *heading(Heading kind);
     DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
                            QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
@@ -52,14 +52,14 @@ private:
     QWidget *_modeArea;
     QWidget *_senseArea;
     std::map<ModePanel, QWidget *> _modePanels;
-    std::map<ModePanel, QFrame *> _sensePanels;
+    std::map<ModePanel, PanelFrame *> _sensePanels;
     struct Choice {
         DropdownItem *dropdown;
         QString param;  // the parameter it shows
     };
     QList<Choice> _choices;
     QList<std::pair<TN *, Heading>> _headings;
-    QList<std::pair<QFrame *, Tint>> _tinted;
+    QList<std::pair<PanelFrame *, Tint>> _tinted;
     QList<TN *> _axisLabels;
     ModePanel _shown = ModePanel::Work;
 };

@@ -5,16 +5,15 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/filledButton.h"
 #include "common/widget/sliderTrack.h"
-#include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "device/core/led_dot.h"
 #include "device/core/rp2354_mode_panels.h"
+#include "device/panelFrame.h"
 #include "device/rp2354_setting_mixin.h"
 #include "device/screenPages.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -132,9 +131,9 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
     row->addStretch(1);
 }
 
-QFrame *Rp2354ConditionPanel::box()
+PanelFrame *Rp2354ConditionPanel::box()
 {
-    auto *frame = new QFrame;
+    auto *frame = new PanelFrame;
     frame->setObjectName(QStringLiteral("conditionBox"));
     frame->setFixedHeight(boxHeight);
     return frame;
@@ -212,13 +211,6 @@ void Rp2354ConditionPanel::refresh()
     _other->setText(t.main2.preference);
     for (FilledButton *b : {_mouse, _other})
         b->setBackground(AppTheme::primaryButtonColor());
-    paintBoxes();
-}
-
-void Rp2354ConditionPanel::paintBoxes()
-{
-    const QString sheet = QStringLiteral("QFrame#conditionBox { border: 1px solid %1; border-radius: 6px; }")
-                              .arg(AppTheme::dividerColor().name());
-    applyStyleSheet(_first, sheet);
-    applyStyleSheet(_second, sheet);
+    for (PanelFrame *box : {_first, _second})
+        box->setColors(Qt::transparent, AppTheme::dividerColor());
 }

@@ -6,7 +6,7 @@
 
 class DropdownItem;
 class FilledButton;
-class QFrame;
+class PanelFrame;
 class Rp2354SettingPage;
 class SliderTrack;
 class TN;
@@ -42,13 +42,12 @@ private:
         bool dragging = false;
     };
 
-    QFrame *box();
+    PanelFrame *box();
     QWidget *ledColumn();
-    void paintBoxes();
 
     Rp2354SettingPage &_page;
-    QFrame *_first;
-    QFrame *_second;
+    PanelFrame *_first;
+    PanelFrame *_second;
     TN *_channelLabel;
     DropdownItem *_channel;
     TN *_modeLabel = nullptr;

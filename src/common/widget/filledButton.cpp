@@ -47,6 +47,10 @@ void FilledButton::paintEvent(QPaintEvent *)
     }
     constexpr int padding = 8;
     const QRect area = rect().adjusted(padding, 0, -padding, 0);
-    painter.drawText(area, int(_alignment) | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    if (_elidedFrom != text() || _elidedWidth != area.width()) {
+        _elidedFrom = text();
+        _elidedWidth = area.width();
+        _elided = fontMetrics().elidedText(_elidedFrom, Qt::ElideRight, _elidedWidth);
+    }
+    painter.drawText(area, int(_alignment) | Qt::AlignVCenter, _elided);
 }

@@ -23,4 +23,8 @@ private:
     QColor _background;
     QSize _size;
     Qt::Alignment _alignment = Qt::AlignCenter;
+    // The cut-short label of the last paint: working it out lays the text out again.
+    QString _elidedFrom;
+    int _elidedWidth = -1;
+    QString _elided;
 };
