@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,3 +25,29 @@ inline double benchRatio(const char *name, double mandatedMs, int runs, const st
                 ratio <= 1.05 ? "" : "(over 1.05)");
     return ratio;
 }
+
+// The longest time the event loop went without turning while it runs: a 1 ms timer notes the gaps
+// between its ticks (a gap includes the 1 ms the timer waits by itself).
+class StallProbe {
+public:
+    StallProbe()
+    {
+        _timer.setTimerType(Qt::PreciseTimer);
+        _timer.setInterval(1);
+        QObject::connect(&_timer, &QTimer::timeout, [this] {
+            const qint64 now = _clock.nsecsElapsed();
+            _longestNs = std::max(_longestNs, now - _lastNs);
+            _lastNs = now;
+        });
+        _clock.start();
+        _lastNs = _clock.nsecsElapsed();
+        _timer.start();
+    }
+    double longestMs() const { return double(_longestNs) / 1e6; }
+
+private:
+    QTimer _timer;
+    QElapsedTimer _clock;
+    qint64 _lastNs = 0;
+    qint64 _longestNs = 0;
+};

@@ -5,10 +5,14 @@
 #include "support/emulatedSerial.h"
 
 #include "common/func/console.h"
+#include "common/func/dumpLineAssembler.h"
 #include "common/func/serialLink.h"
+#include "common/func/timeSource.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
+
+#include <thread>
 
 int main(int argc, char **argv)
 {
@@ -37,5 +41,36 @@ int main(int argc, char **argv)
         QCoro::waitFor(deviceDataFetch(port, QStringLiteral("channel01;"), [](const QString &) {}));
     }));
     std::printf("worst ratio %.3f (target at most 1.05)\n", worst);
-    return 0;
+
+    // A dump that streams during the listening window in 16-byte blocks a millisecond apart (what a
+    // 115200-baud device sends), to a receiver that needs 3 ms a block: read whole, and the event
+    // loop keeps turning meanwhile.
+    device.script("channel02;", DeviceEmulator::dumpReply(dump, 16, 1, 500));
+    DumpLineAssembler assembler;
+    QStringList assembled;
+    int blocks = 0;
+    double stall = 0;
+    {
+        StallProbe probe;
+        QCoro::waitFor(deviceDataFetch(port, QStringLiteral("channel02;"), [&](const QString &block) {
+            ++blocks;
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            assembled += assembler.feed(block);
+        }));
+        stall = probe.longestMs();
+    }
+    assembled += assembler.flush();
+    // The same probe over an idle loop of the same length: what the machine itself adds.
+    double idle = 0;
+    {
+        StallProbe probe;
+        QCoro::waitFor(linkDelay(1700));
+        idle = probe.longestMs();
+    }
+    const bool whole = assembled == dump;
+    std::printf("%-20s %d of %d lines in %d blocks  longest event-loop stall %.1f ms (target under 16 ms; "
+                "idle loop %.1f ms) %s\n",
+                "slowReceiverDump", int(assembled.size()), int(dump.size()), blocks, stall, idle,
+                whole && stall < 16 ? "" : "(missed)");
+    return whole ? 0 : 1;
 }

@@ -38,13 +38,22 @@ void takeText(const QJsonObject &object, const char *key, QString &into)
         into = value.toString();
 }
 
+const QSize minimumWindowSize(1200, 720);
+
 QCoro::Task<> placeInitialFrame(std::shared_ptr<WindowHost> host)
 {
     const std::optional<ScreenDescription> screen = co_await host->currentScreen();
     if (!screen)
         co_return;  // the window keeps the host's own first frame
     consoleLine(QStringLiteral("textScaleFactor=") + QString::number(screen->scaleFactor));
-    host->setFrame(centredInitialFrame(*screen));
+    host->setFrame(initialFrame(*screen));
+}
+
+// The position, moved where needed so that the length lies inside the area (a length longer than the
+// area starts where the area starts).
+int placedInside(int position, int length, int areaStart, int areaLength)
+{
+    return qBound(areaStart, position, areaStart + qMax(0, areaLength - length));
 }
 
 }  // namespace
@@ -65,11 +74,25 @@ ImageWindowArguments parseImageWindowArguments(const QStringList &arguments)
     return result;
 }
 
+QRect initialFrame(const ScreenDescription &screen)
+{
+    const QRect centred = centredInitialFrame(screen);
+    const QRect area = screen.visibleFrame.isEmpty() ? screen.frame : screen.visibleFrame;
+    if (area.isEmpty())
+        return centred;
+    const QSize size = centred.size().boundedTo(area.size());
+    const QPointF centre = QRectF(screen.frame).center();
+    const int left = qRound(centre.x() - size.width() / 2.0);
+    const int top = qRound(centre.y() - size.height() / 2.0);
+    return QRect(placedInside(left, size.width(), area.left(), area.width()),
+                 placedInside(top, size.height(), area.top(), area.height()), size.width(), size.height());
+}
+
 void setupWindow()
 {
     const std::shared_ptr<WindowHost> host = windowHost();
     host->setTitle(QStringLiteral("Tovrelin"));
-    host->setMinimumSize(QSize(1200, 720));
+    host->setMinimumSize(minimumWindowSize);
     host->setMaximumSize(QSize(6000, 3600));
     placeInitialFrame(host);
 }

@@ -3,6 +3,7 @@
 #include "common/func/appLogger.h"
 #include "common/func/firmwareDownload.h"
 #include "common/func/picture.h"
+#include "common/func/portScan.h"
 #include "common/func/serialLink.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
@@ -13,6 +14,7 @@
 #include "common/widget/tn.h"
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
+#include "firmUpdate.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
@@ -32,16 +34,6 @@ const QString hardwareNoticePath = QStringLiteral("/product/zorv-nembra/document
 bool drawsNoCard(const QString &name)
 {
     return name == QStringLiteral("zorv-ostrel") || name == QStringLiteral("zorv-kaddo");
-}
-
-// The device's answer as the name: lower-case, and without the line end that may close the answer
-// (it is no part of any name).
-QString deviceNameFrom(const QString &answer)
-{
-    QString name = answer.toLower();
-    while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r')))
-        name.chop(1);
-    return name;
 }
 
 QString buttonStyle(const QColor &background)
@@ -113,7 +105,7 @@ DeviceCheck::DeviceCheck(QString address_, std::shared_ptr<SerialPort> port_, Lo
     connect(_hwNoticeButton, &QPushButton::clicked, this,
             [] { startWithoutWaiting(webAccess(makerSiteUrl(hardwareNoticePath))); });
     _firmwareUpdate = rowButton(QString(), QStringLiteral("firmwareUpdateButton"));
-    // The firmware update page arrives with a later version; the button is in place.
+    connect(_firmwareUpdate, &QPushButton::clicked, this, [this] { openPage(this, new FirmUpdate(address, name)); });
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
@@ -158,6 +150,7 @@ QCoro::Task<> DeviceCheck::deviceConfirm()
     }
     if (!self)
         co_return;
+    _identified = true;
     refresh();
     if (changeLoading)
         changeLoading(false);
@@ -236,6 +229,7 @@ QCoro::Task<> DeviceCheck::downloadLatestFirmware(int latestVersion)
 
 void DeviceCheck::updateErrMessage(const QString &text)
 {
+    _errMessageText = nullptr;
     errMessage = text;
     refresh();
 }
@@ -244,6 +238,7 @@ void DeviceCheck::openSetting()
 {
     if (!supported) {
         updateErrMessage(texts().main.needUpdate);
+        _errMessageText = [] { return texts().main.needUpdate; };
         return;
     }
     openPage(this, new DeviceSetting(name, direction, address));
@@ -258,14 +253,18 @@ void DeviceCheck::manualAccess(const QString &deviceName)
     startWithoutWaiting(webAccess(productFileUrl(deviceName, QStringLiteral("/document/") + file)));
 }
 
+bool DeviceCheck::drawsNothing() const { return _identified && drawsNoCard(name); }
+
 void DeviceCheck::refresh()
 {
     if (drawsNoCard(name))
         hide();
+    if (_errMessageText)
+        errMessage = _errMessageText();
     const DeviceProfile *model = profile();
     if (imagePath != _shownPicture) {  // a redraw of the home screen keeps the decoded picture
         _shownPicture = imagePath;
-        _picture->setPixmap(fittedPicture(QStringLiteral(":/") + imagePath, _picture->size()));
+        _picture->setPixmap(assetPicture(imagePath, _picture->size()));
     }
     _title->setText(name.toUpper() + QStringLiteral("-(") + direction.toUpper() + QStringLiteral(") ver.") + version);
     _title->setColor(ThemeColors::mainText());

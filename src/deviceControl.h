@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/func/backgroundStep.h"
+#include "common/func/picture.h"
 #include "common/func/serialPort.h"
+#include "common/func/backgroundStep.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -15,13 +18,6 @@ class QLabel;
 class QPushButton;
 class TN;
 struct DeviceProfile;
-
-// A step that is started and not awaited runs on by itself to its end.
-template <typename T>
-void startWithoutWaiting(QCoro::Task<T> task)
-{
-    Q_UNUSED(task);
-}
 
 // Pushes a page onto the navigation stack that holds `from`, without waiting for its result.
 void openPage(QWidget *from, QWidget *page);
@@ -47,7 +43,7 @@ public:
     bool supported = false;  // the settings page may open
     bool hwNotice = false;   // the hardware-notice form
     QString errMessage;
-    QString imagePath = QStringLiteral("asset/img/no_image.png");
+    QString imagePath = noImagePath;
     int latestFw = 0;
     bool newerFw = false;
 
@@ -56,6 +52,11 @@ public:
     void updateErrMessage(const QString &text);
     void manualAccess(const QString &deviceName);
     void openSetting();
+
+    // The card of an Ostrel or a Kaddo: identified, and drawn as nothing.
+    bool drawsNothing() const;
+    // The identification has ended (whether or not the card is still waited for).
+    bool identified() const { return _identified; }
 
     void refresh();
 
@@ -71,6 +72,10 @@ private:
     QPushButton *rowButton(const QString &label, const QString &objectName);
 
     bool _started = false;
+    bool _identified = false;
+    // The error line's text in the current language, for an error of the card's own; it is read at
+    // every redraw, so the line follows a change of language at once.
+    std::function<QString()> _errMessageText;
     QLabel *_picture;
     QString _shownPicture;  // the path of the picture on show
     TN *_title;

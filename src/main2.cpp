@@ -12,6 +12,7 @@
 #include "common/theme/appTheme.h"
 #include "common/theme/displayMode.h"
 #include "common/widget/baseFrame.h"
+#include "common/widget/checkBox.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/iconButton.h"
 #include "common/widget/overlayLoading.h"
@@ -20,6 +21,7 @@
 #include "deviceControl.h"
 #include "i18n/localeSettings.h"
 #include "licence.h"
+#include "pointerEdit.h"
 #include "platform/ui/appTray.h"
 
 #include <QCheckBox>
@@ -35,7 +37,9 @@
 namespace {
 
 constexpr int sidePanelWidth = 250;
-constexpr int sidePanelHeight = 720;
+// The panel spans the body from the title bar down to the bottom of the smallest window (720 high),
+// and further down in a taller one.
+constexpr int sidePanelMinimumHeight = 720 - BaseFrame::titleBarHeight;
 constexpr int cardListWidth = 800;
 constexpr int unpaintedStartMs = 500;
 
@@ -62,15 +66,6 @@ protected:
         QPainter(this).fillRect(rect(), ThemeColors::byMode(0xFF2C2C2C, 0xFF2196F3));
     }
 };
-
-QIcon glyphIcon(char16_t glyph, const QColor &colour)
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    AppFonts::drawIcon(painter, pixmap.rect(), glyph, 20, colour);
-    return QIcon(pixmap);
-}
 
 std::optional<QString> itemAt(const QStringList &items, int index)
 {
@@ -105,7 +100,7 @@ ExampleApp::ExampleApp(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(buildSidePanel(), 0, Qt::AlignTop);
+    row->addWidget(buildSidePanel());
     row->addWidget(buildDeviceArea(), 1);
 
     _frame = new BaseFrame(texts().main.selectDevice, body, this);
@@ -128,13 +123,14 @@ QWidget *ExampleApp::buildSidePanel()
 {
     _sidePanel = new SidePanel;
     _sidePanel->setObjectName(QStringLiteral("sidePanel"));
-    _sidePanel->setFixedSize(sidePanelWidth, sidePanelHeight);
+    _sidePanel->setFixedWidth(sidePanelWidth);
+    _sidePanel->setMinimumHeight(sidePanelMinimumHeight);
     auto *column = new QVBoxLayout(_sidePanel);
     column->setContentsMargins(25, 20, 25, 20);
     column->setSpacing(8);
 
     auto *logo = new ZorvLogo;
-    // The record modification page arrives with a later version; the door is in place.
+    connect(logo, &ZorvLogo::recordPageRequested, this, [this] { openPage(this, new PointerEdit); });
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
     auto sideText = [&](const QString &objectName, qreal size, int weight) {
@@ -175,11 +171,11 @@ QWidget *ExampleApp::buildSidePanel()
     _displayMode->setObjectName(QStringLiteral("displayModeDropdown"));
     column->addWidget(_displayMode);
 
-    _taskTray = new QCheckBox;
+    _taskTray = new CheckBox(QString(), Qt::white);
     _taskTray->setObjectName(QStringLiteral("taskTrayBox"));
     connect(_taskTray, &QCheckBox::clicked, this, [this](bool on) { changeTaskTray(on ? 1 : 0); });
     column->addWidget(_taskTray);
-    _deepSeek = new QCheckBox(QStringLiteral("Deep Seek Mode"));
+    _deepSeek = new CheckBox(QStringLiteral("Deep Seek Mode"), Qt::white);
     _deepSeek->setObjectName(QStringLiteral("deepSeekBox"));
     connect(_deepSeek, &QCheckBox::clicked, this, [this](bool on) { changeDeepSeek(on ? 1 : 0); });
     column->addWidget(_deepSeek);
@@ -198,7 +194,7 @@ QPushButton *ExampleApp::tBtn(const QString &label, char16_t icon, const QString
     auto *button = new QPushButton(label);
     button->setObjectName(objectName);
     button->setFixedSize(200, 35);
-    button->setIcon(glyphIcon(icon, Qt::white));
+    button->setIcon(AppFonts::glyphIcon(icon, Qt::white));
     button->setFont(AppFonts::textFont(14, 500));
     connect(button, &QPushButton::clicked, this, [address] { startWithoutWaiting(webAccess(address)); });
     _links.append({button, [label] { return label; }});
@@ -445,9 +441,14 @@ void ExampleApp::refresh()
     _noDeviceTexts[1]->setText(t.main.noDeviceWin);
     _noDeviceTexts[2]->setText(t.main.noDeviceUSBdriver);
     _driverLabel->setText(t.main.noDeviceUSBdriverButton);
-    _noDevice->setVisible(!deviceFound);
-    _cardList->setVisible(deviceFound);
     syncCards();
+    // Listed ports whose devices all turned out to be ones without a card leave nothing to show
+    // either: the no-device texts say so.
+    const bool onlyCardless =
+        !_cards.isEmpty() &&
+        std::all_of(_cards.cbegin(), _cards.cend(), [](const QPointer<DeviceCheck> &card) { return card->drawsNothing(); });
+    _noDevice->setVisible(!deviceFound || onlyCardless);
+    _cardList->setVisible(deviceFound && !onlyCardless);
 
     _overlay->setFields(OverlayLoading::Fields{loading, std::nullopt, std::nullopt, std::nullopt});
     recolour();
@@ -492,9 +493,6 @@ void ExampleApp::recolour()
     for (const auto &link : std::as_const(_links))
         applyStyleSheet(link.first, linkStyle);
     _refreshButton->setColors(AppTheme::primaryButtonColor(), AppTheme::primaryButtonColor());
-    const QString boxStyle = QStringLiteral("QCheckBox { color: white; }");
-    applyStyleSheet(_taskTray, boxStyle);
-    applyStyleSheet(_deepSeek, boxStyle);
     applyStyleSheet(_driverButton, QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; }")
                                      .arg(AppTheme::primaryButtonColor().name()));
     // The whole window follows the display mode: every part reads it when it is painted.
@@ -503,6 +501,12 @@ void ExampleApp::recolour()
     if (QWidget *top = window())
         top->update();
     update();
+}
+
+bool ExampleApp::searchFinished() const
+{
+    return _searchStarted && !loading &&
+           std::all_of(_cards.cbegin(), _cards.cend(), [](const QPointer<DeviceCheck> &card) { return card->identified(); });
 }
 
 bool ExampleApp::eventFilter(QObject *watched, QEvent *event)

@@ -69,6 +69,8 @@ public:
 
     // The port scan and the version check have begun (right after the first frame).
     bool searchStarted() const { return _searchStarted; }
+    // The scan has ended and every card has finished identifying its device.
+    bool searchFinished() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

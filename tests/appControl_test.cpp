@@ -1,4 +1,5 @@
 #include "appControl.h"
+#include "device/ostrelSetting.h"
 
 #include "common/func/console.h"
 #include "common/func/webAccess.h"
@@ -15,6 +16,7 @@
 #include "support/fakePlatform.h"
 #include "support/qtPrinters.h"
 
+#include <QCoroTask>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -89,6 +91,43 @@ TEST(AppControlTest, TheImageWindowShowsThePlaceholderPicture)
     EXPECT_FALSE(picture->pixmap().isNull());
 }
 
+struct RunCommandCase {
+    QStringList arguments;
+    bool read;  // the command line is understood
+    bool help;
+    std::optional<int> settleMs;
+};
+
+TEST(EmulatedRunTest, CommandLine)
+{
+    const QString device = QStringLiteral("--device");
+    const QString corvel = QStringLiteral("zorv-corvel");
+    const RunCommandCase cases[] = {
+        {{QStringLiteral("--help")}, true, true, std::nullopt},
+        {{QStringLiteral("-h")}, true, true, std::nullopt},
+        {{device, corvel, QStringLiteral("--help")}, true, true, std::nullopt},
+        {{device, corvel, QStringLiteral("--screenshot"), QStringLiteral("a.png")}, true, false, std::nullopt},
+        {{QStringLiteral("--settle"), QStringLiteral("2500")}, true, false, 2500},
+        {{QStringLiteral("--settle")}, false, false, std::nullopt},
+        {{QStringLiteral("--settle"), QStringLiteral("soon")}, false, false, std::nullopt},
+        {{QStringLiteral("--settle"), QStringLiteral("-5")}, false, false, std::nullopt},
+        {{QStringLiteral("--version"), QStringLiteral("3")}, false, false, std::nullopt},  // before any device
+        {{QStringLiteral("--frobnicate"), QStringLiteral("1")}, false, false, std::nullopt},
+    };
+    for (const RunCommandCase &c : cases) {
+        QString error;
+        const auto options = parseEmulatedRun(c.arguments, &error);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        ASSERT_EQ(options.has_value(), c.read) << error.toStdString();
+        EXPECT_EQ(error.isEmpty(), c.read);
+        if (options) {
+            EXPECT_EQ(options->help, c.help);
+            EXPECT_EQ(options->settleMs, c.settleMs);
+        }
+    }
+    EXPECT_TRUE(emulatedRunUsage().contains(QStringLiteral("--screenshot FILE")));
+}
+
 class SetupWindowTest : public ::testing::Test {
 protected:
     FakePlatformScope platform;
@@ -98,18 +137,25 @@ protected:
 
 struct FrameCase {
     ScreenDescription screen;
-    QString frame;
+    QStringList answered;  // the requests sent once the screen is known
     QString consoleLine;
 };
 
-// The frame is centred on the whole screen, not on its visible part, and scaled by its factor.
-TEST_F(SetupWindowTest, SendsTitleAndLimitsThenCentresTheScaledFrameOnceTheScreenIsKnown)
+// The frame is centred on the whole screen, not on its visible part, and scaled by its factor; it is
+// moved, and shrunk only where it is too large, to lie inside the visible part.
+TEST_F(SetupWindowTest, SendsTitleAndLimitsThenPlacesTheScaledFrameOnceTheScreenIsKnown)
 {
     const FrameCase cases[] = {
-        {{QRect(0, 0, 1920, 1080), QRect(0, 40, 1920, 1000), 1.0}, QStringLiteral("frame 360,180 1200x720"),
+        {{QRect(0, 0, 1920, 1080), QRect(0, 40, 1920, 1000), 1.0}, {QStringLiteral("frame 360,180 1200x720")},
          QStringLiteral("textScaleFactor=1")},
         {{QRect(1920, 0, 2880, 1620), QRect(1920, 0, 2880, 1500), 1.5},
-         QStringLiteral("frame 2460,270 1800x1080"), QStringLiteral("textScaleFactor=1.5")},
+         {QStringLiteral("frame 2460,270 1800x1080")}, QStringLiteral("textScaleFactor=1.5")},
+        // Centred, its bottom would lie under the task bar.
+        {{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728), 1.0}, {QStringLiteral("frame 83,8 1200x720")},
+         QStringLiteral("textScaleFactor=1")},
+        // 2400 x 1440 would hang over every edge: the frame fills the visible part.
+        {{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1032), 2.0}, {QStringLiteral("frame 0,0 1920x1032")},
+         QStringLiteral("textScaleFactor=2")},
     };
     for (const FrameCase &c : cases) {
         platform.state().journal.clear();
@@ -121,8 +167,8 @@ TEST_F(SetupWindowTest, SendsTitleAndLimitsThenCentresTheScaledFrameOnceTheScree
                                   QStringLiteral("maximum 6000x3600"), QStringLiteral("screen?")};
         EXPECT_EQ(platform.state().journal, sent);  // returns before the host has answered
 
-        QTRY_COMPARE(platform.state().journal.size(), 5);
-        EXPECT_EQ(platform.state().journal.last(), c.frame);
+        QTRY_COMPARE(platform.state().journal.size(), sent.size() + c.answered.size());
+        EXPECT_EQ(platform.state().journal.mid(sent.size()), c.answered);
         EXPECT_EQ(console, QStringList{c.consoleLine});
     }
 }
@@ -224,12 +270,55 @@ TEST_F(MainWindowStartTest, AnEmulatedDeviceGetsItsCard)
                                        QStringLiteral("--direction"), QStringLiteral("1")},
                                       &error);
     ASSERT_TRUE(run.has_value()) << error.toStdString();
-    plugInEmulatedDevices(serial.backend(), run->devices);
+    const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
 
     window.reset(startMainWindow());
 
     QTRY_VERIFY(showsText(QStringLiteral("ZORV-QUILLET-(LH) ver.7")));
     EXPECT_TRUE(showsText(QStringLiteral("/dev/ttyACM0")));
+}
+
+// A model without a card is reached by opening its setting page: the screen loads its channel from
+// the model's firmware.
+TEST_F(MainWindowStartTest, TheEmulatedRunOpensTheSettingPageOfADeviceWithoutACard)
+{
+    QString error;
+    const auto run = parseEmulatedRun({QStringLiteral("--device"), QStringLiteral("zorv-ostrel"),
+                                       QStringLiteral("--direction"), QStringLiteral("1"), QStringLiteral("--open"),
+                                       QStringLiteral("zorv-ostrel")},
+                                      &error);
+    ASSERT_TRUE(run.has_value()) << error.toStdString();
+    const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
+    ASSERT_EQ(firmware.size(), 1u);
+    firmware.front()->setKey(0, 0, 97, 0, 0, 0);
+
+    window.reset(startMainWindow());
+    ASSERT_TRUE(QCoro::waitFor(openSettingPage(window.get(), *run, 30000)));
+    auto *screen = qobject_cast<OstrelView *>(window->navigation()->top()->findChild<Rp2354SettingPage *>());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->direction, QStringLiteral("flip"));
+    QTRY_VERIFY(screen->state().channelRead);
+    EXPECT_EQ(screen->state().keys.value(QStringLiteral("1")), QStringLiteral("a"));
+    QCoro::waitFor(screen->logic().settled());
+
+    const auto missing = parseEmulatedRun({QStringLiteral("--open"), QStringLiteral("zorv-kaddo")}, &error);
+    EXPECT_FALSE(QCoro::waitFor(openSettingPage(window.get(), *missing, 1)));
+    window.reset();  // before the firmware it talks to
+}
+
+// What the emulated run's screenshot waits for: every card identified, the slow one of a device
+// that answers no name too.
+TEST_F(MainWindowStartTest, TheHomeScreenSettlesOnceEveryCardHasIdentifiedItsDevice)
+{
+    serial.backend().addDevice(QStringLiteral("/dev/ttyACM0")).name = QStringLiteral("zorv-corvel");
+    serial.backend().addDevice(QStringLiteral("/dev/ttyACM1"));  // silent to "ready;"
+
+    window.reset(startMainWindow());
+
+    EXPECT_FALSE(QCoro::waitFor(homeSettled(window.get(), 1))) << "not before the time limit";
+    ASSERT_TRUE(QCoro::waitFor(homeSettled(window.get(), 30000)));
+    EXPECT_TRUE(showsText(QStringLiteral("ZORV-CORVEL-(STD) ver.0")));
+    EXPECT_TRUE(showsText(QStringLiteral("-(STD) ver.0")));
 }
 #endif
 

@@ -24,11 +24,23 @@ struct KeyRegister {
     bool operator==(const KeyRegister &) const = default;
 };
 
+// What the register builders give for a channel, offset or key outside the plan.
+constexpr int noRegister = -1;
+// Registers are written with four address digits.
+constexpr int registerLimit = 10000;
+
+// Channels and registers often come from a device (its current channel, a dump line) and may be
+// anything an integer holds: each is range-checked before any arithmetic, so nothing wraps, and a
+// value outside the plan is refused (nothing, or noRegister), for the caller to refuse in turn.
 struct ChannelRegisterPlan {
     std::array<int, 4> keySlotBases = channelKeySlotBases;
     int paramBlockSize = 50;
     int keyBlockSize = 100;
 
+    // A channel whose registers all keep their four digits, its parameter block below every key
+    // register.
+    bool holdsChannel(int channel) const;
+    // noRegister when the channel, offset or key number lies outside the plan.
     int paramRegister(int channel, int offset) const;
     int keyRegister(int channel, KeySlot slot, int keyNumber) const;
     // The offset within channel's parameter block, or nothing when the register lies outside it.

@@ -1,18 +1,39 @@
 #include "device/screenPages.h"
 
 #include "common/func/picture.h"
+#include "device/core/screenParams.h"
+#include "device/mouseCursorSetting.h"
+#include "device/preference.h"
+#include "deviceControl.h"
+#include "firmUpdate.h"
+#include "stkAdjust.h"
 
 #include <QLabel>
 
-void openFirmUpdate(QWidget *, const QString &, const QString &) {}
+void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName)
+{
+    openPage(from, new FirmUpdate(address, deviceName));
+}
 
-void openStickAdjust(QWidget *, const QString &, const QString &, QObject *, ParamMap &) {}
+void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, QObject *screen,
+                     ParamMap &params)
+{
+    openPage(from, new StickAdjust(address, deviceName, ScreenParams(screen, params)));
+}
 
 void openMacroEditor(QWidget *, const QString &, const QString &, const QStringList &, QObject *, ParamMap &) {}
 
-void openMouseCursorSetting(QWidget *, const QString &, QObject *, ParamMap &, const QString &) {}
+void openMouseCursorSetting(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
+                            const QString &deviceName)
+{
+    openPage(from, new MouseCursorSetting(address, ScreenParams(screen, params), deviceName));
+}
 
-void openPreference(QWidget *, const QString &, QObject *, ParamMap &, const QString &) {}
+void openPreference(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
+                    const QString &deviceName)
+{
+    openPage(from, new Preference(address, ScreenParams(screen, params), deviceName));
+}
 
 QWidget *deviceView(const QString &, const QString &, QWidget *parent)
 {

@@ -10,8 +10,8 @@ class QWidget;
 
 // The pages a settings screen opens from its buttons, one function each: pushed on the navigation
 // stack that holds `from`, not waited for. The editor pages get the screen's own parameter map,
-// usable only while `screen` lives, and change it in place. A page this version does not have yet
-// opens nothing.
+// usable only while `screen` lives, and change it in place. The macro editor is not part of this
+// version yet: its button opens nothing.
 void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName);
 void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, QObject *screen,
                      ParamMap &params);

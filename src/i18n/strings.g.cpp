@@ -1,7 +1,9 @@
 // The English and Japanese text tables, transcribed mechanically: every character stands as
 // written, combining marks included (main2.jiggler spells its voiced mark apart on purpose),
 // except the English macro.inputTimemSec, which asks for milliseconds as its Japanese text and
-// its use do.
+// its use do. The three firmware messages for a board that was not found again after its reset
+// (firm.noDfuDevice, firm.noBootPort, firm.noBootDrive) are the program's own, and so is
+// mouse.osSettingUnavailable: the system page it speaks of exists only on Windows.
 
 #include "i18n/textTables.h"
 
@@ -110,6 +112,7 @@ void fillEnglishTexts(TextMembers &t)
     t.mouse.wheelVelocity = QStringLiteral(u"Wheel Speed");
     t.mouse.other = QStringLiteral(u"Other");
     t.mouse.jiggler = QStringLiteral(u"Jiggler");
+    t.mouse.osSettingUnavailable = QStringLiteral(u"The OS mouse setting can be opened only on Windows.");
     t.firm.title = QStringLiteral(u"Firmware Update");
     t.firm.updated = QStringLiteral(u"Firmware updated.");
     t.firm.files = QStringLiteral(u"Firmware Files");
@@ -124,6 +127,9 @@ void fillEnglishTexts(TextMembers &t)
     t.firm.updating = QStringLiteral(u"Writing...");
     t.firm.preparing = QStringLiteral(u"Preparing...");
     t.firm.doNotDisconnect = QStringLiteral(u"Do NOT disconnect USB until completion.");
+    t.firm.noDfuDevice = QStringLiteral(u"The device did not restart in update mode. Please reconnect USB and retry.");
+    t.firm.noBootPort = QStringLiteral(u"No serial port appeared after the reset. Please reconnect USB and retry.");
+    t.firm.noBootDrive = QStringLiteral(u"No boot drive appeared after the reset. Please reconnect USB and retry.");
     t.stk.title = QStringLiteral(u"Stick Adjustment");
     t.stk.defaultApplied = QStringLiteral(u"Default setting has been applied.");
     t.stk.errCali = QStringLiteral(u"Error:\nCalibration Error.");
@@ -334,6 +340,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.mouse.wheelVelocity = QStringLiteral(u"ホイール速度");
     t.mouse.other = QStringLiteral(u"その他");
     t.mouse.jiggler = QStringLiteral(u"ジグラー");
+    t.mouse.osSettingUnavailable = QStringLiteral(u"OSのマウス設定はWindowsでのみ開けます。");
     t.firm.title = QStringLiteral(u"ファームウェア更新");
     t.firm.updated = QStringLiteral(u"ファームウェアを更新しました。");
     t.firm.files = QStringLiteral(u"ファームウェア");
@@ -348,6 +355,9 @@ void fillJapaneseTexts(TextMembers &t)
     t.firm.updating = QStringLiteral(u"書き込み中...");
     t.firm.preparing = QStringLiteral(u"準備中...");
     t.firm.doNotDisconnect = QStringLiteral(u"完了するまで絶対にUSBを抜かないでください。");
+    t.firm.noDfuDevice = QStringLiteral(u"デバイスがアップデートモードで再起動しませんでした。USBを接続し直して再度お試しください。");
+    t.firm.noBootPort = QStringLiteral(u"リセット後にシリアルポートが見つかりません。USBを接続し直して再度お試しください。");
+    t.firm.noBootDrive = QStringLiteral(u"リセット後にブートドライブが見つかりません。USBを接続し直して再度お試しください。");
     t.stk.title = QStringLiteral(u"スティック調整");
     t.stk.defaultApplied = QStringLiteral(u"デフォルト設定を適用しました。");
     t.stk.errCali = QStringLiteral(u"エラー:\n補正に失敗しました。");
@@ -559,6 +569,7 @@ const TextTable &textTable()
         {u"mouse.wheelVelocity", [](const TextMembers &t) -> TextLookup { return t.mouse.wheelVelocity; }},
         {u"mouse.other", [](const TextMembers &t) -> TextLookup { return t.mouse.other; }},
         {u"mouse.jiggler", [](const TextMembers &t) -> TextLookup { return t.mouse.jiggler; }},
+        {u"mouse.osSettingUnavailable", [](const TextMembers &t) -> TextLookup { return t.mouse.osSettingUnavailable; }},
         {u"firm.title", [](const TextMembers &t) -> TextLookup { return t.firm.title; }},
         {u"firm.updated", [](const TextMembers &t) -> TextLookup { return t.firm.updated; }},
         {u"firm.files", [](const TextMembers &t) -> TextLookup { return t.firm.files; }},
@@ -573,6 +584,9 @@ const TextTable &textTable()
         {u"firm.updating", [](const TextMembers &t) -> TextLookup { return t.firm.updating; }},
         {u"firm.preparing", [](const TextMembers &t) -> TextLookup { return t.firm.preparing; }},
         {u"firm.doNotDisconnect", [](const TextMembers &t) -> TextLookup { return t.firm.doNotDisconnect; }},
+        {u"firm.noDfuDevice", [](const TextMembers &t) -> TextLookup { return t.firm.noDfuDevice; }},
+        {u"firm.noBootPort", [](const TextMembers &t) -> TextLookup { return t.firm.noBootPort; }},
+        {u"firm.noBootDrive", [](const TextMembers &t) -> TextLookup { return t.firm.noBootDrive; }},
         {u"stk.title", [](const TextMembers &t) -> TextLookup { return t.stk.title; }},
         {u"stk.defaultApplied", [](const TextMembers &t) -> TextLookup { return t.stk.defaultApplied; }},
         {u"stk.errCali", [](const TextMembers &t) -> TextLookup { return t.stk.errCali; }},

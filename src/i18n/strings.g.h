@@ -123,6 +123,7 @@ struct StringsMouse {
     QString wheelVelocity;
     QString other;
     QString jiggler;
+    QString osSettingUnavailable;
 };
 
 struct StringsFirm {
@@ -140,6 +141,9 @@ struct StringsFirm {
     QString updating;
     QString preparing;
     QString doNotDisconnect;
+    QString noDfuDevice;
+    QString noBootPort;
+    QString noBootDrive;
 };
 
 struct StringsStk {

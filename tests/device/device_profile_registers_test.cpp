@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const DeviceProfile &profile(const char *device)
@@ -100,4 +102,34 @@ TEST(DeviceProfileRegisters, WritesCarryTheRegisterInFourDigits)
     };
     for (const auto &[reg, value, command] : cases)
         EXPECT_EQ(registerWrite(reg, value), command);
+}
+
+TEST(DeviceProfileRegisters, DeviceValuesOutsideThePlanAreRefusedNeverWrapped)
+{
+    const DeviceProfile &ostrel = profile("zorv-ostrel");
+    const ChannelRegisterPlan plan = registerPlan(ostrel);
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    // Channels a device may answer and registers a dump may carry. 85899346 * 50 and 42949673 * 100
+    // are 2^32 + 4 and 2^32 + 4 + 96: wrapped, they would land on register 104 and key 1004 of
+    // channel 0.
+    const std::pair<int, int> lookups[] = {
+        {85899346, 105}, {42949673, 1004}, {most, 1000}, {least, 1000}, {-1, 60},
+        {0, least},      {0, most},        {1, least},   {65535, 1005},
+    };
+    for (const auto &[channel, reg] : lookups) {
+        SCOPED_TRACE(std::to_string(channel) + " / " + std::to_string(reg));
+        EXPECT_EQ(plan.paramOffsetAt(channel, reg), std::nullopt);
+        EXPECT_EQ(plan.keyAt(channel, reg), std::nullopt);
+        EXPECT_EQ(paramAtRegister(ostrel, channel, reg), std::nullopt);
+    }
+    // A channel is in the plan while all its registers keep their four digits apart from the others.
+    for (int channel : {0, 9, 17})
+        EXPECT_TRUE(plan.holdsChannel(channel)) << channel;
+    for (int channel : {-1, 18, 65535, most, least})
+        EXPECT_FALSE(plan.holdsChannel(channel)) << channel;
+    for (const auto &[channel, key] : {std::pair{most, 0}, {least, 0}, {0, most}, {0, least}, {0, 100}, {18, 0}}) {
+        EXPECT_EQ(plan.keyRegister(channel, KeySlot::OuterModifier, key), noRegister);
+        EXPECT_EQ(plan.paramRegister(channel, key), noRegister);
+    }
 }

@@ -1,8 +1,14 @@
 #include "rp2354ScreenFixture.h"
 
 #include "common/widget/dropdownItem.h"
+#include "common/widget/navigationStack.h"
+#include "device/deviceSetting.h"
 #include "common/widget/sliderTrack.h"
+#include "device/mouseCursorSetting.h"
+#include "device/preference.h"
 #include "device/rp2354_condition_panel.h"
+#include "firmUpdate.h"
+#include "stkAdjust.h"
 
 #include <QFile>
 
@@ -254,8 +260,9 @@ TEST_F(Rp2354ScreenTest, ModeAndPanelChoicesAreWrittenAndShown)
             rig->choose(choice.dropdown, choice.item);
             EXPECT_EQ(rig->writes(), (QBL{paramWrite(c.device, 1, choice.param, choice.value), "complete;"}));
             EXPECT_EQ(rig->dropdownValue(choice.dropdown), choice.item);
-            if (*choice.shownKey)
+            if (*choice.shownKey) {
                 EXPECT_NE(rig->keyButton(choice.shownKey), nullptr);
+            }
         }
         const Choice &last = c.choices.last();
         const QString other = rig->page()->findChild<DropdownItem *>(last.dropdown)->fields().items.first();
@@ -264,6 +271,48 @@ TEST_F(Rp2354ScreenTest, ModeAndPanelChoicesAreWrittenAndShown)
         EXPECT_EQ(rig->lastStatus(), text().writeError) << c.device;
         EXPECT_EQ(rig->dropdownValue(last.dropdown), last.item) << c.device;
     }
+}
+
+// The device menu and the condition panel open their pages on top of the screen, not waited for,
+// with the screen's port, name and its own parameter map; the screen reloads nothing when they
+// close.
+TEST_F(Rp2354ScreenTest, ButtonsOpenTheirPagesWithTheScreensValues)
+{
+    auto rig = rigFor("zorv-ostrel");
+    rig->open();
+    rig->forget();
+    const QString port = rig->page()->address;
+    const ParamMap *params = &rig->page()->logic().params();
+    const auto deviceLogic = [](QWidget *page) -> const DevicePageLogic * {
+        if (auto *p = qobject_cast<StickAdjust *>(page))
+            return &p->state();
+        if (auto *p = qobject_cast<MouseCursorSetting *>(page))
+            return &p->state();
+        if (auto *p = qobject_cast<Preference *>(page))
+            return &p->state();
+        return nullptr;
+    };
+    for (const char *button : {"stickAdjustmentButton", "mouseSettingButton", "otherSettingButton"}) {
+        SCOPED_TRACE(button);
+        rig->click(button);
+        const DevicePageLogic *opened = deviceLogic(rig->stack->top());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->address, port);
+        EXPECT_EQ(opened->deviceName, "zorv-ostrel");
+        EXPECT_EQ(opened->params.get(), params);
+        rig->stack->pop(rig->stack->top());
+        rig->settle();
+        EXPECT_EQ(rig->stack->top(), rig->host.data());
+    }
+    rig->click("firmwareUpdateButton");
+    const auto *firmware = qobject_cast<FirmUpdate *>(rig->stack->top());
+    ASSERT_NE(firmware, nullptr);
+    EXPECT_EQ(firmware->address, port);
+    EXPECT_EQ(firmware->deviceName, "zorv-ostrel");
+    rig->stack->pop(rig->stack->top());
+    rig->settle();
+    for (const QByteArray &command : rig->sent())
+        EXPECT_FALSE(command.startsWith("channel") || command == "curCh;") << command.toStdString();
 }
 
 // Values the device reports outside a drop-down's list show no item and are kept.

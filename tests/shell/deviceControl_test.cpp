@@ -1,6 +1,7 @@
 #include "shell/shellFixture.h"
 
 #include "deviceControl.h"
+#include "common/func/picture.h"
 #include "device/deviceSetting.h"
 
 #include <QFile>
@@ -39,24 +40,25 @@ TEST_F(Card, IdentifiesNameVersionAndDirection)
         int direction;
         QString title;
         QString imagePath;
+        QString shownPicture;  // what stands in the picture's place
         bool controls;    // Control and AutoChannel
         bool asksTheWeb;
     };
     const QString noImage = QStringLiteral("asset/img/no_image.png");
     const Case cases[] = {
         {QStringLiteral("zorv-corvel"), 25, 1, QStringLiteral("ZORV-CORVEL-(FLIP) ver.25"),
-         QStringLiteral("asset/img/icon/zorv-corvel.png"), false, true},
+         QStringLiteral("asset/img/icon/zorv-corvel.png"), QStringLiteral("asset/img/icon/zorv-corvel.png"), false, true},
         // A name answered in capitals is lower-cased; the Quillet family names its directions by hand.
         {QStringLiteral("ZORV-QUILLET"), 10, 1, QStringLiteral("ZORV-QUILLET-(LH) ver.10"),
-         QStringLiteral("asset/img/icon/zorv-quillet.png"), true, true},
+         QStringLiteral("asset/img/icon/zorv-quillet.png"), QStringLiteral("asset/img/icon/zorv-quillet.png"), true, true},
         {QStringLiteral("zorv-hollin"), 12, 0, QStringLiteral("ZORV-HOLLIN-(STD) ver.12"),
-         QStringLiteral("asset/img/icon/zorv-hollin.png"), true, true},
-        // Outside the catalogue: 1 is "flip", and no Control or AutoChannel.
+         QStringLiteral("asset/img/icon/zorv-hollin.png"), QStringLiteral("asset/img/icon/zorv-hollin.png"), true, true},
+        // Outside the catalogue: 1 is "flip", no Control or AutoChannel, and no picture of its own.
         {QStringLiteral("zorv-mystery"), 3, 1, QStringLiteral("ZORV-MYSTERY-(FLIP) ver.3"),
-         QStringLiteral("asset/img/icon/zorv-mystery.png"), false, true},
+         QStringLiteral("asset/img/icon/zorv-mystery.png"), noImage, false, true},
         // A name that cannot be part of a path or address is shown and used for nothing else.
-        {QStringLiteral("../Zorv x"), 3, 0, QStringLiteral("../ZORV X-(STD) ver.3"), noImage, false, false},
-        {QString(), 7, 0, QStringLiteral("-(STD) ver.7"), noImage, false, false},
+        {QStringLiteral("../Zorv x"), 3, 0, QStringLiteral("../ZORV X-(STD) ver.3"), noImage, noImage, false, false},
+        {QString(), 7, 0, QStringLiteral("-(STD) ver.7"), noImage, noImage, false, false},
     };
     for (const Case &c : cases) {
         const QString address = QStringLiteral("COM%1").arg(&c - cases + 1);
@@ -71,6 +73,10 @@ TEST_F(Card, IdentifiesNameVersionAndDirection)
         EXPECT_EQ(loadingCalls, QList<bool>{false});
         EXPECT_EQ(text("cardTitle"), c.title);
         EXPECT_EQ(card->imagePath, c.imagePath);
+        EXPECT_FALSE(part<QLabel>("cardPicture")->pixmap().isNull()) << c.title.toStdString();
+        EXPECT_EQ(part<QLabel>("cardPicture")->pixmap().toImage(),
+                  fittedPicture(QStringLiteral(":/") + c.shownPicture, QSize(100, 100)).toImage())
+            << c.title.toStdString();
         EXPECT_EQ(text("cardAddress"), address);
         EXPECT_TRUE(shows("settingButton"));
         EXPECT_TRUE(shows("manualButton"));

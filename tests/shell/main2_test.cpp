@@ -3,12 +3,17 @@
 #include "deviceControl.h"
 #include "main2.h"
 
+#include "common/func/appLogger.h"
+#include "common/widget/baseFrame.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/overlayLoading.h"
+#include "common/widget/widgetTestSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -47,6 +52,20 @@ protected:
         });
         return !cards().isEmpty() && finished >= cards().size();
     }
+    // Every text the home screen shows now, sorted.
+    QStringList shownTexts() const
+    {
+        QStringList shown;
+        for (const QLabel *label : home->findChildren<QLabel *>())
+            if (label->isVisibleTo(home) && !label->text().isEmpty())
+                shown.append(label->text());
+        for (const QAbstractButton *button : home->findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(home) && !button->text().isEmpty())
+                shown.append(button->text());
+        shown.sort();
+        return shown;
+    }
+    QScrollArea *pageScroll() const { return home->findChild<BaseFrame *>()->scrollArea(); }
     void choose(const char *dropdown, const QString &item)
     {
         auto *box = part<DropdownItem>(dropdown);
@@ -269,6 +288,116 @@ TEST_F(Home, LogoDoorOpensFromTheTwentiethTap)
     EXPECT_EQ(door.count(), 1);
     QTest::mouseClick(logo, Qt::LeftButton);
     EXPECT_EQ(door.count(), 2);
+}
+
+TEST_F(Home, TheDoorOpensTheRecordPage)
+{
+    startHome();
+    auto *logo = part<ZorvLogo>("zorvLogo");
+    for (int tap = 1; tap <= 20; ++tap)
+        QTest::mouseClick(logo, Qt::LeftButton);
+    ASSERT_EQ(stack->depth(), 2);
+    EXPECT_EQ(stack->top()->objectName(), QStringLiteral("pointerEdit"));
+    QTest::mouseClick(stack->top()->findChild<QWidget *>(QStringLiteral("backButton")), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+}
+
+// Ports that are listed but hold only devices without a card leave the area as empty as no port.
+TEST_F(Home, NoDeviceTextsWhenNoCardCanBeShown)
+{
+    struct Case {
+        QStringList names;
+        bool texts;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("zorv-ostrel")}, true},
+        {{QStringLiteral("zorv-kaddo"), QStringLiteral("zorv-ostrel")}, true},
+        {{QStringLiteral("zorv-ostrel"), QStringLiteral("zorv-corvel")}, false},
+    };
+    for (const Case &c : cases) {
+        for (const SerialPortInfo &port : ports().listPorts())
+            ports().removePort(port.name);
+        for (const QString &name : c.names)
+            device(QStringLiteral("COM%1").arg(ports().listPorts().size() + 1), name);
+        AppLogger::clear();
+        startHome();
+        SCOPED_TRACE(c.names.join(u' ').toStdString());
+        ASSERT_TRUE(waitUntil([&] { return cardsIdentified(); }));
+        EXPECT_EQ(shows("noDevice"), c.texts);
+        EXPECT_EQ(shows("cardList"), !c.texts);
+        if (c.texts) {
+            EXPECT_EQ(text("noDeviceText"), QStringLiteral("No device was found."));
+            EXPECT_TRUE(shows("driverButton"));
+        }
+    }
+}
+
+TEST_F(Home, SideBoxesShowTheirTickInBothModes)
+{
+    startHome();
+    for (const QString &mode : {QStringLiteral("Light"), QStringLiteral("Dark")}) {
+        choose("displayModeDropdown", mode);
+        for (const char *name : {"taskTrayBox", "deepSeekBox"})
+            EXPECT_GE(tickPixelsStandingOut(part<QCheckBox>(name)), 8) << name << " " << mode.toStdString();
+    }
+    EXPECT_TRUE(platform.state().calls().filter(QStringLiteral("setTrayMode")).isEmpty()) << "drawing changes no setting";
+}
+
+// The side panel runs from the title bar to the bottom of the body: no scroll bar at the smallest
+// window, no band under it in a larger one or below a long list of cards.
+TEST_F(Home, SidePanelFillsTheBodyHeight)
+{
+    http.serve(QStringLiteral("/product/lumbrel/update.dat"), 200, "ver=25\r\n");  // the panel at its tallest
+    startHome();
+    ASSERT_TRUE(waitUntil([&] { return home->newerToolAvailable && !busy(); }));
+    auto *panel = part<QWidget>("sidePanel");
+    const QSize sizes[] = {{1200, 720}, {1600, 1000}};
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("日本語")}) {
+        choose("languageDropdown", language);
+        for (const QSize size : sizes) {
+            stack->resize(size);
+            QApplication::processEvents();
+            SCOPED_TRACE(testing::Message() << language.toStdString() << " " << size.width() << "x" << size.height());
+            EXPECT_FALSE(pageScroll()->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(pageScroll()->horizontalScrollBar()->isVisible());
+            EXPECT_EQ(panel->height(), pageScroll()->viewport()->height());
+        }
+    }
+    for (int i = 1; i <= 6; ++i)
+        device(QStringLiteral("COM%1").arg(i), QStringLiteral("zorv-corvel"));
+    stack->resize(sizes[0]);
+    QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 6 && cardsIdentified(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(pageScroll()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(panel->height(), pageScroll()->widget()->height());
+}
+
+// A switch of language gives the very screen that a start in that language gives, the card's own
+// error line included.
+TEST_F(Home, EveryTextFollowsALanguageSwitchAtOnce)
+{
+    http.serve(QStringLiteral("/product/lumbrel/update.dat"), 200, "ver=25\r\n");
+    http.serve(QStringLiteral("/product/zorv-corvel/update.dat"), 200, "firmware=25;\r\n");
+    device(QStringLiteral("COM1"), QStringLiteral("zorv-corvel"), 3);  // below its minimum: Setting refuses
+    const auto startAndRefuse = [&] {
+        AppLogger::clear();
+        startHome();
+        EXPECT_TRUE(waitUntil([&] { return cardsIdentified() && home->newerToolAvailable; }));
+        QTest::mouseClick(part<QPushButton>("settingButton"), Qt::LeftButton);
+        EXPECT_TRUE(shows("cardError"));
+    };
+    startAndRefuse();
+    EXPECT_EQ(text("cardError"), QStringLiteral("Update firmware before setting."));
+    for (const QString &language : {QStringLiteral("日本語"), QStringLiteral("English")}) {
+        choose("languageDropdown", language);
+        const QStringList switched = shownTexts();
+        stack.reset();
+        startAndRefuse();
+        EXPECT_EQ(switched, shownTexts()) << language.toStdString();
+    }
+    choose("languageDropdown", QStringLiteral("日本語"));
+    EXPECT_EQ(text("cardError"), Translations::of(AppLocale::ja).main.needUpdate);
 }
 
 }  // namespace

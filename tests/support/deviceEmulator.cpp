@@ -2,11 +2,6 @@
 
 #include "common/func/timeSource.h"
 
-#include <QPointer>
-#include <QTimer>
-
-#include <chrono>
-
 void DeviceOutput::push(const QByteArray &bytes)
 {
     {
@@ -14,6 +9,30 @@ void DeviceOutput::push(const QByteArray &bytes)
         _bytes += bytes;
     }
     _changed.notify_all();
+}
+
+void DeviceOutput::pushFor(quint64 session, const QByteArray &bytes)
+{
+    {
+        std::lock_guard lock(_mutex);
+        if (session != _session || _failed)
+            return;
+        _bytes += bytes;
+    }
+    _changed.notify_all();
+}
+
+quint64 DeviceOutput::newSession()
+{
+    std::lock_guard lock(_mutex);
+    _bytes.clear();
+    return ++_session;
+}
+
+quint64 DeviceOutput::session()
+{
+    std::lock_guard lock(_mutex);
+    return _session;
 }
 
 void DeviceOutput::clear()
@@ -69,22 +88,64 @@ QByteArray DeviceOutput::take(int maxBytes)
     return out;
 }
 
+DeviceClock::DeviceClock(DeviceOutput &output) : _output(output), _thread([this] { run(); }) {}
+
+DeviceClock::~DeviceClock()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _stop = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+void DeviceClock::sendAt(std::chrono::steady_clock::time_point at, quint64 session, QByteArray bytes)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _due.emplace(at, std::pair{session, std::move(bytes)});
+    }
+    _changed.notify_all();
+}
+
+void DeviceClock::run()
+{
+    std::unique_lock lock(_mutex);
+    while (!_stop) {
+        if (_due.empty()) {
+            _changed.wait(lock);
+            continue;
+        }
+        const auto next = _due.begin()->first;
+        if (std::chrono::steady_clock::now() < next) {
+            _changed.wait_until(lock, next);
+            continue;
+        }
+        auto [session, bytes] = std::move(_due.begin()->second);
+        _due.erase(_due.begin());
+        lock.unlock();
+        _output.pushFor(session, bytes);
+        lock.lock();
+    }
+}
+
 DeviceEmulator::DeviceEmulator(SerialPortInfo info, QObject *parent) : QObject(parent), _info(std::move(info)) {}
 
 void DeviceEmulator::script(const QByteArray &command, Reply reply) { _scripts.insert(command, std::move(reply)); }
 
 void DeviceEmulator::clearScript(const QByteArray &command) { _scripts.remove(command); }
 
-Reply DeviceEmulator::dumpReply(const QStringList &lines, int blockSize, int blockGapMs)
+Reply DeviceEmulator::dumpReply(const QStringList &lines, int blockSize, int blockGapMs, int firstDelayMs)
 {
     QByteArray all;
     for (const QString &line : lines)
         all += line.toLatin1() + '\n';
     if (blockSize <= 0)
-        return Reply{{all, 0}};
+        return Reply{{all, firstDelayMs}};
     Reply reply;
     for (int i = 0; i < all.size(); i += blockSize)
-        reply.append(ReplyChunk{all.mid(i, blockSize), i == 0 ? 0 : blockGapMs});
+        reply.append(ReplyChunk{all.mid(i, blockSize), i == 0 ? firstDelayMs : blockGapMs});
     return reply;
 }
 
@@ -123,19 +184,17 @@ void DeviceEmulator::opened(PortOpenMode mode)
 {
     ++_openCount;
     ++_totalOpens;
-    ++_session;
     _lastMode = mode;
     _openedAt = monotonicMs();
     _inbox.clear();
-    _output.clear();
+    _output.newSession();
 }
 
 void DeviceEmulator::closed()
 {
     if (_openCount > 0)
         --_openCount;
-    ++_session;
-    _output.clear();
+    _output.newSession();
 }
 
 void DeviceEmulator::send(const QByteArray &bytes) { _output.push(bytes); }
@@ -205,19 +264,14 @@ Reply DeviceEmulator::builtInReply(const QByteArray &command)
 
 void DeviceEmulator::deliver(const Reply &reply)
 {
+    const auto start = std::chrono::steady_clock::now();
+    const quint64 session = _output.session();
     int at = 0;
-    const quint64 session = _session;
     for (const ReplyChunk &chunk : reply) {
         at += scaledMs(chunk.delayMs);
-        if (at == 0) {
-            _output.push(chunk.bytes);
-            continue;
-        }
-        QPointer<DeviceEmulator> self(this);
-        QTimer::singleShot(at, Qt::PreciseTimer, this, [self, session, bytes = chunk.bytes] {
-            // A reply to a command of an earlier opening is lost with that opening, as on a real port.
-            if (self && self->_session == session && !self->_unplugged)
-                self->_output.push(bytes);
-        });
+        if (at == 0)
+            _output.pushFor(session, chunk.bytes);
+        else
+            _clock.sendAt(start + std::chrono::milliseconds(at), session, chunk.bytes);
     }
 }

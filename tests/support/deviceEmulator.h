@@ -8,11 +8,14 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 // One piece of a reply: bytes the device sends after a delay (nominal milliseconds, scaled by the
 // time source, counted from the previous piece or from the command).
@@ -27,10 +30,17 @@ struct ReceivedCommand {
     qint64 atMs = 0;     // monotonic time of arrival
 };
 
-// The bytes travelling from the device to the computer; shared with the port's reading worker.
+// The bytes travelling from the device to the computer; shared with the port's reading worker and
+// the device's own clock. Each opening of the port is a session: bytes meant for an earlier one are
+// lost with it, as on a real port.
 class DeviceOutput {
 public:
     void push(const QByteArray &bytes);
+    // Pushes only while the given session lasts and the device is there.
+    void pushFor(quint64 session, const QByteArray &bytes);
+    // Ends the current session (what waits is dropped) and gives the number of the next.
+    quint64 newSession();
+    quint64 session();
     void clear();
     void fail();  // the device is gone: waits and reads report an error from now on
     void revive();
@@ -46,6 +56,27 @@ private:
     QByteArray _bytes;
     bool _failed = false;
     bool _interrupted = false;
+    quint64 _session = 0;
+};
+
+// The device's own sense of time: later pieces of a reply are sent from a thread of their own, so a
+// busy user-interface thread never slows the device down (a real device keeps sending while the
+// program is busy), and many pieces can arrive faster than the program handles them.
+class DeviceClock {
+public:
+    explicit DeviceClock(DeviceOutput &output);
+    ~DeviceClock();
+    void sendAt(std::chrono::steady_clock::time_point at, quint64 session, QByteArray bytes);
+
+private:
+    void run();
+
+    DeviceOutput &_output;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::multimap<std::chrono::steady_clock::time_point, std::pair<quint64, QByteArray>> _due;
+    bool _stop = false;
+    std::thread _thread;
 };
 
 // A device at the other end of an emulated port: it parses what it receives into ";"-terminated
@@ -78,8 +109,8 @@ public:
     void script(const QByteArray &command, Reply reply);
     void clearScript(const QByteArray &command);
     // A dump: the lines joined by "\n" (each line ended by one), in blocks of at most blockSize
-    // bytes sent blockGapMs apart (0: one block).
-    static Reply dumpReply(const QStringList &lines, int blockSize = 0, int blockGapMs = 0);
+    // bytes sent blockGapMs apart (0: one block), the first after firstDelayMs.
+    static Reply dumpReply(const QStringList &lines, int blockSize = 0, int blockGapMs = 0, int firstDelayMs = 0);
     static Reply textReply(const QByteArray &text) { return Reply{{text, 0}}; }
 
     using Handler = std::function<std::optional<Reply>(const QByteArray &command)>;
@@ -141,5 +172,5 @@ private:
     int _openCount = 0;
     int _totalOpens = 0;
     std::optional<PortOpenMode> _lastMode;
-    quint64 _session = 0;  // replies scheduled for an earlier opening are dropped
+    DeviceClock _clock{_output};  // after _output: stops before the output goes
 };

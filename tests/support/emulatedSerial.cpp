@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <mutex>
+
 namespace {
 
 class EmulatedPort : public SerialPort {
@@ -19,12 +21,12 @@ public:
             return true;
         auto device = _device.lock();
         if (!device) {
-            _error = QStringLiteral("No such file or directory");
+            setError(QStringLiteral("No such file or directory"));
             return false;
         }
         if (!device->tryOpen()) {
-            _error = device->unplugged() ? QStringLiteral("No such file or directory")
-                                         : QStringLiteral("Device or resource busy");
+            setError(device->unplugged() ? QStringLiteral("No such file or directory")
+                                         : QStringLiteral("Device or resource busy"));
             return false;
         }
         device->opened(mode);
@@ -99,21 +101,31 @@ public:
         return output ? output->take(maxBytes) : QByteArray();
     }
 
-    QString lastError() const override { return _error; }
+    // Written by the reading worker and the user-interface thread alike.
+    QString lastError() const override
+    {
+        std::lock_guard lock(_errorMutex);
+        return _error;
+    }
 
 private:
+    void setError(QString error)
+    {
+        std::lock_guard lock(_errorMutex);
+        _error = std::move(error);
+    }
     std::shared_ptr<DeviceEmulator> gone()
     {
         auto device = _device.lock();
         if (!_open || !device || device->unplugged()) {
-            _error = QStringLiteral("Input/output error");
+            setError(QStringLiteral("Input/output error"));
             return nullptr;
         }
         return device;
     }
     int fail()
     {
-        _error = QStringLiteral("Input/output error");
+        setError(QStringLiteral("Input/output error"));
         return -1;
     }
 
@@ -121,6 +133,7 @@ private:
     std::weak_ptr<DeviceEmulator> _device;
     std::shared_ptr<DeviceOutput> _output;
     bool _open = false;
+    mutable std::mutex _errorMutex;
     QString _error;
 };
 

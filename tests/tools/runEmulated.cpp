@@ -2,36 +2,72 @@
 // can be tried, shown and photographed without hardware. See support/emulatedRun.h for the options.
 
 #include "appControl.h"
+#include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
 #include "support/emulatedRun.h"
 #include "support/emulatedSerial.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+// Long enough for a deep-seek scan of several silent ports and every card's identification.
+constexpr int settleLimitMs = 60000;
+// The last redraws of the settled screen.
+constexpr int lastPaintMs = 100;
+
+QCoro::Task<> screenshotWhenSettled(AppWindow *window, EmulatedRunOptions options)
+{
+    QPointer<AppWindow> guard(window);
+    if (!options.open.isEmpty()) {
+        if (!co_await openSettingPage(guard, options, settleLimitMs))
+            std::fprintf(stderr, "no device %s to open\n", qPrintable(options.open));
+    }
+    if (options.settleMs) {
+        co_await linkDelay(*options.settleMs);
+    } else if (!co_await homeSettled(guard, settleLimitMs)) {
+        std::fprintf(stderr, "the home screen had not settled after %d ms\n", settleLimitMs);
+    }
+    co_await linkDelay(lastPaintMs);
+    if (!guard) {
+        QApplication::exit(1);
+        co_return;
+    }
+    const bool saved = guard->grab().save(options.screenshot);
+    std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(options.screenshot));
+    QApplication::exit(saved ? 0 : 1);
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Read before the toolkit starts, so that the usage text needs no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     QString error;
-    const auto options = parseEmulatedRun(app.arguments().mid(1), &error);
+    const auto options = parseEmulatedRun(arguments, &error);
     if (!options) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(error), qPrintable(emulatedRunUsage()));
         return 2;
     }
+    if (options->help) {
+        std::printf("%s\n", qPrintable(emulatedRunUsage()));
+        return 0;
+    }
+    QApplication app(argc, argv);
     EmulatedSerialScope serial(1.0);
-    plugInEmulatedDevices(serial.backend(), options->devices);
+    const auto firmware = plugInEmulatedDevices(serial.backend(), options->devices);
     setMakerSiteBaseForTests(options->site);
 
     std::unique_ptr<AppWindow> window(startMainWindow());
-    if (!options->screenshot.isEmpty()) {
-        QTimer::singleShot(options->settleMs, window.get(), [&] {
-            const bool saved = window->grab().save(options->screenshot);
-            std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(options->screenshot));
-            QApplication::exit(saved ? 0 : 1);
-        });
-    }
+    if (!options->screenshot.isEmpty())
+        screenshotWhenSettled(window.get(), *options);
+    else if (!options->open.isEmpty())
+        openSettingPage(window.get(), *options, settleLimitMs);
     return QApplication::exec();
 }

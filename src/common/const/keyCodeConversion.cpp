@@ -30,5 +30,9 @@ DeviceKeyCode splitKeyCode(int code)
 
 int joinKeyCode(DeviceKeyCode stored)
 {
-    return stored.highFlag == 1 ? stored.code + highCodeBase : stored.code;
+    if (stored.highFlag != 1)
+        return stored.code;
+    if (stored.code < 0 || stored.code >= highCodeBase)
+        return noKeyCode;
+    return stored.code + highCodeBase;
 }

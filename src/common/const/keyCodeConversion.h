@@ -27,6 +27,9 @@ struct DeviceKeyCode {
 };
 
 constexpr int highCodeBase = 256;
+// No key's code: what joinKeyCode gives for a flagged code that is no device byte (0 to 255), which
+// a dump may carry; no table holds it, so the lookups that follow refuse it.
+constexpr int noKeyCode = -1;
 
 DeviceKeyCode splitKeyCode(int code);
 int joinKeyCode(DeviceKeyCode stored);

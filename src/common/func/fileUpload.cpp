@@ -3,6 +3,7 @@
 #include "common/func/console.h"
 #include "common/func/dumpLineAssembler.h"
 #include "common/func/linkSteps.h"
+#include "common/func/portTurns.h"
 #include "common/func/replyReader.h"
 #include "common/func/timeSource.h"
 
@@ -123,8 +124,10 @@ QCoro::Task<bool> uploadFile(QString address, QString localPath, QString remoteP
     if (!remotePath.startsWith(QLatin1Char('/')))
         remotePath.prepend(QLatin1Char('/'));
 
+    const PortTurn turn = co_await waitForTurn(address);
     auto port = lookupPort(address);
     ReplyReader reader(port, 5000);
+    const PortRelease release(*port, &reader);
     ReplyLines lines(reader);
     bool stored = false;
     try {
@@ -132,7 +135,8 @@ QCoro::Task<bool> uploadFile(QString address, QString localPath, QString remoteP
             co_await pauseForFastProduct(*port);
             reader.start();
             co_await linkDelay(200);
-            writeCommand(*port, QStringLiteral("FS:WRITE:%1:%2;").arg(remotePath).arg(data.size()));
+            writeCommand(*port, QStringLiteral("FS:WRITE:") + remotePath + QLatin1Char(':') + QString::number(data.size())
+                                    + QLatin1Char(';'));
             co_await linkDelay(300);
             if (co_await waitForReady(lines)) {
                 lines.clear();
@@ -148,7 +152,5 @@ QCoro::Task<bool> uploadFile(QString address, QString localPath, QString remoteP
         consoleLine(QStringLiteral("Serial port error: ") + errorText(e));
         stored = false;
     }
-    reader.stop();
-    port->close();
     co_return stored;
 }

@@ -1,5 +1,7 @@
 #include "common/func/libSerialPortBackend.h"
 
+#include "common/func/portLock.h"
+
 #include <libserialport.h>
 
 #include <algorithm>
@@ -7,12 +9,11 @@
 #include <cstring>
 
 #include <atomic>
+#include <mutex>
 
 #ifdef Q_OS_LINUX
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -65,13 +66,13 @@ public:
             sp_return rc = sp_get_port_by_name(_name.toUtf8().constData(), &_port);
             if (rc != SP_OK) {
                 _port = nullptr;
-                _error = libraryError(rc);
+                setError(libraryError(rc));
                 return false;
             }
         }
         sp_return rc = sp_open(_port, mode == PortOpenMode::ReadWrite ? SP_MODE_READ_WRITE : SP_MODE_WRITE);
         if (rc != SP_OK) {
-            _error = libraryError(rc);
+            setError(libraryError(rc));
             return false;
         }
         _open = true;
@@ -79,13 +80,15 @@ public:
             close();
             return false;
         }
-#ifdef Q_OS_LINUX
         // The link's retry design expects a busy port to refuse a second open, as it does on the
         // system the devices were first made for.
         int fd = -1;
-        if (sp_get_port_handle(_port, &fd) == SP_OK && fd >= 0)
-            ::ioctl(fd, TIOCEXCL);
-#endif
+        QString busy;
+        if (sp_get_port_handle(_port, &fd) == SP_OK && fd >= 0 && !lockPortExclusively(fd, &busy)) {
+            close();
+            setError(busy);
+            return false;
+        }
         return true;
     }
 
@@ -128,7 +131,7 @@ public:
             sp_free_config(cfg);
         }
         if (rc != SP_OK) {
-            _error = libraryError(rc);
+            setError(libraryError(rc));
             return false;
         }
         return true;
@@ -138,7 +141,7 @@ public:
     {
         const int rc = sp_nonblocking_write(_port, bytes.constData(), size_t(bytes.size()));
         if (rc < 0)
-            _error = libraryError(sp_return(rc));
+            setError(libraryError(sp_return(rc)));
         return rc;
     }
 
@@ -156,11 +159,11 @@ public:
                 ::eventfd_read(_wakeFd, &drained);
             }
             if (rc < 0 && errno != EINTR) {
-                _error = QString::fromLocal8Bit(strerror(errno));
+                setError(QString::fromLocal8Bit(strerror(errno)));
                 return -1;
             }
             if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
-                _error = QStringLiteral("Input/output error");
+                setError(QStringLiteral("Input/output error"));
                 return -1;
             }
             return 1;
@@ -175,7 +178,7 @@ public:
         if (events)
             sp_free_event_set(events);
         if (rc != SP_OK) {
-            _error = libraryError(rc);
+            setError(libraryError(rc));
             return -1;
         }
         return 1;
@@ -193,7 +196,7 @@ public:
     {
         const int rc = sp_input_waiting(_port);
         if (rc < 0)
-            _error = libraryError(sp_return(rc));
+            setError(libraryError(sp_return(rc)));
         return rc;
     }
 
@@ -202,19 +205,32 @@ public:
         QByteArray buffer(std::max(0, maxBytes), Qt::Uninitialized);
         const int rc = sp_nonblocking_read(_port, buffer.data(), size_t(buffer.size()));
         if (rc < 0) {
-            _error = libraryError(sp_return(rc));
+            setError(libraryError(sp_return(rc)));
             return {};
         }
         buffer.truncate(rc);
         return buffer;
     }
 
-    QString lastError() const override { return _error; }
+    // The reader's worker fails and asks for the text on its thread while the user-interface thread
+    // may fail another call: the text is guarded.
+    QString lastError() const override
+    {
+        std::lock_guard lock(_errorMutex);
+        return _error;
+    }
 
 private:
+    void setError(QString error)
+    {
+        std::lock_guard lock(_errorMutex);
+        _error = std::move(error);
+    }
+
     QString _name;
     sp_port *_port = nullptr;
     bool _open = false;
+    mutable std::mutex _errorMutex;
     QString _error;
     int _wakeFd = -1;  // signalled to end a wait early
 };

@@ -1,5 +1,6 @@
 #include "common/func/linkSteps.h"
 
+#include "common/func/replyReader.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 
@@ -32,4 +33,11 @@ QCoro::Task<> pauseForFastProduct(SerialPort &port)
 {
     if (isFastProduct(port.usbProduct()))
         co_await linkDelay(200);
+}
+
+PortRelease::~PortRelease()
+{
+    if (_reader)
+        _reader->stop();  // before the close: the worker uses the port
+    _port.close();
 }

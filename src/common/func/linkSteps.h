@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+class ReplyReader;
+
 // The steps every transaction on a port shares: the command link's routines and the file upload.
 
 // A library failure inside a routine; caught at the routine's edge, never beyond it.
@@ -25,3 +27,17 @@ void configure(SerialPort &port);
 void writeCommand(SerialPort &port, const QString &command);
 // The 115200 products need a moment after opening before they listen.
 QCoro::Task<> pauseForFastProduct(SerialPort &port);
+
+// Stops the reader (when there is one) and closes the port on every way out of a routine, an
+// exception from a caller's receiver included.
+class PortRelease {
+public:
+    explicit PortRelease(SerialPort &port, ReplyReader *reader = nullptr) : _port(port), _reader(reader) {}
+    ~PortRelease();
+    PortRelease(const PortRelease &) = delete;
+    PortRelease &operator=(const PortRelease &) = delete;
+
+private:
+    SerialPort &_port;
+    ReplyReader *_reader;
+};

@@ -18,3 +18,10 @@ QPixmap fittedPicture(const QString &path, const QSize &box)
         return picture;
     return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
+
+QPixmap assetPicture(const QString &assetPath, const QSize &box)
+{
+    const QString resources = QStringLiteral(":/");
+    const QPixmap picture = fittedPicture(resources + assetPath, box);
+    return picture.isNull() ? fittedPicture(resources + noImagePath, box) : picture;
+}

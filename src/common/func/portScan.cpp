@@ -58,7 +58,7 @@ QCoro::Task<bool> decide(SerialPortInfo info, bool deepSeek)
         logListed(info, QStringLiteral(" might be for MPU for Zorvane.("));
         const QString answer = co_await paramUpdateStr(lookupPort(info.name), QStringLiteral("ready;"));
         AppLogger::log(QStringLiteral("DeviceName:") + answer);
-        if (answer.isEmpty())
+        if (deviceNameFrom(answer).isEmpty())
             co_return false;
         deviceDetail(info);
         co_return true;
@@ -93,6 +93,14 @@ QString fixEncoding(const QString &text)
     QStringDecoder fromSystem(QStringConverter::System, QStringConverter::Flag::Stateless);
     const QString decoded = fromSystem.decode(bytes);
     return fromSystem.hasError() ? text : decoded;
+}
+
+QString deviceNameFrom(const QString &answer)
+{
+    QString name = answer.toLower();
+    while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r')))
+        name.chop(1);
+    return name;
 }
 
 QString portTextForm(const QString &portName) { return QStringLiteral("SerialPort(") + portName + QLatin1Char(')'); }

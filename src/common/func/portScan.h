@@ -21,6 +21,11 @@ PortVerdict classifyPort(const SerialPortInfo &info, bool deepSeek);
 // code page, so that a description such as a Japanese "ポート" can be matched. Unchanged when that fails.
 QString fixEncoding(const QString &text);
 
+// The device name in an answer to "ready;": lower-cased, without the line ends that close the answer
+// (they are no part of any name). The scan and the device card read it alike, so an answer that is
+// only a line end names no device.
+QString deviceNameFrom(const QString &answer);
+
 // The way the scan's log names a port object.
 QString portTextForm(const QString &portName);
 

@@ -1,10 +1,9 @@
 #include "common/func/replyReader.h"
 
+#include "common/func/oneShotWait.h"
 #include "common/func/timeSource.h"
 
-#include <QCoroSignal>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -51,10 +50,7 @@ void ReplyReader::run()
 {
     // Waits in short slices so that stopping is prompt; the wake-up interval bounds one wait.
     const int interval = std::max(1, scaledMs(_intervalMs));
-    auto failWith = [this] {
-        const QString error = _port->lastError();
-        QMetaObject::invokeMethod(this, [this, error] { fail(error); }, Qt::QueuedConnection);
-    };
+    auto failWith = [this] { gather({}, _port->lastError()); };
     while (!_stop) {
         const qint64 wakeAt = monotonicMs() + interval;
         int waiting = 0;
@@ -72,62 +68,99 @@ void ReplyReader::run()
             continue;
         QByteArray block = _port->read(waiting);
         if (!block.isEmpty())
-            QMetaObject::invokeMethod(this, [this, block] { deliver(block); }, Qt::QueuedConnection);
+            gather(std::move(block), std::nullopt);
     }
 }
 
-void ReplyReader::deliver(QByteArray block)
+void ReplyReader::gather(QByteArray bytes, std::optional<QString> error)
 {
-    _blocks.push_back(std::move(block));
-    emit changed();
+    bool post = false;
+    {
+        const qint64 now = monotonicMs();
+        std::lock_guard lock(_gatheredMutex);
+        if (!bytes.isEmpty()) {
+            if (_gathered.isEmpty())
+                _gatheredFirstAt = now;
+            _gatheredLastAt = now;
+        }
+        _gathered += bytes;
+        if (error)
+            _gatheredError = std::move(error);
+        post = !_handOverPending;
+        _handOverPending = true;
+    }
+    // One hand-over waits in the event loop at a time; it takes whatever has gathered by then.
+    if (post)
+        QMetaObject::invokeMethod(this, &ReplyReader::handOver, Qt::QueuedConnection);
 }
 
-void ReplyReader::fail(QString error)
+void ReplyReader::handOver()
 {
-    _error = error.isEmpty() ? QStringLiteral("port error") : error;
-    emit changed();
+    ReplyBlock block;
+    std::optional<QString> error;
+    {
+        std::lock_guard lock(_gatheredMutex);
+        block.bytes.swap(_gathered);
+        block.firstAtMs = _gatheredFirstAt;
+        block.lastAtMs = _gatheredLastAt;
+        error.swap(_gatheredError);
+        _handOverPending = false;
+    }
+    if (!block.bytes.isEmpty())
+        _blocks.push_back(std::move(block));
+    if (error)
+        _error = error->isEmpty() ? QStringLiteral("port error") : *error;
+    if (_wakeWaiter)
+        _wakeWaiter();
 }
 
 QList<QByteArray> ReplyReader::takeAll()
 {
-    QList<QByteArray> blocks(_blocks.begin(), _blocks.end());
+    handOver();  // what the worker has read already counts, whether or not its hand-over has run
+    QList<QByteArray> blocks;
+    for (ReplyBlock &block : _blocks)
+        blocks.append(std::move(block.bytes));
     _blocks.clear();
     return blocks;
 }
 
-QCoro::Task<std::optional<QByteArray>> ReplyReader::nextBlock(qint64 deadlineMs)
+QCoro::Task<std::optional<ReplyBlock>> ReplyReader::nextBlock(qint64 deadlineMs)
 {
     QPointer<ReplyReader> self(this);
-    while (self && _blocks.empty() && _error.isEmpty()) {
+    while (_blocks.empty() && _error.isEmpty()) {
         const qint64 left = deadlineMs - monotonicMs();
-        if (left <= 0)
+        if (left <= 0) {
+            handOver();  // read in time, but its hand-over still waits in the event loop
             break;
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, this, &ReplyReader::changed);
-        timer.start(int(left));
-        co_await qCoro(this, &ReplyReader::changed);
+        }
+        OneShotWait wait{int(left)};
+        _wakeWaiter = wait.waker();
+        co_await wait;
+        if (!self)
+            co_return std::nullopt;
+        _wakeWaiter = nullptr;
     }
-    if (!self || _blocks.empty())
+    if (_blocks.empty() || _blocks.front().firstAtMs >= deadlineMs)
         co_return std::nullopt;
-    QByteArray block = std::move(_blocks.front());
+    ReplyBlock block = std::move(_blocks.front());
     _blocks.pop_front();
     co_return block;
 }
 
 QCoro::Task<std::optional<QByteArray>> readWholeReply(ReplyReader &reader, qint64 deadlineMs)
 {
-    std::optional<QByteArray> first = co_await reader.nextBlock(deadlineMs);
+    std::optional<ReplyBlock> first = co_await reader.nextBlock(deadlineMs);
     if (!first)
         co_return std::nullopt;
-    QByteArray reply = *first;
+    QByteArray reply = first->bytes;
+    qint64 lastAt = first->lastAtMs;
+    const qint64 lastChance = deadlineMs + replyQuietGapMs;
     while (!reply.contains('\n') && !reader.failed()) {
-        const qint64 quietUntil = std::min(deadlineMs, monotonicMs() + replyQuietGapMs);
-        std::optional<QByteArray> more = co_await reader.nextBlock(quietUntil);
+        std::optional<ReplyBlock> more = co_await reader.nextBlock(std::min(lastChance, lastAt + replyQuietGapMs));
         if (!more)
             break;
-        reply += *more;
+        reply += more->bytes;
+        lastAt = more->lastAtMs;
     }
     co_return reply;
 }

@@ -3,6 +3,7 @@
 #include "common/func/appLogger.h"
 #include "common/func/console.h"
 #include "common/func/linkSteps.h"
+#include "common/func/portTurns.h"
 #include "common/func/replyReader.h"
 #include "common/func/timeSource.h"
 
@@ -18,7 +19,8 @@ QCoro::Task<bool> openForQuery(SerialPort &port, const QString &command)
     for (int i = 0; i < queryRetries; ++i) {
         if (port.isOpen())
             break;
-        AppLogger::log(QStringLiteral("Port Not Opened. RetryConnect:%1(%2:%3)").arg(i).arg(command, port.name()));
+        AppLogger::log(QStringLiteral("Port Not Opened. RetryConnect:") + QString::number(i) + QLatin1Char('(') + command
+                       + QLatin1Char(':') + port.name() + QLatin1Char(')'));
         port.close();
         port.open(PortOpenMode::ReadWrite);
         co_await linkDelay(500);
@@ -73,8 +75,10 @@ SerialPortConfig configForProduct(const QString &usbProduct)
 
 QCoro::Task<bool> SerialWrite(QString address, QString command)
 {
+    const PortTurn turn = co_await waitForTurn(address);
     command = withTerminator(command);
     auto port = lookupPort(address);
+    const PortRelease release(*port);
     bool written = false;
     try {
         if (openAndConfigure(*port, PortOpenMode::ReadWrite)) {
@@ -85,60 +89,80 @@ QCoro::Task<bool> SerialWrite(QString address, QString command)
     } catch (const PortError &e) {
         consoleLine(QStringLiteral("err:") + errorText(e));
     }
-    port->close();
     co_return written;
 }
 
-QCoro::Task<bool> SerialWriteCheck(int depth, QString address, QString command)
+namespace {
+
+// The attempts of SerialWriteCheck, each retried after the one before it; the caller holds the turn.
+QCoro::Task<bool> writeCheckAttempts(int depth, QString address, QString command)
 {
-    command = withTerminator(command);
-    auto port = lookupPort(address);
     bool written = false;
-    try {
-        if (openAndConfigure(*port, PortOpenMode::WriteOnly)) {
-            writeCommand(*port, command);
-            co_await linkDelay(10);
-            written = true;
-        } else {
-            consoleLine(QStringLiteral("openError:") + command + QStringLiteral("-Iteration:") + QString::number(depth));
-            co_await linkDelay(100);
+    {
+        auto port = lookupPort(address);
+        const PortRelease release(*port);
+        try {
+            if (openAndConfigure(*port, PortOpenMode::WriteOnly)) {
+                writeCommand(*port, command);
+                co_await linkDelay(10);
+                written = true;
+            } else {
+                consoleLine(QStringLiteral("openError:") + command + QStringLiteral("-Iteration:") + QString::number(depth));
+                co_await linkDelay(100);
+            }
+        } catch (const PortError &e) {
+            consoleLine(QStringLiteral("err:") + errorText(e));
         }
-    } catch (const PortError &e) {
-        consoleLine(QStringLiteral("err:") + errorText(e));
     }
-    port->close();
     if (written || depth >= 4)
         co_return written;
-    const bool retried = co_await SerialWriteCheck(depth + 1, address, command);
+    const bool retried = co_await writeCheckAttempts(depth + 1, address, command);
     co_await linkDelay(200);
     co_return retried;
 }
 
-QCoro::Task<bool> SerialWritePrepare(int depth, QString address)
+// The attempts of SerialWritePrepare; the caller holds the turn.
+QCoro::Task<bool> writePrepareAttempts(int depth, QString address)
 {
-    auto port = lookupPort(address);
     bool written = false;
-    try {
-        port->close();
-        co_await linkDelay(1000);
-        port->open(PortOpenMode::WriteOnly);
-        co_await linkDelay(100);
-        if (port->isOpen()) {
-            configure(*port);
-            writeCommand(*port, QStringLiteral("00990;"));
-            co_await linkDelay(200);
-            written = true;
-        } else {
-            consoleLine(QStringLiteral("openErrorPrepare"));
-            co_await linkDelay(500);
+    {
+        auto port = lookupPort(address);
+        const PortRelease release(*port);
+        try {
+            port->close();
+            co_await linkDelay(1000);
+            port->open(PortOpenMode::WriteOnly);
+            co_await linkDelay(100);
+            if (port->isOpen()) {
+                configure(*port);
+                writeCommand(*port, QStringLiteral("00990;"));
+                co_await linkDelay(200);
+                written = true;
+            } else {
+                consoleLine(QStringLiteral("openErrorPrepare"));
+                co_await linkDelay(500);
+            }
+        } catch (const PortError &e) {
+            consoleLine(QStringLiteral("err:") + errorText(e));
         }
-    } catch (const PortError &e) {
-        consoleLine(QStringLiteral("err:") + errorText(e));
     }
-    port->close();
     if (written || depth >= 4)
         co_return written;
-    co_return co_await SerialWritePrepare(depth + 1, address);
+    co_return co_await writePrepareAttempts(depth + 1, address);
+}
+
+}  // namespace
+
+QCoro::Task<bool> SerialWriteCheck(int depth, QString address, QString command)
+{
+    const PortTurn turn = co_await waitForTurn(address);
+    co_return co_await writeCheckAttempts(depth, address, withTerminator(command));
+}
+
+QCoro::Task<bool> SerialWritePrepare(int depth, QString address)
+{
+    const PortTurn turn = co_await waitForTurn(address);
+    co_return co_await writePrepareAttempts(depth, address);
 }
 
 namespace {
@@ -158,10 +182,12 @@ constexpr QueryTiming textQuery{"Start Str Phase ", false, 2000, 1000, 3000};
 // One query transaction; the reply's bytes, or nothing on any failure (already logged).
 QCoro::Task<std::optional<QByteArray>> runQuery(std::shared_ptr<SerialPort> port, QString command, QueryTiming timing)
 {
+    const PortTurn turn = co_await waitForTurn(port->name());
     command = withTerminator(command);
     AppLogger::log(QLatin1String(timing.phase) + command);
     std::optional<QByteArray> reply;
     ReplyReader reader(port, timing.wakeUpMs);
+    const PortRelease release(*port, &reader);
     try {
         if (!co_await openForQuery(*port, command)) {
             if (timing.logsOpenError)
@@ -183,9 +209,34 @@ QCoro::Task<std::optional<QByteArray>> runQuery(std::shared_ptr<SerialPort> port
         AppLogger::log(QStringLiteral("Error:") + errorText(e));
         reply.reset();
     }
-    reader.stop();
-    port->close();
     co_return reply;
+}
+
+// The dump up to the end of its listening window; listened tells whether the window opened.
+QCoro::Task<> listenToDump(SerialPort &port, ReplyReader &reader, QString command,
+                           const std::function<void(const QString &)> &onData, bool &listened)
+{
+    try {
+        if (openAndConfigure(port, PortOpenMode::ReadWrite)) {
+            co_await pauseForFastProduct(port);
+            writeCommand(port, command);
+            co_await linkDelay(500);
+            reader.start();
+            listened = true;
+            const qint64 windowEnd = monotonicMs() + scaledMs(500);
+            while (!reader.failed()) {
+                const std::optional<ReplyBlock> block = co_await reader.nextBlock(windowEnd);
+                if (!block)
+                    break;
+                if (onData)
+                    onData(QString::fromLatin1(block->bytes));
+            }
+            if (reader.failed())
+                consoleLine(QStringLiteral("Error:") + reader.error());
+        }
+    } catch (const PortError &e) {
+        consoleLine(QStringLiteral("Error:") + errorText(e));
+    }
 }
 
 }  // namespace
@@ -205,31 +256,14 @@ QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString co
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
                               std::function<void(const QString &)> onData)
 {
-    ReplyReader reader(port, 1000);
+    const PortTurn turn = co_await waitForTurn(port->name());
     bool listened = false;
-    try {
-        if (openAndConfigure(*port, PortOpenMode::ReadWrite)) {
-            co_await pauseForFastProduct(*port);
-            writeCommand(*port, command);
-            co_await linkDelay(500);
-            reader.start();
-            listened = true;
-            const qint64 windowEnd = monotonicMs() + scaledMs(500);
-            while (!reader.failed()) {
-                const std::optional<QByteArray> block = co_await reader.nextBlock(windowEnd);
-                if (!block)
-                    break;
-                if (onData)
-                    onData(QString::fromLatin1(*block));
-            }
-            if (reader.failed())
-                consoleLine(QStringLiteral("Error:") + reader.error());
-        }
-    } catch (const PortError &e) {
-        consoleLine(QStringLiteral("Error:") + errorText(e));
+    {
+        ReplyReader reader(port, 1000);
+        const PortRelease release(*port, &reader);
+        co_await listenToDump(*port, reader, command, onData, listened);
     }
-    reader.stop();
-    port->close();
+    // The pause after the close is the routine's own: the next routine on the port waits for it too.
     if (listened)
         co_await linkDelay(500);
 }

@@ -1,11 +1,8 @@
 #include "common/func/timeSource.h"
 
-#include "common/func/waker.h"
+#include "common/func/oneShotWait.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
-
-#include <QCoroSignal>
 
 #include <algorithm>
 #include <atomic>
@@ -32,11 +29,8 @@ QCoro::Task<> linkDelay(int ms)
     const int wait = scaledMs(ms);
     if (wait <= 0)
         co_return;
-    // Awaits a plain signal of our own: QTimer::timeout is a private signal, whose hidden argument
-    // the coroutine connection would bind to a null reference.
-    Waker waker;
-    QTimer::singleShot(wait, Qt::PreciseTimer, &waker, &Waker::wake);
-    co_await qCoro(&waker, &Waker::woke);
+    OneShotWait pause(wait);
+    co_await pause;
 }
 
 qint64 monotonicMs()

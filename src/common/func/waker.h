@@ -6,7 +6,8 @@
 #include <functional>
 
 // Lets an asynchronous step sleep until something it watches may have changed, with a deadline.
-// Connect whatever may change the condition to wake().
+// Connect whatever may change the condition to wake(); wake-ups may come in bursts, before the
+// step has resumed even once.
 class Waker : public QObject {
     Q_OBJECT
 public:

@@ -7,7 +7,9 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QRawFont>
 #include <QRectF>
 
@@ -132,4 +134,13 @@ bool AppFonts::iconFontHas(char16_t glyph)
 {
     const QRawFont &font = iconFontAt(24);
     return font.isValid() && font.supportsCharacter(QChar(glyph));
+}
+
+QIcon AppFonts::glyphIcon(char16_t glyph, const QColor &colour)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    drawIcon(painter, pixmap.rect(), glyph, 20, colour);
+    return QIcon(pixmap);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QColor;
+class QIcon;
 class QPainter;
 class QRectF;
 
@@ -29,6 +30,8 @@ int faceWeight(int weight, const QList<int> &faces);
 // far slower to open. Without the file nothing is drawn (and the console says so once).
 void drawIcon(QPainter &painter, const QRectF &area, char16_t glyph, int pixelSize, const QColor &colour);
 bool iconFontHas(char16_t glyph);
+// One glyph as a 20 x 20 icon, for a button's label.
+QIcon glyphIcon(char16_t glyph, const QColor &colour);
 }  // namespace AppFonts
 
 // Code points of the Material Icons in use.
@@ -37,4 +40,5 @@ inline constexpr char16_t add = 0xe145;
 inline constexpr char16_t remove = 0xe15b;
 inline constexpr char16_t arrowBack = 0xe5c4;
 inline constexpr char16_t arrowDropDown = 0xe5c5;
+inline constexpr char16_t download = 0xe2c4;
 }  // namespace MaterialIcon

@@ -22,4 +22,6 @@ QColor mainText() { return byMode(0xFFFFFFFF, 0x8A000000); }
 QColor secondaryText() { return byMode(0xB3FFFFFF, 0x8A000000); }
 QColor inputUnderline() { return byMode(0xB3FFFFFF, 0xFF9E9E9E); }
 QColor focusedUnderline() { return QColor::fromRgba(0xFF2196F3); }
+QColor scrollBarGroove() { return byMode(0xFF3A3A3A, 0xFFF5F5F5); }
+QColor scrollBarThumb() { return byMode(0xFF757575, 0xFFBDBDBD); }
 }  // namespace ThemeColors

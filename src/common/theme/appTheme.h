@@ -24,4 +24,6 @@ QColor mainText();                     // white / black at 54 %
 QColor secondaryText();                // white at 70 % / black at 54 %; arrows and icons too
 QColor inputUnderline();               // white at 70 % / grey
 QColor focusedUnderline();             // blue in both modes
+QColor scrollBarGroove();              // 0xFF3A3A3A / grey 100
+QColor scrollBarThumb();               // grey 600 / grey 400
 }  // namespace ThemeColors

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +23,68 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), ThemeColors::titleBar()); }
+};
+
+// The scroll bars take their colours from the display mode each time they are drawn, like the page
+// under them: a dark page does not get the toolkit's light bars. They are drawn flat on the style's
+// own geometry (groove, thumb and the two arrow buttons), so they work as the style's bars do.
+class PageScrollBar : public QScrollBar {
+public:
+    explicit PageScrollBar(Qt::Orientation orientation) : QScrollBar(orientation) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), ThemeColors::scrollBarGroove());
+
+        const auto part = [&](QStyle::SubControl control) {
+            return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+        };
+        const QRectF thumb = QRectF(part(QStyle::SC_ScrollBarSlider)).adjusted(3, 3, -3, -3);
+        if (isEnabled() && minimum() < maximum() && thumb.isValid()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ThemeColors::scrollBarThumb());
+            const qreal radius = qMin(thumb.width(), thumb.height()) / 2;
+            painter.drawRoundedRect(thumb, radius, radius);
+        }
+        const bool vertical = orientation() == Qt::Vertical;
+        drawArrow(painter, part(QStyle::SC_ScrollBarSubLine), vertical ? Qt::UpArrow : Qt::LeftArrow);
+        drawArrow(painter, part(QStyle::SC_ScrollBarAddLine), vertical ? Qt::DownArrow : Qt::RightArrow);
+    }
+
+private:
+    static void drawArrow(QPainter &painter, const QRect &button, Qt::ArrowType direction)
+    {
+        if (button.isEmpty())
+            return;
+        const QPointF c = QRectF(button).center();
+        const qreal h = qMin(button.width(), button.height()) / 5.0;  // half the arrow's width
+        // A triangle pointing along the bar's axis: its tip and the two ends of its base.
+        QPointF tip, base1, base2;
+        switch (direction) {
+        case Qt::UpArrow:
+            tip = {c.x(), c.y() - h / 2}, base1 = {c.x() - h, c.y() + h / 2}, base2 = {c.x() + h, c.y() + h / 2};
+            break;
+        case Qt::DownArrow:
+            tip = {c.x(), c.y() + h / 2}, base1 = {c.x() - h, c.y() - h / 2}, base2 = {c.x() + h, c.y() - h / 2};
+            break;
+        case Qt::LeftArrow:
+            tip = {c.x() - h / 2, c.y()}, base1 = {c.x() + h / 2, c.y() - h}, base2 = {c.x() + h / 2, c.y() + h};
+            break;
+        default:
+            tip = {c.x() + h / 2, c.y()}, base1 = {c.x() - h / 2, c.y() - h}, base2 = {c.x() - h / 2, c.y() + h};
+            break;
+        }
+        const QPointF arrow[] = {base1, base2, tip};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ThemeColors::secondaryText());
+        painter.drawPolygon(arrow, 3);
+    }
 };
 }  // namespace
 
@@ -49,6 +112,8 @@ BaseFrame::BaseFrame(const QString &title, QWidget *body, QWidget *parent)
     _scroll->setObjectName(QStringLiteral("pageScroll"));
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBar(new PageScrollBar(Qt::Horizontal));
+    _scroll->setVerticalScrollBar(new PageScrollBar(Qt::Vertical));
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _scroll->viewport()->setAutoFillBackground(false);

@@ -1,5 +1,6 @@
 #include "common/widget/dialogs.h"
 
+#include "common/func/appLogger.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/filledButton.h"
@@ -9,6 +10,7 @@
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -110,4 +112,16 @@ void showSelectableTextDialog(QWidget *context, const QString &title, const QStr
     panel->buttonLayout()->addWidget(ok);
     panel->show();
     ok->setFocus(Qt::OtherFocusReason);
+}
+
+QCoro::Task<> exportLogAndShow(QWidget *context)
+{
+    QPointer<QWidget> guard(context);
+    const LogExportResult result = co_await AppLogger::exportToFile();
+    if (!guard)
+        co_return;
+    if (result.ok())
+        showSelectableTextDialog(guard, QStringLiteral("Log Exported"), result.path);
+    else
+        showSelectableTextDialog(guard, QStringLiteral("Log Export Failed"), result.error);
 }

@@ -25,3 +25,7 @@ public:
 // A message with a title whose text can be selected and copied, closed by its one "OK" button;
 // nobody waits for it.
 void showSelectableTextDialog(QWidget *context, const QString &title, const QString &text);
+
+// Exports the application log, then shows the file's path ("Log Exported") or the failure ("Log
+// Export Failed"); shows nothing when the context is gone by then.
+QCoro::Task<> exportLogAndShow(QWidget *context);

@@ -29,7 +29,9 @@ void FilledButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor fill = _background;
-    if (isDown())
+    if (!isEnabled())
+        fill = QColor::fromRgba(0xFFBDBDBD);  // grey 400: the button cannot be pressed now
+    else if (isDown())
         fill = fill.darker(115);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);

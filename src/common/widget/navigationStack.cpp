@@ -59,6 +59,12 @@ void NavigationStack::popWith(QWidget *page, std::optional<std::any> result)
     showTop();
 }
 
+void NavigationStack::popToRoot()
+{
+    if (depth() > 1)
+        popWith(_entries[1].page, std::nullopt);
+}
+
 void NavigationStack::removeTop(std::optional<std::any> result)
 {
     Entry entry = _entries.back();

@@ -36,6 +36,8 @@ public:
     template <typename T>
     void pop(QWidget *page, T result) { popWith(page, std::any(std::move(result))); }
     void pop(QWidget *page) { popWith(page, std::nullopt); }  // back or Cancel
+    // Every page above the root leaves with nothing.
+    void popToRoot();
 
     // The stack that holds `widget`, and the page of it that contains `widget`.
     static NavigationStack *of(const QWidget *widget);

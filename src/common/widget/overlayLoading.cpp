@@ -1,6 +1,5 @@
 #include "common/widget/overlayLoading.h"
 
-#include "common/func/appLogger.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/dialogs.h"
 #include "common/widget/navigationStack.h"
@@ -107,17 +106,7 @@ void OverlayLoading::tapMessage()
     _exportLog();  // runs on by itself; the tap does not wait for it
 }
 
-QCoro::Task<> OverlayLoading::_exportLog()
-{
-    QPointer<OverlayLoading> self(this);
-    const LogExportResult result = co_await AppLogger::exportToFile();
-    if (!self)
-        co_return;
-    if (result.ok())
-        showSelectableTextDialog(self, QStringLiteral("Log Exported"), result.path);
-    else
-        showSelectableTextDialog(self, QStringLiteral("Log Export Failed"), result.error);
-}
+QCoro::Task<> OverlayLoading::_exportLog() { co_await exportLogAndShow(this); }
 
 void OverlayLoading::paintEvent(QPaintEvent *)
 {

@@ -1,18 +1,22 @@
 #include "device/core/key_string_codes.h"
 
 #include "common/const/keyCodeConversion.h"
-#include "input/core/keyString.h"
+
+namespace {
+
+const QString separator = QStringLiteral(" + ");
+
+}  // namespace
 
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt)
 {
-    const std::optional<KeyStringParts> split = splitKeyString(keyString);
-    if (!split)
+    const std::optional<KeyStringParts> parts = splitKeyString(keyString);
+    if (!parts)
         return std::nullopt;
-    const KeyStringParts &parts = *split;
-    const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts.key);
-    const std::optional<int> inner = keyNameToCode(keyList, keyCodeExt, parts.inner);
-    const std::optional<int> outer = keyNameToCode(keyList, keyCodeExt, parts.outer);
+    const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts->key);
+    const std::optional<int> inner = keyNameToCode(keyList, keyCodeExt, parts->inner);
+    const std::optional<int> outer = keyNameToCode(keyList, keyCodeExt, parts->outer);
     if (!code || !inner || !outer)
         return std::nullopt;
     return KeyCodes{*code, *inner, *outer};
@@ -35,7 +39,7 @@ QString keyStringFromRegisters(const QString &previous, const KeyRegisters &regi
             continue;
         const std::optional<QString> label = keyCodeToName(keyList, keyCodeExt, *modifier);
         if (label && !label->isEmpty())
-            keyString = *label + keySeparator.toString() + keyString;
+            keyString = *label + separator + keyString;
     }
     return keyString;
 }

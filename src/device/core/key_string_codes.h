@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/core/channel_commands.h"
+#include "input/core/keyString.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +12,8 @@
 // Key strings against device codes, through the active layout's labels (keyList) and the codes at
 // the same positions (keyCodeExt).
 
-// The codes of every part, or nothing when a part is not a label of keyList (nothing may then be
-// written), and for a string with three or more separators. The empty key string gives code 0; a
-// missing modifier 0.
+// The codes of every part, or nothing when a part is not a label of keyList or the string has no
+// defined split (nothing may then be written). The empty key string gives code 0; a missing modifier 0.
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt);
 

@@ -2,7 +2,6 @@
 
 #include "common/const/keyCodeConversion.h"
 #include "device/core/key_string_codes.h"
-#include "input/core/keyString.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +16,7 @@ struct KeyLines {
 
 KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
 {
-    // A string with no defined split counts as unassigned.
+    // A string without a defined split is stored as unassigned, like a key that does not resolve.
     const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
     const DeviceKeyCode stored = splitKeyCode(keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0));
     auto modifier = [&](const QString &label) {

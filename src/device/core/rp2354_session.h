@@ -3,7 +3,7 @@
 // What the RP2354 settings logic's operations share: the screen's state with the operation queue,
 // kept alive by every step that works on it, so a step may end after its screen is gone.
 
-#include "device/core/operation_queue.h"
+#include "common/func/operationQueue.h"
 #include "device/core/rp2354_setting_logic.h"
 #include "device/device_profile_registers.h"
 

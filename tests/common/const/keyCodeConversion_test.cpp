@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QStringList names(KeySet set, int layout)
@@ -123,4 +125,8 @@ TEST(KeyCodeConversion, HighCodesSplitIntoCodeLess256AndAFlag)
     }
     // Only a flag of exactly 1 marks a high code (a preset image writes 255 for "not set").
     EXPECT_EQ(joinKeyCode({32, 255}), 32);
+    // A flagged code that is no device byte is no key code: refused, never a wrapped sum.
+    for (const DeviceKeyCode stored : {DeviceKeyCode{std::numeric_limits<int>::max(), 1}, DeviceKeyCode{-1, 1},
+                                       DeviceKeyCode{256, 1}, DeviceKeyCode{std::numeric_limits<int>::min(), 1}})
+        EXPECT_EQ(joinKeyCode(stored), noKeyCode) << stored.code;
 }

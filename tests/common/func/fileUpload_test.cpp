@@ -105,6 +105,18 @@ TEST_F(Upload, RemotePathGetsItsLeadingSlashAndRepliesMayComeInPieces)
     expectReleased();
 }
 
+TEST_F(Upload, RemotePathIsAnnouncedAsItStands)
+{
+    // Percent signs and digits in a path are the path's own, never placeholders.
+    for (const QString remote : {QStringLiteral("/a%2b"), QStringLiteral("/a%1b%2"), QStringLiteral("%1")}) {
+        device->clearReceived();
+        ASSERT_TRUE(upload(sample(10), remote)) << remote.toStdString();
+        const QString announced = remote.startsWith(QLatin1Char('/')) ? remote : QLatin1Char('/') + remote;
+        EXPECT_EQ(device->receivedCommands().first(), "FS:WRITE:" + announced.toLatin1() + ":10;");
+        EXPECT_EQ(store->files.value(announced), sample(10));
+    }
+}
+
 TEST_F(Upload, ReadyAndErrorInOneBlockCountsAsReady)
 {
     store->readyExtra = "FS:ERROR:ignored\n";

@@ -59,6 +59,9 @@ TEST_F(PortScan, WhichPortsAreListedWithAndWithoutDeepSeek)
          PortVerdict::NotMember, PortVerdict::Probe, false},  // silent
         {usbPort(QStringLiteral("COM9"), QStringLiteral("FTDI"), QStringLiteral("USB Serial")), QStringLiteral("zorv-hollin"),
          PortVerdict::NotMember, PortVerdict::Probe, true},
+        // An answer that is only its line end names no device, as on the card.
+        {usbPort(QStringLiteral("COM10"), QStringLiteral("FTDI"), QStringLiteral("USB Serial")), QStringLiteral(""),
+         PortVerdict::NotMember, PortVerdict::Probe, false},
     };
     QStringList listedDeepOn;
     for (const Case &c : cases) {
@@ -70,7 +73,7 @@ TEST_F(PortScan, WhichPortsAreListedWithAndWithoutDeepSeek)
     }
 
     const PortScanResult quick = QCoro::waitFor(scanPorts(false));
-    EXPECT_EQ(quick.ports.size(), 9);
+    EXPECT_EQ(quick.ports.size(), 10);
     EXPECT_EQ(quick.devicePorts, (QStringList{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")}));
     for (const Case &c : cases)  // without deep seek nothing is asked
         EXPECT_TRUE(ports().device(c.info.name)->received().isEmpty()) << c.info.name.toStdString();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,51 @@ TEST_F(BaseFrameTest, ALargeBodyScrollsBothWays)
     const QPoint bodyCorner = body->mapTo(scroll->viewport(), QPoint(body->width(), body->height()));
     EXPECT_LE(bodyCorner.x(), scroll->viewport()->width());
     EXPECT_LE(bodyCorner.y(), scroll->viewport()->height());
+}
+
+// Where the style puts a bar's thumb and the free groove past it, as the bar stands now.
+struct BarParts {
+    QPoint thumb;
+    QPoint groove;
+};
+BarParts barParts(const QScrollBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.subControls = QStyle::SC_All;
+    const auto part = [&](QStyle::SubControl control) {
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+    };
+    const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+    const QRect addLine = part(QStyle::SC_ScrollBarAddLine);
+    const QPoint pastThumb = bar->orientation() == Qt::Vertical
+                                 ? QPoint(thumb.center().x(), (thumb.bottom() + addLine.top()) / 2)
+                                 : QPoint((thumb.right() + addLine.left()) / 2, thumb.center().y());
+    return {thumb.center(), pastThumb};
+}
+
+TEST_F(BaseFrameTest, ScrollBarsFollowTheDisplayModeWhenDrawn)
+{
+    QScrollArea *scroll = frame->scrollArea();
+    for (const int mode : {0, 1}) {
+        setDisplayMode(mode);
+        const QColor page = QColor::fromRgb(mode ? 0xFF333333 : 0xFFFFFFFF);
+        for (QScrollBar *bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) {
+            const BarParts parts = barParts(bar);
+            const QColor groove = QColor::fromRgb(pixelAt(bar, parts.groove));
+            const QColor thumb = QColor::fromRgb(pixelAt(bar, parts.thumb));
+            SCOPED_TRACE(testing::Message() << "mode " << mode << (bar->orientation() == Qt::Vertical ? " vertical" : " horizontal"));
+            EXPECT_LT(contrastRatio(groove, page), 1.25) << qPrintable(groove.name());  // the bar sits in the page
+            EXPECT_GE(contrastRatio(thumb, groove), 1.5) << qPrintable(thumb.name());  // its thumb is seen
+        }
+    }
 }
 
 TEST_F(BaseFrameTest, FloatingButtonAtTheBottomRightAndActionsAtTheTitleBarsEnd)

@@ -85,6 +85,20 @@ TEST_F(NavigationStackTest, PoppingAPageBelowTheTopTakesThePagesAboveWithNothing
     EXPECT_EQ(stack->depth(), 1);
 }
 
+TEST_F(NavigationStackTest, PoppingToTheRootLeavesOnlyTheRoot)
+{
+    QWidget *root = stack->root();
+    stack->popToRoot();  // nothing above it: nothing happens
+    EXPECT_EQ(stack->top(), root);
+    auto lower = stack->push<int>(page(QStringLiteral("lower")));
+    auto upper = stack->push<int>(page(QStringLiteral("upper")));
+    stack->popToRoot();
+    EXPECT_EQ(QCoro::waitFor(std::move(upper)), std::nullopt);
+    EXPECT_EQ(QCoro::waitFor(std::move(lower)), std::nullopt);
+    EXPECT_EQ(stack->depth(), 1);
+    EXPECT_EQ(stack->top(), root);
+}
+
 // A screen that opens a page and uses the answer, guarding itself as every screen must.
 class OpeningScreen : public QWidget {
 public:

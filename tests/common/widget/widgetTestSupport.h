@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -52,4 +57,44 @@ inline QPushButton *countingButton(QWidget *parent, QRect geometry, int *clicks)
     button->show();
     QObject::connect(button, &QPushButton::clicked, [clicks] { ++*clicks; });
     return button;
+}
+
+// How far apart two opaque colours stand for the eye: the ratio of their relative luminances (each
+// plus 0.05), from 1 (the same) to 21 (black on white). 3 is the least for parts that must be seen.
+inline double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The drawn tick of a check box, not the colours asked for: the box is drawn ticked and clear, and
+// the count is of the pixels that the tick changed and that stand out (3:1) against the clear box.
+// The box's state is left as it was.
+inline int tickPixelsStandingOut(QCheckBox *box)
+{
+    const bool wasChecked = box->isChecked();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const qreal ratio = box->devicePixelRatioF();
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect pixels(QPointF(indicator.topLeft() * ratio).toPoint(), QPointF(indicator.bottomRight() * ratio).toPoint());
+    box->setChecked(false);
+    const QImage clear = box->grab().toImage();
+    box->setChecked(true);
+    const QImage ticked = box->grab().toImage();
+    box->setChecked(wasChecked);
+    const QColor boxColour = clear.pixelColor(pixels.center());
+    int standingOut = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (ticked.pixel(x, y) != clear.pixel(x, y) && contrastRatio(ticked.pixelColor(x, y), boxColour) >= 3.0)
+                ++standingOut;
+        }
+    }
+    return standingOut;
 }

@@ -68,12 +68,25 @@ TEST(ChannelCommands, KeyWritesFromKeyStrings)
     EXPECT_EQ(keyRegisterWrites(plan, 0, 0, {255, 0, 0}).at(0), QStringLiteral("1000255;"));
 }
 
-TEST(ChannelCommands, KeyStringsWithUnknownPartsHaveNoCodes)
+TEST(ChannelCommands, KeyStringSplitAndUnknownParts)
 {
+    struct Split {
+        QString keyString;
+        std::optional<KeyStringParts> parts;
+    };
+    const Split splits[] = {
+        {"c", KeyStringParts{"", "", "c"}},
+        {"L-Ctrl + c", KeyStringParts{"", "L-Ctrl", "c"}},
+        {"L-Shift + L-Ctrl + c", KeyStringParts{"L-Shift", "L-Ctrl", "c"}},
+        {"a + b + c + d", std::nullopt},  // no defined split: nothing may be written
+        {"", KeyStringParts{"", "", ""}},
+        {"+", KeyStringParts{"", "", "+"}},  // the separator has its blanks
+    };
+    for (const Split &s : splits)
+        EXPECT_EQ(splitKeyString(s.keyString), s.parts) << s.keyString.toStdString();
     const QStringList labels = qwerty();
     const QList<int> codes = pellin2().keyCodes;
-    for (const char *unknown : {"NoSuchKey", "L-Ctrl + NoSuchKey", "NoSuchKey + c", "Foo + Bar + c",
-                                "L-Ctrl + L-Shift + L-Alt + c"})
+    for (const char *unknown : {"NoSuchKey", "L-Ctrl + NoSuchKey", "NoSuchKey + c", "Foo + Bar + c"})
         EXPECT_EQ(keyStringToCodes(QString::fromLatin1(unknown), labels, codes), std::nullopt) << unknown;
     // Before the first load the list has no function-key names.
     EXPECT_EQ(keyStringToCodes(QStringLiteral("Macro.1"), arrayKeyQwertyJisExt(), codes), std::nullopt);

@@ -1,4 +1,4 @@
-#include "device/core/operation_queue.h"
+#include "common/func/operationQueue.h"
 
 #include <QCoroSignal>
 

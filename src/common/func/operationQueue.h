@@ -7,7 +7,8 @@
 #include <deque>
 #include <memory>
 
-// A screen's device operations, one at a time, in the order they were started. An operation awaits
+// Operations, one at a time, in the order they were started: a screen's device operations, and the
+// routines on one serial port. An operation awaits
 // its turn and holds it until the turn object goes away; the next one then resumes from the event
 // loop, never inside the call that released it.
 class OperationQueue {
