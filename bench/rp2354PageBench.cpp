@@ -3,6 +3,8 @@
 // (from the page's first frame on) and for channel changes it prints the longest gap between two
 // turns, in the best of several runs (as the other benchmarks take the best run, so a busy machine
 // taking the processor away once does not count) and in the worst.
+#include "benchTiming.h"
+
 #include "support/rp2354ScreenRig.h"
 
 #include "common/func/console.h"
@@ -12,7 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
+
+#include <QCoroTask>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,31 +23,20 @@
 
 namespace {
 
-constexpr qint64 stallLimitMs = 16;
+constexpr double stallLimitMs = 16;
 constexpr int runs = 5;
 
-// The longest gap between two turns of the event loop while the step runs.
-qint64 longestStall(const std::function<void()> &step)
+double longestStall(const std::function<void()> &step)
 {
-    qint64 last = monotonicMs();
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = monotonicMs();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    ticker.start(1);
+    StallProbe probe;
     step();
-    ticker.stop();
-    return std::max(longest, monotonicMs() - last);
+    return probe.longestMs();
 }
 
 struct Stalls {
-    qint64 best = 1 << 30;
-    qint64 worst = 0;
-    void add(qint64 stall)
+    double best = 1e300;
+    double worst = 0;
+    void add(double stall)
     {
         best = std::min(best, stall);
         worst = std::max(worst, stall);
@@ -102,13 +94,14 @@ int main(int argc, char **argv)
         shown = shown && rig.keyText(QStringLiteral("1")) == (run % 2 ? QStringLiteral("1 : a") : QStringLiteral("1 : b"));
     }
 
-    const qint64 gate = std::max(opening.best, changes.best);
+    // The same probe over an idle loop: what the machine itself adds.
+    const double idle = longestStall([] { QCoro::waitFor(linkDelay(1000)); });
+    const double gate = std::max(opening.best, changes.best);
     std::printf("Ostrel channel load in 64-byte blocks, longest event-loop stall (best / worst of %d runs): "
-                "first load %lld / %lld ms, channel change %lld / %lld ms (limit %lld) %s%s; the page's first "
-                "frame took up to %lld ms\n",
-                runs, static_cast<long long>(opening.best), static_cast<long long>(opening.worst),
-                static_cast<long long>(changes.best), static_cast<long long>(changes.worst),
-                static_cast<long long>(stallLimitMs), gate < stallLimitMs ? "" : "(over)",
-                shown ? "" : "; the keys were not shown", static_cast<long long>(firstFrame));
+                "first load %.1f / %.1f ms, channel change %.1f / %.1f ms (limit %.0f; idle loop %.1f ms) %s%s; "
+                "the page's first frame took up to %lld ms\n",
+                runs, opening.best, opening.worst, changes.best, changes.worst, stallLimitMs, idle,
+                gate < stallLimitMs ? "" : "(over)", shown ? "" : "; the keys were not shown",
+                static_cast<long long>(firstFrame));
     return shown && gate < stallLimitMs ? 0 : 1;
 }

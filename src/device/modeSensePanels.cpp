@@ -1,8 +1,10 @@
 #include "device/modeSensePanels.h"
 
 #include "common/const/choiceLists.h"
+#include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
 #include "common/theme/appTheme.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/tn.h"
 #include "device/panelFrame.h"
@@ -20,12 +22,10 @@ const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
 const QStringList axes{"X ", "Y ", "Z ", "Rz"};
 constexpr QSize stickPicture(120, 75);
 
-QWidget *container(QWidget *parent = nullptr)
+QWidget *container()
 {
-    auto *w = new QWidget(parent);
-    auto *layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *w = new QWidget;
+    laidOut<QVBoxLayout>(w);
     return w;
 }
 
@@ -90,38 +90,24 @@ QWidget *ModeSensePanels::modePad()
     return panel;
 }
 
-PanelFrame *ModeSensePanels::senseWork()
-{
-    PanelFrame *panel = tinted(QStringLiteral("senseWork"), Tint::Orange);
-    panel->layout()->addWidget(heading(Heading::Sensitivity));
-    addDirections(panel->layout(), false);
-    return panel;
-}
+PanelFrame *ModeSensePanels::senseWork() { return sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, false); }
 
-PanelFrame *ModeSensePanels::senseGame()
+PanelFrame *ModeSensePanels::senseGame() { return sensitivityPanel(QStringLiteral("senseGame"), Tint::Orange, true, false); }
+
+PanelFrame *ModeSensePanels::sensePad() { return sensitivityPanel(QStringLiteral("sensePad"), Tint::Pink, false, true); }
+
+// The Game panel's Fwd2 choice first, then the heading and the four direction drop-downs in the
+// order of the mode panel's keys; on the Pad panel each after its axis label.
+PanelFrame *ModeSensePanels::sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, bool withAxes)
 {
-    PanelFrame *panel = tinted(QStringLiteral("senseGame"), Tint::Orange);
-    QLayout *layout = panel->layout();
-    layout->addWidget(heading(Heading::Fwd2Sensitivity));
-    layout->addWidget(dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), arrayFwd2Sensitivity(),
-                               &Rp2354SettingMixin::changeFwd2Sense));
+    PanelFrame *panel = tinted(objectName, tint);
+    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
+    if (withFwd2) {
+        layout->addWidget(heading(Heading::Fwd2Sensitivity));
+        layout->addWidget(dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), arrayFwd2Sensitivity(),
+                                   &Rp2354SettingMixin::changeFwd2Sense));
+    }
     layout->addWidget(heading(Heading::Sensitivity));
-    addDirections(layout, false);
-    return panel;
-}
-
-PanelFrame *ModeSensePanels::sensePad()
-{
-    PanelFrame *panel = tinted(QStringLiteral("sensePad"), Tint::Pink);
-    panel->layout()->addWidget(heading(Heading::Sensitivity));
-    addDirections(panel->layout(), true);
-    return panel;
-}
-
-// The four direction drop-downs in the order of the mode panel's keys, on the Pad panel each after
-// its axis label.
-void ModeSensePanels::addDirections(QLayout *layout, bool withAxes)
-{
     for (int i = 0; i < directions.size(); ++i) {
         DropdownItem *d = dropdown(directions[i], directions[i], arraySensitivity(), &Rp2354SettingMixin::changeSense);
         if (!withAxes) {
@@ -136,8 +122,9 @@ void ModeSensePanels::addDirections(QLayout *layout, bool withAxes)
         row->addWidget(axis);
         row->addWidget(d);
         row->addStretch(1);
-        static_cast<QVBoxLayout *>(layout)->addLayout(row);
+        layout->addLayout(row);
     }
+    return panel;
 }
 
 PanelFrame *ModeSensePanels::tinted(const QString &objectName, Tint tint)
@@ -162,7 +149,7 @@ DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param
                                         QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString))
 {
     Rp2354SettingMixin &logic = _page.logic();
-    auto *d = new DropdownItem({[&logic, operation](const QString &k, const QString &label) { (logic.*operation)(k, label); },
+    auto *d = new DropdownItem({[&logic, operation](const QString &k, const QString &label) { startWithoutWaiting((logic.*operation)(k, label)); },
                                 key, items, std::nullopt, true});
     d->setObjectName(key + QStringLiteral("Dropdown"));
     _choices.append({d, param});

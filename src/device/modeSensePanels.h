@@ -11,7 +11,6 @@
 
 class DropdownItem;
 class PanelFrame;
-class QLayout;
 class Rp2354SettingPage;
 class TN;
 
@@ -45,7 +44,7 @@ private:
     TN *heading(Heading kind);
     DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
                            QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
-    void addDirections(QLayout *layout, bool withAxes);
+    PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, bool withAxes);
 
     Rp2354SettingPage &_page;
     const QString _panelKey;

@@ -1,6 +1,7 @@
 #include "device/ostrelSetting.h"
 
 #include "common/theme/appTheme.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/filledButton.h"
 #include "common/widget/tn.h"
 #include "device/modeSensePanels.h"
@@ -51,9 +52,7 @@ QWidget *OstrelView::_buildKeyLayout()
 {
     auto *area = new QWidget;
     area->setObjectName(QStringLiteral("keyArea"));
-    auto *column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto *column = laidOut<QVBoxLayout>(area, 10);
     column->addWidget(tabRow(), 0, Qt::AlignLeft);
     _keysTab = _buildKeysTab();
     _dialsTab = _buildDialsTab();
@@ -68,9 +67,7 @@ QWidget *OstrelView::_buildKeyLayout()
 QWidget *OstrelView::tabRow()
 {
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = laidOut<QHBoxLayout>(row, 8);
     _category = new TN(QString(), 16, 500, ThemeColors::mainText());
     layout->addWidget(_category);
     const char *names[] = {"Keys", "Dials"};

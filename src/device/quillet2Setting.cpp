@@ -1,5 +1,7 @@
 #include "device/quillet2Setting.h"
 
+#include "common/widget/laidOut.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -31,8 +33,7 @@ QWidget *Quillet2View::_buildKeyLayout()
 {
     auto *area = new QWidget;
     area->setObjectName(QStringLiteral("keyArea"));
-    auto *column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = laidOut<QVBoxLayout>(area);
     column->addWidget(_buildKeysTab(), 0, Qt::AlignLeft);
     return area;
 }

@@ -1,7 +1,9 @@
 #include "device/rp2354_condition_panel.h"
 
 #include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
 #include "common/theme/appTheme.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/filledButton.h"
 #include "common/widget/sliderTrack.h"
@@ -79,13 +81,13 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
     auto *choices = new QHBoxLayout;
     choices->setSpacing(10);
     _channel = dropdown(QStringLiteral("channel"), profile.channelLabels,
-                        [&logic](const QString &key, const QString &label) { logic.changeChannel(key, label); });
+                        [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.changeChannel(key, label)); });
     choices->addWidget(_channelLabel);
     choices->addWidget(_channel);
     if (!profile.modeLabels.isEmpty()) {
         _modeLabel = label();
         _mode = dropdown(QStringLiteral("mode"), profile.modeLabels,
-                         [&logic](const QString &key, const QString &label) { logic.changeMode(key, label); });
+                         [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.changeMode(key, label)); });
         choices->addSpacing(10);
         choices->addWidget(_modeLabel);
         choices->addWidget(_mode);
@@ -111,7 +113,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
     auto *layoutRow = new QHBoxLayout;
     layoutRow->setSpacing(10);
     _keyboard = dropdown(QStringLiteral("keyboard"), arrayKeyboard(),
-                         [&logic](const QString &key, const QString &label) { logic.keyboardUpdate(key, label); });
+                         [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.keyboardUpdate(key, label)); });
     layoutRow->addWidget(_keyboardLabel);
     layoutRow->addWidget(_keyboard);
     layoutRow->addStretch(1);
@@ -123,9 +125,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
     });
     second->addWidget(_other);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto *row = laidOut<QHBoxLayout>(this, 10);
     row->addWidget(_first);
     row->addWidget(_second);
     row->addStretch(1);
@@ -144,9 +144,7 @@ PanelFrame *Rp2354ConditionPanel::box()
 QWidget *Rp2354ConditionPanel::ledColumn()
 {
     auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = laidOut<QVBoxLayout>(column);
     auto *heading = new QHBoxLayout;
     heading->setSpacing(8);
     heading->addWidget(_ledLabel);
@@ -174,7 +172,7 @@ QWidget *Rp2354ConditionPanel::ledColumn()
         });
         connect(slider, &SliderTrack::dragEnded, this, [this, &logic, slider, param] {
             _led[param].dragging = false;
-            logic.ledColorUpdate(param, slider->value());
+            startWithoutWaiting(logic.ledColorUpdate(param, slider->value()));
         });
         auto *line = new QHBoxLayout;
         line->setSpacing(4);

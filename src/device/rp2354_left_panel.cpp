@@ -2,6 +2,8 @@
 
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
+#include "common/func/backgroundStep.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/filledButton.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
@@ -31,9 +33,7 @@ Rp2354LeftPanel::Rp2354LeftPanel(Rp2354SettingPage &page)
 {
     setObjectName(QStringLiteral("leftPanel"));
     Rp2354SettingMixin &logic = page.logic();
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto *column = laidOut<QVBoxLayout>(this, 6);
     column->addWidget(deviceView(page.deviceName, page.direction, this));
     column->addSpacing(6);
     column->addWidget(_presetHeading);
@@ -48,15 +48,15 @@ Rp2354LeftPanel::Rp2354LeftPanel(Rp2354SettingPage &page)
             [this, &logic](QListWidgetItem *item) { logic.selectFile(_files->row(item)); });
     connect(_files, &QListWidget::itemDoubleClicked, this, [this, &logic](QListWidgetItem *item) {
         logic.selectFile(_files->row(item));
-        logic.readPresetFile();
+        startWithoutWaiting(logic.readPresetFile());
     });
     column->addWidget(_files);
 
     auto *presetButtons = new QHBoxLayout;
     presetButtons->setSpacing(5);
-    _save = button("saveButton", [&logic] { logic.savePresetFile(); });
-    _saveAs = button("saveAsButton", [&logic] { logic.saveAsPresetFile(); });
-    _delete = button("deleteButton", [&logic] { logic.deletePresetFile(); });
+    _save = button("saveButton", [&logic] { startWithoutWaiting(logic.savePresetFile()); });
+    _saveAs = button("saveAsButton", [&logic] { startWithoutWaiting(logic.saveAsPresetFile()); });
+    _delete = button("deleteButton", [&logic] { startWithoutWaiting(logic.deletePresetFile()); });
     for (FilledButton *b : {_save, _saveAs, _delete})
         presetButtons->addWidget(b);
     presetButtons->addStretch(1);
@@ -82,7 +82,7 @@ Rp2354LeftPanel::Rp2354LeftPanel(Rp2354SettingPage &page)
         openMacroEditor(&page, page.address, page.deviceName, page.state().keyList, &page.logic(),
                         page.logic().params());
     });
-    _clear = button("allKeyClearButton", [&logic] { logic.allKeyClear(); });
+    _clear = button("allKeyClearButton", [&logic] { startWithoutWaiting(logic.allKeyClear()); });
     secondRow->addWidget(_macro);
     secondRow->addWidget(_clear);
     secondRow->addStretch(1);

@@ -1,5 +1,7 @@
 #include "device/rp2354_setting_mixin.h"
 
+#include "common/func/backgroundStep.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/dialogs.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
@@ -72,39 +74,32 @@ void Rp2354SettingPage::buildSettingPage(QWidget *keyArea)
 Rp2354KeyButton *Rp2354SettingPage::keyButton(const QString &key, KeyLook look)
 {
     auto *button = new Rp2354KeyButton(key, QColor::fromRgba(look.color), QSize(look.width, look.height));
-    connect(button, &QPushButton::clicked, this, [this, key] { pickKey(key); });
+    connect(button, &QPushButton::clicked, this, [this, key] { startWithoutWaiting(pickKey(key)); });
     _keyButtons.append(button);
     return button;
 }
 
-QWidget *Rp2354SettingPage::keyRow(const QStringList &keys, KeyLook look)
+template <typename Layout>
+QWidget *Rp2354SettingPage::keyLine(const QStringList &keys, KeyLook look)
 {
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(buttonGap);
+    auto *line = new QWidget;
+    auto *layout = laidOut<Layout>(line, buttonGap);
     for (const QString &key : keys)
         layout->addWidget(keyButton(key, look));
-    return row;
+    return line;
 }
+
+QWidget *Rp2354SettingPage::keyRow(const QStringList &keys, KeyLook look) { return keyLine<QHBoxLayout>(keys, look); }
 
 QWidget *Rp2354SettingPage::keyColumn(const QStringList &keys, KeyLook look)
 {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(buttonGap);
-    for (const QString &key : keys)
-        layout->addWidget(keyButton(key, look));
-    return column;
+    return keyLine<QVBoxLayout>(keys, look);
 }
 
 QWidget *Rp2354SettingPage::keyBlock(const QList<QStringList> &rows, KeyLook look, bool mirrored)
 {
     auto *block = new QWidget;
-    auto *layout = new QVBoxLayout(block);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(buttonGap);
+    auto *layout = laidOut<QVBoxLayout>(block, buttonGap);
     for (QStringList keys : rows) {
         if (mirrored)
             std::reverse(keys.begin(), keys.end());
@@ -122,7 +117,7 @@ QCoro::Task<> Rp2354SettingPage::pickKey(QString key)
         co_await KeySelection::open(this, st.keys.value(key), st.keyList, st.params, deviceName, 0);
     if (!self || !chosen)
         co_return;
-    self->logic().updateKey(key, *chosen, true);
+    startWithoutWaiting(self->logic().updateKey(key, *chosen, true));
 }
 
 void Rp2354SettingPage::refresh()

@@ -53,6 +53,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    template <typename Layout>
+    QWidget *keyLine(const QStringList &keys, KeyLook look);
     QCoro::Task<> pickKey(QString key);
 
     const DeviceProfile *_profile;

@@ -1,32 +1,15 @@
 #pragma once
 
-#include "support/linkFixture.h"
+#include "device/core/rp2354_fixture.h"
 #include "support/rp2354ScreenRig.h"
 
 #include "device/core/channel_commands.h"
 #include "device/device_registry.h"
-#include "i18n/localeSettings.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 // The RP2354 screens in their host page against emulated devices at a tenth of real time, in a
 // working folder of their own.
-class Rp2354ScreenTest : public LinkFixture {
+class Rp2354ScreenTest : public Rp2354Logic {
 protected:
-    void SetUp() override
-    {
-        LinkFixture::SetUp();
-        ASSERT_TRUE(work.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(work.path());
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(previousFolder);
-        LinkFixture::TearDown();
-    }
-
     std::unique_ptr<Rp2354ScreenRig> rigFor(const QString &device, const QString &direction = QStringLiteral("std"))
     {
         return std::make_unique<Rp2354ScreenRig>(ports(), device, direction, QStringLiteral("COM%1").arg(++portNumber));
@@ -43,9 +26,6 @@ protected:
     {
         return int(DeviceRegistry::get(device)->keyNames.indexOf(key));
     }
-    static const StringsMain2 &text() { return texts().main2; }
 
-    QTemporaryDir work;
-    QString previousFolder;
     int portNumber = 0;
 };
