@@ -184,12 +184,27 @@ TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
     rig->click("saveButton");
     EXPECT_EQ(rig->lastStatus(), text().errFileSelect);  // nothing selected in an empty list
 
+    // A name the folder cannot take (a folder stands there) is reported and lists nothing new.
+    const QDir folder(rig->page()->state().presetFolder);
+    ASSERT_TRUE(folder.mkpath("taken/inside"));
+    rig->click("saveAsButton");
+    rig->answerText(QStringLiteral("taken"));
+    EXPECT_EQ(rig->lastStatus(), text().writeError);
+    EXPECT_TRUE(rig->page()->state().fileList.isEmpty());
+    ASSERT_TRUE(QDir(folder.filePath("taken")).removeRecursively());
+
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("mine"));
     EXPECT_EQ(rig->lastStatus(), text().presetSaved);
-    const QString file = QDir(rig->page()->state().presetFolder).filePath("mine");
+    const QString file = folder.filePath("mine");
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(rig->page()->state().fileList, QStringList{"mine"});
+
+    // A single tap only selects.
+    rig->forget();
+    rig->clickFile(0);
+    EXPECT_EQ(rig->page()->state().selectedFileIndex, 0);
+    EXPECT_TRUE(rig->sent().isEmpty());
 
     rig->choose("channelDropdown", "2");
     EXPECT_EQ(rig->keyText("1"), "1 : ");
