@@ -1,8 +1,8 @@
 #include "device/ostrelSetting.h"
 
 #include "common/theme/appTheme.h"
-#include "common/widget/laidOut.h"
 #include "common/widget/filledButton.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
 #include "device/modeSensePanels.h"
 #include "i18n/localeSettings.h"

@@ -1,10 +1,10 @@
 #include "device/rp2354_left_panel.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
-#include "common/func/backgroundStep.h"
-#include "common/widget/laidOut.h"
 #include "common/widget/filledButton.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "device/rp2354_setting_mixin.h"

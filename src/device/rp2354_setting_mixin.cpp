@@ -1,8 +1,8 @@
 #include "device/rp2354_setting_mixin.h"
 
 #include "common/func/backgroundStep.h"
-#include "common/widget/laidOut.h"
 #include "common/widget/dialogs.h"
+#include "common/widget/laidOut.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "device/device_registry.h"
@@ -11,10 +11,10 @@
 #include "keySelection.h"
 
 #include <QHBoxLayout>
-
-#include <algorithm>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int buttonGap = 4;
