@@ -2,10 +2,11 @@
 
 #include "common/func/console.h"
 #include "common/func/folderMigration.h"
-#include "common/func/picture.h"
 #include "common/theme/appFonts.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/translationProvider.h"
+#include "core/activeWindowCheck.h"
+#include "device/imageViewerWindow.h"
 #include "i18n/localeSettings.h"
 #include "device/settingScreens.h"
 #include "input/deviceUnique.h"
@@ -16,8 +17,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QLocale>
 
 #include <memory>
 
@@ -125,23 +125,18 @@ AppWindow *startMainWindow()
     setWindowHost(std::make_shared<MainWindowHost>(window));
     setupWindow();
     moveOldFolders();
+    activeWindowCheck(window);
     window->show();
     return window;
 }
 
-// Until the key-layout image window exists, this role shows the placeholder picture.
+// The image window is a program of its own: English (United States) only, no text tables, no
+// display mode, nothing of the main window's start.
 QWidget *startImageWindow(const ImageWindowArguments &arguments)
 {
-    auto *window = new QWidget;
-    window->setObjectName(QStringLiteral("imageWindow"));
-    window->setWindowTitle(arguments.deviceName.toUpper() + QStringLiteral(" - ") + arguments.direction.toUpper());
-    auto *picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("imageWindowPicture"));
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(loadPicture(QStringLiteral(":/asset/img/no_image.png")));
-    auto *layout = new QVBoxLayout(window);
-    layout->addWidget(picture);
-    window->resize(800, 600);
+    AppFonts::ensureInstalled();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto *window = new ImageViewerWindow(arguments.viewPath, arguments.deviceName, arguments.direction);
     window->show();
     return window;
 }

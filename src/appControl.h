@@ -50,7 +50,8 @@ private:
 };
 
 // The main-window role once the toolkit is up: English, the window host and setupWindow, the old
-// folders' move and the home screen shown. Nothing here waits; the caller owns the window.
+// folders' move, the foreground watcher (living as long as the window) and the home screen shown.
+// Nothing here waits; the caller owns the window.
 AppWindow *startMainWindow();
 // The image-window role: its one window, shown. The caller owns it.
 QWidget *startImageWindow(const ImageWindowArguments &arguments);

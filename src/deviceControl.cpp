@@ -1,5 +1,6 @@
 #include "deviceControl.h"
 
+#include "channelList.h"
 #include "common/func/appLogger.h"
 #include "common/func/firmwareDownload.h"
 #include "common/func/picture.h"
@@ -14,6 +15,7 @@
 #include "common/widget/tn.h"
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
+#include "deviceControlPage.h"
 #include "firmUpdate.h"
 #include "i18n/localeSettings.h"
 
@@ -80,7 +82,8 @@ DeviceCheck::DeviceCheck(QString address_, std::shared_ptr<SerialPort> port_, Lo
     _autoChannel = rowButton(QStringLiteral("AutoChannel"), QStringLiteral("autoChannelButton"));
     _manual = rowButton(QStringLiteral("Manual"), QStringLiteral("manualButton"));
     connect(_setting, &QPushButton::clicked, this, &DeviceCheck::openSetting);
-    // The manual and automatic channel pages arrive with a later version; their buttons are in place.
+    connect(_control, &QPushButton::clicked, this, [this] { openPage(this, new DeviceControl(address, name)); });
+    connect(_autoChannel, &QPushButton::clicked, this, [this] { openPage(this, new ChannelList(address, name)); });
     connect(_manual, &QPushButton::clicked, this, [this] { manualAccess(name); });
 
     auto *buttons = new QHBoxLayout;

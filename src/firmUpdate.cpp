@@ -14,7 +14,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
-#include "common/widget/styleSheet.h"
+#include "common/widget/textList.h"
 #include "common/widget/tn.h"
 #include "core/firmwareFolder.h"
 #include "deviceControl.h"
@@ -36,17 +36,6 @@ constexpr QRgb green = 0xFF4CAF50;
 constexpr QRgb amber = 0xFFFFC107;
 constexpr int listSide = 300;
 constexpr int warningMargin = 32;
-
-QString listStyle()
-{
-    const QString text = ThemeColors::mainText().name(QColor::HexArgb);
-    const QString border = AppTheme::dividerColor().name(QColor::HexArgb);
-    const QString selected = QColor(0xFF2196F3).name(QColor::HexArgb);
-    return QStringLiteral("QListWidget { background: transparent; color: %1; border: 1px solid %2; }"
-                          "QListWidget::item { padding: 6px 8px; background: transparent; border: none; }"
-                          "QListWidget::item:selected { background: %3; color: white; }")
-        .arg(text, border, selected);
-}
 
 QVBoxLayout *columnLayout(QWidget *column, int spacing)
 {
@@ -356,15 +345,7 @@ void FirmUpdate::refresh()
     _heading->setFields(t.firm.files, 20, 600, ThemeColors::mainText());
     _instruction->setFields(t.firm.instruction, 14, 400, ThemeColors::mainText());
 
-    QStringList shown;
-    for (int i = 0; i < _list->count(); ++i)
-        shown.append(_list->item(i)->text());
-    if (shown != fileList) {
-        _list->clear();
-        _list->addItems(fileList);
-    }
-    _list->setCurrentRow(selectedFileIndex);
-    applyStyleSheet(_list, listStyle());
+    showTextRows(_list, fileList, selectedFileIndex);
 
     _updateButton->setText(t.firm.update);
     _updateButton->setBackground(AppTheme::primaryButtonColor());

@@ -3,7 +3,10 @@
 
 #include "common/func/console.h"
 #include "common/func/webAccess.h"
+#include "common/widget/iconButton.h"
 #include "common/widget/navigationStack.h"
+#include "common/widget/tn.h"
+#include "common/widget/zoomablePicture.h"
 #include "main2.h"
 #ifndef TOVRELIN_HOME_STAND_IN
 #include "common/func/appSettings.h"
@@ -13,9 +16,11 @@
 #include "support/emulatedRun.h"
 #include "support/consoleCapture.h"
 #include "support/emulatedSerial.h"
+#include "support/foregroundCommandsScope.h"
 #include "support/fakePlatform.h"
 #include "support/qtPrinters.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
 #include <QLabel>
@@ -25,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -80,15 +87,45 @@ TEST(AppControlTest, ImageWindowArgumentsTakeTheirDefaultsForWhatIsMissing)
     }
 }
 
-TEST(AppControlTest, TheImageWindowShowsThePlaceholderPicture)
-{
-    std::unique_ptr<QWidget> window(startImageWindow(parseImageWindowArguments({QStringLiteral("multi_window")})));
+struct ImageWindowCase {
+    QString json;
+    QString title;
+    bool picture;
+    QString missingText;  // under the broken-image icon
+};
 
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral(" - "));
-    const auto *picture = window->findChild<QLabel *>(QStringLiteral("imageWindowPicture"));
-    ASSERT_NE(picture, nullptr);
-    EXPECT_FALSE(picture->pixmap().isNull());
+TEST(AppControlTest, TheImageWindowShowsThePictureItIsGivenOrSaysWhatIsMissing)
+{
+    const QLocale before;
+    const ImageWindowCase cases[] = {
+        {QStringLiteral(R"({"viewPath":"asset/corvel/img/KeyStd.png","deviceName":"zorv-corvel","direction":"std"})"),
+         QStringLiteral("ZORV-CORVEL - STD"), true, {}},
+        {QString(), QStringLiteral(" - "), true, {}},  // the placeholder picture
+        {QStringLiteral("{not json"), QStringLiteral(" - "), true, {}},
+        {QStringLiteral(R"({"viewPath":"asset/none/img/KeyRH.png","deviceName":"zorv-none","direction":"rh"})"),
+         QStringLiteral("ZORV-NONE - RH"), false, QStringLiteral("Image not found:\nasset/none/img/KeyRH.png")},
+    };
+    for (const ImageWindowCase &c : cases) {
+        SCOPED_TRACE(c.json.toStdString());
+        std::unique_ptr<QWidget> window(
+            startImageWindow(parseImageWindowArguments({QStringLiteral("multi_window"), QStringLiteral("3"), c.json})));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), c.title);
+        EXPECT_EQ(window->pos(), QPoint(100, 100));
+        EXPECT_EQ(window->size(), QSize(800, 600));
+        const auto *title = window->findChild<TN *>(QStringLiteral("imageTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), c.title);
+        EXPECT_EQ(window->findChild<IconButton *>(QStringLiteral("imageCloseButton")), nullptr);
+        const auto *picture = window->findChild<ZoomablePicture *>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->hasPicture(), c.picture);
+        if (!c.picture) {
+            EXPECT_EQ(picture->missingText(), c.missingText);
+        }
+        EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+    }
+    QLocale::setDefault(before);
 }
 
 struct RunCommandCase {
@@ -237,6 +274,23 @@ TEST_F(MainWindowStartTest, ShowsTheHomeScreenAtItsSizeAndMovesTheOldFolders)
     EXPECT_EQ(window->navigation()->root(), window->home());
     QTRY_VERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("macro"))));
     EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("user/macro"))).isDir());
+}
+
+TEST_F(MainWindowStartTest, StartsTheForegroundWatcherWhichEndsWithTheWindow)
+{
+    // The fake poller names its parent: the watcher must have given it this program's own id.
+    ForegroundCommandsScope poller(QStringLiteral("printf '%s\\n' \"$1\"; exec sleep 30"));
+    window.reset(startMainWindow());
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    QTRY_VERIFY(quiet.lines.contains(QStringLiteral("Active window process: ") + own));
+    const QString started = quiet.lines.filter(QStringLiteral("PowerShell process started with PID: ")).value(0);
+    const qint64 pid = started.section(QLatin1Char(' '), 5, 5).chopped(1).toLongLong();
+    ASSERT_GT(pid, 0) << started.toStdString();
+    EXPECT_TRUE(started.endsWith(QStringLiteral(", Parent PID: ") + own));
+
+    window.reset();
+    EXPECT_TRUE(quiet.lines.contains(QStringLiteral("Killing PowerShell process with PID: ") + QString::number(pid)));
+    EXPECT_EQ(::kill(pid_t(pid), 0), -1) << "the poller is gone";
 }
 
 #ifndef TOVRELIN_HOME_STAND_IN

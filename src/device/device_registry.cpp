@@ -28,3 +28,11 @@ const DeviceProfile *DeviceRegistry::get(const QString &name)
     }
     return nullptr;
 }
+
+QStringList DeviceRegistry::names()
+{
+    QStringList names;
+    for (const Entry &entry : _profiles())
+        names.append(entry.name);
+    return names;
+}

@@ -11,6 +11,8 @@ public:
     // The profile whose device name equals the name exactly (case-sensitive, neither trimmed nor
     // lower-cased), or nullptr. The same object on every call; it lives until the process ends.
     static const DeviceProfile *get(const QString &name);
+    // Every device name of the catalogue, in its order.
+    static QStringList names();
 
 private:
     struct Entry {

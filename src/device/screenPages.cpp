@@ -1,14 +1,18 @@
 #include "device/screenPages.h"
 
-#include "common/func/picture.h"
 #include "device/core/screenParams.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"
+#include "device/view.h"
 #include "deviceControl.h"
 #include "firmUpdate.h"
+#include "macroEditor.h"
 #include "stkAdjust.h"
 
-#include <QLabel>
+
+namespace {
+constexpr int areaHeight = 250;
+}  // namespace
 
 void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName)
 {
@@ -21,7 +25,11 @@ void openStickAdjust(QWidget *from, const QString &address, const QString &devic
     openPage(from, new StickAdjust(address, deviceName, ScreenParams(screen, params)));
 }
 
-void openMacroEditor(QWidget *, const QString &, const QString &, const QStringList &, QObject *, ParamMap &) {}
+void openMacroEditor(QWidget *from, const QString &address, const QString &deviceName, const QStringList &keyList,
+                     QObject *screen, ParamMap &params)
+{
+    openPage(from, new MacroEditor(address, deviceName, keyList, ScreenParams(screen, params)));
+}
 
 void openMouseCursorSetting(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
                             const QString &deviceName)
@@ -35,13 +43,9 @@ void openPreference(QWidget *from, const QString &address, QObject *screen, Para
     openPage(from, new Preference(address, ScreenParams(screen, params), deviceName));
 }
 
-QWidget *deviceView(const QString &, const QString &, QWidget *parent)
+QWidget *deviceView(const QString &deviceName, const QString &direction, QWidget *parent)
 {
-    constexpr QSize box(300, 250);
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(QStringLiteral("deviceView"));
-    picture->setFixedSize(box);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(fittedPicture(QStringLiteral(":/asset/img/no_image.png"), box));
-    return picture;
+    auto *view = new DeviceView(deviceName, direction, parent);
+    view->setFixedSize(DeviceView::areaWidth, areaHeight);
+    return view;
 }

@@ -3,7 +3,10 @@
 // except the English macro.inputTimemSec, which asks for milliseconds as its Japanese text and
 // its use do. The three firmware messages for a board that was not found again after its reset
 // (firm.noDfuDevice, firm.noBootPort, firm.noBootDrive) are the program's own, and so is
-// mouse.osSettingUnavailable: the system page it speaks of exists only on Windows.
+// mouse.osSettingUnavailable: the system page it speaks of exists only on Windows. The three messages
+// of the automatic-channel page about a channel file it could not read or save
+// (autoChannel.unreadableKept, autoChannel.unreadableLeft, autoChannel.saveFailed) are the
+// program's own too, and so is macro.errStepEncode, which names a macro step that has no cell values.
 
 #include "i18n/textTables.h"
 
@@ -79,6 +82,9 @@ void fillEnglishTexts(TextMembers &t)
     t.autoChannel.processList = QStringLiteral(u"Running Application List");
     t.autoChannel.registeredProcess = QStringLiteral(u"Registered Apps");
     t.autoChannel.enableAutoChannel = QStringLiteral(u"Enable Auto Channel");
+    t.autoChannel.unreadableKept = {QStringLiteral(u"The channel file could not be read. It was kept as "), QStringLiteral(u" and a new one was started.")};
+    t.autoChannel.unreadableLeft = QStringLiteral(u"The channel file could not be read nor put aside. It was left as it is, and changes are not saved.");
+    t.autoChannel.saveFailed = QStringLiteral(u"Could not save the channel file.");
     t.mouse.title = QStringLiteral(u"Mouse Related Setting");
     t.mouse.osSetting = QStringLiteral(u"OS Mouse Setting");
     t.mouse.ballCursor = QStringLiteral(u"Track Ball(Cursor)");
@@ -195,6 +201,7 @@ void fillEnglishTexts(TextMembers &t)
     t.macro.waitTime = QStringLiteral(u"Release wait of Write key(msec)");
     t.macro.enterNumber = QStringLiteral(u"Enter the number.");
     t.macro.write = QStringLiteral(u"Macro Write to Device");
+    t.macro.errStepEncode = {QStringLiteral(u"Error:\nThis command cannot be written: "), QStringLiteral(u"")};
     t.input.title = QStringLiteral(u"Key Select");
     t.input.keyboard = QStringLiteral(u"Keyboard");
     t.input.nmf = QStringLiteral(u"Num Pad, Mouse & Functions");
@@ -307,6 +314,9 @@ void fillJapaneseTexts(TextMembers &t)
     t.autoChannel.processList = QStringLiteral(u"起動中のアプリケーション一覧");
     t.autoChannel.registeredProcess = QStringLiteral(u"登録アプリ");
     t.autoChannel.enableAutoChannel = QStringLiteral(u"自動チャンネル変更を有効にする");
+    t.autoChannel.unreadableKept = {QStringLiteral(u"チャンネルファイルを読み込めませんでした。"), QStringLiteral(u" として残し、新しいファイルを作成しました。")};
+    t.autoChannel.unreadableLeft = QStringLiteral(u"チャンネルファイルを読み込めず、退避もできませんでした。ファイルはそのままにし、変更は保存されません。");
+    t.autoChannel.saveFailed = QStringLiteral(u"チャンネルファイルを保存できませんでした。");
     t.mouse.title = QStringLiteral(u"マウス関連の設定");
     t.mouse.osSetting = QStringLiteral(u"OSのマウス設定");
     t.mouse.ballCursor = QStringLiteral(u"トラックボール(カーソル)");
@@ -423,6 +433,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.macro.waitTime = QStringLiteral(u"Write keyのリリース時間(ミリ秒)");
     t.macro.enterNumber = QStringLiteral(u"数値を入力して下さい。");
     t.macro.write = QStringLiteral(u"デバイスへマクロ書き込み");
+    t.macro.errStepEncode = {QStringLiteral(u"エラー:\n書き込めないコマンドがあります: "), QStringLiteral(u"")};
     t.input.title = QStringLiteral(u"キーの選択");
     t.input.keyboard = QStringLiteral(u"キーボード");
     t.input.nmf = QStringLiteral(u"テンキー, マウス & デバイス制御");
@@ -536,6 +547,9 @@ const TextTable &textTable()
         {u"autoChannel.processList", [](const TextMembers &t) -> TextLookup { return t.autoChannel.processList; }},
         {u"autoChannel.registeredProcess", [](const TextMembers &t) -> TextLookup { return t.autoChannel.registeredProcess; }},
         {u"autoChannel.enableAutoChannel", [](const TextMembers &t) -> TextLookup { return t.autoChannel.enableAutoChannel; }},
+        {u"autoChannel.unreadableKept", [](const TextMembers &t) -> TextLookup { return t.autoChannel.unreadableKept; }},
+        {u"autoChannel.unreadableLeft", [](const TextMembers &t) -> TextLookup { return t.autoChannel.unreadableLeft; }},
+        {u"autoChannel.saveFailed", [](const TextMembers &t) -> TextLookup { return t.autoChannel.saveFailed; }},
         {u"mouse.title", [](const TextMembers &t) -> TextLookup { return t.mouse.title; }},
         {u"mouse.osSetting", [](const TextMembers &t) -> TextLookup { return t.mouse.osSetting; }},
         {u"mouse.ballCursor", [](const TextMembers &t) -> TextLookup { return t.mouse.ballCursor; }},
@@ -652,6 +666,7 @@ const TextTable &textTable()
         {u"macro.waitTime", [](const TextMembers &t) -> TextLookup { return t.macro.waitTime; }},
         {u"macro.enterNumber", [](const TextMembers &t) -> TextLookup { return t.macro.enterNumber; }},
         {u"macro.write", [](const TextMembers &t) -> TextLookup { return t.macro.write; }},
+        {u"macro.errStepEncode", [](const TextMembers &t) -> TextLookup { return t.macro.errStepEncode; }},
         {u"input.title", [](const TextMembers &t) -> TextLookup { return t.input.title; }},
         {u"input.keyboard", [](const TextMembers &t) -> TextLookup { return t.input.keyboard; }},
         {u"input.nmf", [](const TextMembers &t) -> TextLookup { return t.input.nmf; }},

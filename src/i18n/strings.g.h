@@ -87,6 +87,9 @@ struct StringsAutoChannel {
     QString processList;
     QString registeredProcess;
     QString enableAutoChannel;
+    NameValueText unreadableKept;
+    QString unreadableLeft;
+    QString saveFailed;
 };
 
 struct StringsMouse {
@@ -215,6 +218,7 @@ struct StringsMacro {
     QString waitTime;
     QString enterNumber;
     QString write;
+    NameValueText errStepEncode;
 };
 
 struct StringsInput {

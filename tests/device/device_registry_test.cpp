@@ -1,6 +1,8 @@
 #include "common/const/keyCodeTables.h"
 #include "device/device_registry.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 TEST(DeviceRegistry, FindsANameOnlyByExactEquality)
@@ -29,4 +31,13 @@ TEST(DeviceRegistry, ReturnsTheSameProfileObjectOnEveryCall)
     // ...while the basic-set models refer to the basic table itself.
     for (const char *name : {"zorv-corvel", "zorv-pellin", "zorv-varrin"})
         EXPECT_EQ(DeviceRegistry::get(name)->keyCodes.constData(), arrayKeyCode().constData()) << name;
+}
+
+TEST(DeviceRegistry, NamesListsEveryModelOnceAndEachIsFound)
+{
+    const QStringList names = DeviceRegistry::names();
+    EXPECT_EQ(names.size(), 10);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    for (const QString &name : names)
+        EXPECT_NE(DeviceRegistry::get(name), nullptr) << name.toStdString();
 }

@@ -29,8 +29,8 @@ QString shownIn(AppLocale locale, const char *key, int number = 25)
 TEST(TextTables, EveryKeyResolvesInBothLanguagesGroupedAsTheTablesAre)
 {
     const QStringList keys = Translations::keys();
-    ASSERT_EQ(keys.size(), 224);
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 224) << "keys are unique";
+    ASSERT_EQ(keys.size(), 228);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 228) << "keys are unique";
 
     std::map<QString, int> perGroup;
     for (const QString &key : keys) {
@@ -43,8 +43,8 @@ TEST(TextTables, EveryKeyResolvesInBothLanguagesGroupedAsTheTablesAre)
     }
     const std::map<QString, int> expected{
         {QStringLiteral("main"), 13},  {QStringLiteral("main2"), 46},  {QStringLiteral("setting"), 7},
-        {QStringLiteral("autoChannel"), 4}, {QStringLiteral("mouse"), 34}, {QStringLiteral("firm"), 17},
-        {QStringLiteral("stk"), 24},   {QStringLiteral("macro"), 41},  {QStringLiteral("input"), 18},
+        {QStringLiteral("autoChannel"), 7}, {QStringLiteral("mouse"), 34}, {QStringLiteral("firm"), 17},
+        {QStringLiteral("stk"), 24},   {QStringLiteral("macro"), 42},  {QStringLiteral("input"), 18},
         {QStringLiteral("pointer"), 5}, {QString(), 11},               {QStringLiteral("login"), 2},
         {QStringLiteral("locales"), 2}};
     EXPECT_EQ(perGroup, expected);

@@ -257,8 +257,11 @@ Reply DeviceEmulator::builtInReply(const QByteArray &command)
     bool allDigits = body.size() > addressDigits;
     for (char c : body)
         allDigits = allDigits && c >= '0' && c <= '9';
-    if (allDigits)
-        registers.insert(body.left(addressDigits).toInt(), body.mid(addressDigits).toInt());
+    if (allDigits) {
+        const CellWrite write{body.left(addressDigits).toInt(), body.mid(addressDigits).toInt()};
+        registers.insert(write.address, write.value);
+        cellWrites.append(write);
+    }
     return {};
 }
 

@@ -25,6 +25,13 @@ struct ReplyChunk {
 };
 using Reply = QList<ReplyChunk>;
 
+// One register (cell) write as the device stored it.
+struct CellWrite {
+    int address = 0;
+    int value = 0;
+    bool operator==(const CellWrite &) const = default;
+};
+
 struct ReceivedCommand {
     QByteArray command;  // as received, ";" included
     qint64 atMs = 0;     // monotonic time of arrival
@@ -98,6 +105,7 @@ public:
     int currentChannel = 0;  // "curCh;", changed by "chlchg"
     QMap<QByteArray, int> integerReplies;  // more integer queries, by command ("keyboard;" -> 0)
     QMap<int, int> registers;              // what register writes stored, by address
+    QList<CellWrite> cellWrites;           // every register write, in the order received
     int addressDigits = 4;                 // register write form: 3 or 4 address digits
 
     // Opening behaviour.

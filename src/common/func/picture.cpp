@@ -1,10 +1,13 @@
 #include "common/func/picture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 QPixmap loadPicture(const QString &path)
 {
+    if (!QFile::exists(path))
+        return {};  // the reader would complain on the console about the file it cannot open
     QImageReader reader(path, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();

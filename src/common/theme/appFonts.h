@@ -40,5 +40,8 @@ inline constexpr char16_t add = 0xe145;
 inline constexpr char16_t remove = 0xe15b;
 inline constexpr char16_t arrowBack = 0xe5c4;
 inline constexpr char16_t arrowDropDown = 0xe5c5;
+inline constexpr char16_t close = 0xe5cd;
+inline constexpr char16_t zoomIn = 0xe8ff;
+inline constexpr char16_t brokenImage = 0xe3ad;
 inline constexpr char16_t download = 0xe2c4;
 }  // namespace MaterialIcon

@@ -66,8 +66,11 @@ void DropdownItem::choose(int index)
     _selectedValue = choice;
     showValue();
     update();
-    if (_fields.onChanged)
-        _fields.onChanged(_fields.key, choice);
+    // Copies: a screen that gives new fields from inside onChanged replaces these while they run.
+    const ChangeOperation onChanged = _fields.onChanged;
+    const QString key = _fields.key;
+    if (onChanged)
+        onChanged(key, choice);
 }
 
 void DropdownItem::showPopup()

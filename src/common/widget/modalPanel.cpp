@@ -8,12 +8,16 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
-// The dialog's box: its background follows the display mode at the moment it is drawn.
+// The dialog's box: its background follows the display mode at the moment it is drawn, unless the
+// panel fixed a colour of its own.
 class PanelBox : public QWidget {
 public:
     using QWidget::QWidget;
+    std::optional<QColor> fill;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -21,7 +25,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ThemeColors::dialogBackground());
+        painter.setBrush(fill.value_or(ThemeColors::dialogBackground()));
         painter.drawRoundedRect(QRectF(rect()), 4, 4);
     }
 };
@@ -54,6 +58,16 @@ ModalPanel::ModalPanel(QWidget *context) : CoverLayer(hostWindow(context))
 }
 
 ModalPanel::~ModalPanel() { _result.deliver(std::nullopt); }
+
+void ModalPanel::fillWindow(const QColor &background)
+{
+    static_cast<PanelBox *>(_box)->fill = background;
+    _box->layout()->setContentsMargins(0, 0, 0, 0);
+    _box->layout()->setSpacing(0);
+    _content->setContentsMargins(0, 0, 0, 0);
+    layout()->setAlignment(_box, Qt::Alignment());
+    _box->update();
+}
 
 void ModalPanel::finish(const QVariant &value) { close(value); }
 void ModalPanel::dismiss() { close(std::nullopt); }

@@ -3,6 +3,7 @@
 #include "common/widget/coverLayer.h"
 #include "common/widget/pendingResult.h"
 
+#include <QColor>
 #include <QVariant>
 
 class QVBoxLayout;
@@ -20,6 +21,10 @@ public:
     QVBoxLayout *contentLayout() const { return _content; }
     QHBoxLayout *buttonLayout() const { return _buttons; }
     QWidget *box() const { return _box; }
+
+    // The box takes all the room inside the barrier's margins, painted in this colour, and its content
+    // fills it without a dialog's padding (a picture viewer, not a message).
+    void fillWindow(const QColor &background);
 
     void finish(const QVariant &value);
     void dismiss();

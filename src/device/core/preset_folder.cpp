@@ -10,10 +10,15 @@
 
 QString presetFolderPath(const QString &workingFolder, const QString &deviceName)
 {
+    return userDeviceFolderPath(workingFolder, QStringLiteral("preset"), deviceName);
+}
+
+QString userDeviceFolderPath(const QString &workingFolder, const QString &kind, const QString &deviceName)
+{
     static const QRegularExpression plain(QStringLiteral("^[a-z0-9-]+$"));
     if (!plain.match(deviceName).hasMatch())
         return QString();
-    return QDir::toNativeSeparators(QDir(workingFolder).filePath(QStringLiteral("user/preset/") + deviceName));
+    return QDir::toNativeSeparators(QDir(workingFolder).filePath(QStringLiteral("user/") + kind + QLatin1Char('/') + deviceName));
 }
 
 QStringList listPresetFiles(const QString &folder)

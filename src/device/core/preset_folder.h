@@ -9,6 +9,8 @@
 // Nothing when the device name is not a plain name of lower-case letters, digits and "-" (it
 // becomes part of a path).
 QString presetFolderPath(const QString &workingFolder, const QString &deviceName);
+// The same for any of the device's folders under "user" ("preset", "macro").
+QString userDeviceFolderPath(const QString &workingFolder, const QString &kind, const QString &deviceName);
 
 // Creates the folder when missing and lists its regular files by name (no sub-folders, no
 // symbolic links). An empty list when the folder cannot be made or read.

@@ -7,8 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
-// The key picker's button colours, from the Material Design palette. They are the same in both
-// display modes.
+// The key buttons' colours (the key picker's and the settings screens'), from the Material Design
+// palette. They are the same in both display modes.
 namespace KeyColour {
 inline constexpr QRgb teal = 0xFF009688;
 inline constexpr QRgb green = 0xFF4CAF50;
@@ -25,8 +25,8 @@ inline constexpr QRgb red = 0xFFF44336;
 inline constexpr QRgb deepOrange = 0xFFFF5722;
 inline constexpr QRgb brown = 0xFF795548;
 inline constexpr QRgb deepPurple = 0xFF673AB7;
-inline constexpr QRgb pink = 0xFFE91E63;
 inline constexpr QRgb lightBlue = 0xFF03A9F4;
+inline constexpr QRgb pink = 0xFFE91E63;
 inline constexpr QRgb pinkHalf = 0x80E91E63; // pink at half opacity
 } // namespace KeyColour
 

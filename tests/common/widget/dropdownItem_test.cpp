@@ -27,15 +27,7 @@ protected:
     }
 
     // Opens the menu and clicks an item, as a user does.
-    static void choose(DropdownItem *dropdown, int row)
-    {
-        dropdown->showPopup();
-        QAbstractItemView *view = dropdown->view();
-        ASSERT_TRUE(waitUntil([view] { return view->isVisible(); }));
-        const QRect item = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        ASSERT_TRUE(waitUntil([view] { return !view->isVisible(); }));
-    }
+    static void choose(DropdownItem *dropdown, int row) { ASSERT_TRUE(chooseDropdownRow(dropdown, row)); }
 
     std::unique_ptr<QWidget> window;
     QStringList reports;

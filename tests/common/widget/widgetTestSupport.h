@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -57,6 +59,19 @@ inline QPushButton *countingButton(QWidget *parent, QRect geometry, int *clicks)
     button->show();
     QObject::connect(button, &QPushButton::clicked, [clicks] { ++*clicks; });
     return button;
+}
+
+// Opens a drop-down's menu and clicks the item of that row, as a user does; false when the menu
+// did not open or close.
+inline bool chooseDropdownRow(QComboBox *dropdown, int row)
+{
+    dropdown->showPopup();
+    QAbstractItemView *view = dropdown->view();
+    if (!waitUntil([view] { return view->isVisible(); }))
+        return false;
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    return waitUntil([view] { return !view->isVisible(); });
 }
 
 // How far apart two opaque colours stand for the eye: the ratio of their relative luminances (each

@@ -2,6 +2,7 @@
 
 #include "support/linkFixture.h"
 #include "support/rp2354Rig.h"
+#include "support/workingFolder.h"
 
 #include "device/device_profile_registers.h"
 #include "i18n/localeSettings.h"
@@ -17,13 +18,6 @@ protected:
     {
         LinkFixture::SetUp();
         ASSERT_TRUE(work.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(work.path());
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(previousFolder);
-        LinkFixture::TearDown();
     }
 
     // A screen of the model on its own port, opened (first load done).
@@ -37,6 +31,5 @@ protected:
     static int keyRegister(int channel, KeySlot slot, int key) { return ChannelRegisterPlan().keyRegister(channel, slot, key); }
     static const StringsMain2 &text() { return texts().main2; }
 
-    QTemporaryDir work;
-    QString previousFolder;
+    TemporaryWorkingFolder work;
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class BaseFrame;
+class ChannelListState;
+class ChannelRowLine;
+class IconButton;
+class OverlayLoading;
+class QCheckBox;
+class QListWidget;
+class QVBoxLayout;
+class StatusLine;
+class TN;
+
+// The automatic-channel page of one serial port: the applications running now on the left (a
+// double click registers one), the port's registered applications with their channels on the right.
+// Every edit is saved at once. The page draws from its state's fields.
+class ChannelList : public QWidget {
+    Q_OBJECT
+public:
+    ChannelList(QString address, QString deviceName, QWidget *parent = nullptr);
+
+    ChannelListState *state() const { return _state; }
+    BaseFrame *frame() const { return _frame; }
+
+    void refresh();
+
+private:
+    QWidget *buildBody();
+    QWidget *buildRunningColumn();
+    QWidget *buildRegisteredColumn();
+    void syncRunningList();
+    void syncRows();
+
+    ChannelListState *_state;
+    BaseFrame *_frame = nullptr;
+    OverlayLoading *_overlay = nullptr;
+    StatusLine *_status = nullptr;
+    TN *_runningTitle = nullptr;
+    IconButton *_reload = nullptr;
+    QListWidget *_running = nullptr;
+    TN *_registeredTitle = nullptr;
+    QCheckBox *_enabled = nullptr;
+    TN *_enabledLabel = nullptr;
+    QWidget *_rowsScroll = nullptr;
+    QWidget *_rowsFrame = nullptr;
+    QVBoxLayout *_rowsLayout = nullptr;
+    QList<ChannelRowLine *> _rows;
+};

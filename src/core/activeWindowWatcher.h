@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/func/toolProcess.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QProcess;
+
+// The watcher: runs the foreground poller (a separate process) and turns its output into a stream of
+// changed process names. The stream stays open when the poller's output ends; it closes when the
+// watcher ends (or could not start), which also ends the poller by its process id.
+class ActiveWindowWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit ActiveWindowWatcher(QObject *parent = nullptr);
+    ~ActiveWindowWatcher() override;  // the watcher ends: the poller is ended with it
+
+    // Starts the poller; once per watcher.
+    void watchActiveWindow();
+    // Ends the poller by its id (when one is running) and closes the stream.
+    void _killActiveWindowProcess();
+
+    qint64 pollerPid() const { return _pid; }
+    bool isClosed() const { return _closed; }
+    std::optional<QString> lastReportedName;
+
+signals:
+    void processNameChanged(const QString &name);
+    void closed();
+
+private:
+    void pollerStarted();
+    void readOutput();
+    void takeLine(const QString &line);
+    void outputEnded(int exitCode, bool crashed);
+    void cannotWatch(const QString &error);
+    void cleanUp();
+
+    bool _started = false;
+    bool _closed = false;
+    std::unique_ptr<QProcess> _process;
+    qint64 _pid = 0;
+    OutputSegments _lines;
+    QByteArray _errorOutput;  // what the poller said on its standard error (the start of it)
+};

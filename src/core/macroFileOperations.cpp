@@ -1,0 +1,142 @@
+// The macro editor's file operations: listing the folder, Save, Save as, Delete and reading a file.
+
+#include "core/macroEditorLogic.h"
+#include "core/macroEditorSession.h"
+#include "core/macroFile.h"
+#include "core/macroFolder.h"
+#include "common/func/webAccess.h"
+#include "device/core/preset_folder.h"
+#include "i18n/localeSettings.h"
+
+namespace {
+
+// The name that is selected once the selected one is deleted: the one after it, else the new last
+// one, else none.
+QString selectionAfterRemoving(QStringList list, int index)
+{
+    list.removeAt(index);
+    if (list.isEmpty())
+        return QString();
+    return list.at(std::min<qsizetype>(index, list.size() - 1));
+}
+
+// Writes the macro under a name of the folder; the status says whether it was saved.
+void saveAs(MacroEditorSession &s, const QString &name)
+{
+    const MacroEditorState &st = s.state;
+    const bool written = writeMacroFile(st.macroFolder, name, macroFileText(st.deviceName, s.document()));
+    s.textUpdate(written ? texts().macro.saved : texts().main2.writeError);
+    listMacroFolder(s);
+}
+
+QCoro::Task<> askAndSave(MacroSessionPtr s)
+{
+    const QString label = texts().macro.inputFile;
+    const QString initial;
+    const std::optional<QString> name = co_await s->askText(label, initial);
+    if (!name || name->isEmpty() || !s->shown())
+        co_return;
+    if (!isPlainFileName(*name)) {
+        s->textUpdate(texts().main2.errFileName);
+        co_return;
+    }
+    saveAs(*s, *name);
+}
+
+QCoro::Task<> askAndDelete(MacroSessionPtr s)
+{
+    const QString name = s->state.selectedFileName;
+    const QString question = texts().dialogDelete;
+    const std::optional<bool> yes = co_await s->askQuestion(question);
+    MacroEditorState &st = s->state;
+    // The question named the selected file; the file is deleted only if it is still the one.
+    if (yes != true || !s->shown() || st.selectedFileName != name)
+        co_return;
+    if (!deleteMacroFile(st.macroFolder, name)) {
+        s->textUpdate(texts().main2.writeError);
+        listMacroFolder(*s);
+        co_return;
+    }
+    const int index = int(st.fileList.indexOf(name));
+    if (index >= 0)
+        st.selectedFileName = selectionAfterRemoving(st.fileList, index);
+    s->textUpdate(texts().macro.deleted);
+    listMacroFolder(*s);
+}
+
+QCoro::Task<> nothing() { co_return; }
+
+}  // namespace
+
+void listMacroFolder(MacroEditorSession &s)
+{
+    MacroEditorState &st = s.state;
+    st.macroFolder = macroFolderPath(getCurrentFolder(), st.deviceName);
+    st.fileList = st.macroFolder.isEmpty() ? QStringList() : listMacroFiles(st.macroFolder);
+    st.selectedFileIndex = st.selectedFileName.isEmpty() ? -1 : int(st.fileList.indexOf(st.selectedFileName));
+    if (st.selectedFileIndex < 0)
+        st.selectedFileName.clear();
+    s.redraw();
+}
+
+void MacroEditorLogic::loadFiles() { listMacroFolder(*_session); }
+
+void MacroEditorLogic::saveMacrofile()
+{
+    MacroEditorSession &s = *_session;
+    if (s.state.loading)
+        return;
+    if (s.state.macroSteps.isEmpty())
+        s.textUpdate(texts().macro.errCommand);
+    else if (s.state.selectedFileIndex < 0)
+        s.textUpdate(texts().macro.errFile);
+    else
+        saveAs(s, s.state.selectedFileName);
+}
+
+QCoro::Task<> MacroEditorLogic::saveAsMacrofile()
+{
+    if (_session->state.loading || !_session->askText)
+        return nothing();
+    if (_session->state.macroSteps.isEmpty()) {
+        _session->textUpdate(texts().macro.errCommand);
+        return nothing();
+    }
+    return askAndSave(_session);
+}
+
+QCoro::Task<> MacroEditorLogic::deleteMacrofile()
+{
+    if (_session->state.loading || !_session->askQuestion)
+        return nothing();
+    if (_session->state.selectedFileIndex < 0) {
+        _session->textUpdate(texts().macro.errFile);
+        return nothing();
+    }
+    return askAndDelete(_session);
+}
+
+void MacroEditorLogic::readMacroFile(int index)
+{
+    selectFile(index);
+    MacroEditorState &st = _session->state;
+    if (st.loading || st.selectedFileIndex < 0)
+        return;
+    const std::optional<QByteArray> bytes = readMacroFileBytes(st.macroFolder, st.selectedFileName);
+    const std::optional<MacroFileContent> content =
+        bytes ? readMacroFileText(*bytes, st.deviceName, int(st.modeNames.size())) : std::nullopt;
+    if (!content || !st.profile) {
+        _session->textUpdate(texts().macro.errDevice);
+        return;
+    }
+    st.iterations = content->iterations;
+    st.iterationText = content->iterationText;
+    st.iterationInvalid = false;
+    st.macroMode = content->mode;
+    st.commandList = commandListFor(*st.profile, content->mode);
+    st.macroSteps = content->steps;
+    st.selectedCommandIndex = -1;
+    st.selectedStepIndex = -1;
+    _session->textUpdate(texts().macro.loaded);
+    _session->redraw();
+}

@@ -1,0 +1,51 @@
+#include "core/macroFolder.h"
+
+#include "device/core/preset_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The path of a plain name in the folder; "" for anything else.
+QString pathIn(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty() || !isPlainFileName(name))
+        return QString();
+    return QDir(folder).filePath(name);
+}
+
+}  // namespace
+
+QString macroFolderPath(const QString &workingFolder, const QString &deviceName)
+{
+    return userDeviceFolderPath(workingFolder, QStringLiteral("macro"), deviceName.toLower());
+}
+
+QStringList listMacroFiles(const QString &folder) { return listPresetFiles(folder); }
+
+bool writeMacroFile(const QString &folder, const QString &name, const QByteArray &content)
+{
+    const QString path = pathIn(folder, name);
+    return !path.isEmpty() && writeFileAtomically(path, content);
+}
+
+bool deleteMacroFile(const QString &folder, const QString &name)
+{
+    const QString path = pathIn(folder, name);
+    return !path.isEmpty() && removePresetFile(path);
+}
+
+std::optional<QByteArray> readMacroFileBytes(const QString &folder, const QString &name)
+{
+    const QString path = pathIn(folder, name);
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestMacroFile)
+        return std::nullopt;
+    QByteArray bytes = file.read(largestMacroFile + 1);
+    if (bytes.size() > largestMacroFile)
+        return std::nullopt;
+    return bytes;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QStringList>
+
+// The names of the applications running now that have a window, as the system reports them, in the
+// order it gives them (duplicates included). Empty when the listing fails or ends with an error; a
+// listing that could not be run at all also says why on the console.
+QCoro::Task<QStringList> getProcessList();
+
+// The names in a listing's output: one per line, trimmed, empty lines dropped.
+QStringList processNamesFrom(const QString &output);

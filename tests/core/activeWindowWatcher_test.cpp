@@ -1,0 +1,154 @@
+#include "support/foregroundCommandsScope.h"
+#include "support/linkFixture.h"
+#include "support/testFiles.h"
+
+#include "core/activeWindowCheck.h"
+#include "core/activeWindowWatcher.h"
+#include "core/channelChangeThrottle.h"
+#include "core/channelFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <signal.h>
+
+namespace {
+
+bool processExists(qint64 pid) { return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH; }
+
+class Watcher : public LinkFixture {
+protected:
+    // Starts a watcher whose poller is the script; the names it passes on land in `names`.
+    ActiveWindowWatcher *watch(ForegroundCommands commands)
+    {
+        scope.reset();  // the one before puts its predecessor back first
+        scope = std::make_unique<ForegroundCommandsScope>(std::move(commands));
+        watcher = new ActiveWindowWatcher;
+        QObject::connect(watcher, &ActiveWindowWatcher::processNameChanged, [this](const QString &n) { names.append(n); });
+        QObject::connect(watcher, &ActiveWindowWatcher::closed, [this] { ++closings; });
+        watcher->watchActiveWindow();
+        return watcher;
+    }
+    ActiveWindowWatcher *watchScript(const QString &script) { return watch({[script](qint64 parent) {
+        return ForegroundCommandsScope::shell(script, QString::number(parent)); }, {}}); }
+    void TearDown() override
+    {
+        delete watcher;
+        scope.reset();
+        LinkFixture::TearDown();
+    }
+    QStringList linesStartingWith(const QString &start) const
+    {
+        QStringList found;
+        for (const QString &line : console)
+            if (line.startsWith(start))
+                found.append(line);
+        return found;
+    }
+
+    std::unique_ptr<ForegroundCommandsScope> scope;
+    QPointer<ActiveWindowWatcher> watcher;
+    QStringList names;
+    int closings = 0;
+};
+
+TEST_F(Watcher, PassesOnEachChangedNameAndEndsThePollerByItsIdWhenItEnds)
+{
+    // Repeats, empty lines and blanks as a poller may print them, and a name split between two writes.
+    watchScript(QStringLiteral("printf 'alpha\\nalpha\\n\\n  beta \\r\\nalpha\\ngam'; sleep 0.2; printf 'ma\\n'; exec sleep 30"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names.size() >= 4; }, 5000)) << names.join(',').toStdString();
+    EXPECT_EQ(names, (QStringList{"alpha", "beta", "alpha", "gamma"}));
+    const qint64 pid = watcher->pollerPid();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(linesStartingWith(QStringLiteral("PowerShell process started")),
+              QStringList{QStringLiteral("PowerShell process started with PID: ") + QString::number(pid)
+                          + QStringLiteral(", Parent PID: ") + QString::number(QCoreApplication::applicationPid())});
+    EXPECT_EQ(linesStartingWith(QStringLiteral("Active window process: ")).size(), 4);
+    EXPECT_TRUE(processExists(pid));
+
+    console.clear();
+    delete watcher;
+    EXPECT_EQ(console, (QStringList{QStringLiteral("watchActiveWindow cleanup started"),
+                                    QStringLiteral("Killing PowerShell process with PID: ") + QString::number(pid),
+                                    QStringLiteral("PowerShell process killed")}));
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(processExists(pid)) << "ended and reaped";
+}
+
+TEST_F(Watcher, APollerThatEndsLeavesTheStreamOpenAndIsNeverKilledByItsOldId)
+{
+    watchScript(QStringLiteral("printf 'one\\n'"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, 5000));
+    EXPECT_EQ(names, QStringList{QStringLiteral("one")});
+    EXPECT_FALSE(watcher->isClosed());
+    EXPECT_EQ(closings, 0);
+
+    console.clear();
+    delete watcher;
+    EXPECT_EQ(console, QStringList{QStringLiteral("watchActiveWindow cleanup started")});
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Watcher, APollerThatCannotWatchSaysWhyAndTheStreamCloses)
+{
+    struct Case {
+        const char *what;
+        ExternalCommand command;
+        QString error;  // the text after "Error watching active window: "; empty: any
+    };
+    const Case cases[] = {
+        {"no display", {QStringLiteral("/bin/sh"), {}, QStringLiteral("no X11 display (DISPLAY is not set)")},
+         QStringLiteral("no X11 display (DISPLAY is not set)")},
+        {"no such program", {QStringLiteral("/nonexistent/poller"), {}, QString()}, QString()},
+        {"a display that does not answer",
+         ForegroundCommandsScope::shell(QStringLiteral("echo 'unable to open display :97' >&2; exit 3"), QString()),
+         QStringLiteral("unable to open display :97")},
+    };
+    for (const Case &c : cases) {
+        console.clear();
+        names.clear();
+        closings = 0;
+        const ExternalCommand command = c.command;
+        watch({[command](qint64) { return command; }, {}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closings > 0; }, 5000)) << c.what;
+        const QStringList errors = linesStartingWith(QStringLiteral("Error watching active window: "));
+        ASSERT_EQ(errors.size(), 1) << c.what;
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(errors.first(), QStringLiteral("Error watching active window: ") + c.error) << c.what;
+        }
+        EXPECT_EQ(console.last(), QStringLiteral("watchActiveWindow cleanup started")) << c.what;
+        EXPECT_TRUE(names.isEmpty()) << c.what;
+        delete watcher;
+        EXPECT_EQ(closings, 1) << c.what << ": closes once";
+    }
+}
+
+// The main window's wiring: poller names reach the device through the throttle and the channel file.
+TEST_F(Watcher, NamesFromThePollerChangeTheDevicesChannel)
+{
+    QTemporaryDir work;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    DeviceEmulator &device = ports().addDevice(QStringLiteral("COM7"));
+    ASSERT_TRUE(putFile(channelFilePath(QStringLiteral("COM7")),
+                        R"({"processes":[{"process":"Default","channel":255},{"process":"P","channel":3},{"process":"Q","channel":5}]})"));
+    const QString own = ownProcessName();
+    ForegroundCommandsScope commands(QStringLiteral("printf '%s\\nP\\nP\\n' \"$OWN\"; sleep 0.02; printf 'Q\\n'; exec sleep 30")
+                                         .replace(QStringLiteral("$OWN"), own));
+    auto owner = std::make_unique<QObject>();
+    ActiveWindowWatcher *started = activeWindowCheck(owner.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.receivedCommands().size() >= 2; }, 5000));
+    EXPECT_EQ(device.receivedCommands(), (QList<QByteArray>{"chlchg03;", "chlchg05;"}));
+    EXPECT_TRUE(console.contains(QLatin1Char('[') + own + QStringLiteral("] Skipping channel change for this app")));
+    EXPECT_TRUE(console.contains(QStringLiteral("Executing trailing channel change for: Q")));
+    const qint64 pid = started->pollerPid();
+    owner.reset();
+    EXPECT_FALSE(processExists(pid));
+    QDir::setCurrent(previousFolder);
+}
+
+}  // namespace

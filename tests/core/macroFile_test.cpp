@@ -1,0 +1,87 @@
+#include "core/macroFile.h"
+
+#include "support/qtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString varrin = QStringLiteral("zorv-varrin");
+
+QStringList steps(int count)
+{
+    // Key names of every layout, non-ASCII ones among them.
+    const QStringList names{"a", "é", "￥", "無変換", "カひ", "ß", "Ö", "\\Ro", "L-Shift + ü"};
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append((i % 3 == 2 ? QStringLiteral("Wait msec => ") + QString::number(50 + i)
+                                : QStringLiteral("Press Key => ") + names[i % names.size()]));
+    return list;
+}
+
+TEST(MacroFile, TextAsWritten)
+{
+    const MacroDocument macro{alternate, 1, 50, {"Press Key => a", "Wait msec => 100", "Release Key => a"}};
+    EXPECT_EQ(macroFileText(varrin, macro),
+              QByteArray("zorv-varrin\n1\n1\n0\nPress Key => a\nWait msec => 100\nRelease Key => a"));
+    EXPECT_EQ(macroFileText(varrin, {tapHold, -3, 50, {"Hold Write => é"}}),
+              QString::fromUtf8("zorv-varrin\n-3\n3\n0\nHold Write => é").toUtf8());
+}
+
+TEST(MacroFile, EveryStepSurvivesARoundTrip)
+{
+    for (int count : {1, 15, 20}) {
+        const MacroDocument macro{count % 2, 255, 50, steps(count)};
+        const std::optional<MacroFileContent> read = readMacroFileText(macroFileText(varrin, macro), varrin, 2);
+        ASSERT_TRUE(read) << count;
+        EXPECT_EQ(read->steps, macro.steps) << count;
+        EXPECT_EQ(read->iterations, 255);
+        EXPECT_EQ(read->mode, count % 2);
+        EXPECT_EQ(macroFileText(varrin, {read->mode, read->iterations, 50, read->steps}),
+                  macroFileText(varrin, macro)) << "saved again unchanged";
+    }
+}
+
+TEST(MacroFile, LineEndsByteOrderMarkAndCapitalsReadAlike)
+{
+    const MacroFileContent expected{"2", 2, 0, {"Press Key => é", "Release Key => é"}};
+    const char *forms[] = {
+        "zorv-varrin\n2\n0\n0\nPress Key => é\nRelease Key => é",
+        "zorv-varrin\r\n2\r\n0\r\n0\r\nPress Key => é\r\nRelease Key => é\r\n",
+        "zorv-varrin\r2\r0\r0\rPress Key => é\rRelease Key => é\r",
+        "zorv-varrin\n2\n0\n0\nPress Key => é\nRelease Key => é\n",
+        "\xEF\xBB\xBFzorv-varrin\n2\n0\n0\nPress Key => é\nRelease Key => é",
+        "ZORV-Varrin\n2\n0\n0\nPress Key => é\n\nRelease Key => é\n\n",  // empty lines carry no step
+    };
+    for (const char *form : forms)
+        EXPECT_EQ(readMacroFileText(QByteArray(form), varrin, 2), expected) << form;
+}
+
+TEST(MacroFile, OtherDevicesAndBadHeadsGiveNothing)
+{
+    const char *files[] = {
+        "zorv-hollin\n1\n1\n0\nPress Key => a",     // another model
+        " zorv-varrin\n1\n1\n0\nPress Key => a",    // the name exactly, blanks count
+        "",                                        // empty or missing
+        "zorv-varrin\n1\n1",                       // too short
+        "zorv-varrin\n1\n1\n",
+        "zorv-varrin\none\n1\n0\nPress Key => a",  // the repeat count is not a number
+        "zorv-varrin\n1\nAlternate\n0\nPress Key => a",
+        "zorv-varrin\n1\n2\n0\nPress Write => a",  // a mode the model's list lacks
+        "zorv-varrin\n1\n-1\n0\nPress Key => a",
+        "zorv-varrin\n99999999999\n1\n0\nPress Key => a",
+    };
+    for (const char *file : files)
+        EXPECT_EQ(readMacroFileText(QByteArray(file), varrin, 2), std::nullopt) << file;
+    EXPECT_TRUE(readMacroFileText("zorv-varrin\n1\n1\n0", varrin, 2)) << "a head without steps reads";
+}
+
+TEST(MacroFile, SlotFileNames)
+{
+    EXPECT_EQ(slotFileName(1), QStringLiteral("01"));
+    EXPECT_EQ(slotFileName(7), QStringLiteral("07"));
+    EXPECT_EQ(slotFileName(12), QStringLiteral("12"));
+    EXPECT_EQ(slotFileName(60), QStringLiteral("60"));
+}
+
+}  // namespace
