@@ -7,8 +7,5 @@
 class Pellin2View : public Rp2354SettingPage {
     Q_OBJECT
 public:
-    Pellin2View(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
-
-private:
-    QWidget *_buildKeysTab();
+    using Rp2354SettingPage::Rp2354SettingPage;
 };

@@ -7,14 +7,13 @@
 #include "common/widget/statusLine.h"
 #include "device/device_registry.h"
 #include "device/rp2354_condition_panel.h"
+#include "device/rp2354_key_area.h"
 #include "device/rp2354_left_panel.h"
 #include "keySelection.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 constexpr int buttonGap = 4;
@@ -41,21 +40,23 @@ Rp2354SettingPage::Rp2354SettingPage(QString deviceName_, QString direction_, QS
             co_return co_await DialogUtilsGeneral::showEditingDialog(self, message);
         });
     connect(_logic, &Rp2354SettingMixin::redraw, this, &Rp2354SettingPage::refresh);
+    buildSettingPage();
 }
 
 Rp2354SettingPage::~Rp2354SettingPage() = default;
 
-void Rp2354SettingPage::buildSettingPage(QWidget *keyArea)
+void Rp2354SettingPage::buildSettingPage()
 {
     _left = new Rp2354LeftPanel(*this);
     _condition = new Rp2354ConditionPanel(*this);
+    _keyArea = new Rp2354KeyArea(*this, keyLayout(deviceName.toLower(), direction).value_or(KeyLayout{}));
     _status = new StatusLine(16);
     _status->setObjectName(QStringLiteral("statusLine"));
 
     auto *right = new QVBoxLayout;
     right->setSpacing(10);
     right->addWidget(_condition, 0, Qt::AlignLeft);
-    right->addWidget(keyArea, 0, Qt::AlignLeft);
+    right->addWidget(_keyArea, 0, Qt::AlignLeft);
     right->addWidget(_status, 0, Qt::AlignLeft);
     right->addStretch(1);
 
@@ -79,33 +80,13 @@ Rp2354KeyButton *Rp2354SettingPage::keyButton(const QString &key, KeyLook look)
     return button;
 }
 
-template <typename Layout>
-QWidget *Rp2354SettingPage::keyLine(const QStringList &keys, KeyLook look)
-{
-    auto *line = new QWidget;
-    auto *layout = laidOut<Layout>(line, buttonGap);
-    for (const QString &key : keys)
-        layout->addWidget(keyButton(key, look));
-    return line;
-}
-
-QWidget *Rp2354SettingPage::keyRow(const QStringList &keys, KeyLook look) { return keyLine<QHBoxLayout>(keys, look); }
-
 QWidget *Rp2354SettingPage::keyColumn(const QStringList &keys, KeyLook look)
 {
-    return keyLine<QVBoxLayout>(keys, look);
-}
-
-QWidget *Rp2354SettingPage::keyBlock(const QList<QStringList> &rows, KeyLook look, bool mirrored)
-{
-    auto *block = new QWidget;
-    auto *layout = laidOut<QVBoxLayout>(block, buttonGap);
-    for (QStringList keys : rows) {
-        if (mirrored)
-            std::reverse(keys.begin(), keys.end());
-        layout->addWidget(keyRow(keys, look), 0, mirrored ? Qt::AlignRight : Qt::AlignLeft);
-    }
-    return block;
+    auto *column = new QWidget;
+    auto *layout = laidOut<QVBoxLayout>(column, buttonGap);
+    for (const QString &key : keys)
+        layout->addWidget(keyButton(key, look));
+    return column;
 }
 
 // The key picker is awaited; its choice is written without waiting, under the busy layer.
@@ -129,7 +110,7 @@ void Rp2354SettingPage::refresh()
     _condition->refresh();
     for (Rp2354KeyButton *button : std::as_const(_keyButtons))
         button->showKeyString(st.keys.value(button->key));
-    refreshKeyArea();
+    _keyArea->refresh();
     _status->setText(st.statusText);
     OverlayLoading::Fields busy;
     busy.visible = st.loading;

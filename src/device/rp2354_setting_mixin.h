@@ -11,6 +11,7 @@
 
 class OverlayLoading;
 class Rp2354ConditionPanel;
+class Rp2354KeyArea;
 class Rp2354LeftPanel;
 class StatusLine;
 
@@ -18,7 +19,7 @@ class StatusLine;
 // (device picture, preset list, device menu), the condition panel (channel, mode, mouse, LED colour,
 // keyboard layout, other settings), the model's key area, the status line and the busy layer. It is
 // a view over the settings logic: built once, drawn again from the logic's state on every change.
-// Each model's screen derives from it and hands it its key area, made of keyButton()s.
+// The models' screens derive from it; their key areas differ only in the model's key layout.
 class Rp2354SettingPage : public QWidget {
     Q_OBJECT
 public:
@@ -35,32 +36,25 @@ public:
 
     // One key button for a key of the profile; a press opens the key picker and writes its choice.
     Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {});
-    // Key buttons side by side (left to right) or one above the other (top to bottom).
-    QWidget *keyRow(const QStringList &keys, KeyLook look = {});
+    // Key buttons one above the other (top to bottom).
     QWidget *keyColumn(const QStringList &keys, KeyLook look = {});
-    // Rows of key buttons, top to bottom, aligned at the left; mirrored: each row reversed and the
-    // rows aligned at the right.
-    QWidget *keyBlock(const QList<QStringList> &rows, KeyLook look = {}, bool mirrored = false);
+    Rp2354KeyArea *keyArea() const { return _keyArea; }
 
     // Draws every part from the state.
     void refresh();
 
 protected:
-    // Lays the page out around the model's key area; each screen's constructor calls it once.
-    void buildSettingPage(QWidget *keyArea);
-    // The model's own parts beyond the key buttons (tabs, mode panels).
-    virtual void refreshKeyArea() {}
     void showEvent(QShowEvent *event) override;
 
 private:
-    template <typename Layout>
-    QWidget *keyLine(const QStringList &keys, KeyLook look);
+    void buildSettingPage();
     QCoro::Task<> pickKey(QString key);
 
     const DeviceProfile *_profile;
     Rp2354SettingMixin *_logic;
     Rp2354LeftPanel *_left = nullptr;
     Rp2354ConditionPanel *_condition = nullptr;
+    Rp2354KeyArea *_keyArea = nullptr;
     StatusLine *_status = nullptr;
     OverlayLoading *_overlay = nullptr;
     QList<Rp2354KeyButton *> _keyButtons;

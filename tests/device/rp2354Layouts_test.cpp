@@ -248,7 +248,7 @@ TEST_F(Rp2354Layouts, OstrelTabsSwitchWithoutTraffic)
         rig->forget();
         rig->click("tabDials");
         const KeyPlaces places(rig->page());
-        EXPECT_EQ(rig->view<OstrelView>()->tabIndex, 1);
+        EXPECT_EQ(rig->view<OstrelView>()->tabIndex(), 1);
         EXPECT_EQ(places.column("P3"), (QStringList{"P3", "Up1", "Down1", "Up2", "Down2", "Up3", "Down3"}));
         EXPECT_EQ(places.column("P4"), (QStringList{"P4", "D1Left1", "D1Right1", "D1Left2", "D1Right2", "D1Left3", "D1Right3"}));
         const QStringList heads{"P3", "P4", "P5", "P6"};
