@@ -1,0 +1,14 @@
+#pragma once
+
+#include "device/rp2354_setting_mixin.h"
+
+// The Pellin2 settings screen: the shared RP2354 page with a grid of nine keys, the same for both
+// directions.
+class Pellin2View : public Rp2354SettingPage {
+    Q_OBJECT
+public:
+    Pellin2View(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
+
+private:
+    QWidget *_buildKeysTab();
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "device/core/rp2354_setting_logic.h"
+#include "device/rp2354_key_button.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class OverlayLoading;
+class Rp2354ConditionPanel;
+class Rp2354LeftPanel;
+class StatusLine;
+
+// The settings page that the Pellin2, Quillet2, Ostrel and Kaddo screens share: the left panel
+// (device picture, preset list, device menu), the condition panel (channel, mode, mouse, LED colour,
+// keyboard layout, other settings), the model's key area, the status line and the busy layer. It is
+// a view over the settings logic: built once, drawn again from the logic's state on every change.
+// Each model's screen derives from it and hands it its key area, made of keyButton()s.
+class Rp2354SettingPage : public QWidget {
+    Q_OBJECT
+public:
+    Rp2354SettingPage(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
+    ~Rp2354SettingPage() override;
+
+    const QString deviceName;  // lower case
+    const QString direction;   // "std" / "flip", or "rh" / "lh"
+    const QString address;     // the serial port name
+
+    Rp2354SettingMixin &logic() const { return *_logic; }
+    const Rp2354SettingsState &state() const { return _logic->state(); }
+    const DeviceProfile &profile() const { return *_profile; }
+
+    // One key button for a key of the profile; a press opens the key picker and writes its choice.
+    Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {});
+    // Key buttons side by side (left to right) or one above the other (top to bottom).
+    QWidget *keyRow(const QStringList &keys, KeyLook look = {});
+    QWidget *keyColumn(const QStringList &keys, KeyLook look = {});
+    // Rows of key buttons, top to bottom, aligned at the left; mirrored: each row reversed and the
+    // rows aligned at the right.
+    QWidget *keyBlock(const QList<QStringList> &rows, KeyLook look = {}, bool mirrored = false);
+
+    // Draws every part from the state.
+    void refresh();
+
+protected:
+    // Lays the page out around the model's key area; each screen's constructor calls it once.
+    void buildSettingPage(QWidget *keyArea);
+    // The model's own parts beyond the key buttons (tabs, mode panels).
+    virtual void refreshKeyArea() {}
+    void showEvent(QShowEvent *event) override;
+
+private:
+    template <typename Layout>
+    QWidget *keyLine(const QStringList &keys, KeyLook look);
+    QCoro::Task<> pickKey(QString key);
+
+    const DeviceProfile *_profile;
+    Rp2354SettingMixin *_logic;
+    Rp2354LeftPanel *_left = nullptr;
+    Rp2354ConditionPanel *_condition = nullptr;
+    StatusLine *_status = nullptr;
+    OverlayLoading *_overlay = nullptr;
+    QList<Rp2354KeyButton *> _keyButtons;
+    bool _started = false;
+};
