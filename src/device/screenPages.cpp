@@ -9,11 +9,6 @@
 #include "macroEditor.h"
 #include "stkAdjust.h"
 
-
-namespace {
-constexpr int areaHeight = 250;
-}  // namespace
-
 void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName)
 {
     openPage(from, new FirmUpdate(address, deviceName));
@@ -45,7 +40,5 @@ void openPreference(QWidget *from, const QString &address, QObject *screen, Para
 
 QWidget *deviceView(const QString &deviceName, const QString &direction, QWidget *parent)
 {
-    auto *view = new DeviceView(deviceName, direction, parent);
-    view->setFixedSize(DeviceView::areaWidth, areaHeight);
-    return view;
+    return new DeviceView(deviceName, direction, parent);
 }
