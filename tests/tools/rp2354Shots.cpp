@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -94,8 +95,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: rp2354Shots OUTPUT_FOLDER [DEVICE_NAME ...]\n");
         return 2;
     }
-    const QString folder = args.takeFirst();
+    const QString folder = QDir(args.takeFirst()).absolutePath();
     QDir().mkpath(folder);
+    // The screens list their preset folders: in a working folder of the tool's own.
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
     if (args.isEmpty())
         args = QStringList{"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"};
     AppFonts::ensureInstalled();
