@@ -1,5 +1,7 @@
 #include "support/rp2354ScreenRig.h"
 
+#include "support/portSteps.h"
+
 #include "common/widget/dropdownItem.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
@@ -23,7 +25,7 @@
 
 Rp2354ScreenRig::Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
                                  const QString &port, QSize windowSize)
-    : device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
+    : portName(port), device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
       firmware(device, *DeviceRegistry::get(deviceName)), window(std::make_unique<QWidget>())
 {
     registerSettingScreens();
@@ -52,6 +54,7 @@ Rp2354ScreenRig::~Rp2354ScreenRig()
         QCoro::waitFor(screen->logic().settled());
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    letStepsOnPortsEnd({portName});  // pages opened from the screen may still talk to the device
 }
 
 void Rp2354ScreenRig::open(bool wait)

@@ -27,6 +27,7 @@ public:
                     const QString &port = QStringLiteral("COM7"), QSize windowSize = {1500, 1000});
     ~Rp2354ScreenRig();
 
+    const QString portName;
     DeviceEmulator &device;
     Rp2354Firmware firmware;
     std::unique_ptr<QWidget> window;
