@@ -8,6 +8,7 @@
 #include "core/activeWindowCheck.h"
 #include "device/imageViewerWindow.h"
 #include "i18n/localeSettings.h"
+#include "device/settingScreens.h"
 #include "input/deviceUnique.h"
 #include "main2.h"
 #include "platform/core/windowHost.h"
@@ -119,6 +120,7 @@ AppWindow *startMainWindow()
     QApplication::setFont(AppFonts::textFont(14, 400));
     LocaleSettings::instance().setLocale(AppLocale::en);
     registerKeyPickerPanels();
+    registerSettingScreens();
     auto *window = new AppWindow;
     setWindowHost(std::make_shared<MainWindowHost>(window));
     setupWindow();

@@ -1,4 +1,5 @@
 #include "appControl.h"
+#include "device/ostrelSetting.h"
 
 #include "common/func/console.h"
 #include "common/func/webAccess.h"
@@ -323,12 +324,40 @@ TEST_F(MainWindowStartTest, AnEmulatedDeviceGetsItsCard)
                                        QStringLiteral("--direction"), QStringLiteral("1")},
                                       &error);
     ASSERT_TRUE(run.has_value()) << error.toStdString();
-    plugInEmulatedDevices(serial.backend(), run->devices);
+    const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
 
     window.reset(startMainWindow());
 
     QTRY_VERIFY(showsText(QStringLiteral("ZORV-QUILLET-(LH) ver.7")));
     EXPECT_TRUE(showsText(QStringLiteral("/dev/ttyACM0")));
+}
+
+// A model without a card is reached by opening its setting page: the screen loads its channel from
+// the model's firmware.
+TEST_F(MainWindowStartTest, TheEmulatedRunOpensTheSettingPageOfADeviceWithoutACard)
+{
+    QString error;
+    const auto run = parseEmulatedRun({QStringLiteral("--device"), QStringLiteral("zorv-ostrel"),
+                                       QStringLiteral("--direction"), QStringLiteral("1"), QStringLiteral("--open"),
+                                       QStringLiteral("zorv-ostrel")},
+                                      &error);
+    ASSERT_TRUE(run.has_value()) << error.toStdString();
+    const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
+    ASSERT_EQ(firmware.size(), 1u);
+    firmware.front()->setKey(0, 0, 97, 0, 0, 0);
+
+    window.reset(startMainWindow());
+    ASSERT_TRUE(QCoro::waitFor(openSettingPage(window.get(), *run, 30000)));
+    auto *screen = qobject_cast<OstrelView *>(window->navigation()->top()->findChild<Rp2354SettingPage *>());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->direction, QStringLiteral("flip"));
+    QTRY_VERIFY(screen->state().channelRead);
+    EXPECT_EQ(screen->state().keys.value(QStringLiteral("1")), QStringLiteral("a"));
+    QCoro::waitFor(screen->logic().settled());
+
+    const auto missing = parseEmulatedRun({QStringLiteral("--open"), QStringLiteral("zorv-kaddo")}, &error);
+    EXPECT_FALSE(QCoro::waitFor(openSettingPage(window.get(), *missing, 1)));
+    window.reset();  // before the firmware it talks to
 }
 
 // What the emulated run's screenshot waits for: every card identified, the slow one of a device

@@ -254,6 +254,7 @@ TEST_F(FirmwarePage, ThePortFoundAfterTheTouchIsKept)
     const QList<QStringList> calls = rig.tools.calls(QStringLiteral("avrdude"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.first().mid(5, 2), (QStringList{QStringLiteral("-P"), QStringLiteral("COM12")}));
+    EXPECT_TRUE(waitUntil([&] { return stack->depth() == 1; }, 5000)) << "the home screen follows the update";
 }
 
 TEST_F(FirmwarePage, TheProgressLayerShowsPercentageElapsedTimeAndTheWarning)
@@ -287,6 +288,7 @@ TEST_F(FirmwarePage, TheProgressLayerShowsPercentageElapsedTimeAndTheWarning)
     QTest::qWait(int(2500 * scale));
     EXPECT_EQ(layer().elapsed, frozen);
     EXPECT_EQ(page->progressTimer, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return stack->depth() == 1; }, 5000)) << "the home screen follows the update";
 }
 
 TEST_F(FirmwarePage, APageClosedWhileAToolRunsLeavesTheToolToFinish)

@@ -4,7 +4,6 @@
 #include "support/stickFirmware.h"
 
 #include "common/func/backgroundStep.h"
-#include "common/func/portTurns.h"
 #include "common/widget/iconButton.h"
 #include "common/widget/sliderDebounce.h"
 #include "common/widget/sliderTrack.h"
@@ -37,13 +36,6 @@ protected:
     void TearDown() override
     {
         stack.reset();
-        QTest::qWait(1);
-        // A write a page started without waiting (and the "complete;" that follows it) runs on after
-        // the page: let it end here, not on the next test's device of the same port name.
-        for (int round = 0; round < 2; ++round) {
-            QCoro::waitFor(waitForTurn(QStringLiteral("COM1")));
-            QTest::qWait(20);
-        }
         LinkFixture::TearDown();
     }
 

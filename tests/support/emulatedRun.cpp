@@ -4,7 +4,11 @@
 
 #include "appControl.h"
 #include "common/func/timeSource.h"
+#include "device/deviceSetting.h"
+#include "device/device_registry.h"
+#include "deviceControl.h"
 #include "main2.h"
+#include "support/rp2354Firmware.h"
 
 #include <functional>
 
@@ -37,6 +41,8 @@ QString emulatedRunUsage()
         "  --site URL          the maker's web site (default: an address where nothing answers)\n"
         "  --screenshot FILE   saves the window as FILE once every card has finished identifying, then quits\n"
         "  --settle MS         with --screenshot: waits MS milliseconds instead\n"
+        "  --open NAME         opens the setting page of the device NAME once the home screen has settled\n"
+        "                      (the Ostrel and Kaddo get no card: this is the way to their screens)\n"
         "  --help              this text\n"
         "The run uses the program's own settings (language, display mode, tray and deep-seek mode).");
 }
@@ -78,6 +84,8 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
                 return fail(option + QStringLiteral(" needs a number, not ") + value);
         } else if (option == QLatin1String("--site")) {
             options.site = value;
+        } else if (option == QLatin1String("--open")) {
+            options.open = value;
         } else if (option == QLatin1String("--screenshot")) {
             options.screenshot = value;
         } else if (option == QLatin1String("--settle")) {
@@ -103,14 +111,48 @@ QCoro::Task<bool> homeSettled(QPointer<AppWindow> window, int limitMs)
     co_return window && window->home();
 }
 
-void plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices)
+namespace {
+
+QString portOf(const EmulatedDeviceChoice &choice, int &next)
 {
+    return choice.port.isEmpty() ? QStringLiteral("/dev/ttyACM%1").arg(next++) : choice.port;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<Rp2354Firmware>> plugInEmulatedDevices(EmulatedSerialBackend &backend,
+                                                                   const QList<EmulatedDeviceChoice> &devices)
+{
+    std::vector<std::unique_ptr<Rp2354Firmware>> firmware;
     int next = 0;
     for (const EmulatedDeviceChoice &choice : devices) {
-        const QString port = choice.port.isEmpty() ? QStringLiteral("/dev/ttyACM%1").arg(next++) : choice.port;
-        DeviceEmulator &device = backend.addDevice(port, choice.manufacturer, choice.product, choice.description);
+        DeviceEmulator &device =
+            backend.addDevice(portOf(choice, next), choice.manufacturer, choice.product, choice.description);
         device.name = choice.name;
         device.version = choice.version;
         device.direction = choice.direction;
+        const DeviceProfile *profile = DeviceRegistry::get(choice.name);
+        if (profile && profile->updateMethod == QLatin1String("uf2")) {
+            firmware.push_back(std::make_unique<Rp2354Firmware>(device, *profile));
+            firmware.back()->version = choice.version;
+        }
     }
+    return firmware;
+}
+
+QCoro::Task<bool> openSettingPage(QPointer<AppWindow> window, EmulatedRunOptions options, int limitMs)
+{
+    co_await homeSettled(window, limitMs);
+    int next = 0;
+    for (const EmulatedDeviceChoice &choice : std::as_const(options.devices)) {
+        const QString port = portOf(choice, next);
+        if (choice.name != options.open)
+            continue;
+        const DeviceProfile *profile = DeviceRegistry::get(choice.name);
+        if (!window || !window->home() || !profile)
+            co_return false;
+        openPage(window->home(), new DeviceSetting(choice.name, profile->directionLabel(choice.direction), port));
+        co_return true;
+    }
+    co_return false;
 }

@@ -19,6 +19,7 @@ public:
     DeviceEmulator &addPort(const SerialPortInfo &info);
     void removePort(const QString &portName);
     DeviceEmulator *device(const QString &portName) const;
+    QStringList portNames() const { return _devices.keys(); }
 
     std::shared_ptr<SerialPort> lookup(const QString &name) override;
     QList<SerialPortInfo> listPorts() override;

@@ -1,5 +1,7 @@
 #include "support/linkFixture.h"
 
+#include "support/portSteps.h"
+
 #include "common/func/timeSource.h"
 
 QStringList LinkFixture::logMessages() const
@@ -11,3 +13,5 @@ QStringList LinkFixture::logMessages() const
 }
 
 double LinkFixture::nominalSince(qint64 startMs) { return double(monotonicMs() - startMs) / scale; }
+
+void LinkFixture::letPortStepsEnd() { letStepsOnPortsEnd(ports().portNames()); }

@@ -20,7 +20,13 @@ protected:
         AppLogger::clear();
         previousSink = setConsoleSink([this](const QString &line) { console.append(line); });
     }
-    void TearDown() override { setConsoleSink(previousSink); }
+    void TearDown() override
+    {
+        letPortStepsEnd();
+        setConsoleSink(previousSink);
+    }
+    // Lets what still runs on any emulated port end (see letStepsOnPortsEnd).
+    void letPortStepsEnd();
 
     EmulatedSerialBackend &ports() { return serial.backend(); }
     // Log entries without their time stamps.

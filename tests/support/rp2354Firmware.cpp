@@ -138,3 +138,18 @@ void Rp2354Firmware::applyPreset()
     ++_presetsApplied;
     _curChSilent = silentAfterPreset;
 }
+
+bool isQueryOrTransfer(const QByteArray &command)
+{
+    static const QList<QByteArray> queries{"curCh;", "version;", "releaseWait;", "keyboard;"};
+    return queries.contains(command) || command.startsWith("channel") || command.startsWith("FS:");
+}
+
+QList<QByteArray> deviceChanges(const QList<QByteArray> &commands)
+{
+    QList<QByteArray> result;
+    for (const QByteArray &command : commands)
+        if (!isQueryOrTransfer(command))
+            result.append(command);
+    return result;
+}

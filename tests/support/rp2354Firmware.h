@@ -73,3 +73,9 @@ private:
     int _presetsApplied = 0;
     int _curChSilent = 0;
 };
+
+// A command that only asks or transfers (queries, dump requests, the file upload), as opposed to one
+// that changes the device (register writes and closing commands).
+bool isQueryOrTransfer(const QByteArray &command);
+// The commands of the list that change the device, in order.
+QList<QByteArray> deviceChanges(const QList<QByteArray> &commands);

@@ -6,12 +6,6 @@
 
 namespace {
 
-bool isQueryOrTransfer(const QByteArray &command)
-{
-    static const QList<QByteArray> queries{"curCh;", "version;", "releaseWait;", "keyboard;"};
-    return queries.contains(command) || command.startsWith("channel") || command.startsWith("FS:");
-}
-
 // The next answer given, or none (a dialog closed without one) when the test gave no more.
 template <typename T>
 std::optional<T> nextAnswer(std::deque<std::optional<T>> &answers)
@@ -60,14 +54,7 @@ void Rp2354Rig::run(QCoro::Task<> operation)
 
 void Rp2354Rig::settle() { QCoro::waitFor(logic->settled()); }
 
-QList<QByteArray> Rp2354Rig::writes() const
-{
-    QList<QByteArray> result;
-    for (const QByteArray &command : sent())
-        if (!isQueryOrTransfer(command))
-            result.append(command);
-    return result;
-}
+QList<QByteArray> Rp2354Rig::writes() const { return deviceChanges(sent()); }
 
 void Rp2354Rig::forget()
 {

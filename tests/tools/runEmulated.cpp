@@ -22,6 +22,10 @@ constexpr int lastPaintMs = 100;
 QCoro::Task<> screenshotWhenSettled(AppWindow *window, EmulatedRunOptions options)
 {
     QPointer<AppWindow> guard(window);
+    if (!options.open.isEmpty()) {
+        if (!co_await openSettingPage(guard, options, settleLimitMs))
+            std::fprintf(stderr, "no device %s to open\n", qPrintable(options.open));
+    }
     if (options.settleMs) {
         co_await linkDelay(*options.settleMs);
     } else if (!co_await homeSettled(guard, settleLimitMs)) {
@@ -57,11 +61,13 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     EmulatedSerialScope serial(1.0);
-    plugInEmulatedDevices(serial.backend(), options->devices);
+    const auto firmware = plugInEmulatedDevices(serial.backend(), options->devices);
     setMakerSiteBaseForTests(options->site);
 
     std::unique_ptr<AppWindow> window(startMainWindow());
     if (!options->screenshot.isEmpty())
         screenshotWhenSettled(window.get(), *options);
+    else if (!options->open.isEmpty())
+        openSettingPage(window.get(), *options, settleLimitMs);
     return QApplication::exec();
 }

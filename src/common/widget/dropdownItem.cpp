@@ -35,12 +35,16 @@ void DropdownItem::setFields(Fields fields)
         addItems(_fields.items);
     }
     showValue();
-    updateGeometry();
+    if (itemsChanged)
+        updateGeometry();  // the width follows the widest item; asking the layout again is costly
     update();
 }
 
+// The value shown is always the one last given, so the same value again changes nothing.
 void DropdownItem::setValue(const std::optional<QString> &value)
 {
+    if (value == _fields.value)
+        return;
     Fields next = _fields;
     next.value = value;
     setFields(std::move(next));

@@ -18,6 +18,12 @@ void FilledButton::setBackground(const QColor &background)
     update();
 }
 
+void FilledButton::setTextAlignment(Qt::Alignment alignment)
+{
+    _alignment = alignment;
+    update();
+}
+
 void FilledButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -37,5 +43,16 @@ void FilledButton::paintEvent(QPaintEvent *)
     }
     painter.setPen(Qt::white);
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    if (_alignment == Qt::AlignCenter) {
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        return;
+    }
+    constexpr int padding = 8;
+    const QRect area = rect().adjusted(padding, 0, -padding, 0);
+    if (_elidedFrom != text() || _elidedWidth != area.width()) {
+        _elidedFrom = text();
+        _elidedWidth = area.width();
+        _elided = fontMetrics().elidedText(_elidedFrom, Qt::ElideRight, _elidedWidth);
+    }
+    painter.drawText(area, int(_alignment) | Qt::AlignVCenter, _elided);
 }

@@ -11,6 +11,9 @@ public:
 
     void setBackground(const QColor &background);  // a screen redrawn in another mode gives a new one
     QColor background() const { return _background; }
+    // Centred by default; a label aligned at the left keeps a small padding and is cut short with
+    // "..." when it does not fit.
+    void setTextAlignment(Qt::Alignment alignment);
     QSize sizeHint() const override { return _size; }
 
 protected:
@@ -19,4 +22,9 @@ protected:
 private:
     QColor _background;
     QSize _size;
+    Qt::Alignment _alignment = Qt::AlignCenter;
+    // The cut-short label of the last paint: working it out lays the text out again.
+    QString _elidedFrom;
+    int _elidedWidth = -1;
+    QString _elided;
 };

@@ -1,5 +1,6 @@
 #include "common/widget/overlayLoading.h"
 
+#include "common/widget/baseFrame.h"
 #include "common/widget/dialogs.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/progressRing.h"
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,8 +18,8 @@ constexpr int tapsToExport = 5;
 QString twoDigits(long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 }  // namespace
 
-OverlayLoading::OverlayLoading(QWidget *owner)
-    : CoverLayer(owner), _owner(owner), _ring(new ProgressRing(this)),
+OverlayLoading::OverlayLoading(QWidget *owner, Cover cover)
+    : CoverLayer(owner), _owner(owner), _cover(cover), _ring(new ProgressRing(this)),
       _message(new TN(QString(), 25, 500, Qt::white, this)),
       _elapsed(new TN(QString(), 16, 400, Qt::white, this))
 {
@@ -65,6 +67,13 @@ void OverlayLoading::setFields(const Fields &fields)
 
 QWidget *OverlayLoading::coveredPage() const
 {
+    if (_cover == Cover::BelowTitleBar) {
+        for (QWidget *w = _owner->parentWidget(); w; w = w->parentWidget()) {
+            if (auto *frame = qobject_cast<BaseFrame *>(w))
+                return frame->scrollArea();
+        }
+        return _owner;
+    }
     if (const NavigationStack *stack = NavigationStack::of(_owner)) {
         if (QWidget *page = stack->pageOf(_owner))
             return page;

@@ -25,9 +25,15 @@ public:
         std::optional<QString> message;                    // nothing: "Processing..."
     };
 
-    // Covers the whole page that holds `owner` on the navigation stack (or, off the stack, the
-    // owner's window) and follows its size; it goes when the owner goes.
-    explicit OverlayLoading(QWidget *owner);
+    // What the layer covers.
+    enum class Cover {
+        Page,           // the whole page that holds the owner on the navigation stack
+        BelowTitleBar,  // the body of the page frame around the owner, so its back button still works
+    };
+
+    // Covers as asked (off the navigation stack: the owner's window; without a page frame around
+    // it: the owner itself) and follows the covered widget's size; it goes when the owner goes.
+    explicit OverlayLoading(QWidget *owner, Cover cover = Cover::Page);
 
     void setFields(const Fields &fields);
     const Fields &fields() const { return _fields; }
@@ -44,6 +50,7 @@ private:
     QCoro::Task<> _exportLog();
 
     QWidget *_owner;
+    Cover _cover;
     Fields _fields;
     int _tapCount = 0;
     ProgressRing *_ring;

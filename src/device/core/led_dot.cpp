@@ -1,0 +1,26 @@
+#include "device/core/led_dot.h"
+
+#include <algorithm>
+#include <cmath>
+
+int gammaCorrect(int v)
+{
+    const double b = std::clamp(v, 0, 255) / 255.0;
+    const double c = b == 1.0 ? 1.0 : std::pow(b, 0.45454545454545453);
+    return int(std::lround(c * 255));
+}
+
+namespace {
+
+// Doubled in unsigned arithmetic: the low 8 bits are what the dot shows, and no value overflows.
+int doubledLowByte(int value) { return int((unsigned(value) * 2u) & 0xFFu); }
+
+}  // namespace
+
+QRgb ledDotColor(const ParamMap &params)
+{
+    auto component = [&params](const char *name) {
+        return gammaCorrect(doubledLowByte(params.value(QString::fromLatin1(name))));
+    };
+    return qRgb(component("ledR"), component("ledG"), component("ledB"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "device/core/rp2354_mode_panels.h"
+#include "device/core/rp2354_setting_logic.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+
+class DropdownItem;
+class PanelFrame;
+class Rp2354SettingPage;
+class TN;
+
+// The keys and settings of the device's current mode beside the numbered keys of the Ostrel and
+// Kaddo screens: a mode panel of key buttons and a sensitivity panel of drop-downs. Every panel is
+// built once; the mode picks the one of each that is shown (the Mouse mode has no sensitivity
+// panel). The screens differ only in the panel key that every mode panel holds.
+class ModeSensePanels : public QObject {
+    Q_OBJECT
+public:
+    ModeSensePanels(Rp2354SettingPage &page, const QString &panelKey);
+
+    // The two places the screen lays out, each holding the shown panel of its kind.
+    QWidget *modeArea() const { return _modeArea; }
+    QWidget *senseArea() const { return _senseArea; }
+    ModePanel shown() const { return _shown; }
+
+    void refresh();
+
+private:
+    QWidget *modeWork();
+    QWidget *modeGame();
+    QWidget *modeMouse();
+    QWidget *modePad();
+    PanelFrame *senseWork();
+    PanelFrame *senseGame();
+    PanelFrame *sensePad();
+    enum class Heading { Sensitivity, Fwd2Sensitivity, StickEmulation };
+    enum class Tint { Orange, Pink };
+    PanelFrame *tinted(const QString &objectName, Tint tint);
+    TN *heading(Heading kind);
+    DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
+                           QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
+    PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, bool withAxes);
+
+    Rp2354SettingPage &_page;
+    const QString _panelKey;
+    QWidget *_modeArea;
+    QWidget *_senseArea;
+    std::map<ModePanel, QWidget *> _modePanels;
+    std::map<ModePanel, PanelFrame *> _sensePanels;
+    struct Choice {
+        DropdownItem *dropdown;
+        QString param;  // the parameter it shows
+    };
+    QList<Choice> _choices;
+    QList<std::pair<TN *, Heading>> _headings;
+    QList<std::pair<PanelFrame *, Tint>> _tinted;
+    QList<TN *> _axisLabels;
+    ModePanel _shown = ModePanel::Work;
+};

@@ -1,0 +1,7 @@
+#include "device/ostrelSetting.h"
+
+#include "device/rp2354_key_area.h"
+
+int OstrelView::tabIndex() const { return keyArea()->tabIndex(); }
+
+void OstrelView::selectTab(int index) { keyArea()->selectTab(index); }

@@ -1,0 +1,214 @@
+#include "device/rp2354_condition_panel.h"
+
+#include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
+#include "common/theme/appTheme.h"
+#include "common/widget/dropdownItem.h"
+#include "common/widget/filledButton.h"
+#include "common/widget/laidOut.h"
+#include "common/widget/sliderTrack.h"
+#include "common/widget/tn.h"
+#include "device/core/led_dot.h"
+#include "device/core/rp2354_mode_panels.h"
+#include "device/panelFrame.h"
+#include "device/rp2354_setting_mixin.h"
+#include "device/screenPages.h"
+#include "i18n/localeSettings.h"
+#include "input/core/panelKey.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int boxHeight = 110;
+constexpr int ledMax = 127;
+constexpr QSize sliderSize(150, 24);
+constexpr QSize buttonSize(150, 34);
+
+QColor faded(QRgb colour)
+{
+    QColor c = QColor::fromRgba(colour);
+    c.setAlphaF(0.2);
+    return c;
+}
+
+TN *label() { return new TN(QString(), 14, 500, ThemeColors::mainText()); }
+
+DropdownItem *dropdown(const QString &key, const QStringList &items, DropdownItem::ChangeOperation onChanged)
+{
+    auto *d = new DropdownItem({std::move(onChanged), key, items, std::nullopt, true});
+    d->setObjectName(key + QStringLiteral("Dropdown"));
+    return d;
+}
+
+}  // namespace
+
+LedDot::LedDot(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ledDot"));
+    setFixedSize(20, 20);
+}
+
+void LedDot::setColor(QRgb color)
+{
+    if (color == _color)
+        return;
+    _color = color;
+    update();
+}
+
+void LedDot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(QColor::fromRgba(_color));
+    painter.drawEllipse(QRectF(width() / 2.0 - 8, height() / 2.0 - 8, 16, 16));
+}
+
+Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
+    : _page(page), _first(box()), _second(box()), _channelLabel(label()), _ledLabel(label()), _dot(new LedDot),
+      _keyboardLabel(label())
+{
+    setObjectName(QStringLiteral("conditionPanel"));
+    Rp2354SettingMixin &logic = page.logic();
+    const DeviceProfile &profile = page.profile();
+
+    auto *settings = new QVBoxLayout;
+    settings->setSpacing(4);
+    auto *choices = new QHBoxLayout;
+    choices->setSpacing(10);
+    _channel = dropdown(QStringLiteral("channel"), profile.channelLabels,
+                        [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.changeChannel(key, label)); });
+    choices->addWidget(_channelLabel);
+    choices->addWidget(_channel);
+    if (!profile.modeLabels.isEmpty()) {
+        _modeLabel = label();
+        _mode = dropdown(QStringLiteral("mode"), profile.modeLabels,
+                         [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.changeMode(key, label)); });
+        choices->addSpacing(10);
+        choices->addWidget(_modeLabel);
+        choices->addWidget(_mode);
+    }
+    choices->addStretch(1);
+    settings->addLayout(choices);
+    _mouse = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
+    _mouse->setObjectName(QStringLiteral("mouseSettingButton"));
+    connect(_mouse, &QPushButton::clicked, this, [&page] {
+        openMouseCursorSetting(&page, page.address, &page.logic(), page.logic().params(), page.deviceName);
+    });
+    settings->addWidget(_mouse);
+
+    auto *first = new QHBoxLayout(_first);
+    first->setContentsMargins(12, 4, 12, 4);
+    first->setSpacing(24);
+    first->addLayout(settings);
+    first->addWidget(ledColumn());
+
+    auto *second = new QVBoxLayout(_second);
+    second->setContentsMargins(12, 4, 12, 4);
+    second->setSpacing(4);
+    auto *layoutRow = new QHBoxLayout;
+    layoutRow->setSpacing(10);
+    _keyboard = dropdown(QStringLiteral("keyboard"), arrayKeyboard(),
+                         [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.keyboardUpdate(key, label)); });
+    layoutRow->addWidget(_keyboardLabel);
+    layoutRow->addWidget(_keyboard);
+    layoutRow->addStretch(1);
+    second->addLayout(layoutRow);
+    _other = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
+    _other->setObjectName(QStringLiteral("otherSettingButton"));
+    connect(_other, &QPushButton::clicked, this, [&page] {
+        openPreference(&page, page.address, &page.logic(), page.logic().params(), page.deviceName);
+    });
+    second->addWidget(_other);
+
+    auto *row = laidOut<QHBoxLayout>(this, 10);
+    row->addWidget(_first);
+    row->addWidget(_second);
+    row->addStretch(1);
+}
+
+PanelFrame *Rp2354ConditionPanel::box()
+{
+    auto *frame = new PanelFrame;
+    frame->setObjectName(QStringLiteral("conditionBox"));
+    frame->setFixedHeight(boxHeight);
+    return frame;
+}
+
+// The heading with the dot, then one slider per component. A slider shows its own position while it
+// is dragged; the value is written once, when it is let go.
+QWidget *Rp2354ConditionPanel::ledColumn()
+{
+    auto *column = new QWidget;
+    auto *layout = laidOut<QVBoxLayout>(column);
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(8);
+    heading->addWidget(_ledLabel);
+    heading->addWidget(_dot);
+    heading->addStretch(1);
+    layout->addLayout(heading);
+    Rp2354SettingMixin &logic = _page.logic();
+    const std::pair<const char *, QRgb> components[] = {
+        {"ledR", KeyColour::red}, {"ledG", KeyColour::green}, {"ledB", KeyColour::blue}};
+    for (const auto &[name, colour] : components) {
+        const QString param = QString::fromLatin1(name);
+        auto *slider = new SliderTrack;
+        slider->setObjectName(param + QStringLiteral("Slider"));
+        slider->setFixedSize(sliderSize);
+        slider->setRange(0, ledMax, ledMax + 1);
+        slider->setColors(QColor::fromRgba(colour), faded(colour));
+        auto *number = new TN(QString(), 13, 400, ThemeColors::mainText());
+        number->setObjectName(param + QStringLiteral("Value"));
+        number->setMinimumWidth(30);
+        _led[param] = {slider, number};
+        connect(slider, &SliderTrack::dragStarted, this, [this, param] { _led[param].dragging = true; });
+        connect(slider, &SliderTrack::moved, this, [&logic, slider, param](double value) {
+            slider->setValue(value);
+            logic.previewLedColor(param, value);
+        });
+        connect(slider, &SliderTrack::dragEnded, this, [this, &logic, slider, param] {
+            _led[param].dragging = false;
+            startWithoutWaiting(logic.ledColorUpdate(param, slider->value()));
+        });
+        auto *line = new QHBoxLayout;
+        line->setSpacing(4);
+        line->addWidget(slider);
+        line->addWidget(number);
+        line->addStretch(1);
+        layout->addLayout(line);
+    }
+    return column;
+}
+
+void Rp2354ConditionPanel::refresh()
+{
+    const auto &t = texts();
+    const Rp2354SettingsState &st = _page.state();
+    const QColor text = ThemeColors::mainText();
+    _channelLabel->setFields(t.main2.channel, 14, 500, text);
+    _channel->setValue(itemFor(_page.profile().channelLabels, st.params, QStringLiteral("channel")));
+    if (_mode) {
+        _modeLabel->setFields(t.main2.mode, 14, 500, text);
+        _mode->setValue(itemFor(_page.profile().modeLabels, st.params, QStringLiteral("mode")));
+    }
+    _mouse->setText(t.main2.mouseRelatedSetting);
+    _ledLabel->setFields(t.main2.ledColor, 14, 500, text);
+    _dot->setColor(ledDotColor(st.params));
+    for (auto &[param, row] : _led) {
+        const int value = st.params.value(param);
+        if (!row.dragging)
+            row.slider->setValue(value);
+        row.number->setFields(QString::number(value), 13, 400, text);
+    }
+    _keyboardLabel->setFields(t.main2.keyboardLayout, 14, 500, text);
+    _keyboard->setValue(itemFor(arrayKeyboard(), st.params, QStringLiteral("keyboard")));
+    _other->setText(t.main2.preference);
+    for (FilledButton *b : {_mouse, _other})
+        b->setBackground(AppTheme::primaryButtonColor());
+    for (PanelFrame *box : {_first, _second})
+        box->setColors(Qt::transparent, AppTheme::dividerColor());
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <map>
+
+class DropdownItem;
+class FilledButton;
+class PanelFrame;
+class Rp2354SettingPage;
+class SliderTrack;
+class TN;
+
+// The dot that shows the LED colour: a disc 16 across with a black outline.
+class LedDot : public QWidget {
+    Q_OBJECT
+public:
+    explicit LedDot(QWidget *parent = nullptr);
+    void setColor(QRgb color);
+    QRgb color() const { return _color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRgb _color = 0xFF000000;
+};
+
+// The condition panel of an RP2354 settings page: channel and mode, the mouse settings, the LED
+// colour with its three sliders, the keyboard layout and the other settings.
+class Rp2354ConditionPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Rp2354ConditionPanel(Rp2354SettingPage &page);
+
+    void refresh();
+
+private:
+    struct LedRow {
+        SliderTrack *slider;
+        TN *number;
+        bool dragging = false;
+    };
+
+    PanelFrame *box();
+    QWidget *ledColumn();
+
+    Rp2354SettingPage &_page;
+    PanelFrame *_first;
+    PanelFrame *_second;
+    TN *_channelLabel;
+    DropdownItem *_channel;
+    TN *_modeLabel = nullptr;
+    DropdownItem *_mode = nullptr;
+    FilledButton *_mouse;
+    TN *_ledLabel;
+    LedDot *_dot;
+    std::map<QString, LedRow> _led;  // by parameter: "ledR", "ledG", "ledB"
+    TN *_keyboardLabel;
+    DropdownItem *_keyboard;
+    FilledButton *_other;
+};

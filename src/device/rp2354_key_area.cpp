@@ -1,0 +1,132 @@
+#include "device/rp2354_key_area.h"
+
+#include "common/theme/appTheme.h"
+#include "common/widget/filledButton.h"
+#include "common/widget/laidOut.h"
+#include "common/widget/tn.h"
+#include "device/modeSensePanels.h"
+#include "device/rp2354_setting_mixin.h"
+#include "i18n/localeSettings.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int buttonGap = 4;
+constexpr int partGap = 10;
+constexpr int rightMargin = 10;
+constexpr QSize tabButtonSize(100, 34);
+
+// A row that is one line of keys side by side: consecutive ones stand as close as the keys within
+// them, as one block.
+bool isKeyLine(const KeyRow &row)
+{
+    return row.parts.size() == 1 && row.parts.first().kind == KeyPartKind::Keys && !row.parts.first().column;
+}
+
+}  // namespace
+
+Rp2354KeyArea::Rp2354KeyArea(Rp2354SettingPage &page, const KeyLayout &layout) : _page(page)
+{
+    setObjectName(QStringLiteral("keyArea"));
+    auto *column = laidOut<QVBoxLayout>(this, partGap);
+    if (layout.tabs.size() > 1)
+        column->addWidget(tabRow(layout), 0, Qt::AlignLeft);
+    for (const KeyTab &t : layout.tabs) {
+        QWidget *shown = tab(t);
+        _tabs.append(shown);
+        column->addWidget(shown, 0, Qt::AlignLeft);
+    }
+}
+
+void Rp2354KeyArea::selectTab(int index)
+{
+    _tabIndex = index;
+    _page.refresh();
+}
+
+// The heading and one button per tab, alike whichever tab is open.
+QWidget *Rp2354KeyArea::tabRow(const KeyLayout &layout)
+{
+    auto *tabs = new QWidget;
+    auto *line = laidOut<QHBoxLayout>(tabs, 8);
+    _category = new TN(QString(), 16, 500, ThemeColors::mainText());
+    line->addWidget(_category);
+    for (int i = 0; i < layout.tabs.size(); ++i) {
+        const QString &title = layout.tabs[i].title;
+        auto *button = new FilledButton(title, AppTheme::primaryButtonColor(), tabButtonSize);
+        button->setObjectName(QStringLiteral("tab") + title);
+        connect(button, &QPushButton::clicked, this, [this, i] { selectTab(i); });
+        line->addWidget(button);
+        _tabButtons.append(button);
+    }
+    return tabs;
+}
+
+QWidget *Rp2354KeyArea::tab(const KeyTab &t)
+{
+    auto *shown = new QWidget;
+    shown->setObjectName(t.title.isEmpty() ? QStringLiteral("keysTab") : t.title.toLower() + QStringLiteral("Tab"));
+    auto *rows = laidOut<QVBoxLayout>(shown);
+    rows->setContentsMargins(0, 0, rightMargin, 0);
+    const KeyRow *previous = nullptr;
+    for (const KeyRow &r : t.rows) {
+        if (previous)
+            rows->addSpacing(isKeyLine(*previous) && isKeyLine(r) ? buttonGap : partGap);
+        rows->addWidget(row(r), 0, r.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+        previous = &r;
+    }
+    return shown;
+}
+
+QWidget *Rp2354KeyArea::row(const KeyRow &r)
+{
+    auto *shown = new QWidget;
+    auto *parts = laidOut<QHBoxLayout>(shown, partGap);
+    for (const KeyPart &p : r.parts)
+        parts->addWidget(part(p), 0, Qt::AlignTop);
+    return shown;
+}
+
+QWidget *Rp2354KeyArea::part(const KeyPart &p)
+{
+    if (p.kind != KeyPartKind::Keys) {
+        // The two places of the current mode, whose panels are headed by the layout's panel key.
+        if (!_panels)
+            _panels = new ModeSensePanels(_page, p.buttons.isEmpty() ? QString() : p.buttons.first().name);
+        return p.kind == KeyPartKind::ModePanel ? _panels->modeArea() : _panels->senseArea();
+    }
+    auto *shown = new QWidget;
+    auto *column = laidOut<QVBoxLayout>(shown, buttonGap);
+    column->setContentsMargins(0, p.topOffset, 0, 0);
+    if (!p.heading.isEmpty()) {
+        auto *heading = new TN(p.heading, 14, 500, ThemeColors::mainText());
+        _headings.append(heading);
+        column->addWidget(heading);
+    }
+    QBoxLayout *buttons = column;
+    if (!p.column) {
+        buttons = new QHBoxLayout;
+        buttons->setSpacing(buttonGap);
+        column->addLayout(buttons);
+    }
+    for (const KeyButtonPlace &place : p.buttons)
+        buttons->addWidget(_page.keyButton(place.name, {place.colour, p.buttonSize.width(), p.buttonSize.height()}));
+    return shown;
+}
+
+void Rp2354KeyArea::refresh()
+{
+    for (int i = 0; i < _tabs.size(); ++i)
+        _tabs[i]->setVisible(i == _tabIndex || (_tabIndex >= _tabs.size() && i == 0));
+    if (_panels)
+        _panels->refresh();
+    const QColor text = ThemeColors::mainText();
+    if (_category)
+        _category->setFields(texts().main2.category, 16, 500, text);
+    for (TN *heading : std::as_const(_headings))
+        heading->setColor(text);
+    for (FilledButton *button : std::as_const(_tabButtons))
+        button->setBackground(AppTheme::primaryButtonColor());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "device/core/key_layout.h"
+
+#include <QList>
+#include <QWidget>
+
+class FilledButton;
+class ModeSensePanels;
+class Rp2354SettingPage;
+class TN;
+
+// The key area of an RP2354 screen, placed from the model's key layout for the device's direction
+// (the description the key-layout pictures are drawn from too): rows of key buttons, the current
+// mode's panels where the layout has their places, and, on a model with tabs, a tab row that shows
+// one tab at a time. Built once; refresh() shows the open tab and the current mode's panels.
+class Rp2354KeyArea : public QWidget {
+    Q_OBJECT
+public:
+    Rp2354KeyArea(Rp2354SettingPage &page, const KeyLayout &layout);
+
+    // 0 the first tab; changed only by the tab buttons. A press sends nothing to the device.
+    int tabIndex() const { return _tabIndex; }
+    void selectTab(int index);
+
+    void refresh();
+
+private:
+    QWidget *tabRow(const KeyLayout &layout);
+    QWidget *tab(const KeyTab &tab);
+    QWidget *row(const KeyRow &row);
+    QWidget *part(const KeyPart &part);
+
+    Rp2354SettingPage &_page;
+    ModeSensePanels *_panels = nullptr;
+    QList<QWidget *> _tabs;
+    TN *_category = nullptr;
+    QList<FilledButton *> _tabButtons;
+    QList<TN *> _headings;
+    int _tabIndex = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class FilledButton;
+class QListWidget;
+class Rp2354SettingPage;
+class TN;
+
+// The left panel of an RP2354 settings page: the device picture, the preset files with their
+// buttons and the device menu.
+class Rp2354LeftPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Rp2354LeftPanel(Rp2354SettingPage &page);
+
+    void refresh();
+
+private:
+    FilledButton *button(const char *objectName, const std::function<void()> &press);
+    void showFiles();
+
+    Rp2354SettingPage &_page;
+    TN *_presetHeading;
+    TN *_presetNote;
+    QListWidget *_files;
+    QStringList _shownFiles;
+    FilledButton *_save;
+    FilledButton *_saveAs;
+    FilledButton *_delete;
+    TN *_menuHeading;
+    FilledButton *_firmware;
+    FilledButton *_stick = nullptr;
+    FilledButton *_macro;
+    FilledButton *_clear;
+};

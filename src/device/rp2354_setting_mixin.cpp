@@ -1,0 +1,129 @@
+#include "device/rp2354_setting_mixin.h"
+
+#include "common/func/backgroundStep.h"
+#include "common/widget/dialogs.h"
+#include "common/widget/laidOut.h"
+#include "common/widget/overlayLoading.h"
+#include "common/widget/statusLine.h"
+#include "device/device_registry.h"
+#include "device/rp2354_condition_panel.h"
+#include "device/rp2354_key_area.h"
+#include "device/rp2354_left_panel.h"
+#include "keySelection.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int buttonGap = 4;
+}  // namespace
+
+Rp2354SettingPage::Rp2354SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
+    : QWidget(parent), deviceName(std::move(deviceName_)), direction(std::move(direction_)),
+      address(std::move(address_)), _profile(DeviceRegistry::get(deviceName.toLower())),
+      _logic(new Rp2354SettingMixin(deviceName, direction, address, this))
+{
+    Q_ASSERT(_profile);  // the screens are registered only for the catalogue's RP2354 models
+    setObjectName(QStringLiteral("rp2354Setting"));
+    // The dialogs belong to this page; a question asked after it closed gets no answer.
+    QPointer<Rp2354SettingPage> self(this);
+    _logic->setDialogs(
+        [self](QString label, QString initial) -> QCoro::Task<std::optional<QString>> {
+            if (!self)
+                co_return std::nullopt;
+            co_return co_await DialogUtils::showEditingDialog(self, label, initial);
+        },
+        [self](QString message) -> QCoro::Task<std::optional<bool>> {
+            if (!self)
+                co_return std::nullopt;
+            co_return co_await DialogUtilsGeneral::showEditingDialog(self, message);
+        });
+    connect(_logic, &Rp2354SettingMixin::redraw, this, &Rp2354SettingPage::refresh);
+    buildSettingPage();
+}
+
+Rp2354SettingPage::~Rp2354SettingPage() = default;
+
+void Rp2354SettingPage::buildSettingPage()
+{
+    _left = new Rp2354LeftPanel(*this);
+    _condition = new Rp2354ConditionPanel(*this);
+    _keyArea = new Rp2354KeyArea(*this, keyLayout(deviceName.toLower(), direction).value_or(KeyLayout{}));
+    _status = new StatusLine(16);
+    _status->setObjectName(QStringLiteral("statusLine"));
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(10);
+    right->addWidget(_condition, 0, Qt::AlignLeft);
+    right->addWidget(_keyArea, 0, Qt::AlignLeft);
+    right->addWidget(_status, 0, Qt::AlignLeft);
+    right->addStretch(1);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(20);
+    row->addWidget(_left, 0, Qt::AlignTop);
+    row->addLayout(right);
+    row->addStretch(1);
+
+    // Below the host page's title bar: its back button stays usable while an operation runs.
+    _overlay = new OverlayLoading(this, OverlayLoading::Cover::BelowTitleBar);
+    refresh();
+}
+
+Rp2354KeyButton *Rp2354SettingPage::keyButton(const QString &key, KeyLook look)
+{
+    auto *button = new Rp2354KeyButton(key, QColor::fromRgba(look.color), QSize(look.width, look.height));
+    connect(button, &QPushButton::clicked, this, [this, key] { startWithoutWaiting(pickKey(key)); });
+    _keyButtons.append(button);
+    return button;
+}
+
+QWidget *Rp2354SettingPage::keyColumn(const QStringList &keys, KeyLook look)
+{
+    auto *column = new QWidget;
+    auto *layout = laidOut<QVBoxLayout>(column, buttonGap);
+    for (const QString &key : keys)
+        layout->addWidget(keyButton(key, look));
+    return column;
+}
+
+// The key picker is awaited; its choice is written without waiting, under the busy layer.
+QCoro::Task<> Rp2354SettingPage::pickKey(QString key)
+{
+    QPointer<Rp2354SettingPage> self(this);
+    const Rp2354SettingsState &st = state();
+    const std::optional<QString> chosen =
+        co_await KeySelection::open(this, st.keys.value(key), st.keyList, st.params, deviceName, 0);
+    if (!self || !chosen)
+        co_return;
+    startWithoutWaiting(self->logic().updateKey(key, *chosen, true));
+}
+
+void Rp2354SettingPage::refresh()
+{
+    if (!_left)
+        return;  // not laid out yet
+    const Rp2354SettingsState &st = state();
+    _left->refresh();
+    _condition->refresh();
+    for (Rp2354KeyButton *button : std::as_const(_keyButtons))
+        button->showKeyString(st.keys.value(button->key));
+    _keyArea->refresh();
+    _status->setText(st.statusText);
+    OverlayLoading::Fields busy;
+    busy.visible = st.loading;
+    if (busy.visible != _overlay->fields().visible)
+        _overlay->setFields(busy);
+}
+
+void Rp2354SettingPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    _logic->initSetting();
+    refresh();
+}

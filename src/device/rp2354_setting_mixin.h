@@ -1,0 +1,62 @@
+#pragma once
+
+#include "device/core/rp2354_setting_logic.h"
+#include "device/rp2354_key_button.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class OverlayLoading;
+class Rp2354ConditionPanel;
+class Rp2354KeyArea;
+class Rp2354LeftPanel;
+class StatusLine;
+
+// The settings page that the Pellin2, Quillet2, Ostrel and Kaddo screens share: the left panel
+// (device picture, preset list, device menu), the condition panel (channel, mode, mouse, LED colour,
+// keyboard layout, other settings), the model's key area, the status line and the busy layer. It is
+// a view over the settings logic: built once, drawn again from the logic's state on every change.
+// The models' screens derive from it; their key areas differ only in the model's key layout.
+class Rp2354SettingPage : public QWidget {
+    Q_OBJECT
+public:
+    Rp2354SettingPage(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
+    ~Rp2354SettingPage() override;
+
+    const QString deviceName;  // lower case
+    const QString direction;   // "std" / "flip", or "rh" / "lh"
+    const QString address;     // the serial port name
+
+    Rp2354SettingMixin &logic() const { return *_logic; }
+    const Rp2354SettingsState &state() const { return _logic->state(); }
+    const DeviceProfile &profile() const { return *_profile; }
+
+    // One key button for a key of the profile; a press opens the key picker and writes its choice.
+    Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {});
+    // Key buttons one above the other (top to bottom).
+    QWidget *keyColumn(const QStringList &keys, KeyLook look = {});
+    Rp2354KeyArea *keyArea() const { return _keyArea; }
+
+    // Draws every part from the state.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildSettingPage();
+    QCoro::Task<> pickKey(QString key);
+
+    const DeviceProfile *_profile;
+    Rp2354SettingMixin *_logic;
+    Rp2354LeftPanel *_left = nullptr;
+    Rp2354ConditionPanel *_condition = nullptr;
+    Rp2354KeyArea *_keyArea = nullptr;
+    StatusLine *_status = nullptr;
+    OverlayLoading *_overlay = nullptr;
+    QList<Rp2354KeyButton *> _keyButtons;
+    bool _started = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/const/orderedMap.h"
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QWidget;
+
+// The pages a settings screen opens from its buttons, one function each: pushed on the navigation
+// stack that holds `from`, not waited for. The editor pages get the screen's own parameter map,
+// usable only while `screen` lives, and change it in place.
+void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName);
+void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, QObject *screen,
+                     ParamMap &params);
+void openMacroEditor(QWidget *from, const QString &address, const QString &deviceName, const QStringList &keyList,
+                     QObject *screen, ParamMap &params);
+void openMouseCursorSetting(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
+                            const QString &deviceName);
+void openPreference(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
+                    const QString &deviceName);
+
+// The model's key-layout picture for a screen's left panel, 300 x 250; a click opens it in a window
+// of its own.
+QWidget *deviceView(const QString &deviceName, const QString &direction, QWidget *parent);

@@ -1,0 +1,34 @@
+#include "device/settingScreens.h"
+
+#include "device/device_profile_builders.h"
+#include "device/device_registry.h"
+#include "device/kaddoSetting.h"
+#include "device/ostrelSetting.h"
+#include "device/pellin2Setting.h"
+#include "device/quillet2Setting.h"
+
+namespace {
+
+// A screen is built only for a model of the catalogue whose profile names that screen.
+template <typename View>
+void registerView(const char *viewName)
+{
+    const QString name = QString::fromLatin1(viewName);
+    registerViewFactory(name, [name](const QString &deviceName, const QString &direction,
+                                     const QString &address) -> QWidget * {
+        const DeviceProfile *profile = DeviceRegistry::get(deviceName.toLower());
+        if (!profile || profile->buildView.viewName != name)
+            return nullptr;
+        return new View(deviceName, direction, address);
+    });
+}
+
+}  // namespace
+
+void registerSettingScreens()
+{
+    registerView<Pellin2View>("Pellin2View");
+    registerView<Quillet2View>("Quillet2View");
+    registerView<OstrelView>("OstrelView");
+    registerView<KaddoView>("KaddoView");
+}

@@ -1,0 +1,76 @@
+#include "device/core/led_dot.h"
+#include "device/core/rp2354_mode_panels.h"
+
+#include "support/qtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+TEST(LedDot, GammaCorrectedDoubledComponents)
+{
+    // LED value -> the dot's component.
+    const std::pair<int, int> values[] = {{0, 0}, {1, 28}, {2, 39}, {64, 186}, {127, 255}};
+    for (const auto &[led, shown] : values) {
+        EXPECT_EQ(gammaCorrect(2 * led), shown) << led;
+        EXPECT_EQ(qRed(ledDotColor({{"ledR", led}})), shown) << led;
+    }
+    EXPECT_EQ(ledDotColor({{"ledR", 127}, {"ledG", 127}, {"ledB", 127}}), qRgb(255, 255, 255));
+    EXPECT_EQ(ledDotColor({}), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(ledDotColor({{"ledG", 5}})), 255);
+}
+
+TEST(LedDot, ValuesOutOfRangeUseTheirLowEightBits)
+{
+    const std::pair<int, int> values[] = {
+        {-1, 255},       // doubled -2: 254
+        {128, 0},        // 256: 0
+        {129, 28},       // 258: 2, as LED value 1
+        {-128, 0},       // -256: 0
+        {INT_MAX, 255},  // doubled without overflow: ...FE
+        {INT_MIN, 0},
+    };
+    for (const auto &[led, shown] : values)
+        EXPECT_EQ(qBlue(ledDotColor({{"ledB", led}})), shown) << led;
+    EXPECT_EQ(gammaCorrect(-5), 0);
+    EXPECT_EQ(gammaCorrect(300), 255);
+}
+
+TEST(ModePanels, ChosenByTheModesName)
+{
+    const QStringList ostrel{"Work", "Game", "Mouse", "Pad"};
+    const QStringList kaddo{"Game", "Work", "Mouse", "Pad"};
+    struct Case {
+        const QStringList *labels;
+        std::optional<int> mode;  // nothing: no "mode" entry
+        ModePanel panel;
+    };
+    const Case cases[] = {
+        {&ostrel, 0, ModePanel::Work}, {&ostrel, 1, ModePanel::Game}, {&ostrel, 2, ModePanel::Mouse},
+        {&ostrel, 3, ModePanel::Pad},  {&ostrel, 4, ModePanel::Work}, {&ostrel, std::nullopt, ModePanel::Work},
+        {&kaddo, 0, ModePanel::Game},  {&kaddo, 1, ModePanel::Work},  {&kaddo, -1, ModePanel::Work},
+        {&kaddo, 65535, ModePanel::Work},
+    };
+    for (const Case &c : cases) {
+        ParamMap params;
+        if (c.mode)
+            params.insert("mode", *c.mode);
+        EXPECT_EQ(modePanelFor(*c.labels, params), c.panel) << c.labels->first().toStdString() << " " << c.mode.value_or(-99);
+    }
+    // A label that names no panel shows the Work panel.
+    EXPECT_EQ(modePanelFor({"Scroll"}, {{"mode", 0}}), ModePanel::Work);
+}
+
+TEST(ModePanels, ADropDownShowsTheItemAtTheStoredValueOrNone)
+{
+    const QStringList items{"a", "b", "c"};
+    EXPECT_EQ(itemFor(items, {{"x", 2}}, "x"), "c");
+    EXPECT_EQ(itemFor(items, {{"x", 0}}, "x"), "a");
+    for (int outside : {3, -1, 255, 65535})
+        EXPECT_EQ(itemFor(items, {{"x", outside}}, "x"), std::nullopt) << outside;
+    EXPECT_EQ(itemFor(items, {}, "x"), std::nullopt);
+}
+
+}  // namespace

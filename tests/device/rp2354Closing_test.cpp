@@ -1,0 +1,72 @@
+#include "rp2354ScreenFixture.h"
+
+#include "common/widget/baseFrame.h"
+#include "common/widget/navigationStack.h"
+#include "common/widget/overlayLoading.h"
+#include "device/deviceSetting.h"
+#include "common/widget/widgetTestSupport.h"
+
+#include <QCoroTask>
+#include <QScrollArea>
+
+namespace {
+
+class Rp2354Closing : public Rp2354ScreenTest {
+protected:
+    // Leaves the host page by its back button while the screen is busy; waits for what the screen
+    // had started, which runs on to its end without it.
+    static void leaveWhileBusy(Rp2354ScreenRig &rig)
+    {
+        ASSERT_TRUE(rig.busy());
+        QCoro::Task<> done = rig.page()->logic().settled();
+        QTest::mouseClick(rig.host->frame()->findChild<QWidget *>("backButton"), Qt::LeftButton);
+        EXPECT_EQ(rig.stack->depth(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(rig.host, nullptr);
+        QCoro::waitFor(std::move(done));
+    }
+};
+
+TEST_F(Rp2354Closing, TheBusyLayerLeavesTheBackButtonFreeAndTheLoadEndsWithoutTheScreen)
+{
+    auto rig = rigFor("zorv-ostrel");
+    rig->firmware.dump.blockSize = 64;
+    rig->firmware.dump.blockGapMs = 20;
+    rig->open(false);
+    ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
+    const auto *overlay = rig->window->findChild<OverlayLoading *>();
+    EXPECT_EQ(overlay->parentWidget(), rig->host->frame()->scrollArea());
+    EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
+
+    // What lies under the layer takes no tap meanwhile.
+    QTest::mouseClick(rig->window.get(), Qt::LeftButton, {},
+                      rig->keyButton("1")->mapTo(rig->window.get(), QPoint(5, 5)));
+    EXPECT_EQ(rig->stack->top(), rig->host.data());
+
+    leaveWhileBusy(*rig);
+    EXPECT_TRUE(rig->sent().contains("channel01;"));
+    EXPECT_EQ(ports().openPorts(), 0);
+}
+
+TEST_F(Rp2354Closing, ClosingMidUploadLetsThePresetLoadEnd)
+{
+    auto rig = rigFor("zorv-pellin2");
+    rig->firmware.setKey(0, 0, 97, 0, 0, 0);
+    rig->open();
+    rig->click("saveAsButton");
+    rig->answerText(QStringLiteral("trip"));
+    rig->forget();
+    rig->doubleClickFile(0, false);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QByteArray &command : rig->sent())
+            if (command.startsWith("FS:"))
+                return true;
+        return false;
+    }));
+    leaveWhileBusy(*rig);
+    EXPECT_EQ(rig->firmware.presetsApplied(), 1);  // the device got the whole preset
+    EXPECT_EQ(rig->sent().last(), "channel01;");    // and was read back, with no one to show it
+    EXPECT_EQ(ports().openPorts(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "support/rp2354ScreenRig.h"
+
+#include "support/portSteps.h"
+
+#include "common/widget/dropdownItem.h"
+#include "common/widget/navigationStack.h"
+#include "common/widget/overlayLoading.h"
+#include "common/widget/sliderTrack.h"
+#include "common/widget/statusLine.h"
+#include "common/widget/baseFrame.h"
+#include "device/deviceSetting.h"
+#include "device/device_registry.h"
+#include "device/settingScreens.h"
+#include "keySelection.h"
+#include "common/widget/widgetTestSupport.h"
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+Rp2354ScreenRig::Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                                 const QString &port, QSize windowSize)
+    : portName(port), device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
+      firmware(device, *DeviceRegistry::get(deviceName)), window(std::make_unique<QWidget>())
+{
+    registerSettingScreens();
+    device.name = deviceName;
+    window->resize(windowSize);
+    stack = new NavigationStack(window.get());
+    auto *layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stack);
+    stack->setRoot(new QWidget);
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+    host = new DeviceSetting(deviceName, direction, port);
+    if (Rp2354SettingPage *screen = page()) {
+        QObject::connect(&screen->logic(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
+            if (!text.isEmpty())
+                statuses.append(text);
+        });
+    }
+}
+
+Rp2354ScreenRig::~Rp2354ScreenRig()
+{
+    // Whatever the screen still runs ends before the device goes: the test checks a clean end.
+    if (Rp2354SettingPage *screen = page())
+        QCoro::waitFor(screen->logic().settled());
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    letStepsOnPortsEnd({portName});  // pages opened from the screen may still talk to the device
+}
+
+void Rp2354ScreenRig::open(bool wait)
+{
+    stack->push<bool>(host.data());
+    QCoreApplication::processEvents();
+    if (wait)
+        settle();
+}
+
+Rp2354SettingPage *Rp2354ScreenRig::page() const
+{
+    return host ? qobject_cast<Rp2354SettingPage *>(host->frame()->body()) : nullptr;
+}
+
+void Rp2354ScreenRig::settle()
+{
+    QCoreApplication::processEvents();
+    if (Rp2354SettingPage *screen = page())
+        QCoro::waitFor(screen->logic().settled());
+    QCoreApplication::processEvents();
+}
+
+QWidget *Rp2354ScreenRig::shown(const QString &objectName) const
+{
+    // The pages under the top one are hidden; the dialogs stand on the window.
+    QWidget *found = nullptr;
+    for (QWidget *w : window->findChildren<QWidget *>(objectName)) {
+        if (w->isVisibleTo(window.get()))
+            found = w;
+    }
+    return found;
+}
+
+Rp2354KeyButton *Rp2354ScreenRig::keyButton(const QString &key) const
+{
+    return qobject_cast<Rp2354KeyButton *>(shown(QStringLiteral("key:") + key));
+}
+
+QString Rp2354ScreenRig::keyText(const QString &key) const
+{
+    const Rp2354KeyButton *button = keyButton(key);
+    return button ? button->text() : QStringLiteral("<none>");
+}
+
+void Rp2354ScreenRig::click(const QString &objectName)
+{
+    QWidget *w = shown(objectName);
+    if (!w) {
+        ADD_FAILURE() << objectName.toStdString() << " is not on show";
+        return;
+    }
+    QTest::mouseClick(w, Qt::LeftButton);
+    settle();
+}
+
+void Rp2354ScreenRig::clickFile(int row)
+{
+    auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(row, list->count());
+    const QRect place = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+void Rp2354ScreenRig::doubleClickFile(int row, bool wait)
+{
+    auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(row, list->count());
+    const QRect place = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    if (wait)
+        settle();
+}
+
+void Rp2354ScreenRig::choose(const QString &dropdownName, const QString &item)
+{
+    auto *dropdown = qobject_cast<DropdownItem *>(shown(dropdownName));
+    if (!dropdown) {
+        ADD_FAILURE() << dropdownName.toStdString() << " is not on show";
+        return;
+    }
+    const int index = int(dropdown->fields().items.indexOf(item));
+    ASSERT_GE(index, 0) << item.toStdString() << " is no item of " << dropdownName.toStdString();
+    emit dropdown->activated(index);  // what a choice in its menu sends
+    settle();
+}
+
+QString Rp2354ScreenRig::label(const QString &objectName) const
+{
+    const auto *l = qobject_cast<QLabel *>(shown(objectName));
+    return l ? l->text() : QStringLiteral("<none>");
+}
+
+std::optional<QString> Rp2354ScreenRig::dropdownValue(const QString &dropdownName) const
+{
+    auto *dropdown = qobject_cast<DropdownItem *>(shown(dropdownName));
+    if (!dropdown || dropdown->currentIndex() < 0)
+        return std::nullopt;
+    return dropdown->currentText();
+}
+
+SliderTrack *Rp2354ScreenRig::slider(const QString &sliderName) const
+{
+    return qobject_cast<SliderTrack *>(shown(sliderName));
+}
+
+void Rp2354ScreenRig::pressSlider(const QString &sliderName, double value)
+{
+    SliderTrack *track = slider(sliderName);
+    ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
+    QTest::mousePress(track, Qt::LeftButton, {}, QPoint(track->positionOf(value), track->height() / 2));
+}
+
+void Rp2354ScreenRig::moveSlider(const QString &sliderName, double value)
+{
+    SliderTrack *track = slider(sliderName);
+    ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
+    QTest::mouseMove(track, QPoint(track->positionOf(value), track->height() / 2));
+}
+
+void Rp2354ScreenRig::releaseSlider(const QString &sliderName)
+{
+    SliderTrack *track = slider(sliderName);
+    ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
+    QTest::mouseRelease(track, Qt::LeftButton, {}, QPoint(track->positionOf(track->value()), track->height() / 2));
+    settle();
+}
+
+void Rp2354ScreenRig::pickKey(const QString &key, const std::optional<QString> &keyString)
+{
+    click(QStringLiteral("key:") + key);
+    if (!waitUntil([this] { return qobject_cast<KeySelection *>(stack->top()) != nullptr; })) {
+        ADD_FAILURE() << "no key picker for " << key.toStdString();
+        return;
+    }
+    auto *picker = qobject_cast<KeySelection *>(stack->top());
+    EXPECT_EQ(picker->initialKey, page()->state().keys.value(key));
+    if (keyString)
+        picker->setKey(*keyString);
+    click(keyString ? QStringLiteral("okButton") : QStringLiteral("cancelButton"));
+    QCoreApplication::processEvents();
+    settle();
+}
+
+void Rp2354ScreenRig::answerText(const std::optional<QString> &text)
+{
+    if (!waitUntil([this] { return shown(QStringLiteral("dialogTextField")) != nullptr; })) {
+        ADD_FAILURE() << "no text dialog";
+        return;
+    }
+    if (text)
+        qobject_cast<QLineEdit *>(shown(QStringLiteral("dialogTextField")))->setText(*text);
+    click(text ? QStringLiteral("dialogOkButton") : QStringLiteral("dialogCancelButton"));
+    settle();
+}
+
+void Rp2354ScreenRig::answerQuestion(bool yes)
+{
+    if (!waitUntil([this] { return shown(QStringLiteral("generalDialog")) != nullptr; })) {
+        ADD_FAILURE() << "no question";
+        return;
+    }
+    click(yes ? QStringLiteral("dialogOkButton") : QStringLiteral("dialogCancelButton"));
+    settle();
+}
+
+QString Rp2354ScreenRig::status() const
+{
+    const auto *line = page() ? page()->findChild<StatusLine *>(QStringLiteral("statusLine")) : nullptr;
+    return line ? line->text() : QStringLiteral("<no screen>");
+}
+
+bool Rp2354ScreenRig::busy() const
+{
+    const auto *overlay = window->findChild<OverlayLoading *>();
+    return overlay && overlay->isVisible();
+}
+
+QList<QByteArray> Rp2354ScreenRig::writes() const { return deviceChanges(sent()); }

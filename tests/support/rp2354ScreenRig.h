@@ -1,0 +1,84 @@
+#pragma once
+
+#include "support/emulatedSerial.h"
+#include "support/rp2354Firmware.h"
+
+#include "device/rp2354_setting_mixin.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class DeviceSetting;
+class DropdownItem;
+class NavigationStack;
+class SliderTrack;
+
+// An RP2354 settings screen as the user meets it: in the device-setting host page on the navigation
+// stack of a shown window, talking to an emulated device of its model. Helpers act as a user would
+// (click, choose, drag) and read what the screen shows.
+class Rp2354ScreenRig {
+public:
+    Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                    const QString &port = QStringLiteral("COM7"), QSize windowSize = {1500, 1000});
+    ~Rp2354ScreenRig();
+
+    const QString portName;
+    DeviceEmulator &device;
+    Rp2354Firmware firmware;
+    std::unique_ptr<QWidget> window;
+    NavigationStack *stack = nullptr;
+    QPointer<DeviceSetting> host;
+
+    // Pushes the host page (the screen starts its first load when shown); with wait, until the
+    // screen has settled.
+    void open(bool wait = true);
+    // The screen in the host page; null once it is gone.
+    Rp2354SettingPage *page() const;
+    template <typename View>
+    View *view() const { return qobject_cast<View *>(page()); }
+    // Waits until every operation started so far has ended and the event loop has caught up.
+    void settle();
+
+    // A widget of the screen (or of whatever page is on top) by object name; the one on show when
+    // several share it. Null when there is none.
+    QWidget *shown(const QString &objectName) const;
+    Rp2354KeyButton *keyButton(const QString &key) const;
+    QString keyText(const QString &key) const;  // what the shown button of the key reads, or "<none>"
+    // Clicks the shown widget and lets what it started settle.
+    void click(const QString &objectName);
+    void doubleClickFile(int row, bool wait = true);
+    void clickFile(int row);
+    // Chooses an item of the shown drop-down with that object name, as from its menu.
+    void choose(const QString &dropdownName, const QString &item);
+    std::optional<QString> dropdownValue(const QString &dropdownName) const;  // the item it shows
+    QString label(const QString &objectName) const;  // the text of a shown label, or "<none>"
+    // A drag of the shown slider: pressed at a value, moved to others, let go where it stands.
+    SliderTrack *slider(const QString &sliderName) const;
+    void pressSlider(const QString &sliderName, double value);
+    void moveSlider(const QString &sliderName, double value);
+    void releaseSlider(const QString &sliderName);
+    // Chooses a key on the key picker that a press of the key's button opens: OK with the key string,
+    // or Cancel when there is none.
+    void pickKey(const QString &key, const std::optional<QString> &keyString);
+    // Answers the dialog that comes up: the text (or Cancel without one), yes or no.
+    void answerText(const std::optional<QString> &text);
+    void answerQuestion(bool yes);
+    QString status() const;  // what the status line shows now
+    QStringList statuses;    // every message it was given, in order (clearings left out)
+    QString lastStatus() const { return statuses.isEmpty() ? QStringLiteral("<none>") : statuses.last(); }
+    bool busy() const;  // the busy layer is on show
+
+    // Every command the device received, and only those that change it (no queries or transfer).
+    QList<QByteArray> sent() const { return device.receivedCommands(); }
+    QList<QByteArray> writes() const;
+    void forget()
+    {
+        device.clearReceived();
+        statuses.clear();
+    }
+};
