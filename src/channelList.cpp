@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int listHeight = 500;
+constexpr int channelListHeight = 500;
 
 namespace Glyph {
 constexpr char16_t refresh = 0xe5d5;
@@ -193,7 +193,7 @@ QWidget *ChannelList::buildRunningColumn()
 
     _running = new QListWidget;
     _running->setObjectName(QStringLiteral("runningList"));
-    _running->setFixedHeight(listHeight);
+    _running->setFixedHeight(channelListHeight);
     _running->setFont(AppFonts::textFont(14, 400));
     _running->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(_running, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _state->selectProcess(item->text()); });
@@ -214,7 +214,7 @@ QWidget *ChannelList::buildRegisteredColumn()
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("registeredList"));
-    scroll->setFixedHeight(listHeight);
+    scroll->setFixedHeight(channelListHeight);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);

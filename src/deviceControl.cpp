@@ -44,7 +44,7 @@ QString buttonStyle(const QColor &background)
         .arg(background.name());
 }
 
-const QColor red = QColor(0xF4, 0x43, 0x36);
+const QColor errorRed = QColor(0xF4, 0x43, 0x36);
 const QColor orange = QColor(0xFF, 0x98, 0x00);
 
 }  // namespace
@@ -63,7 +63,7 @@ DeviceCheck::DeviceCheck(QString address_, std::shared_ptr<SerialPort> port_, Lo
                          QWidget *parent)
     : QWidget(parent), address(std::move(address_)), port(std::move(port_)), changeLoading(std::move(changeLoading_)),
       _picture(new QLabel), _title(new TN(QString(), 18, 600, ThemeColors::mainText())), _details(new QWidget),
-      _latestFirmware(new TN(QString(), 13, 500, orange)), _error(new TN(QString(), 13, 500, red)),
+      _latestFirmware(new TN(QString(), 13, 500, orange)), _error(new TN(QString(), 13, 500, errorRed)),
       _address(new TN(QString(), 13, 400, ThemeColors::secondaryText()))
 {
     setObjectName(QStringLiteral("deviceCard"));
@@ -288,7 +288,7 @@ void DeviceCheck::refresh()
     _firmwareUpdate->setVisible(!hwNotice && newerFw);
     _firmwareUpdate->setText(texts().main2.firmwareUpdate);
     for (QPushButton *b : {_hwNoticeButton, _firmwareUpdate})
-        applyStyleSheet(b, buttonStyle(red));
+        applyStyleSheet(b, buttonStyle(errorRed));
     update();
 }
 

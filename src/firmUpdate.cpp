@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr QRgb red = 0xFFF44336;
 constexpr QRgb green = 0xFF4CAF50;
 constexpr QRgb amber = 0xFFFFC107;
 constexpr int listSide = 300;
@@ -121,7 +120,7 @@ QWidget *FirmUpdate::buildVersionColumn()
 {
     auto *column = new QWidget;
     QVBoxLayout *lines = columnLayout(column, 12);
-    _versionLine = new TN(QString(), 16, 600, QColor::fromRgba(red));
+    _versionLine = new TN(QString(), 16, 600, QColor::fromRgba(StatusLine::red));
     _versionLine->setObjectName(QStringLiteral("versionLine"));
     _noDriver = new TN(QString(), 14, 400, ThemeColors::mainText());
     _noDriver->setObjectName(QStringLiteral("noDriverText"));
@@ -354,7 +353,7 @@ void FirmUpdate::refresh()
 
     _versionLine->setVisible(latestVersion != 65535);
     if (updateNeeded)
-        _versionLine->setFields(t.firm.verUpRequired(latestVersion), 16, 600, QColor::fromRgba(red));
+        _versionLine->setFields(t.firm.verUpRequired(latestVersion), 16, 600, QColor::fromRgba(StatusLine::red));
     else
         _versionLine->setFields(t.firm.verUpNotRequired, 16, 600, QColor::fromRgba(green));
     _noDriver->setFields(t.firm.noDriver, 14, 400, ThemeColors::mainText());

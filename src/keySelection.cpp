@@ -61,7 +61,7 @@ KeyButton *makeKeyButton(const PanelKey &key, const KeyCallback &onKey, const Pa
 
 namespace {
 
-constexpr int controlHeight = 45;
+constexpr int pickerControlHeight = 45;
 
 // A button as wide as its text needs, at least `minimum`.
 FilledButton *textButton(const QString &text, const QColor &colour, int minimum, int height, QWidget *parent)
@@ -115,8 +115,8 @@ QWidget *KeySelection::buildBody()
     _keyBox = new QLabel(body);
     _keyBox->setObjectName(QStringLiteral("currentKey"));
     _keyBox->setFont(AppFonts::textFont(18, 700));
-    _keyBox->setMinimumSize(350, controlHeight);
-    _keyBox->setMaximumHeight(controlHeight);
+    _keyBox->setMinimumSize(350, pickerControlHeight);
+    _keyBox->setMaximumHeight(pickerControlHeight);
     _keyBox->setContentsMargins(12, 0, 12, 0);
     _keyBox->setTextFormat(Qt::PlainText);
     keyRow->addWidget(_keyBox);
@@ -131,7 +131,7 @@ QWidget *KeySelection::buildBody()
         {t.cancel, AppTheme::secondaryButtonColor(), "cancelButton", &KeySelection::cancel},
     };
     for (const auto &b : buttons) {
-        FilledButton *button = textButton(b.text, b.colour, 100, controlHeight, body);
+        FilledButton *button = textButton(b.text, b.colour, 100, pickerControlHeight, body);
         button->setObjectName(QString::fromLatin1(b.objectName));
         if (b.press)
             connect(button, &QPushButton::clicked, this, b.press);

@@ -20,7 +20,7 @@
 namespace {
 const QString title = QStringLiteral("Record Modification");  // the same in both languages
 const QColor red = QColor::fromRgba(StatusLine::red);
-const QSize buttonSize(160, 40);
+const QSize recordButtonSize(160, 40);
 }  // namespace
 
 PointerEdit::PointerEdit(QWidget *parent)
@@ -76,12 +76,12 @@ QWidget *PointerEdit::buildBody()
     column->addWidget(statusLine());
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
-    _modify = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
+    _modify = new FilledButton(QString(), AppTheme::primaryButtonColor(), recordButtonSize);
     _modify->setObjectName(QStringLiteral("modifyButton"));
     connect(_modify, &QPushButton::clicked, this, [this] { startWithoutWaiting(_core->flashEEPROM()); });
     _export = new QPushButton(QStringLiteral("Export Log"));
     _export->setObjectName(QStringLiteral("exportLogButton"));
-    _export->setFixedHeight(buttonSize.height());
+    _export->setFixedHeight(recordButtonSize.height());
     _export->setFont(AppFonts::textFont(12, 500));
     connect(_export, &QPushButton::clicked, this, [this] { startWithoutWaiting(exportLog()); });
     buttons->addWidget(_modify);

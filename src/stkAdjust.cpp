@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const QSize buttonSize(160, 40);
+const QSize stickButtonSize(160, 40);
 constexpr QRgb blue = 0xFF2196F3;
-constexpr QRgb green = 0xFF4CAF50;
+constexpr QRgb rangeGreen = 0xFF4CAF50;
 }  // namespace
 
 StickAdjust::StickAdjust(QString address, QString deviceName, ScreenParams params, QWidget *parent)
@@ -30,7 +30,7 @@ StickAdjust::StickAdjust(QString address, QString deviceName, ScreenParams param
 
 FilledButton *StickAdjust::button(const QString &objectName, void (StickAdjust::*run)())
 {
-    auto *b = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
+    auto *b = new FilledButton(QString(), AppTheme::primaryButtonColor(), stickButtonSize);
     b->setObjectName(objectName);
     connect(b, &QPushButton::clicked, this, run);
     return b;
@@ -116,7 +116,7 @@ void StickAdjust::refresh()
         _rangeStatus->setColor(QColor::fromRgba(blue));
     } else if (_core->rangeCalibrated == true) {
         _rangeStatus->setText(t.rangeStatusCalibrated);
-        _rangeStatus->setColor(QColor::fromRgba(green));
+        _rangeStatus->setColor(QColor::fromRgba(rangeGreen));
     } else {
         _rangeStatus->setText(_core->rangeCalibrated == false ? t.rangeStatusNotCalibrated : QString());
         _rangeStatus->setColor(ThemeColors::mainText());

@@ -7,9 +7,9 @@ namespace {
 
 const QString macroCallPrefix = QStringLiteral("Macro.");
 
-bool validIndex(const QStringList &list, int index) { return index >= 0 && index < list.size(); }
-
 }  // namespace
+
+bool validIndex(const QStringList &list, int index) { return index >= 0 && index < list.size(); }
 
 std::optional<MacroStep> splitStep(const QString &text)
 {

@@ -24,6 +24,8 @@ std::optional<MacroStep> splitStep(const QString &stepText);
 QString stepText(const QString &type, const QString &argument);
 // The type of a step text, "" when it has none.
 QString stepType(const QString &stepText);
+// Whether the index names an entry of the list (a step, a file).
+bool validIndex(const QStringList &list, int index);
 
 enum MacroMode { momentary = 0, alternate = 1, dualTrigger = 2, tapHold = 3, doubleTap = 4 };
 

@@ -1,6 +1,7 @@
 #include "core/macroEditorLogic.h"
 
 #include "common/const/choiceLists.h"
+#include "common/func/nothingToDo.h"
 #include "core/macroEditorSession.h"
 #include "device/device_registry.h"
 #include "i18n/localeSettings.h"
@@ -8,8 +9,6 @@
 bool MacroEditorState::avrdude() const { return profile && isAvrdude(*profile); }
 
 namespace {
-
-bool validIndex(const QStringList &list, int index) { return index >= 0 && index < list.size(); }
 
 QString waitLabel(const QString &type)
 {
@@ -111,7 +110,6 @@ QCoro::Task<> deleteStep(MacroSessionPtr s)
     s->redraw();
 }
 
-QCoro::Task<> nothing() { co_return; }
 
 // A number field as the user types: the text is kept, an integer is taken at once, anything else
 // marks the field and leaves the value as it was.

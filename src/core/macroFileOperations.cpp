@@ -1,5 +1,7 @@
 // The macro editor's file operations: listing the folder, Save, Save as, Delete and reading a file.
 
+#include "common/func/listSelection.h"
+#include "common/func/nothingToDo.h"
 #include "core/macroEditorLogic.h"
 #include "core/macroEditorSession.h"
 #include "core/macroFile.h"
@@ -9,16 +11,6 @@
 #include "i18n/localeSettings.h"
 
 namespace {
-
-// The name that is selected once the selected one is deleted: the one after it, else the new last
-// one, else none.
-QString selectionAfterRemoving(QStringList list, int index)
-{
-    list.removeAt(index);
-    if (list.isEmpty())
-        return QString();
-    return list.at(std::min<qsizetype>(index, list.size() - 1));
-}
 
 // Writes the macro under a name of the folder; the status says whether it was saved.
 void saveAs(MacroEditorSession &s, const QString &name)
@@ -64,7 +56,6 @@ QCoro::Task<> askAndDelete(MacroSessionPtr s)
     listMacroFolder(*s);
 }
 
-QCoro::Task<> nothing() { co_return; }
 
 }  // namespace
 

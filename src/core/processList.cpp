@@ -7,7 +7,7 @@
 
 namespace {
 // A listing takes well under a second; one that hangs (a display that stopped answering) is cut off.
-constexpr int listingLimitMs = 10000;
+constexpr int processListingLimitMs = 10000;
 }
 
 QStringList processNamesFrom(const QString &output)
@@ -32,7 +32,7 @@ QCoro::Task<QStringList> getProcessList()
     request.tool = command.program;
     request.arguments = command.arguments;
     request.keepStdout = true;
-    request.limitMs = listingLimitMs;
+    request.limitMs = processListingLimitMs;
     const ToolExit exit = co_await runTool(request);
     if (!exit.started || exit.timedOut) {
         consoleLine(QStringLiteral("Error getting process list: ") + exit.error);

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int labelWidth = 220;
+constexpr int settingLabelWidth = 220;
 constexpr int sliderWidth = 300;
-constexpr int valueWidth = 90;
+constexpr int settingValueWidth = 90;
 
 // A slider's value flushed as the page goes still reaches a logic that is there at the call.
 QCoro::Task<> writeIfOpen(QPointer<PreferenceCore> core, QString name, int value)
@@ -49,12 +49,12 @@ QWidget *Preference::settingRow(const char *name)
         const bool iMode = key == QLatin1String("iMode");
         parts = SettingRow::withBox(key, [this, iMode, key](bool on) {
             startWithoutWaiting(iMode ? _core->changeiMode(on ? 1 : 0) : _core->writeSetting(key, on ? 1 : 0));
-        }, labelWidth);
+        }, settingLabelWidth);
     } else {
         QPointer<PreferenceCore> core(_core);
         parts = SettingRow::withSlider(key, setting->min, setting->max, setting->divisions, false,
                                        [core, key](double value) { return writeIfOpen(core, key, int(value)); },
-                                       {labelWidth, sliderWidth, valueWidth});
+                                       {settingLabelWidth, sliderWidth, settingValueWidth});
     }
     _rows.append(Row{setting, parts});
     return parts.row;

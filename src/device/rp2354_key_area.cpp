@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int buttonGap = 4;
+constexpr int keyGap = 4;
 constexpr int partGap = 10;
 constexpr int rightMargin = 10;
 constexpr QSize tabButtonSize(100, 34);
@@ -73,7 +73,7 @@ QWidget *Rp2354KeyArea::tab(const KeyTab &t)
     const KeyRow *previous = nullptr;
     for (const KeyRow &r : t.rows) {
         if (previous)
-            rows->addSpacing(isKeyLine(*previous) && isKeyLine(r) ? buttonGap : partGap);
+            rows->addSpacing(isKeyLine(*previous) && isKeyLine(r) ? keyGap : partGap);
         rows->addWidget(row(r), 0, r.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         previous = &r;
     }
@@ -98,7 +98,7 @@ QWidget *Rp2354KeyArea::part(const KeyPart &p)
         return p.kind == KeyPartKind::ModePanel ? _panels->modeArea() : _panels->senseArea();
     }
     auto *shown = new QWidget;
-    auto *column = laidOut<QVBoxLayout>(shown, buttonGap);
+    auto *column = laidOut<QVBoxLayout>(shown, keyGap);
     column->setContentsMargins(0, p.topOffset, 0, 0);
     if (!p.heading.isEmpty()) {
         auto *heading = new TN(p.heading, 14, 500, ThemeColors::mainText());
@@ -108,7 +108,7 @@ QWidget *Rp2354KeyArea::part(const KeyPart &p)
     QBoxLayout *buttons = column;
     if (!p.column) {
         buttons = new QHBoxLayout;
-        buttons->setSpacing(buttonGap);
+        buttons->setSpacing(keyGap);
         column->addLayout(buttons);
     }
     for (const KeyButtonPlace &place : p.buttons)

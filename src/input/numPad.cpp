@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int panelWidth = 1100;
+constexpr int numPadWidth = 1100;
 constexpr int columnGap = 30;
 
 QWidget *cluster(const KeyCluster &keys, const KeyCallback &onKey, const ParamMap &params, QWidget *parent)
@@ -45,7 +45,7 @@ InputNumPad::InputNumPad(KeyCallback onKey_, QString currentKey_, const ParamMap
       singleKey(singleKey_)
 {
     setObjectName(QStringLiteral("inputNumPad"));
-    setMinimumWidth(panelWidth);
+    setMinimumWidth(numPadWidth);
     const PickerModel model = PickerModel::of(deviceName);
     const NumPadPanelData data = numPadPanelData(model, singleKey);
 

@@ -3,6 +3,7 @@
 #include "common/func/console.h"
 #include "common/func/dfuProgress.h"
 #include "common/func/linkSteps.h"
+#include "common/func/sameFile.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 #include "common/func/toolProcess.h"
@@ -38,12 +39,6 @@ QCoro::Task<QStringList> listDfuPaths()
 }
 
 // The same file under two names (a link, or the file itself) would be emptied by the copy.
-bool sameFile(const QString &a, const QString &b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), error);
-}
-
 // Writes straight into the target: a boot drive takes the blocks as they are written, so a
 // temporary name renamed afterwards is no use there. An error text, empty on success.
 QString copyInto(const QString &source, const QString &target)

@@ -2,6 +2,7 @@
 
 #include "common/func/console.h"
 #include "common/func/safeFileWrite.h"
+#include "common/func/sameFile.h"
 #include "common/func/waker.h"
 #include "common/func/webAccess.h"
 #include "common/func/workerThread.h"
@@ -49,12 +50,6 @@ bool liesWithin(const QString &path, const QString &folder)
             break;
     }
     return false;
-}
-
-bool sameFile(const QString &a, const QString &b)
-{
-    std::error_code error;
-    return fs::equivalent(fsPath(a), fsPath(b), error);
 }
 
 // A destination that is the old folder, lies inside it or holds it would have the copy land on the

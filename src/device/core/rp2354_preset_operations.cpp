@@ -1,6 +1,7 @@
 #include "device/core/rp2354_preset_operations.h"
 
 #include "common/func/fileUpload.h"
+#include "common/func/listSelection.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
@@ -31,16 +32,6 @@ void writePreset(const Rp2354SessionPtr &s, const QString &name)
     const bool written = !st.presetFolder.isEmpty() && writeFileAtomically(QDir(st.presetFolder).filePath(name), imageOf(st).toUtf8());
     textUpdate(s, written ? texts().main2.presetSaved : texts().main2.writeError);
     listFiles(*s);
-}
-
-// The entry that is selected once the selected one is gone: the one that followed it, else the new
-// last one, else none.
-QString selectionAfterRemoving(QStringList list, int index)
-{
-    list.removeAt(index);
-    if (list.isEmpty())
-        return QString();
-    return list.at(std::min<qsizetype>(index, list.size() - 1));
 }
 
 // After a preset load the device restarts; it counts as ready once it answers "curCh;" again.

@@ -32,5 +32,3 @@ QCoro::Task<bool> writeChecked(const Rp2354SessionPtr &s, const QString &command
 {
     co_return co_await SerialWriteCheck(0, s->state.address, command);
 }
-
-QCoro::Task<> nothing() { co_return; }

@@ -67,5 +67,3 @@ private:
 // A register or closing command through the link's checked write.
 QCoro::Task<bool> writeChecked(const Rp2354SessionPtr &s, const QString &command);
 
-// A step that does nothing, for an operation refused before it starts.
-QCoro::Task<> nothing();

@@ -2,6 +2,7 @@
 
 #include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
+#include "common/func/nothingToDo.h"
 #include "device/core/rp2354_channel_operations.h"
 #include "device/core/rp2354_preset_operations.h"
 #include "device/core/rp2354_session.h"

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr qreal keyHeight = 30;
-constexpr qreal tallHeight = 2 * keyHeight + keySpacing; // two lines and the room between them
+constexpr qreal numPadKeyHeight = 30;
+constexpr qreal tallHeight = 2 * numPadKeyHeight + keySpacing; // two lines and the room between them
 
-PanelKey num(const QString &name, qreal width, QRgb colour, qreal height = keyHeight)
+PanelKey num(const QString &name, qreal width, QRgb colour, qreal height = numPadKeyHeight)
 {
     return PanelKey::prefixedKey(QStringLiteral("Num"), name, {width, height}, colour);
 }
@@ -18,7 +18,7 @@ KeyLine plain(const QStringList &names, const QList<qreal> &widths, QRgb colour)
 {
     KeyLine line;
     for (qsizetype i = 0; i < names.size(); ++i)
-        line.append(PanelKey::key(names[i], {widths.value(i), keyHeight}, colour));
+        line.append(PanelKey::key(names[i], {widths.value(i), numPadKeyHeight}, colour));
     return line;
 }
 

@@ -34,7 +34,7 @@ QList<MountedVolume> systemVolumes()
     return volumes;
 }
 
-QByteArray firstLine(const QString &path)
+QByteArray firstFileLine(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
@@ -107,5 +107,5 @@ bool RemovableVolumes::isRemovable(const QByteArray &device) const
         return false;
     // A partition's flags are its disk's, one folder up.
     const QString disk = QFileInfo::exists(node + QStringLiteral("/partition")) ? QFileInfo(node).path() : node;
-    return firstLine(disk + QStringLiteral("/removable")) == "1" || disk.contains(QStringLiteral("/usb"));
+    return firstFileLine(disk + QStringLiteral("/removable")) == "1" || disk.contains(QStringLiteral("/usb"));
 }

@@ -105,7 +105,7 @@ QString x11Unavailable()
     return QString();
 }
 
-ForegroundCommands &installed()
+ForegroundCommands &installedCommands()
 {
     static ForegroundCommands commands;
     return commands;
@@ -147,8 +147,8 @@ ExternalCommand windowsRunningAppsCommand()
 
 ExternalCommand foregroundPollerCommand(qint64 parentPid)
 {
-    if (installed().poller)
-        return installed().poller(parentPid);
+    if (installedCommands().poller)
+        return installedCommands().poller(parentPid);
 #ifdef Q_OS_WIN
     return windowsForegroundPollerCommand(parentPid);
 #else
@@ -158,8 +158,8 @@ ExternalCommand foregroundPollerCommand(qint64 parentPid)
 
 ExternalCommand runningAppsCommand()
 {
-    if (installed().runningApps)
-        return installed().runningApps();
+    if (installedCommands().runningApps)
+        return installedCommands().runningApps();
 #ifdef Q_OS_WIN
     return windowsRunningAppsCommand();
 #else
@@ -191,7 +191,7 @@ QString killProcessById(qint64 pid)
 
 ForegroundCommands setForegroundCommands(ForegroundCommands commands)
 {
-    ForegroundCommands previous = installed();
-    installed() = std::move(commands);
+    ForegroundCommands previous = installedCommands();
+    installedCommands() = std::move(commands);
     return previous;
 }

@@ -1,0 +1,3 @@
+#include "common/func/nothingToDo.h"
+
+QCoro::Task<> nothing() { co_return; }
