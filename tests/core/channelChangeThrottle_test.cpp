@@ -39,7 +39,7 @@ struct Arrival {
     const char *name;
 };
 
-struct Case {
+struct ThrottleCase {
     const char *what;
     std::vector<Arrival> arrivals;
     QStringList runs;  // "<ms> <name>" of every channel change run
@@ -48,7 +48,7 @@ struct Case {
 
 TEST(ChannelChangeThrottle, RunsAtMostOncePerSecondWithOneTrailingRunForTheLatestName)
 {
-    const Case cases[] = {
+    const ThrottleCase cases[] = {
         {"the first name runs at once", {{0, "A"}}, {"0 A"}, {"Normal (immediate) execution for: A"}},
         {"the own process is skipped and leaves the time alone",
          {{0, "A"}, {1000, "own"}, {1001, "B"}},
@@ -78,7 +78,7 @@ TEST(ChannelChangeThrottle, RunsAtMostOncePerSecondWithOneTrailingRunForTheLates
           "Throttled (1.0 ms remaining), scheduling trailing execution for: C",
           "Executing trailing channel change for: C"}},
     };
-    for (const Case &c : cases) {
+    for (const ThrottleCase &c : cases) {
         ConsoleCapture console;
         qint64 now = 0;
         auto clock = std::make_unique<FakeClock>(&now);

@@ -13,7 +13,7 @@ const DeviceProfile &profile(const char *name) { return *DeviceRegistry::get(QSt
 
 QStringList extendedQwerty() { return *keyNamesForLayout(KeySet::Extended, 0); }
 
-struct Case {
+struct EncoderCase {
     const char *what;
     const char *device;
     int slot;
@@ -28,7 +28,7 @@ QStringList keyListOf(const char *device)
 
 TEST(MacroEncoder, WholeCommandLists)
 {
-    const Case cases[] = {
+    const EncoderCase cases[] = {
         {"three digits: Varrin slot 1, mode 1, the release wait in a Write Key step",
          "zorv-varrin", 1,
          {alternate, 1, 50, {"Press Key => a", "Wait msec => 20", "Release Key => a", "Write Key => b"}},
@@ -75,7 +75,7 @@ TEST(MacroEncoder, WholeCommandLists)
           "396210;", "39630;", "39641;", "3965000;", "3966134;", "39670;", "3968000;", "3969000;", "3970000;",
           "3971000;"}},
     };
-    for (const Case &c : cases) {
+    for (const EncoderCase &c : cases) {
         SCOPED_TRACE(c.what);
         const MacroEncoding encoding = encodeMacro(c.macro, c.slot, profile(c.device), keyListOf(c.device));
         EXPECT_EQ(encoding.refusedStep, -1);
