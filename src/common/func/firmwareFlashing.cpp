@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-
 namespace {
 
 const QString dfuUtil = QStringLiteral("dfu-util");
@@ -38,14 +36,13 @@ QCoro::Task<QStringList> listDfuPaths()
     co_return dfuPaths(listing);
 }
 
-// The same file under two names (a link, or the file itself) would be emptied by the copy.
 // Writes straight into the target: a boot drive takes the blocks as they are written, so a
 // temporary name renamed afterwards is no use there. An error text, empty on success.
 QString copyInto(const QString &source, const QString &target)
 {
     if (QFileInfo(target).isSymLink())
         return QStringLiteral("the target is a symbolic link: ") + target;
-    if (sameFile(source, target))
+    if (sameFile(source, target))  // the copy would empty it
         return QStringLiteral("the target is the file itself: ") + target;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
