@@ -20,8 +20,15 @@ QStringList listPresetFiles(const QString &folder);
 // separator and no control character.
 bool isPlainFileName(const QString &name);
 
+// Whether a name the user typed for a new file is a plain name that every system keeps as it is, so
+// the file can be taken to Windows and back: besides a plain name, no device name Windows reserves
+// (CON, PRN, AUX, NUL, COM1-9, LPT1-9, in any case and with any extension), none of <>:"|?* and no
+// trailing dot or space. The one check of every name typed for a file.
+bool isPortableFileName(const QString &name);
+
 // Replaces the file's content as a whole, or leaves the old content (the program's one safe write:
-// a symbolic link or a folder at the target is refused).
+// a symbolic link or a folder at the target is refused, and a full disk fails). A failure is logged
+// with its reason.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Deletes a regular file (or a symbolic link itself, never what it points to); false when nothing
