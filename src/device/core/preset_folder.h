@@ -16,8 +16,9 @@ QString userDeviceFolderPath(const QString &workingFolder, const QString &kind, 
 // symbolic links). An empty list when the folder cannot be made or read.
 QStringList listPresetFiles(const QString &folder);
 
-// Whether a typed name names a file in the folder itself: not empty, not "." or "..", no path
-// separator and no control character.
+// Whether a name names a file in the folder itself: not empty, not "." or "..", no path separator
+// and no control character. Names already in the folder pass this one; a name typed for a new file
+// also has to pass isPortableFileName.
 bool isPlainFileName(const QString &name);
 
 // Whether a name the user typed for a new file is a plain name that every system keeps as it is, so
