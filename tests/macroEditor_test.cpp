@@ -14,6 +14,7 @@
 
 #include "common/widget/widgetTestSupport.h"
 #include "support/emulatedSerial.h"
+#include "support/fullFileSystem.h"
 #include "support/qtPrinters.h"
 #include "support/testFiles.h"
 #include "support/workingFolder.h"
@@ -297,6 +298,50 @@ TEST_F(MacroEditorPage, FilesSavedAndReadThroughTheButtonsAndTheList)
     EXPECT_EQ(rows(list("stepList")), (QStringList{"SingleTap Write => a", "DoubleTap Write => L-Alt + b"}));
     EXPECT_EQ(rows(list("commandList")), (QStringList{"SingleTap Write", "DoubleTap Write"}));
     EXPECT_EQ(part<QComboBox>("modeDropdown")->currentText(), QStringLiteral("DoubleTap"));
+}
+
+// Names another system would refuse or change are refused here too, so the files can move there.
+TEST_F(MacroEditorPage, SaveAsRefusesNamesWindowsReserves)
+{
+    doubleClick(list("commandList"), 5);
+    answer("7", "1");
+    for (const char *name : {"CON", "nul.txt", "a:b", "trailing."}) {
+        lastStatus.clear();
+        press("saveAsButton");
+        answer(QString::fromLatin1(name));
+        EXPECT_EQ(status(), texts().main2.errFileName) << name;
+    }
+    EXPECT_TRUE(rows(list("macroFileList")).isEmpty());
+    EXPECT_TRUE(QDir(QDir(work.path()).filePath("user/macro/zorv-hollin")).entryList(QDir::Files).isEmpty());
+}
+
+// On a full disk neither Save nor Save as says "saved", and the macro already there keeps its content.
+TEST_F(MacroEditorPage, AFullDiskSavesNoMacroAndSaysSo)
+{
+    FullFileSystem disk(QDir(work.path()).filePath("user/macro"));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    editor->macroLogic().loadFiles();  // the model's folder, now on the small disk
+    redrawn();
+    doubleClick(list("commandList"), 5);
+    answer("7", "1");
+    press("saveAsButton");
+    answer("seven");
+    ASSERT_EQ(status(), texts().macro.saved);
+    const QString saved = macroFile("seven");
+    click(list("macroFileList"), 0);
+    ASSERT_TRUE(disk.fill());
+
+    press("saveButton");
+    EXPECT_EQ(status(), texts().main2.writeError);
+    for (const char *name : {"other", "seven"}) {
+        lastStatus.clear();
+        press("saveAsButton");
+        answer(QString::fromLatin1(name));
+        EXPECT_EQ(status(), texts().main2.writeError) << name;
+    }
+    EXPECT_EQ(macroFile("seven"), saved);
+    EXPECT_EQ(rows(list("macroFileList")), QStringList{"seven"});
 }
 
 TEST_F(MacroEditorPage, APageClosedDuringATransferLetsTheWritesFinish)

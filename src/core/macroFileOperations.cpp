@@ -28,7 +28,7 @@ QCoro::Task<> askAndSave(MacroSessionPtr s)
     const std::optional<QString> name = co_await s->askText(label, initial);
     if (!name || name->isEmpty() || !s->shown())
         co_return;
-    if (!isPlainFileName(*name)) {
+    if (!isPortableFileName(*name)) {
         s->textUpdate(texts().main2.errFileName);
         co_return;
     }

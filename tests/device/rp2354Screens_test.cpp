@@ -1,4 +1,6 @@
 #include "rp2354ScreenFixture.h"
+#include "support/fullFileSystem.h"
+#include "support/testFiles.h"
 
 #include "common/widget/dropdownItem.h"
 #include "common/widget/navigationStack.h"
@@ -227,6 +229,40 @@ TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
     EXPECT_EQ(rig->lastStatus(), text().presetDeleted);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(rig->page()->state().fileList.isEmpty());
+}
+
+// On a full disk neither Save nor Save as says "saved": the preset already there keeps its content
+// and no empty file joins the list.
+TEST_F(Rp2354ScreenTest, AFullDiskSavesNoPresetAndSaysSo)
+{
+    FullFileSystem disk(QDir(work.path()).filePath(QStringLiteral("user/preset")));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    auto rig = rigFor(QStringLiteral("zorv-pellin2"));
+    rig->open();
+    rig->click("saveAsButton");
+    rig->answerText(QStringLiteral("mine"));
+    ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+    const QString file = QDir(rig->page()->state().presetFolder).filePath("mine");
+    const QByteArray saved = fileContent(file);
+    ASSERT_FALSE(saved.isEmpty());
+    rig->clickFile(0);
+    ASSERT_TRUE(disk.fill());
+
+    rig->forget();
+    rig->click("saveButton");
+    EXPECT_EQ(rig->lastStatus(), text().writeError);
+    rig->click("saveAsButton");
+    rig->answerText(QStringLiteral("other"));
+    EXPECT_EQ(rig->lastStatus(), text().writeError);
+    rig->click("saveAsButton");
+    rig->answerText(QStringLiteral("mine"));
+    EXPECT_EQ(rig->statuses, QStringList(3, text().writeError));
+    EXPECT_EQ(fileContent(file), saved);
+    EXPECT_EQ(rig->page()->state().fileList, QStringList{"mine"});
+    EXPECT_EQ(rig->status(), text().writeError);
+    ASSERT_FALSE(console.isEmpty());
+    EXPECT_EQ(console.last(), QStringLiteral("Error saving file: ") + file + QStringLiteral(": No space left on device"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryScreen,

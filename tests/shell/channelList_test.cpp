@@ -1,5 +1,6 @@
 #include "shell/shellFixture.h"
 #include "support/foregroundCommandsScope.h"
+#include "support/fullFileSystem.h"
 #include "support/testFiles.h"
 
 #include "channelList.h"
@@ -181,6 +182,31 @@ TEST_F(ChannelListPage, AnUnreadableFileThatCannotBePutAsideIsLeftAndNothingIsSa
     EXPECT_FALSE(page->state()->editable);
     EXPECT_FALSE(part<QCheckBox>(QStringLiteral("enableAutoChannelBox"))->isEnabled());
     EXPECT_EQ(file(), "broken");
+}
+
+// An edit that cannot be saved on a full disk says so and leaves the file as it was, so the next
+// opening reads the registered applications back instead of putting an empty file aside.
+TEST_F(ChannelListPage, AFullDiskKeepsTheFileAndSaysTheEditWasNotSaved)
+{
+    FullFileSystem disk(fileInWork(QStringLiteral("user/channel")));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray written = R"({"enabled":true,"processes":[{"process":"Default","channel":255},{"process":"P","channel":2}]})";
+    ASSERT_TRUE(putFile(fileInWork(QStringLiteral("user/channel/COM1.dat")), written));
+    ASSERT_TRUE(disk.fill());
+    open(QStringLiteral("COM1"));
+    ASSERT_TRUE(settled());
+    doubleClick(QStringLiteral("zeta"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(status(), QStringLiteral("Could not save the channel file."));
+    EXPECT_EQ(file(), written);
+    ASSERT_FALSE(console.isEmpty());
+    EXPECT_TRUE(console.last().endsWith(QStringLiteral(": No space left on device"))) << console.last().toStdString();
+
+    open(QStringLiteral("COM1"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(rowsShown(), (QStringList{"Default/NC", "P/CH2"}));
+    EXPECT_FALSE(QFileInfo::exists(fileInWork(QStringLiteral("user/channel/COM1.dat.bad"))));
 }
 
 TEST_F(ChannelListPage, EditsWaitForTheFileAndTheLastEditIsWhatTheFileHolds)

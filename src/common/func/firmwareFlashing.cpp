@@ -3,6 +3,7 @@
 #include "common/func/console.h"
 #include "common/func/dfuProgress.h"
 #include "common/func/linkSteps.h"
+#include "common/func/safeFileWrite.h"
 #include "common/func/sameFile.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
@@ -59,6 +60,9 @@ QString copyInto(const QString &source, const QString &target)
     }
     if (!out.flush())
         return out.errorString();
+    // The drive takes the firmware as it arrives; the copy is done only once all of it is there.
+    if (const std::optional<QString> unsynced = syncToDisk(out))
+        return *unsynced;
     out.close();
     return out.error() == QFileDevice::NoError ? QString() : out.errorString();
 }

@@ -3,8 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+class QFileDevice;
+
 // Every file the program writes goes through here. The content takes the file's name only once it is
-// whole, so a crash or a full disk leaves the previous file (or none), never half of one. A symbolic
+// whole and on the disk, so a crash or a full disk leaves the previous file (or none), never half of
+// one, and a write that did not reach the disk is reported with the system's reason. A symbolic
 // link standing at the target is refused instead of written through: whatever it points to is not
 // the program's to replace.
 struct FileWriteResult {
@@ -18,3 +23,7 @@ FileWriteResult writeFileSafely(const QString &path, const QByteArray &content);
 // Copies the file `source` to `target` in the same way, piece by piece, so a large file is never held
 // in memory whole.
 FileWriteResult copyFileSafely(const QString &source, const QString &target);
+
+// Puts the data of an open file on the disk itself; nothing when done, otherwise the system's reason.
+// For a file written in place, where a write is done only once this has been.
+[[nodiscard]] std::optional<QString> syncToDisk(QFileDevice &file);

@@ -1,5 +1,6 @@
 #include "device/core/preset_folder.h"
 
+#include "common/func/appLogger.h"
 #include "common/func/safeFileWrite.h"
 
 #include <QDir>
@@ -43,9 +44,26 @@ bool isPlainFileName(const QString &name)
     });
 }
 
+bool isPortableFileName(const QString &name)
+{
+    // Windows takes these as devices whatever follows them after a dot (and spaces before it).
+    static const QRegularExpression reserved(QStringLiteral("^(con|prn|aux|nul|(com|lpt)[1-9\u00b9\u00b2\u00b3]) *(\\..*)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QString refused = QStringLiteral("<>:\"|?*");
+    if (!isPlainFileName(name) || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return false;
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return refused.contains(c); }))
+        return false;
+    return !reserved.match(name).hasMatch();
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    return writeFileSafely(path, bytes).ok();
+    // The screen says only that the write failed; the log keeps why.
+    const FileWriteResult written = writeFileSafely(path, bytes);
+    if (!written.ok())
+        AppLogger::log(QStringLiteral("Error saving file: ") + written.error);
+    return written.ok();
 }
 
 bool removePresetFile(const QString &path)

@@ -16,12 +16,20 @@ QString userDeviceFolderPath(const QString &workingFolder, const QString &kind, 
 // symbolic links). An empty list when the folder cannot be made or read.
 QStringList listPresetFiles(const QString &folder);
 
-// Whether a typed name names a file in the folder itself: not empty, not "." or "..", no path
-// separator and no control character.
+// Whether a name names a file in the folder itself: not empty, not "." or "..", no path separator
+// and no control character. Names already in the folder pass this one; a name typed for a new file
+// also has to pass isPortableFileName.
 bool isPlainFileName(const QString &name);
 
+// Whether a name the user typed for a new file is a plain name that every system keeps as it is, so
+// the file can be taken to Windows and back: besides a plain name, no device name Windows reserves
+// (CON, PRN, AUX, NUL, COM1-9, LPT1-9, in any case and with any extension), none of <>:"|?* and no
+// trailing dot or space. The one check of every name typed for a file.
+bool isPortableFileName(const QString &name);
+
 // Replaces the file's content as a whole, or leaves the old content (the program's one safe write:
-// a symbolic link or a folder at the target is refused).
+// a symbolic link or a folder at the target is refused, and a full disk fails). A failure is logged
+// with its reason.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Deletes a regular file (or a symbolic link itself, never what it points to); false when nothing

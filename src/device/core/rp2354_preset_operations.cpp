@@ -91,7 +91,7 @@ QCoro::Task<> savePresetAs(Rp2354SessionPtr s)
     const std::optional<QString> name = co_await s->askText(texts().main2.inputFileName, QString());
     if (!name || name->isEmpty())
         co_return;
-    if (!isPlainFileName(*name)) {
+    if (!isPortableFileName(*name)) {
         textUpdate(s, texts().main2.errFileName);
         co_return;
     }

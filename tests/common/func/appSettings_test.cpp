@@ -1,6 +1,9 @@
 #include "common/func/appLogger.h"
 #include "common/func/appSettings.h"
 
+#include "support/fullFileSystem.h"
+#include "support/testFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -97,6 +100,27 @@ TEST(AppSettings, AFailedStoreIsLoggedAndLeavesTheStoredValue)
         ASSERT_EQ(AppLogger::logs().size(), 1) << c.what;
         EXPECT_TRUE(AppLogger::logs().first().contains(QStringLiteral("language"))) << AppLogger::logs().first().toStdString();
     }
+    AppSettings::useFileForTests(QString());
+    AppLogger::clear();
+}
+
+// On a disk that is really full the store keeps its file as it was: a setting written before is
+// still read back, and the failed write says so.
+TEST(AppSettings, AFullDiskKeepsTheStoredSettings)
+{
+    QTemporaryDir dir;
+    FullFileSystem disk(dir.filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = QDir(disk.folder()).filePath(QStringLiteral("settings.ini"));
+    AppSettings::useFileForTests(path);
+    ASSERT_TRUE(AppSettings::store(SettingKey::language, 1));
+    const QByteArray stored = fileContent(path);
+    ASSERT_TRUE(disk.fill());
+    EXPECT_FALSE(AppSettings::store(SettingKey::displayMode, 1));
+    EXPECT_EQ(fileContent(path), stored);
+    EXPECT_EQ(AppSettings::read(SettingKey::language), 1);
+    EXPECT_EQ(AppSettings::read(SettingKey::displayMode), 0);
     AppSettings::useFileForTests(QString());
     AppLogger::clear();
 }

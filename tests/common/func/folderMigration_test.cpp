@@ -1,6 +1,7 @@
 #include "common/func/folderMigration.h"
 
 #include "support/consoleCapture.h"
+#include "support/fullFileSystem.h"
 #include "support/testFiles.h"
 
 #include <QCoroTask>
@@ -211,6 +212,26 @@ TEST_F(FolderMigrationTest, AFailedCopyKeepsTheOldFolderAndGoesOnWithTheNext)
     ASSERT_EQ(console.size(), 3);
     EXPECT_TRUE(console[1].startsWith(QStringLiteral("移動エラー:macro - "))) << console[1].toStdString();
     EXPECT_EQ(console[2], QStringLiteral("フォルダを移動します:firmware"));
+}
+
+// A copy that did not reach the disk whole is a failed copy: on a full disk every old file stays.
+TEST_F(FolderMigrationTest, AFullDiskDeletesNothing)
+{
+    FullFileSystem disk(path(QStringLiteral("user")));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(disk.fill());
+    // Small files: each is written in one piece, the case whose failure used to go unseen.
+    write(QStringLiteral("macro/a.txt"), "a small macro");
+    write(QStringLiteral("macro/sub/b.txt"), "another");
+
+    migrate();
+
+    EXPECT_EQ(read(QStringLiteral("macro/a.txt")), "a small macro");
+    EXPECT_EQ(read(QStringLiteral("macro/sub/b.txt")), "another");
+    ASSERT_EQ(console.size(), 2);
+    EXPECT_TRUE(console[1].startsWith(QStringLiteral("移動エラー:macro - ")));
+    EXPECT_TRUE(console[1].endsWith(QStringLiteral(": No space left on device"))) << console[1].toStdString();
 }
 
 // Links are not followed: what lies behind them is neither copied nor deleted.

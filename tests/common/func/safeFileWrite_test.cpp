@@ -1,3 +1,4 @@
+#include "support/fullFileSystem.h"
 #include "support/testFiles.h"
 
 #include "common/func/safeFileWrite.h"
@@ -95,6 +96,33 @@ TEST_F(SafeFileWrite, CopyOfAMissingSourceNamesItAndLeavesTheTarget)
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.startsWith(missing + QStringLiteral(": "))) << result.error.toStdString();
     EXPECT_EQ(fileContent(target), "kept");
+}
+
+// On a full disk the old file stays as it was and the error gives the system's reason. A small
+// content is the case that used to pass as written: it reached the disk only as the file was
+// committed, after its emptied temporary file had already been given the target's name.
+TEST_F(SafeFileWrite, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    FullFileSystem disk(at(QStringLiteral("disk")));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString target = QDir(disk.folder()).filePath(QStringLiteral("preset.txt"));
+    ASSERT_TRUE(putFile(target, "the user's preset"));
+    ASSERT_TRUE(disk.fill());
+    for (const QByteArray &content : {QByteArray("new"), QByteArray(100 * 1024, 'q')}) {
+        for (const auto &[how, write] : writers(outside.filePath(QStringLiteral("source")))) {
+            const FileWriteResult result = write(target, content);
+            EXPECT_FALSE(result.ok()) << how << " " << content.size();
+            EXPECT_EQ(result.error, target + QStringLiteral(": No space left on device")) << how;
+            EXPECT_EQ(fileContent(target), "the user's preset") << how;
+            EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
+                      (QStringList{QStringLiteral(".filler"), QStringLiteral("preset.txt")}))
+                << how << ": no temporary file is left";
+        }
+    }
+    ASSERT_TRUE(disk.empty());
+    EXPECT_TRUE(writeFileSafely(target, "new").ok());
+    EXPECT_EQ(fileContent(target), "new");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "widgetTestSupport.h"
+#include "support/fullFileSystem.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -181,6 +182,25 @@ TEST_F(OverlayExportTest, AFailedExportSaysWhy)
                     ->text()
                     .startsWith(QStringLiteral("Failed to export log: ")));
     EXPECT_TRUE(overlay->isVisible()) << "the layer stays as it was";
+}
+
+TEST_F(OverlayExportTest, AnExportOntoAFullDiskSaysTheDiskIsFullAndLeavesNoFile)
+{
+    FullFileSystem disk(folder.filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(disk.fill());
+    QDir::setCurrent(disk.folder());
+    overlay->setFields({true, std::nullopt, std::nullopt, std::nullopt});
+    tapMessage(5);
+    ASSERT_TRUE(waitUntil([this] { return dialogs().size() == 1; }));
+    ModalPanel *dialog = dialogs().first();
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Log Export Failed"));
+    const QString message = dialog->findChild<QLabel *>(QStringLiteral("dialogMessage"))->text();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Failed to export log: "))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(": No space left on device"))) << message.toStdString();
+    EXPECT_TRUE(QDir(disk.folder()).entryList({QStringLiteral("debug_log_*")}).isEmpty());
+    QDir::setCurrent(folder.path());
 }
 
 TEST_F(OverlayExportTest, AnOverlayGoneBeforeTheExportReturnsShowsNothing)

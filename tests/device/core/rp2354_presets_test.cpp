@@ -34,13 +34,14 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     rig->run(rig->logic->savePresetFile());
     EXPECT_EQ(rig->statuses.last(), text().errFileSelect);
 
-    // No name, or a name that is a path: nothing is written.
-    rig->textAnswers = {QString(), std::nullopt, QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("..\\up")};
+    // No name, a name that is a path, or one another system reserves: nothing is written.
+    rig->textAnswers = {QString(), std::nullopt, QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("..\\up"),
+                        QStringLiteral("COM1"), QStringLiteral("aux.dat")};
     rig->forget();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 7; ++i)
         rig->run(rig->logic->saveAsPresetFile());
-    EXPECT_EQ(rig->asked, QStringList(5, text().inputFileName));
-    EXPECT_EQ(rig->statuses, QStringList(3, text().errFileName));
+    EXPECT_EQ(rig->asked, QStringList(7, text().inputFileName));
+    EXPECT_EQ(rig->statuses, QStringList(5, text().errFileName));
     EXPECT_TRUE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
     ASSERT_TRUE(folder.mkdir("sub"));
