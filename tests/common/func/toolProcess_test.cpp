@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,35 @@ TEST_F(ToolProcess, AListingThatNeverEndsIsCutOffWithWhatItPrinted)
     tools.write(tool, "echo 'Found DFU: path=\"1-1\"'; exec sleep 60");
     EXPECT_EQ(QCoro::waitFor(terminalProcessString(tool, {QStringLiteral("-l")})),
               QStringLiteral("Found DFU: path=\"1-1\"\n"));
+    setTimeScale(1.0);
+}
+
+// A tool's own children (a listing's xprop that waits on a display for ever) go with it, whether it
+// was cut off or ended by itself.
+TEST_F(ToolProcess, WhatAToolStartedEndsWithIt)
+{
+    setTimeScale(0.05);
+    const struct {
+        const char *what;
+        QByteArray body;
+        bool listing;  // run as a listing with its time limit; otherwise to its end
+    } cases[] = {
+        {"a listing cut off while its child hangs", "echo 'Found DFU: path=\"1-1\"'\n" + tools.hangingChild("child0"), true},
+        {"a tool that ends with a child left running", tools.hangingChild("child1", true) + "exit 0", false},
+    };
+    for (const auto &c : cases) {
+        const QString child = QStringLiteral("child") + QString::number(&c - cases);
+        const QString name = tool + QString::number(&c - cases);
+        tools.write(name, c.body);
+        if (c.listing)
+            EXPECT_EQ(QCoro::waitFor(terminalProcessString(name, {QStringLiteral("-l")})),
+                      QStringLiteral("Found DFU: path=\"1-1\"\n")) << c.what;
+        else
+            EXPECT_EQ(QCoro::waitFor(terminalProcess(name, {})), 0) << c.what;
+        const qint64 pid = tools.hangingChildPid(child);
+        ASSERT_GT(pid, 0) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(pid); }, 3000)) << c.what;
+    }
     setTimeScale(1.0);
 }
 
