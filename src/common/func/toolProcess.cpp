@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int listingLimitMs = 10000;
+// A listing is a few kilobytes; a tool that prints on and on is not held past this.
+constexpr qsizetype keptOutputCap = 1 << 20;
 
 qsizetype firstLineBreak(QStringView text)
 {
@@ -117,7 +119,7 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
     const auto readStdout = [&] {
         const QByteArray bytes = process.readAllStandardOutput();
         if (request.keepStdout)
-            result.standardOutput += bytes;
+            result.standardOutput += bytes.left(std::max<qsizetype>(0, keptOutputCap - result.standardOutput.size()));
         out.feed(bytes);
     };
     const auto readStderr = [&] { err.feed(process.readAllStandardError()); };

@@ -56,7 +56,7 @@ struct ToolRequest {
     QStringList arguments;
     OutputSegments::Sink onStdout;  // segments of standard output, as they arrive (may be empty)
     OutputSegments::Sink onStderr;  // segments of standard error, as they arrive (may be empty)
-    bool keepStdout = false;        // collect standard output into ToolExit::standardOutput
+    bool keepStdout = false;        // collect standard output (its first MiB) into ToolExit::standardOutput
     int limitMs = 0;                // nominal; 0: no limit. Past it the tool is killed.
 };
 

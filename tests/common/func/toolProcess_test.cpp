@@ -98,6 +98,11 @@ TEST_F(ToolProcess, ListingIsStandardOutputOrTheReasonItDidNotStart)
               QStringLiteral("Found DFU: [2341:0069] path=\"1-1\"\n"));
     EXPECT_EQ(QCoro::waitFor(terminalProcessString(QStringLiteral("no-such-tool"), {})),
               QStringLiteral("no-such-tool: not found on PATH"));
+    // A tool that prints on and on is read to its end, and only the first MiB is kept.
+    tools.write(tool, "printf 'path=\"1-1\"\\n'; head -c 3145728 /dev/zero | tr '\\000' x; exit 0");
+    const QString listing = QCoro::waitFor(terminalProcessString(tool, {QStringLiteral("-l")}));
+    EXPECT_EQ(listing.size(), 1 << 20);
+    EXPECT_TRUE(listing.startsWith(QStringLiteral("path=\"1-1\"\nxxx")));
 }
 
 TEST_F(ToolProcess, AListingThatNeverEndsIsCutOffWithWhatItPrinted)
