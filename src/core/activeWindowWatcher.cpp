@@ -2,6 +2,7 @@
 
 #include "common/func/console.h"
 #include "platform/core/foregroundPoller.h"
+#include "platform/core/processGroup.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -35,6 +36,8 @@ void ActiveWindowWatcher::watchActiveWindow()
     _process = std::make_unique<QProcess>();
     _process->setProgram(command.program);
     _process->setArguments(command.arguments);
+    // An xprop that never returns would otherwise outlive the poller that was ended around it.
+    startInOwnProcessGroup(*_process);
     connect(_process.get(), &QProcess::started, this, &ActiveWindowWatcher::pollerStarted);
     connect(_process.get(), &QProcess::readyReadStandardOutput, this, &ActiveWindowWatcher::readOutput);
     connect(_process.get(), &QProcess::readyReadStandardError, this, [this] {
@@ -48,6 +51,9 @@ void ActiveWindowWatcher::watchActiveWindow()
                                       Qt::QueuedConnection);
     });
     connect(_process.get(), &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        // Whatever the poller left running goes with it, now, while its group still holds the id.
+        if (_pid > 0)
+            endProcessGroup(_pid);
         QMetaObject::invokeMethod(
             this, [this, exitCode, crashed = status == QProcess::CrashExit] { outputEnded(exitCode, crashed); },
             Qt::QueuedConnection);

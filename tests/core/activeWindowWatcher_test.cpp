@@ -1,3 +1,4 @@
+#include "support/fakeTools.h"
 #include "support/foregroundCommandsScope.h"
 #include "support/linkFixture.h"
 #include "support/testFiles.h"
@@ -125,6 +126,26 @@ TEST_F(Watcher, APollerThatCannotWatchSaysWhyAndTheStreamCloses)
         delete watcher;
         EXPECT_EQ(closings, 1) << c.what << ": closes once";
     }
+}
+
+// An xprop that never returns would outlive the poller around it: whatever the poller started goes
+// with it, whether the watcher ends it or it ends by itself.
+TEST_F(Watcher, WhatThePollerStartedEndsWithIt)
+{
+    FakeTools tools;
+    watchScript(QString::fromUtf8("printf 'alpha\\n'\n" + tools.hangingChild(QStringLiteral("xprop"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools.hangingChildPid(QStringLiteral("xprop")) > 0; }, 5000));
+    const qint64 hanging = tools.hangingChildPid(QStringLiteral("xprop"));
+    EXPECT_TRUE(FakeTools::isRunning(hanging));
+    delete watcher;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(hanging); }, 3000)) << "ended by the watcher";
+
+    watchScript(QString::fromUtf8(tools.hangingChild(QStringLiteral("left"), true) + "exit 0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, 5000));
+    const qint64 left = tools.hangingChildPid(QStringLiteral("left"));
+    ASSERT_GT(left, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(left); }, 3000)) << "ended by itself";
+    EXPECT_FALSE(watcher->isClosed());
 }
 
 // The main window's wiring: poller names reach the device through the throttle and the channel file.

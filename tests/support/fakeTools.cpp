@@ -72,3 +72,29 @@ QList<QStringList> FakeTools::calls(const QString &tool) const
     }
     return calls;
 }
+
+QByteArray FakeTools::hangingChild(const QString &name, bool inBackground) const
+{
+    // The child writes its own id and then becomes the program that never returns; it keeps the id.
+    const QByteArray file = "'" + QFile::encodeName(_dir.filePath(name)) + "'";
+    const QByteArray child = "sh -c 'echo $$ > \"$0.tmp\" && mv \"$0.tmp\" \"$0\" && exec sleep 300' " + file;
+    if (!inBackground)
+        return child + "\n";
+    // Goes on only once the child is there to be left behind.
+    return child + " >/dev/null 2>&1 &\nwhile [ ! -e " + file + " ]; do sleep 0.01; done\n";
+}
+
+qint64 FakeTools::hangingChildPid(const QString &name) const
+{
+    return fileContent(_dir.filePath(name)).trimmed().toLongLong();
+}
+
+bool FakeTools::isRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    // "PID (NAME) STATE ...": the name may hold anything, so the state is found after its last ")".
+    const QByteArray stat = fileContent(QStringLiteral("/proc/") + QString::number(pid) + QStringLiteral("/stat"));
+    const qsizetype close = stat.lastIndexOf(')');
+    return close >= 0 && close + 2 < stat.size() && stat[close + 2] != 'Z' && stat[close + 2] != 'X';
+}

@@ -27,6 +27,16 @@ public:
     void markReset();  // the board has restarted into its boot loader
     void clear();      // no reset marked and no call recorded
 
+    // Shell text that starts a child which never returns, as an xprop does whose display stopped
+    // answering, and waits for it (`inBackground`: leaves it running and goes on once it runs). The
+    // child's process id is written to the file `name` in this folder first.
+    QByteArray hangingChild(const QString &name, bool inBackground = false) const;
+    // The id a hanging child wrote, once it has (0 until then).
+    qint64 hangingChildPid(const QString &name) const;
+    // True while the process runs; one that ended and waits to be reaped by whoever took it over no
+    // longer does.
+    static bool isRunning(qint64 pid);
+
     // The argument lists of every call of the tool so far, in order.
     QList<QStringList> calls(const QString &tool) const;
     QString path() const { return _dir.path(); }

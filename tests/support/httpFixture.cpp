@@ -1,5 +1,7 @@
 #include "support/httpFixture.h"
 
+#include "support/compression.h"
+
 #include "common/func/timeSource.h"
 
 #include <QTcpSocket>
@@ -40,6 +42,14 @@ QString HttpFixture::url(const QString &path) const { return base() + path; }
 void HttpFixture::serve(const QString &path, int status, const QByteArray &body, const QList<QByteArray> &headers)
 {
     _answers.insert(path, Answer{Answer::Serve, status, body, 0, headers});
+}
+
+void HttpFixture::serveGzip(const QString &path, int status, const QByteArray &body, Gzipped form)
+{
+    QByteArray sent = compressed(body, Wrapper::Gzip);
+    if (form == Gzipped::CutInHalf)
+        sent.truncate(sent.size() / 2);
+    serve(path, status, sent, {"Content-Encoding: gzip"});
 }
 
 void HttpFixture::serveAfter(const QString &path, int delayMs, int status, const QByteArray &body)

@@ -18,6 +18,10 @@ public:
     QString base() const;
     // Extra header lines, such as "Content-Encoding: gzip", go after the fixture's own.
     void serve(const QString &path, int status, const QByteArray &body, const QList<QByteArray> &headers = {});
+    // The body gzip-compressed under "Content-Encoding: gzip", whole or cut off halfway through its
+    // stream; either way the Content-Length matches the bytes sent, so only the stream tells the cut.
+    enum class Gzipped { Whole, CutInHalf };
+    void serveGzip(const QString &path, int status, const QByteArray &body, Gzipped form = Gzipped::Whole);
     void stall(const QString &path);
     void drop(const QString &path);
     void headThenStall(const QString &path, int status, qint64 announcedLength);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -22,8 +23,15 @@ const Patterns &patterns()
     return compiled;
 }
 
-// A capture as a real number: counts may have more digits than an integer holds.
-double number(const QRegularExpressionMatch &match, int group) { return match.captured(group).toDouble(); }
+// A capture as a real number: counts may have more digits than an integer holds. One with more than
+// a double holds is no number at all: taken as infinity, it would make a percentage of infinity / infinity.
+std::optional<double> number(const QRegularExpressionMatch &match, int group)
+{
+    if (!match.hasMatch())
+        return std::nullopt;
+    const double value = match.captured(group).toDouble();
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
 
 }  // namespace
 
@@ -32,21 +40,24 @@ ProgressParser makeDfuProgressParser()
     auto total = std::make_shared<double>(0);  // 0: not yet known
     return [total](const QString &segment) -> std::optional<double> {
         const Patterns &p = patterns();
-        if (const auto percent = p.percent.match(segment); percent.hasMatch())
-            return number(percent, 1);
+        if (const std::optional<double> percent = number(p.percent.match(segment), 1))
+            return percent;
 
         auto size = p.size.match(segment);
         if (!size.hasMatch())
             size = p.downloading.match(segment);
-        if (size.hasMatch())
-            *total = number(size, 1);
+        if (const std::optional<double> announced = number(size, 1))
+            *total = *announced;
 
-        if (const auto fraction = p.fraction.match(segment); fraction.hasMatch() && number(fraction, 2) > 0)
-            return std::clamp(number(fraction, 1) / number(fraction, 2) * 100, 0.0, 100.0);
+        const auto fraction = p.fraction.match(segment);
+        const std::optional<double> done = number(fraction, 1);
+        const std::optional<double> whole = number(fraction, 2);
+        if (done && whole && *whole > 0)
+            return std::clamp(*done / *whole * 100, 0.0, 100.0);
 
         if (*total > 0) {
-            if (const auto count = p.bytes.match(segment); count.hasMatch() && number(count, 1) <= *total)
-                return number(count, 1) / *total * 100;
+            if (const std::optional<double> count = number(p.bytes.match(segment), 1); count && *count <= *total)
+                return *count / *total * 100;
         }
         return std::nullopt;
     };

@@ -3,6 +3,7 @@
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
 #include "common/func/waker.h"
+#include "platform/core/processGroup.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,12 +13,15 @@
 #include <QCoroSignal>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int listingLimitMs = 10000;
+// A listing is a few kilobytes; a tool that prints on and on is not held past this.
+constexpr qsizetype keptOutputCap = 1 << 20;
 
-qsizetype firstLineBreak(const QString &text)
+qsizetype firstLineBreak(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n'))
@@ -38,25 +42,45 @@ OutputSegments::~OutputSegments() = default;
 
 void OutputSegments::feed(const QByteArray &bytes)
 {
-    _buffer += _decoder->utf8.decode(bytes);
-    for (qsizetype at = firstLineBreak(_buffer); at >= 0; at = firstLineBreak(_buffer)) {
-        const QString segment = _buffer.left(at);
-        _buffer.remove(0, at + 1);
-        emitSegment(segment);
-    }
+    const QString text = _decoder->utf8.decode(bytes);
+    take(text);
 }
 
 void OutputSegments::finish()
 {
-    _buffer += _decoder->utf8.decode(QByteArray());
-    const QString rest = _buffer;
-    _buffer.clear();
-    emitSegment(rest);
+    const QString rest = _decoder->utf8.decode(QByteArray());
+    take(rest);
+    emitSegment();
 }
 
-void OutputSegments::emitSegment(const QString &segment)
+// Only the new text is scanned, and a segment's text past the cap is not kept, so output without line
+// ends costs no more than any other.
+void OutputSegments::take(QStringView text)
 {
-    const QString trimmed = segment.trimmed();
+    for (;;) {
+        const qsizetype end = firstLineBreak(text);
+        const QStringView part = end < 0 ? text : text.left(end);
+        if (!_cut) {
+            qsizetype keep = std::min(part.size(), segmentCap - _segment.size());
+            if (keep < part.size()) {
+                _cut = true;
+                if (keep > 0 && part[keep - 1].isHighSurrogate())  // a character is kept whole or not at all
+                    --keep;
+            }
+            _segment += part.left(keep);
+        }
+        if (end < 0)
+            return;
+        emitSegment();
+        text = text.mid(end + 1);
+    }
+}
+
+void OutputSegments::emitSegment()
+{
+    const QString trimmed = _segment.trimmed();
+    _segment.clear();
+    _cut = false;
     if (!trimmed.isEmpty() && _sink)
         _sink(trimmed);
 }
@@ -77,6 +101,9 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
     process.setArguments(request.arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    // What the tool starts in turn goes with it when it ends or is cut off.
+    startInOwnProcessGroup(process);
+    qint64 pid = 0;
     OutputSegments out(request.onStdout);
     OutputSegments err(request.onStderr);
 
@@ -92,13 +119,17 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
     const auto readStdout = [&] {
         const QByteArray bytes = process.readAllStandardOutput();
         if (request.keepStdout)
-            result.standardOutput += bytes;
+            result.standardOutput += bytes.left(std::max<qsizetype>(0, keptOutputCap - result.standardOutput.size()));
         out.feed(bytes);
     };
     const auto readStderr = [&] { err.feed(process.readAllStandardError()); };
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &ended, readStdout);
     QObject::connect(&process, &QProcess::readyReadStandardError, &ended, readStderr);
-    QObject::connect(&process, &QProcess::finished, &ended, end);
+    QObject::connect(&process, &QProcess::started, &ended, [&] { pid = process.processId(); });
+    QObject::connect(&process, &QProcess::finished, &ended, [&] {
+        endProcessGroup(pid);  // at once: the group's id stays taken while any of it still runs
+        end();
+    });
     QObject::connect(&process, &QProcess::errorOccurred, &ended, [&](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             end();
@@ -107,6 +138,8 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &ended, [&] {
         result.timedOut = true;
+        if (pid > 0)
+            endProcessGroup(pid);
         process.kill();
     });
     if (request.limitMs > 0)
@@ -173,7 +206,8 @@ QCoro::Task<int> terminalProcessWithProgress(QString tool, QStringList arguments
         consoleLine(text);
         if (!parser)
             return;
-        if (const std::optional<double> percent = parser(text); percent && onProgress)
+        // Not a number is no percentage; clamped, it would stay not a number.
+        if (const std::optional<double> percent = parser(text); percent && !std::isnan(*percent) && onProgress)
             onProgress(std::clamp(*percent, 0.0, 100.0));
     };
     ToolRequest request{tool, arguments, segment, segment, false, 0};

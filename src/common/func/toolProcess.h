@@ -14,10 +14,14 @@
 
 // Reads one output stream as it arrives: decoded as UTF-8 (a character split between two reads is
 // kept whole), cut into segments at every carriage return or line feed. Each segment is trimmed and
-// an empty one dropped; finish() hands over what is left once the stream has ended.
+// an empty one dropped; finish() hands over what is left once the stream has ended. A segment longer
+// than segmentCap characters is handed over cut to its first segmentCap: a tool that prints without
+// line ends is read at the pace of any other, and never held whole.
 class OutputSegments {
 public:
     using Sink = std::function<void(const QString &segment)>;
+    static constexpr qsizetype segmentCap = 64 * 1024;
+
     explicit OutputSegments(Sink sink);
     OutputSegments(OutputSegments &&) noexcept;
     ~OutputSegments();
@@ -26,11 +30,13 @@ public:
     void finish();
 
 private:
-    void emitSegment(const QString &segment);
+    void take(QStringView text);
+    void emitSegment();
 
     struct Decoder;
     std::unique_ptr<Decoder> _decoder;
-    QString _buffer;
+    QString _segment;   // the segment so far, up to the cap
+    bool _cut = false;  // the segment went past the cap: the rest of it is not kept
     Sink _sink;
 };
 
@@ -50,7 +56,7 @@ struct ToolRequest {
     QStringList arguments;
     OutputSegments::Sink onStdout;  // segments of standard output, as they arrive (may be empty)
     OutputSegments::Sink onStderr;  // segments of standard error, as they arrive (may be empty)
-    bool keepStdout = false;        // collect standard output into ToolExit::standardOutput
+    bool keepStdout = false;        // collect standard output (its first MiB) into ToolExit::standardOutput
     int limitMs = 0;                // nominal; 0: no limit. Past it the tool is killed.
 };
 
@@ -70,7 +76,7 @@ QCoro::Task<int> terminalProcess(QString tool, QStringList arguments);
 // A listing that does not end within 10 s is cut off there (it never takes that long).
 QCoro::Task<QString> terminalProcessString(QString tool, QStringList arguments);
 // dfu-util's download: both streams read as they arrive, each segment printed on the console and
-// given to the parser; a percentage it gives is clamped to 0..100 and passed to onProgress. The
-// result code.
+// given to the parser; a percentage it gives is clamped to 0..100 and passed to onProgress (not a
+// number is none). The result code.
 QCoro::Task<int> terminalProcessWithProgress(QString tool, QStringList arguments,
                                              std::function<void(double)> onProgress, ProgressParser parser);

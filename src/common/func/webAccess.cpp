@@ -1,6 +1,7 @@
 #include "common/func/webAccess.h"
 
 #include "common/func/appLogger.h"
+#include "common/func/bodyDecoding.h"
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
 #include "common/func/waker.h"
@@ -92,7 +93,9 @@ struct ReplyProgress {
     bool head = false;
     bool finished = false;
     bool tooLarge = false;
-    QByteArray body;
+    bool undecodable = false;
+    BodyDecoder decoder{QByteArray()};  // replaced by the head's own once it arrives
+    QByteArray body;                    // decoded
 };
 
 // Resumes once: at the reply's next signal, or after `realMs`. The waker is this call's own and is
@@ -140,6 +143,11 @@ QString failureOf(QNetworkReply *reply, const QString &address)
     return QStringLiteral("error:") + QString::number(int(error)) + QLatin1Char(' ') + reply->errorString() + tail;
 }
 
+QString undecodedFailure(const BodyDecoder &decoder, const QString &address)
+{
+    return QStringLiteral("error:BodyNotDecoded ") + decoder.error() + QStringLiteral(" (") + address + QLatin1Char(')');
+}
+
 }  // namespace
 
 QString makerSiteBase() { return siteOverride().isEmpty() ? realSite : siteOverride(); }
@@ -155,6 +163,9 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
     QNetworkAccessManager client;
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Asked for by name, a compressed body comes as it was sent, and is decoded here, where a stream
+    // that stopped early is told from a whole one.
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), BodyDecoder::acceptedEncodings());
     QNetworkReply *reply = client.get(request);
     reply->setReadBufferSize(replyBufferBytes);
 
@@ -165,19 +176,30 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
         progress.body.clear();
         reply->abort();
     };
-    // The body is taken in as it comes, so no more than the cap and one buffer is ever held.
+    // The body is taken in and decoded as it comes, so no more than the cap and one buffer is ever
+    // held.
     const auto takeBody = [&] {
-        if (progress.tooLarge || !reply->isOpen())  // an aborted reply has nothing more to read
+        if (progress.tooLarge || progress.undecodable || !reply->isOpen())  // an aborted reply has nothing more to read
             return;
-        progress.body += reply->readAll();
-        if (progress.body.size() > limits.bodyCap)
+        switch (progress.decoder.feed(reply->readAll(), progress.body, limits.bodyCap)) {
+        case BodyDecoder::Fed::Ok:
+            break;
+        case BodyDecoder::Fed::TooLarge:
             cutOff();
+            break;
+        case BodyDecoder::Fed::Undecodable:
+            progress.undecodable = true;
+            progress.body.clear();
+            reply->abort();
+            break;
+        }
     };
     QObject::connect(reply, &QNetworkReply::requestSent, &listening, [&] { progress.sent = true; });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &listening, [&] {
         if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return;
         progress.sent = progress.head = true;
+        progress.decoder = BodyDecoder(reply->rawHeader(QByteArrayLiteral("Content-Encoding")));
         bool known = false;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && announced > limits.bodyCap)
@@ -216,10 +238,18 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
                            + QStringLiteral(" bytes (") + address + QLatin1Char(')');
         co_return response;
     }
+    if (progress.undecodable) {
+        response.failure = undecodedFailure(progress.decoder, address);
+        co_return response;
+    }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool answered = response.status != 0 && reply->error() == errorOfStatus(response.status);
     if (!answered) {
         response.failure = failureOf(reply, address);
+        co_return response;
+    }
+    if (!progress.decoder.finish()) {
+        response.failure = undecodedFailure(progress.decoder, address);
         co_return response;
     }
     response.body = std::move(progress.body);

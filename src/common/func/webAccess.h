@@ -20,11 +20,11 @@ struct WebLimits {
     int headMs = 3000;
     int bodyMs = 5000;
     int overallMs = 0;
-    qint64 bodyCap = qint64(1) << 20;  // past this the request is cut off and fails
+    qint64 bodyCap = qint64(1) << 20;  // decoded; past this the request is cut off and fails
 };
 
 struct WebResponse {
-    bool complete = false;  // the whole body arrived, decoded, within the cap
+    bool complete = false;  // the whole body arrived, decoded (a compressed stream ended), within the cap
     int status = 0;         // HTTP status, 0 when none came
     QByteArray body;
     QString failure;        // when not complete: the kind and cause, such as "timeout:... (address)"

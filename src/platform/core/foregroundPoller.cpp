@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <signal.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -183,7 +184,9 @@ QString killProcessById(qint64 pid)
     }
     return QString();
 #else
-    if (::kill(pid_t(pid), SIGKILL) != 0)
+    // A process that leads a group of its own (see processGroup.h) goes with everything it started.
+    const pid_t target = ::getpgid(pid_t(pid)) == pid_t(pid) ? -pid_t(pid) : pid_t(pid);
+    if (::kill(target, SIGKILL) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     return QString();
 #endif

@@ -31,7 +31,8 @@ ExternalCommand windowsForegroundPollerCommand(qint64 parentPid);
 ExternalCommand windowsRunningAppsCommand();
 
 // Ends the process with this id at once ("taskkill /F /PID" on Windows, SIGKILL elsewhere), waiting
-// for the kill to be done. The error's text, or empty.
+// for the kill to be done; elsewhere a process that leads a process group of its own ends with its
+// whole group. The error's text, or empty.
 QString killProcessById(qint64 pid);
 
 // Tests put their own programs in place; empty functions restore the desktop's forms.

@@ -5,19 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 struct ParserRun {
     const char *what;
-    std::vector<const char *> segments;  // given to one parser, in order
+    std::vector<std::string> segments;  // given to one parser, in order
     std::vector<std::optional<double>> percentages;
 };
 
 TEST(DfuProgressParser, PercentagesOfSegmentsInARun)
 {
     const std::nullopt_t none = std::nullopt;
+    const std::string tooLong(400, '9');  // past the largest double
     const ParserRun runs[] = {
         {"a progress bar, then 100 %, then a byte count", {"Download\t[=========================] 100%        16384 bytes"}, {100}},
         {"a plain percentage", {"Download\t[======                   ]  25%"}, {25}},
@@ -33,12 +35,15 @@ TEST(DfuProgressParser, PercentagesOfSegmentsInARun)
         {"the size stays for later segments", {"size=800", "Opening DFU capable USB device...", "200 bytes"}, {none, none, 25}},
         {"patterns are case-sensitive", {"SIZE = 100", "50 BYTES", "downloading 900 bytes"}, {none, none, none}},
         {"a count too long for an integer", {"size = 99999999999999999999", "49999999999999999999 bytes"}, {none, 50}},
+        {"numbers too long for a double are no numbers",
+         {tooLong + "/" + tooLong, "size = " + tooLong, tooLong + " bytes", "size = 100", tooLong + " bytes", "3/" + tooLong},
+         {none, none, none, none, none, none}},
     };
     for (const ParserRun &run : runs) {
         const ProgressParser parse = makeDfuProgressParser();
         std::vector<std::optional<double>> got;
-        for (const char *segment : run.segments)
-            got.push_back(parse(QString::fromLatin1(segment)));
+        for (const std::string &segment : run.segments)
+            got.push_back(parse(QString::fromStdString(segment)));
         ASSERT_EQ(got.size(), run.percentages.size()) << run.what;
         for (std::size_t i = 0; i < got.size(); ++i) {
             ASSERT_EQ(got[i].has_value(), run.percentages[i].has_value()) << run.what << " #" << i;
@@ -83,6 +88,38 @@ TEST(OutputSegments, SplitsAtEitherLineEndAcrossReads)
             stream.feed(read);
         stream.finish();
         EXPECT_EQ(got, c.segments) << c.what;
+    }
+}
+
+// Output without line ends is neither held whole nor scanned again at every read: a segment is handed
+// over cut to the cap, and what follows its line end is read as before.
+TEST(OutputSegments, ASegmentPastTheCapIsHandedOverCut)
+{
+    constexpr qsizetype cap = OutputSegments::segmentCap;
+    const QByteArray emoji = "\xf0\x9f\x98\x80";  // two UTF-16 units
+    const struct {
+        const char *what;
+        QByteArray stream;
+        qsizetype piece;  // the size of each read
+        QStringList segments;
+    } cases[] = {
+        {"32 MB without a line end, in reads of 64 KiB", QByteArray(32 << 20, 'x') + "\nnext 50%\r", 64 * 1024,
+         {QString(cap, QLatin1Char('x')), QStringLiteral("next 50%")}},
+        {"a segment of exactly the cap is whole", QByteArray(cap, 'y') + "\rz", 1000,
+         {QString(cap, QLatin1Char('y')), QStringLiteral("z")}},
+        {"a character across the cap is left out whole", QByteArray(cap - 1, 'a') + emoji + "b\nc", 4096,
+         {QString(cap - 1, QLatin1Char('a')), QStringLiteral("c")}},
+        {"the stream's end hands over the cut segment", QByteArray(cap + 5, 'w'), 333, {QString(cap, QLatin1Char('w'))}},
+    };
+    for (const auto &c : cases) {
+        QStringList got;
+        OutputSegments stream([&](const QString &segment) { got.append(segment); });
+        for (qsizetype at = 0; at < c.stream.size(); at += c.piece)
+            stream.feed(c.stream.mid(at, c.piece));
+        stream.finish();
+        ASSERT_EQ(got.size(), c.segments.size()) << c.what;
+        for (qsizetype i = 0; i < got.size(); ++i)
+            EXPECT_TRUE(got[i] == c.segments[i]) << c.what << " #" << i << ": " << got[i].size() << " characters";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/shellFixture.h"
+#include "support/compression.h"
 #include "support/testFiles.h"
 
 #include "common/func/firmwareDownload.h"
@@ -80,6 +81,25 @@ TEST_F(FirmwareDownload, InterruptedDownloadLeavesNothing)
         ASSERT_EQ(log.size(), 1) << c.what;
         EXPECT_TRUE(log.first().startsWith(QStringLiteral("downloadLatestFirmware error:"))) << c.what;
     }
+}
+
+// A firmware image cut inside its gzip stream would be flashed as half a firmware: it is no download.
+TEST_F(FirmwareDownload, ACompressedImageIsStoredOnlyWhenItsStreamEnded)
+{
+    const QByteArray image = varied(554545);
+    http.serveGzip(path, 200, image, HttpFixture::Gzipped::CutInHalf);
+    EXPECT_FALSE(QCoro::waitFor(downloadFirmware(corvel25)));
+    EXPECT_TRUE(filesUnder(folder).isEmpty());
+    const QStringList log = logMessages();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().startsWith(QStringLiteral("downloadLatestFirmware error:"))) << log.first().toStdString();
+    EXPECT_TRUE(log.first().contains(QStringLiteral("stream did not end"))) << log.first().toStdString();
+
+    AppLogger::clear();
+    http.serveGzip(path, 200, image);
+    EXPECT_TRUE(QCoro::waitFor(downloadFirmware(corvel25)));
+    EXPECT_TRUE(fileContent(work.filePath(folder + QStringLiteral("/Zorv-Corvel-v25.hex"))) == image);
+    EXPECT_TRUE(logMessages().isEmpty());
 }
 
 // A server that never stops sending is cut off at 64 MiB, long before the download's time is up.

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,11 @@ TEST_F(ToolProcess, ListingIsStandardOutputOrTheReasonItDidNotStart)
               QStringLiteral("Found DFU: [2341:0069] path=\"1-1\"\n"));
     EXPECT_EQ(QCoro::waitFor(terminalProcessString(QStringLiteral("no-such-tool"), {})),
               QStringLiteral("no-such-tool: not found on PATH"));
+    // A tool that prints on and on is read to its end, and only the first MiB is kept.
+    tools.write(tool, "printf 'path=\"1-1\"\\n'; head -c 3145728 /dev/zero | tr '\\000' x; exit 0");
+    const QString listing = QCoro::waitFor(terminalProcessString(tool, {QStringLiteral("-l")}));
+    EXPECT_EQ(listing.size(), 1 << 20);
+    EXPECT_TRUE(listing.startsWith(QStringLiteral("path=\"1-1\"\nxxx")));
 }
 
 TEST_F(ToolProcess, AListingThatNeverEndsIsCutOffWithWhatItPrinted)
@@ -105,6 +111,35 @@ TEST_F(ToolProcess, AListingThatNeverEndsIsCutOffWithWhatItPrinted)
     tools.write(tool, "echo 'Found DFU: path=\"1-1\"'; exec sleep 60");
     EXPECT_EQ(QCoro::waitFor(terminalProcessString(tool, {QStringLiteral("-l")})),
               QStringLiteral("Found DFU: path=\"1-1\"\n"));
+    setTimeScale(1.0);
+}
+
+// A tool's own children (a listing's xprop that waits on a display for ever) go with it, whether it
+// was cut off or ended by itself.
+TEST_F(ToolProcess, WhatAToolStartedEndsWithIt)
+{
+    setTimeScale(0.05);
+    const struct {
+        const char *what;
+        QByteArray body;
+        bool listing;  // run as a listing with its time limit; otherwise to its end
+    } cases[] = {
+        {"a listing cut off while its child hangs", "echo 'Found DFU: path=\"1-1\"'\n" + tools.hangingChild("child0"), true},
+        {"a tool that ends with a child left running", tools.hangingChild("child1", true) + "exit 0", false},
+    };
+    for (const auto &c : cases) {
+        const QString child = QStringLiteral("child") + QString::number(&c - cases);
+        const QString name = tool + QString::number(&c - cases);
+        tools.write(name, c.body);
+        if (c.listing)
+            EXPECT_EQ(QCoro::waitFor(terminalProcessString(name, {QStringLiteral("-l")})),
+                      QStringLiteral("Found DFU: path=\"1-1\"\n")) << c.what;
+        else
+            EXPECT_EQ(QCoro::waitFor(terminalProcess(name, {})), 0) << c.what;
+        const qint64 pid = tools.hangingChildPid(child);
+        ASSERT_GT(pid, 0) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(pid); }, 3000)) << c.what;
+    }
     setTimeScale(1.0);
 }
 

@@ -1,3 +1,4 @@
+#include "support/compression.h"
 #include "support/httpFixture.h"
 #include "support/linkFixture.h"
 
@@ -137,6 +138,36 @@ TEST_F(Web, UndecodableBodyIsAFailure)
     ASSERT_EQ(logMessages().size(), 1);
     EXPECT_TRUE(logMessages().first().startsWith(QStringLiteral("fetchWebData error:"))) << logMessages().first().toStdString();
     EXPECT_TRUE(logMessages().first().endsWith(QStringLiteral(" (") + address + QLatin1Char(')')));
+}
+
+// The program asks for compressed bodies itself and decodes them: a whole stream is the body; one cut
+// inside its stream, whose Content-Length still matched what was sent, is a failure with its line.
+TEST_F(Web, ACompressedBodyCountsOnlyWhenItsStreamEnded)
+{
+    HttpFixture http;
+    const QByteArray page = "1.2.3\r\n" + varied(200000);
+    http.serveGzip(QStringLiteral("/whole"), 200, page);
+    http.serveGzip(QStringLiteral("/cut"), 200, page, HttpFixture::Gzipped::CutInHalf);
+    http.serveGzip(QStringLiteral("/cut-404"), 404, page, HttpFixture::Gzipped::CutInHalf);
+
+    const WebResponse whole = QCoro::waitFor(webGet(http.url(QStringLiteral("/whole"))));
+    EXPECT_TRUE(whole.complete);
+    EXPECT_TRUE(whole.body == page) << whole.body.size() << " of " << page.size() << " bytes";
+    EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/whole")))), QString::fromLatin1(page));
+    EXPECT_TRUE(logMessages().isEmpty());
+
+    for (const QString path : {QStringLiteral("/cut"), QStringLiteral("/cut-404")}) {
+        AppLogger::clear();
+        const QString address = http.url(path);
+        const WebResponse cut = QCoro::waitFor(webGet(address));
+        EXPECT_FALSE(cut.complete) << path.toStdString();
+        EXPECT_TRUE(cut.body.isEmpty()) << path.toStdString();
+        EXPECT_EQ(QCoro::waitFor(fetchWebData(address)), QString()) << path.toStdString();
+        ASSERT_EQ(logMessages().size(), 1) << path.toStdString();
+        EXPECT_TRUE(logMessages().first().startsWith(QStringLiteral("fetchWebData error:BodyNotDecoded ")))
+            << logMessages().first().toStdString();
+        EXPECT_TRUE(logMessages().first().endsWith(QStringLiteral(" (") + address + QLatin1Char(')')));
+    }
 }
 
 // Version files and pages are small: a body past 1 MiB is cut off at once, and the client takes in
