@@ -94,6 +94,7 @@ struct ReplyProgress {
     bool finished = false;
     bool tooLarge = false;
     bool undecodable = false;
+    bool bodyStarted = false;
     BodyDecoder decoder{QByteArray()};  // replaced by the head's own once it arrives
     QByteArray body;                    // decoded
 };
@@ -181,6 +182,7 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
     const auto takeBody = [&] {
         if (progress.tooLarge || progress.undecodable || !reply->isOpen())  // an aborted reply has nothing more to read
             return;
+        progress.bodyStarted = true;
         switch (progress.decoder.feed(reply->readAll(), progress.body, limits.bodyCap)) {
         case BodyDecoder::Fed::Ok:
             break;
@@ -199,7 +201,8 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
         if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return;
         progress.sent = progress.head = true;
-        progress.decoder = BodyDecoder(reply->rawHeader(QByteArrayLiteral("Content-Encoding")));
+        if (!progress.bodyStarted)  // the body's own head decides how it is decoded, once
+            progress.decoder = BodyDecoder(reply->rawHeader(QByteArrayLiteral("Content-Encoding")));
         bool known = false;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && announced > limits.bodyCap)
