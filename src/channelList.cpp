@@ -32,7 +32,7 @@ constexpr char16_t remove = 0xe872;  // a bin
 // A line of text cut with an ellipsis where the room ends.
 class ElidedText : public QWidget {
 public:
-    ElidedText() { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred); }
+    explicit ElidedText(QWidget *parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred); }
     void setText(const QString &text, const QColor &colour)
     {
         if (text == _text && colour == _colour)
@@ -58,6 +58,27 @@ protected:
 private:
     QString _text;
     QColor _colour;
+};
+
+// The registered list's frame, drawn around it: a style sheet on the list would restyle each of its
+// thousands of lines as it is put in, and make every line's parts slower to draw.
+class RoundedBox : public QWidget {
+public:
+    explicit RoundedBox(QWidget *inside)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->addWidget(inside);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(AppTheme::dividerColor());
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
 };
 
 QString frameStyle()
@@ -90,14 +111,17 @@ public:
     ChannelRowLine(ChannelListState *state, int index) : _state(state)
     {
         setIndex(index);
-        _name = new ElidedText;
+        _name = new ElidedText(this);
         _name->setObjectName(QStringLiteral("registeredName"));
-        _name->setFont(AppFonts::textFont(14, 400));
-        _channel = new DropdownItem(DropdownItem::Fields{
-            [this](const QString &, const QString &value) { choose(value); }, QStringLiteral("channel"), {},
-            std::nullopt, false});
+        // The line's font is its parts' font: set once here, each part takes it from the line instead of
+        // being handed it (a drop-down handed a font builds its pop-up there and then, thousands of times
+        // for a long list).
+        setFont(AppFonts::textFont(14, 400));
+        _channel = new DropdownItem(DropdownItem::Fields{[this](const QString &, const QString &value) { choose(value); },
+                                                         QStringLiteral("channel"), {}, std::nullopt, false},
+                                    this);
         _channel->setObjectName(QStringLiteral("channelDropdown"));
-        _delete = new IconButton(Glyph::remove, 22);
+        _delete = new IconButton(Glyph::remove, 22, this);
         _delete->setObjectName(QStringLiteral("deleteButton"));
         QObject::connect(_delete, &IconButton::clicked, this, [this] { _state->_removeFromListB(_index); });
         auto *row = new QHBoxLayout(this);
@@ -222,7 +246,6 @@ QWidget *ChannelList::buildRegisteredColumn()
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("registeredList"));
-    scroll->setFixedHeight(channelListHeight);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
@@ -234,8 +257,9 @@ QWidget *ChannelList::buildRegisteredColumn()
     _rowsLayout->addStretch(1);
     scroll->setWidget(_rowsFrame);
     _rowsFrame->setAutoFillBackground(false);
-    _rowsScroll = scroll;
-    return pageColumn(_registeredTitle, {_enabled, _enabledLabel}, scroll);
+    _rowsBox = new RoundedBox(scroll);
+    _rowsBox->setFixedHeight(channelListHeight);
+    return pageColumn(_registeredTitle, {_enabled, _enabledLabel}, _rowsBox);
 }
 
 void ChannelList::refresh()
@@ -281,9 +305,7 @@ void ChannelList::syncRunningList()
 
 void ChannelList::syncRows()
 {
-    applyStyleSheet(_rowsScroll, QStringLiteral("QScrollArea#registeredList { %1 background: transparent; }"
-                                                 "#registeredRows { background: transparent; }")
-                                     .arg(frameStyle()));
+    _rowsBox->update();  // its frame takes the display mode's colour
     _choices = _state->channelChoices();
     _choiceLabels.clear();
     for (const auto &choice : std::as_const(_choices))

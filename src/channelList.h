@@ -50,7 +50,7 @@ private:
     TN *_registeredTitle = nullptr;
     QCheckBox *_enabled = nullptr;
     TN *_enabledLabel = nullptr;
-    QWidget *_rowsScroll = nullptr;
+    QWidget *_rowsBox = nullptr;
     QWidget *_rowsFrame = nullptr;
     QVBoxLayout *_rowsLayout = nullptr;
     QList<ChannelRowLine *> _rows;
