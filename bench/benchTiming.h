@@ -11,10 +11,14 @@
 #include <functional>
 
 // Runs a step several times at full protocol time and prints measured / mandated time (best run).
-inline double benchRatio(const char *name, double mandatedMs, int runs, const std::function<void()> &step)
+// `prepare`, when given, runs before each step, untimed.
+inline double benchRatio(const char *name, double mandatedMs, int runs, const std::function<void()> &step,
+                         const std::function<void()> &prepare = {})
 {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
         QElapsedTimer clock;
         clock.start();
         step();

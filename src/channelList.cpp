@@ -32,7 +32,7 @@ constexpr char16_t remove = 0xe872;  // a bin
 // A line of text cut with an ellipsis where the room ends.
 class ElidedText : public QWidget {
 public:
-    ElidedText() { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred); }
+    explicit ElidedText(QWidget *parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred); }
     void setText(const QString &text, const QColor &colour)
     {
         if (text == _text && colour == _colour)
@@ -60,6 +60,27 @@ private:
     QColor _colour;
 };
 
+// The registered list's frame, drawn around it: a style sheet on the list would restyle each of its
+// thousands of lines as it is put in, and make every line's parts slower to draw.
+class RoundedBox : public QWidget {
+public:
+    explicit RoundedBox(QWidget *inside)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->addWidget(inside);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(AppTheme::dividerColor());
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+};
+
 QString frameStyle()
 {
     return QStringLiteral("border: 1px solid %1; border-radius: 4px;").arg(AppTheme::dividerColor().name());
@@ -84,20 +105,23 @@ QWidget *pageColumn(TN *title, const QList<QWidget *> &afterTitle, QWidget *list
 }  // namespace
 
 // One registered application: its name, its channel drop-down and its delete button. Line i always
-// shows row i of the state.
+// shows row i of the state; when a row above it goes, the line moves up and takes the row's new number.
 class ChannelRowLine : public QWidget {
 public:
-    ChannelRowLine(ChannelListState *state, int index) : _state(state), _index(index)
+    ChannelRowLine(ChannelListState *state, int index) : _state(state)
     {
-        setObjectName(QStringLiteral("registeredRow") + QString::number(index));
-        _name = new ElidedText;
+        setIndex(index);
+        _name = new ElidedText(this);
         _name->setObjectName(QStringLiteral("registeredName"));
-        _name->setFont(AppFonts::textFont(14, 400));
-        _channel = new DropdownItem(DropdownItem::Fields{
-            [this](const QString &, const QString &value) { choose(value); }, QStringLiteral("channel"), {},
-            std::nullopt, false});
+        // The line's font is its parts' font: set once here, each part takes it from the line instead of
+        // being handed it (a drop-down handed a font builds its pop-up there and then, thousands of times
+        // for a long list).
+        setFont(AppFonts::textFont(14, 400));
+        _channel = new DropdownItem(DropdownItem::Fields{[this](const QString &, const QString &value) { choose(value); },
+                                                         QStringLiteral("channel"), {}, std::nullopt, false},
+                                    this);
         _channel->setObjectName(QStringLiteral("channelDropdown"));
-        _delete = new IconButton(Glyph::remove, 22);
+        _delete = new IconButton(Glyph::remove, 22, this);
         _delete->setObjectName(QStringLiteral("deleteButton"));
         QObject::connect(_delete, &IconButton::clicked, this, [this] { _state->_removeFromListB(_index); });
         auto *row = new QHBoxLayout(this);
@@ -108,20 +132,26 @@ public:
         row->addWidget(_delete);
     }
 
-    void sync()
+    void setIndex(int index)
+    {
+        _index = index;
+        setObjectName(QStringLiteral("registeredRow") + QString::number(index));
+    }
+
+    // `choices` are the state's channelChoices(), made once for all the lines.
+    void sync(const QList<QPair<QString, int>> &choices, const QStringList &labels)
     {
         const ChannelRow &row = _state->processes.at(_index);
         _name->setText(row.process, ThemeColors::mainText());
-        QStringList items;
         std::optional<QString> shown;
-        for (const auto &[label, value] : _state->channelChoices()) {
-            items.append(label);
+        for (const auto &[label, value] : choices) {
             if (value == row.channel)
                 shown = label;
         }
-        DropdownItem::Fields fields = _channel->fields();
-        if (fields.items != items || fields.value != shown) {
-            fields.items = items;
+        const DropdownItem::Fields &now = _channel->fields();
+        if (now.items != labels || now.value != shown) {
+            DropdownItem::Fields fields = now;
+            fields.items = labels;
             fields.value = shown;
             _channel->setFields(fields);
         }
@@ -142,7 +172,7 @@ private:
     }
 
     ChannelListState *_state;
-    const int _index;
+    int _index = 0;
     ElidedText *_name;
     DropdownItem *_channel;
     IconButton *_delete;
@@ -158,6 +188,8 @@ ChannelList::ChannelList(QString address, QString deviceName, QWidget *parent)
     layout->addWidget(_frame);
     _overlay = new OverlayLoading(this);
     connect(_state, &ChannelListState::changed, this, &ChannelList::refresh);
+    connect(_state, &ChannelListState::rowChanged, this, &ChannelList::syncRow);
+    connect(_state, &ChannelListState::rowRemoved, this, &ChannelList::removeRow);
     connect(_state, &ChannelListState::statusMessage, _status, [this](const QString &text) { _status->textUpdate(text); });
     refresh();
     _state->start();
@@ -214,7 +246,6 @@ QWidget *ChannelList::buildRegisteredColumn()
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("registeredList"));
-    scroll->setFixedHeight(channelListHeight);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
@@ -226,8 +257,9 @@ QWidget *ChannelList::buildRegisteredColumn()
     _rowsLayout->addStretch(1);
     scroll->setWidget(_rowsFrame);
     _rowsFrame->setAutoFillBackground(false);
-    _rowsScroll = scroll;
-    return pageColumn(_registeredTitle, {_enabled, _enabledLabel}, scroll);
+    _rowsBox = new RoundedBox(scroll);
+    _rowsBox->setFixedHeight(channelListHeight);
+    return pageColumn(_registeredTitle, {_enabled, _enabledLabel}, _rowsBox);
 }
 
 void ChannelList::refresh()
@@ -273,21 +305,62 @@ void ChannelList::syncRunningList()
 
 void ChannelList::syncRows()
 {
-    applyStyleSheet(_rowsScroll, QStringLiteral("QScrollArea#registeredList { %1 background: transparent; }"
-                                                 "#registeredRows { background: transparent; }")
-                                     .arg(frameStyle()));
-    // A line may go from inside its own delete button's click, so it is deleted from the event loop.
-    while (_rows.size() > _state->processes.size()) {
-        ChannelRowLine *line = _rows.takeLast();
-        line->hide();
-        _rowsLayout->removeWidget(line);
-        line->deleteLater();
+    _rowsBox->update();  // its frame takes the display mode's colour
+    _choices = _state->channelChoices();
+    _choiceLabels.clear();
+    for (const auto &choice : std::as_const(_choices))
+        _choiceLabels.append(choice.first);
+    while (_rows.size() > _state->processes.size())
+        dropLine(int(_rows.size() - 1));
+    const qsizetype kept = _rows.size();
+    addMissingLines();  // drawn as they are made
+    for (qsizetype i = 0; i < kept; ++i)
+        _rows.at(i)->sync(_choices, _choiceLabels);
+}
+
+// An edit of one row draws that row alone: with thousands of rows, drawing them all made each edit
+// take seconds.
+void ChannelList::syncRow(int index)
+{
+    addMissingLines();
+    if (index >= 0 && index < _rows.size())
+        _rows.at(index)->sync(_choices, _choiceLabels);
+}
+
+void ChannelList::removeRow(int index)
+{
+    if (index < 0 || index >= _rows.size() || _rows.size() != _state->processes.size() + 1) {
+        syncRows();  // the lines did not match the rows: all of them are drawn again
+        return;
     }
+    dropLine(index);
+    for (qsizetype i = index; i < _rows.size(); ++i)
+        _rows.at(i)->setIndex(int(i));
+}
+
+void ChannelList::addMissingLines()
+{
+    // A line put into the shown list is shown on its own later and lays the whole list out again: for
+    // the thousands of lines of a file just read, the list is hidden while they are put in, and laid
+    // out once when it is shown again.
+    const bool many = _state->processes.size() - _rows.size() > 1 && _rowsFrame->isVisible();
+    if (many)
+        _rowsFrame->hide();
     while (_rows.size() < _state->processes.size()) {
         auto *line = new ChannelRowLine(_state, int(_rows.size()));
         _rowsLayout->insertWidget(_rowsLayout->count() - 1, line);  // above the closing stretch
         _rows.append(line);
+        line->sync(_choices, _choiceLabels);
     }
-    for (ChannelRowLine *line : _rows)
-        line->sync();
+    if (many)
+        _rowsFrame->show();
+}
+
+// A line may go from inside its own delete button's click, so it is deleted from the event loop.
+void ChannelList::dropLine(int index)
+{
+    ChannelRowLine *line = _rows.takeAt(index);
+    line->hide();
+    _rowsLayout->removeWidget(line);
+    line->deleteLater();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QWidget>
 
 class BaseFrame;
@@ -33,6 +35,10 @@ private:
     QWidget *buildRegisteredColumn();
     void syncRunningList();
     void syncRows();
+    void syncRow(int index);
+    void removeRow(int index);
+    void addMissingLines();
+    void dropLine(int index);
 
     ChannelListState *_state;
     BaseFrame *_frame = nullptr;
@@ -44,8 +50,11 @@ private:
     TN *_registeredTitle = nullptr;
     QCheckBox *_enabled = nullptr;
     TN *_enabledLabel = nullptr;
-    QWidget *_rowsScroll = nullptr;
+    QWidget *_rowsBox = nullptr;
     QWidget *_rowsFrame = nullptr;
     QVBoxLayout *_rowsLayout = nullptr;
     QList<ChannelRowLine *> _rows;
+    // The state's channel choices as the lines show them, made once for all the lines.
+    QList<QPair<QString, int>> _choices;
+    QStringList _choiceLabels;
 };

@@ -1,5 +1,6 @@
 #include "licence.h"
 
+#include "common/func/boundedFileRead.h"
 #include "common/func/picture.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/appTheme.h"
@@ -8,7 +9,6 @@
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -18,8 +18,7 @@ namespace {
 
 QString resourceText(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(readFileBounded(path, largestTextFile).data);
 }
 
 bool japanese() { return LocaleSettings::instance().currentLocale() == AppLocale::ja; }

@@ -1,12 +1,12 @@
 #include "core/channelChangeThrottle.h"
 
 #include "common/func/backgroundStep.h"
+#include "common/func/boundedFileRead.h"
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -85,11 +85,10 @@ QString ownProcessName()
 {
     // On Linux the watcher reads the names from /proc/PID/comm, so this process's own entry is the
     // name it will see; elsewhere it is the executable's name without its extension.
-    QFile comm(QStringLiteral("/proc/self/comm"));
-    if (comm.open(QIODevice::ReadOnly)) {
-        const QString name = QString::fromUtf8(comm.readAll()).trimmed();
-        if (!name.isEmpty())
-            return name;
-    }
+    // The file's size reads as 0; the bounded read reads on to its end all the same.
+    const FileReadResult comm = readFileBounded(QStringLiteral("/proc/self/comm"), largestSystemFile);
+    const QString name = QString::fromUtf8(comm.data).trimmed();
+    if (!name.isEmpty())
+        return name;
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }

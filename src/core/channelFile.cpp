@@ -1,9 +1,9 @@
 #include "core/channelFile.h"
 
+#include "common/func/boundedFileRead.h"
 #include "common/func/webAccess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,17 +123,14 @@ ChannelFileRead readChannelFile(const QString &path)
     if (!QFileInfo::exists(path))
         return result;
     result.exists = true;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        result.error = in.errorString();
+    // The foreground watcher reads every port's file on the user-interface thread: a device, a FIFO or
+    // a huge file in its place must not hold it.
+    const FileReadResult read = readFileBounded(path, largestChannelFile);
+    if (!read.ok()) {
+        result.error = read.error;
         return result;
     }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        result.error = in.errorString();
-        return result;
-    }
-    result.file = decodeChannelFile(bytes, &result.error);
+    result.file = decodeChannelFile(read.data, &result.error);
     return result;
 }
 

@@ -46,6 +46,10 @@ struct ChannelFileRead {
     std::optional<ChannelFile> file;
     QString error;
 };
+// A channel file is a few KiB; anything past this is not one.
+constexpr qint64 largestChannelFile = qint64(1) << 20;
+// Only a regular file of at most largestChannelFile bytes is read, without blocking; anything else
+// is a file that is not a channel file.
 ChannelFileRead readChannelFile(const QString &path);
 
 // A channel the device can be told to take: 1 to 99, the two digits the command has room for.

@@ -107,7 +107,7 @@ void ChannelListState::_addToListB(const QString &name)
     if (registered)
         return;
     processes.append(ChannelRow{name, 1});
-    emit changed();
+    emit rowChanged(int(processes.size() - 1));
     _saveChannelData();
 }
 
@@ -116,7 +116,7 @@ void ChannelListState::_removeFromListB(int index)
     if (!editable || index <= 0 || index >= processes.size())
         return;
     processes.removeAt(index);
-    emit changed();
+    emit rowRemoved(index);
     _saveChannelData();
 }
 
@@ -125,7 +125,7 @@ void ChannelListState::_updateChannel(int index, int channel)
     if (!editable || index < 0 || index >= processes.size())
         return;
     processes[index].channel = channel;
-    emit changed();
+    emit rowChanged(index);
     _saveChannelData();
 }
 

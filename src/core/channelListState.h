@@ -14,7 +14,8 @@
 
 // The state and operations of the automatic-channel page of one serial port: the applications
 // running now, and the port's channel file with its rows, edited and saved at once. Widget-free: the
-// page draws from these fields whenever changed() is emitted.
+// page draws from these fields whenever changed() is emitted, and an edit of the rows tells which row
+// it touched, so that a page of thousands of rows draws only that one again.
 class ChannelListState : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +55,10 @@ public:
 
 signals:
     void changed();
+    // Row `index` was given another channel, or was added (at the end); nothing else changed.
+    void rowChanged(int index);
+    // Row `index` went; the rows after it moved up by one; nothing else changed.
+    void rowRemoved(int index);
     void statusMessage(const QString &text);
 
 private:

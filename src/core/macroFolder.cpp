@@ -1,9 +1,9 @@
 #include "core/macroFolder.h"
 
+#include "common/func/boundedFileRead.h"
 #include "device/core/preset_folder.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -41,11 +41,8 @@ std::optional<QByteArray> readMacroFileBytes(const QString &folder, const QStrin
     const QString path = pathIn(folder, name);
     if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestMacroFile)
+    FileReadResult read = readFileBounded(path, largestMacroFile);
+    if (!read.ok())
         return std::nullopt;
-    QByteArray bytes = file.read(largestMacroFile + 1);
-    if (bytes.size() > largestMacroFile)
-        return std::nullopt;
-    return bytes;
+    return std::move(read.data);
 }

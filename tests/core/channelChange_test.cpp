@@ -122,6 +122,26 @@ TEST_F(ChannelChange, PortsTakeTheirTurnsAndABadFileStopsOnlyItsOwnPort)
     EXPECT_EQ(console.last(), QStringLiteral("[/dev/ttyACM1] Process: P -> Channel: 5"));
 }
 
+// The watcher reads every port's file on the user-interface thread at each change of the foreground
+// window: what is not a small regular file is skipped at once, and the other ports still get theirs.
+TEST_F(ChannelChange, WhatIsNoSmallRegularFileIsSkippedAndTheOtherPortsGoOn)
+{
+    giveFile(second, R"({"processes":[{"process":"P","channel":4}]})");
+    const QString path = channelFilePath(first);
+    for (const OddFile &odd : oddFiles) {
+        QFile::remove(path);
+        ASSERT_TRUE(odd.make(path)) << odd.what;
+        ports().device(second)->clearReceived();
+        console.clear();
+        run("P");
+        EXPECT_EQ(received(first), QList<QByteArray>{}) << odd.what;
+        EXPECT_EQ(received(second), QList<QByteArray>{"chlchg04;"}) << odd.what;
+        ASSERT_FALSE(console.isEmpty()) << odd.what;
+        EXPECT_TRUE(console.first().startsWith(QStringLiteral("Error reading channel data for /dev/ttyACM0: ") + path))
+            << console.first().toStdString();
+    }
+}
+
 TEST_F(ChannelChange, AnUnpluggedDeviceMissesItsChangeAndTheOthersStillGetTheirs)
 {
     giveFile(first, R"({"processes":[{"process":"P","channel":3}]})");

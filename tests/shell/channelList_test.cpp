@@ -169,6 +169,30 @@ TEST_F(ChannelListPage, AnUnreadableFileIsKeptBesideAndThePageStartsAfresh)
     }
 }
 
+// A device, a FIFO or a huge file in the channel file's place is an unreadable file like any other: it
+// is put aside unread, and the page starts afresh.
+TEST_F(ChannelListPage, WhatIsNoSmallRegularFileIsKeptBesideUnread)
+{
+    const QByteArray fresh = R"({"enabled":true,"processes":[{"process":"Default","channel":255}]})";
+    int port = 0;
+    for (const OddFile &odd : oddFiles) {
+        const QString address = QStringLiteral("COM") + QString::number(++port);
+        const QString path = fileInWork(QStringLiteral("user/channel/") + address + QStringLiteral(".dat"));
+        ASSERT_TRUE(odd.make(path)) << odd.what;
+        const bool link = QFileInfo(path).isSymLink();
+        const qint64 size = QFileInfo(path).size();
+        open(address);
+        ASSERT_TRUE(settled()) << odd.what;
+        const QFileInfo kept(path + QStringLiteral(".bad"));
+        EXPECT_TRUE(kept.exists()) << odd.what;
+        EXPECT_EQ(kept.isSymLink(), link) << odd.what;
+        EXPECT_EQ(kept.size(), size) << odd.what;
+        EXPECT_EQ(file(), fresh) << odd.what;
+        EXPECT_EQ(status(), QStringLiteral("The channel file could not be read. It was kept as ") + address
+                                + QStringLiteral(".dat.bad and a new one was started."));
+    }
+}
+
 TEST_F(ChannelListPage, AnUnreadableFileThatCannotBePutAsideIsLeftAndNothingIsSaved)
 {
     const QString path = fileInWork(QStringLiteral("user/channel/COM1.dat"));

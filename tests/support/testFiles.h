@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <sys/stat.h>
+
 // Small files for tests, written and read back plainly (not through the program's own routines).
 
 // Writes `content` as the whole file, making its folder first; false when it could not.
@@ -22,3 +24,25 @@ inline QByteArray fileContent(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// What a reader may find where it expects a small file of the program's: a link to a device that never
+// ends, a FIFO nobody writes to (opening it for reading waits for a writer), and a 2 GiB file (sparse:
+// it takes no room on the disk). `make` puts one at the path, making its folder first.
+struct OddFile {
+    const char *what;
+    bool (*make)(const QString &path);
+};
+inline const OddFile oddFiles[] = {
+    {"a link to /dev/zero",
+     [](const QString &path) { return QDir().mkpath(QFileInfo(path).path()) && QFile::link(QStringLiteral("/dev/zero"), path); }},
+    {"a FIFO",
+     [](const QString &path) {
+         return QDir().mkpath(QFileInfo(path).path()) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+     }},
+    {"a 2 GiB file",
+     [](const QString &path) {
+         QDir().mkpath(QFileInfo(path).path());
+         QFile file(path);
+         return file.open(QIODevice::WriteOnly) && file.resize(qint64(2) << 30);
+     }},
+};

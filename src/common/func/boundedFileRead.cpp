@@ -12,6 +12,11 @@ namespace {
 
 FileReadResult failed(const QString &path, const QString &cause) { return {{}, path + QStringLiteral(": ") + cause}; }
 
+FileReadResult tooLarge(const QString &path, qint64 maxBytes)
+{
+    return failed(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"));
+}
+
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Closes the descriptor on every way out.
@@ -24,10 +29,23 @@ struct Descriptor {
     }
 };
 
+// The program's resources are in its own memory: nothing there can block, but the cap still holds.
+FileReadResult readResourceBounded(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(path, file.errorString());
+    if (file.size() > maxBytes)
+        return tooLarge(path, maxBytes);
+    return {file.readAll(), {}};
+}
+
 }  // namespace
 
 FileReadResult readFileBounded(const QString &path, qint64 maxBytes)
 {
+    if (path.startsWith(QLatin1Char(':')))
+        return readResourceBounded(path, maxBytes);
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK keeps a FIFO from holding the open; the type is checked on the opened file itself, so
     // nothing can be swapped in between the check and the read.
@@ -40,7 +58,7 @@ FileReadResult readFileBounded(const QString &path, qint64 maxBytes)
     if (!S_ISREG(status.st_mode))
         return failed(path, QStringLiteral("not a regular file"));
     if (status.st_size > maxBytes)
-        return failed(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"));
+        return tooLarge(path, maxBytes);
     QByteArray data;
     // Room for what the file says it holds and one byte more, to notice a file that grew.
     data.resize(static_cast<qsizetype>(qMin<qint64>(status.st_size, maxBytes)) + 1);
@@ -60,7 +78,7 @@ FileReadResult readFileBounded(const QString &path, qint64 maxBytes)
             data.resize(qMin<qint64>(maxBytes + 1, data.size() * 2 + 1));
     }
     if (filled > maxBytes)
-        return failed(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"));
+        return tooLarge(path, maxBytes);
     data.truncate(filled);
     return {data, {}};
 }

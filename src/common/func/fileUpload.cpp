@@ -1,5 +1,6 @@
 #include "common/func/fileUpload.h"
 
+#include "common/func/boundedFileRead.h"
 #include "common/func/console.h"
 #include "common/func/dumpLineAssembler.h"
 #include "common/func/linkSteps.h"
@@ -7,7 +8,7 @@
 #include "common/func/replyReader.h"
 #include "common/func/timeSource.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -112,15 +113,18 @@ QCoro::Task<bool> waitForResult(ReplyLines &lines)
 
 QCoro::Task<bool> uploadFile(QString address, QString localPath, QString remotePath)
 {
-    QFile file(localPath);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(localPath)) {
         consoleLine(QStringLiteral("Failed to read local file"));
         co_return false;
     }
-    if (!file.open(QIODevice::ReadOnly))
+    // Whatever the device can store is far below a firmware's size; a FIFO or a device at the path is
+    // no file to send.
+    const FileReadResult file = readFileBounded(localPath, largestFirmwareFile);
+    if (!file.ok()) {
+        consoleLine(QStringLiteral("Error reading local file: ") + file.error);
         co_return false;
-    const QByteArray data = file.readAll();
-    file.close();
+    }
+    const QByteArray data = file.data;
     if (!remotePath.startsWith(QLatin1Char('/')))
         remotePath.prepend(QLatin1Char('/'));
 

@@ -1,6 +1,7 @@
 #include "common/func/firmwareDownload.h"
 
 #include "common/func/appLogger.h"
+#include "common/func/boundedFileRead.h"
 #include "common/func/safeFileWrite.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int downloadTimeoutMs = 10000;
 // A firmware image is a few hundred kilobytes; anything near this is not one.
-constexpr qint64 firmwareBodyCap = qint64(64) << 20;
+constexpr qint64 firmwareBodyCap = largestFirmwareFile;
 
 void logError(const QString &text) { AppLogger::log(QStringLiteral("downloadLatestFirmware error:") + text); }
 

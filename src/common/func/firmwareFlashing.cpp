@@ -1,5 +1,6 @@
 #include "common/func/firmwareFlashing.h"
 
+#include "common/func/boundedFileRead.h"
 #include "common/func/console.h"
 #include "common/func/dfuProgress.h"
 #include "common/func/linkSteps.h"
@@ -45,17 +46,17 @@ QString copyInto(const QString &source, const QString &target)
         return QStringLiteral("the target is a symbolic link: ") + target;
     if (sameFile(source, target))  // the copy would empty it
         return QStringLiteral("the target is the file itself: ") + target;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
+    // Read whole before the target is touched: a source that is no firmware file (a FIFO, a device, a
+    // file past any firmware's size) leaves the drive as it was.
+    const FileReadResult in = readFileBounded(source, largestFirmwareFile);
+    if (!in.ok())
+        return in.error;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return out.errorString();
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(copyBlock);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError)
-            return in.errorString();
-        if (out.write(block) != block.size())
+    for (qsizetype at = 0; at < in.data.size(); at += copyBlock) {
+        const qint64 size = qMin<qint64>(copyBlock, in.data.size() - at);
+        if (out.write(in.data.constData() + at, size) != size)
             return out.errorString();
     }
     if (!out.flush())

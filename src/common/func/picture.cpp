@@ -1,14 +1,19 @@
 #include "common/func/picture.h"
 
-#include <QFile>
+#include "common/func/boundedFileRead.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 QPixmap loadPicture(const QString &path)
 {
-    if (!QFile::exists(path))
-        return {};  // the reader would complain on the console about the file it cannot open
-    QImageReader reader(path, QByteArrayLiteral("png"));
+    // The bytes are read first, within the cap; the reader then decodes them from memory.
+    FileReadResult file = readFileBounded(path, largestPictureFile);
+    if (!file.ok())
+        return {};
+    QBuffer bytes(&file.data);
+    QImageReader reader(&bytes, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);

@@ -2,6 +2,7 @@
 
 #include "common/func/appLogger.h"
 #include "common/func/bodyDecoding.h"
+#include "common/func/boundedFileRead.h"
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
 #include "common/func/waker.h"
@@ -9,7 +10,6 @@
 #include <QCoroSignal>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStringDecoder>
@@ -290,8 +290,8 @@ QString getCurrentFolder() { return QDir::toNativeSeparators(QDir::currentPath()
 
 QCoro::Task<QString> ReadFile(QString path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        co_return QString();
-    co_return QString::fromUtf8(file.readAll());
+    // Nothing for a file that is missing, or is not a text file of the program's (a FIFO, a device, a
+    // file past the cap).
+    const FileReadResult read = readFileBounded(path, largestTextFile);
+    co_return QString::fromUtf8(read.data);
 }

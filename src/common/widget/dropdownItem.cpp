@@ -17,7 +17,11 @@ QColor underlineColor() { return ThemeColors::byMode(0xB3FFFFFF, 0xDD000000); }
 
 DropdownItem::DropdownItem(Fields fields, QWidget *parent) : QComboBox(parent)
 {
-    setFont(AppFonts::textFont(14, 400));
+    // A font handed to a drop-down builds its pop-up at once; one that comes from the parent builds
+    // nothing until the pop-up opens.
+    const QFont text = AppFonts::textFont(14, 400);
+    if (font() != text)
+        setFont(text);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as wide as its widest item

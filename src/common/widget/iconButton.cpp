@@ -13,6 +13,9 @@ IconButton::IconButton(char16_t glyph, int iconSize, QWidget *parent)
 
 void IconButton::setColors(const QColor &enabled, const QColor &disabled)
 {
+    // Pages hand every button its colours on each redraw: the same colours need no drawing.
+    if (enabled == _enabledColor && disabled == _disabledColor)
+        return;
     _enabledColor = enabled;
     _disabledColor = disabled;
     update();

@@ -1,10 +1,8 @@
 #include "device/core/rp2354_preset_image.h"
 
 #include "common/const/keyCodeConversion.h"
+#include "common/func/boundedFileRead.h"
 #include "device/core/key_string_codes.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -86,11 +84,6 @@ bool isPresetImageFor(const QByteArray &bytes, const QString &deviceName)
 
 bool isPresetFileFor(const QString &path, const QString &deviceName)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > presetImageMaxBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return isPresetImageFor(file.read(presetImageMaxBytes + 1), deviceName);
+    const FileReadResult file = readFileBounded(path, presetImageMaxBytes);
+    return file.ok() && isPresetImageFor(file.data, deviceName);
 }

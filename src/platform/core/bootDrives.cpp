@@ -1,7 +1,8 @@
 #include "platform/core/bootDrives.h"
 
+#include "common/func/boundedFileRead.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -36,8 +37,7 @@ QList<MountedVolume> systemVolumes()
 
 QByteArray firstFileLine(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+    return readFileBounded(path, largestSystemFile).data.split('\n').first().trimmed();
 }
 
 }  // namespace

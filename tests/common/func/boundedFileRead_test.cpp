@@ -1,9 +1,20 @@
+#include "support/fakeBootDrives.h"
 #include "support/testFiles.h"
 
 #include "common/func/boundedFileRead.h"
+#include "common/func/fileUpload.h"
+#include "common/func/firmwareFlashing.h"
+#include "common/func/picture.h"
+#include "common/func/webAccess.h"
+#include "core/channelFile.h"
+#include "core/macroFolder.h"
+#include "device/core/rp2354_preset_image.h"
 
+#include <QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +64,60 @@ TEST_F(BoundedFileRead, RefusesWhatIsNotASmallRegularFile)
         EXPECT_FALSE(read.ok()) << c.name;
         EXPECT_TRUE(read.data.isEmpty()) << c.name;
         EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.cause))) << c.name << ": " << read.error.toStdString();
+    }
+}
+
+// The program's pictures and licence texts are in its resources: they are read from there, under the
+// same cap. The system's /proc files say they are empty and are read whole all the same.
+TEST_F(BoundedFileRead, ReadsTheResourcesAndTheSystemsFilesThatSayTheyAreEmpty)
+{
+    const QString picture = QStringLiteral(":/") + noImagePath;
+    const FileReadResult read = readFileBounded(picture, largestPictureFile);
+    EXPECT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_TRUE(read.data.startsWith("\x89PNG"));
+    EXPECT_TRUE(readFileBounded(picture, 100).error.contains(QStringLiteral("larger than 100 bytes")));
+    EXPECT_FALSE(readFileBounded(QStringLiteral(":/no/such/file"), 100).ok());
+    EXPECT_FALSE(loadPicture(picture).isNull());
+
+    ASSERT_EQ(QFileInfo(QStringLiteral("/proc/self/comm")).size(), 0);
+    const FileReadResult comm = readFileBounded(QStringLiteral("/proc/self/comm"), largestSystemFile);
+    EXPECT_TRUE(comm.ok()) << comm.error.toStdString();
+    EXPECT_TRUE(comm.data.endsWith('\n') && comm.data.size() > 1) << comm.data.toStdString();
+}
+
+// Each reader of the program meets a device, a FIFO and a huge file where it expects its own file: it
+// takes each as no file of its kind, at once, without waiting on the FIFO or reading the huge file.
+TEST_F(BoundedFileRead, EveryReaderTakesWhatIsNoSmallRegularFileAsNoFile)
+{
+    FakeBootDrivesScope drives;
+    ASSERT_TRUE(QDir().mkpath(at("drive")));
+    const struct {
+        const char *reader;
+        std::function<bool(const QString &path)> refuses;
+    } readers[] = {
+        {"channel file", [](const QString &path) {
+             const ChannelFileRead read = readChannelFile(path);
+             return read.exists && !read.file && !read.error.isEmpty();
+         }},
+        {"macro file", [](const QString &path) {
+             return !readMacroFileBytes(QFileInfo(path).path(), QFileInfo(path).fileName());
+         }},
+        {"preset file", [](const QString &path) { return !isPresetFileFor(path, QStringLiteral("zorv-ostrel")); }},
+        {"text file", [](const QString &path) { return QCoro::waitFor(ReadFile(path)).isEmpty(); }},
+        {"picture", [](const QString &path) { return loadPicture(path).isNull(); }},
+        {"file sent to a device",
+         [](const QString &path) { return !QCoro::waitFor(uploadFile(QStringLiteral("COM7"), path, QStringLiteral("/p"))); }},
+        {"firmware copied to a boot drive", [&](const QString &path) {
+             return !QCoro::waitFor(uploadUF2(at("drive"), path))
+                    && !QFileInfo::exists(at("drive/") + QFileInfo(path).fileName());
+         }},
+    };
+    int made = 0;
+    for (const OddFile &odd : oddFiles) {
+        const QString path = at(QStringLiteral("odd") + QString::number(++made));
+        ASSERT_TRUE(odd.make(path)) << odd.what;
+        for (const auto &reader : readers)
+            EXPECT_TRUE(reader.refuses(path)) << reader.reader << ", " << odd.what;
     }
 }
 
