@@ -4,6 +4,7 @@
 
 #include "common/func/timeSource.h"
 #include "common/widget/tn.h"
+#include "i18n/localeSettings.h"
 
 #include <QCheckBox>
 
@@ -97,6 +98,19 @@ TEST_F(PreferencePage, ASilentSettingIsAskedFiveTimesAndHoldsTheOverlayLonger)
     EXPECT_GE(nominalSince(lastQuery), 5000) << "ten pauses of 500 ms after the reads";
     EXPECT_EQ(param("tapHoldThreshold"), 33) << "the map keeps its value";
     EXPECT_EQ(page->statusText(), QString());
+}
+
+// A device that answers none of the queries: the page says the read failed rather than offer the
+// catalogue's fallbacks as the device's values, and stores nothing.
+TEST_F(PreferencePage, AnUnansweredOpeningReadSaysSo)
+{
+    openFor(QStringLiteral("zorv-hollin"), {});
+    QStringList messages;
+    QObject::connect(&page->state(), &PageLogic::statusMessage, [&](const QString &m, int) { messages.append(m); });
+    ASSERT_TRUE(opened(150000));  // five slots, each asked five times
+    EXPECT_EQ(messages, QStringList{texts().main2.readError});
+    EXPECT_EQ(page->statusText(), texts().main2.readError);
+    EXPECT_TRUE(screen->params.isEmpty());
 }
 
 TEST_F(PreferencePage, ValuesOutOfRangeAreRepaired)

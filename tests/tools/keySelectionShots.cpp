@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
         for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
             LocaleSettings::instance().setLocale(locale);
             QWidget window;
-            window.resize(1300, 1000);
+            window.resize(1200, 720);
             auto *stack = new NavigationStack(&window);
             auto *layoutBox = new QVBoxLayout(&window);
             layoutBox->setContentsMargins(0, 0, 0, 0);

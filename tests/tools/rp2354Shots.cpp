@@ -67,7 +67,7 @@ bool take(const Shot &s, const QString &folder)
     setDisplayMode(s.displayMode);
     LocaleSettings::instance().setLocale(s.locale);
     EmulatedSerialScope serial(0.05);
-    Rp2354ScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), {1500, 1000});
+    Rp2354ScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), {1200, 720});
     furnish(rig.firmware, *DeviceRegistry::get(s.device), s.mode);
     rig.open();
     if (auto *ostrel = rig.view<OstrelView>())

@@ -76,6 +76,9 @@ QCoro::Task<> PreferenceCore::setKey()
     if (!self)
         co_return;
     int valuesRead = 0;
+    // Settings the device never answered for that the map holds nothing of either: their rows can
+    // show only the catalogue's fallbacks, which the user must not take for the device's values.
+    bool fallbacksShown = false;
     for (const auto &entry : querySlots) {
         const QString name = entry.first;
         const int number = entry.second;
@@ -110,6 +113,8 @@ QCoro::Task<> PreferenceCore::setKey()
             if (!self)
                 co_return;
         }
+        if (answer == noAnswer && !map.value(name))
+            fallbacksShown = true;
     }
     if (valuesRead < querySlots.size()) {
         for (int i = 0; i < 10; ++i) {
@@ -119,6 +124,8 @@ QCoro::Task<> PreferenceCore::setKey()
         }
     }
     loading = false;
+    if (fallbacksShown)
+        textUpdate(texts().main2.readError);
     emit changed();
 }
 
