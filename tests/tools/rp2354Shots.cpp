@@ -31,13 +31,16 @@ struct Shot {
     std::optional<int> mode;
 };
 
-// A few assignments and a colour, so the screen shows something of each kind.
+// A few assignments and a colour, so the screen shows something of each kind; the status line shows
+// the load's message, in its place or at the foot of the window.
 void furnish(Rp2354Firmware &firmware, const DeviceProfile &profile, std::optional<int> mode)
 {
     firmware.setKey(0, 0, 97, 0, 0, 0);     // a
     firmware.setKey(0, 1, 99, 128, 0, 0);   // L-Ctrl + c
     firmware.setKey(0, 2, 32, 0, 0, 1);     // Macro.1
     firmware.setKey(0, 3, 120, 129, 128, 0);  // L-Ctrl + L-Shift + x
+    firmware.setKey(0, 4, 122, 131, 135, 0);  // R-Command + L-Command + z: too long for a button,
+                                              // which keeps its key in view
     const ChannelRegisterPlan plan = registerPlan(profile);
     const std::pair<const char *, int> values[] = {{"ledR", 100}, {"ledG", 40}, {"ledB", 10}};
     for (const auto &[name, value] : values) {

@@ -76,9 +76,9 @@ QCoro::Task<> PreferenceCore::setKey()
     if (!self)
         co_return;
     int valuesRead = 0;
-    // Settings the device never answered for that the map holds nothing of either: their rows can
-    // show only the catalogue's fallbacks, which the user must not take for the device's values.
-    bool fallbacksShown = false;
+    // A setting the device never answered for shows what the map held before (at first the
+    // catalogue's defaults), which the user must not take for the device's value.
+    bool unanswered = false;
     for (const auto &entry : querySlots) {
         const QString name = entry.first;
         const int number = entry.second;
@@ -113,8 +113,8 @@ QCoro::Task<> PreferenceCore::setKey()
             if (!self)
                 co_return;
         }
-        if (answer == noAnswer && !map.value(name))
-            fallbacksShown = true;
+        if (answer == noAnswer)
+            unanswered = true;
     }
     if (valuesRead < querySlots.size()) {
         for (int i = 0; i < 10; ++i) {
@@ -124,7 +124,7 @@ QCoro::Task<> PreferenceCore::setKey()
         }
     }
     loading = false;
-    if (fallbacksShown)
+    if (unanswered)
         textUpdate(texts().main2.readError);
     emit changed();
 }
