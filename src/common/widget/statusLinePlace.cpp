@@ -101,10 +101,8 @@ void StatusLinePlace::watchScrollArea()
     }
     if (!_scroll)
         return;
-    for (QWidget *w = parentWidget(); w && w != _scroll; w = w->parentWidget()) {
+    for (QWidget *w = parentWidget(); w && w != _scroll; w = w->parentWidget())
         w->installEventFilter(this);
-        _watched.append(w);
-    }
     for (QScrollBar *bar : {_scroll->horizontalScrollBar(), _scroll->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &StatusLinePlace::place);
 }

@@ -34,6 +34,5 @@ private:
     QPointer<QWidget> _holder;  // carries the line; a child of the scrolled page while pinned
     QPointer<StatusLine> _line;
     QPointer<QScrollArea> _scroll;
-    QList<QPointer<QWidget>> _watched;
     bool _pinned = false;
 };
