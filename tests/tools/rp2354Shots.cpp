@@ -122,9 +122,10 @@ int main(int argc, char *argv[])
                     for (int tab = 0; tab <= (tabs ? 1 : 0); ++tab)
                         shots.append({device, direction, mode, locale, tab, std::nullopt});
         if (DeviceRegistry::get(device)->stkFormat) {
-            for (int m = 1; m < 4; ++m)
+            for (int m = 1; m < 4; ++m) {
                 shots.append({device, directionsOf(device).first(), 0, AppLocale::en, 0, m});
-            shots.append({device, directionsOf(device).last(), 1, AppLocale::ja, 0, 3});
+                shots.append({device, directionsOf(device).last(), 1, AppLocale::ja, 0, m});
+            }
         }
     }
     int failures = 0;
