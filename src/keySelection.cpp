@@ -62,6 +62,39 @@ KeyButton *makeKeyButton(const PanelKey &key, const KeyCallback &onKey, const Pa
 namespace {
 
 constexpr int pickerControlHeight = 45;
+const QSize keyBoxSize(350, pickerControlHeight);
+constexpr int keyBoxFontSize = 18;
+constexpr int smallestKeyBoxFontSize = 10;
+
+// The key box keeps its size, so the buttons beside it never move: a key string too long for one
+// line at the box's font takes a smaller one, and then a second line.
+void showInKeyBox(QLabel *box, const QString &keyString)
+{
+    box->ensurePolished();  // the frame of its style sheet narrows the room
+    const QRect room = box->contentsRect();
+    const auto fits = [&](const QFont &font, bool wrap) {
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10000),
+                                                             wrap ? Qt::TextWordWrap : 0, keyString);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    QFont font = AppFonts::textFont(smallestKeyBoxFontSize, 700);
+    bool wrap = true;
+    [&] {
+        for (bool twoLines : {false, true}) {
+            for (int size = keyBoxFontSize; size >= smallestKeyBoxFontSize; --size) {
+                const QFont candidate = AppFonts::textFont(size, 700);
+                if (fits(candidate, twoLines)) {
+                    font = candidate;
+                    wrap = twoLines;
+                    return;
+                }
+            }
+        }
+    }();
+    box->setFont(font);
+    box->setWordWrap(wrap);
+    box->setText(keyString);
+}
 
 // A button as wide as its text needs, at least `minimum`.
 FilledButton *textButton(const QString &text, const QColor &colour, int minimum, int height, QWidget *parent)
@@ -114,9 +147,8 @@ QWidget *KeySelection::buildBody()
     keyRow->setSpacing(10);
     _keyBox = new QLabel(body);
     _keyBox->setObjectName(QStringLiteral("currentKey"));
-    _keyBox->setFont(AppFonts::textFont(18, 700));
-    _keyBox->setMinimumSize(350, pickerControlHeight);
-    _keyBox->setMaximumHeight(pickerControlHeight);
+    _keyBox->setFont(AppFonts::textFont(keyBoxFontSize, 700));
+    _keyBox->setFixedSize(keyBoxSize);
     _keyBox->setContentsMargins(12, 0, 12, 0);
     _keyBox->setTextFormat(Qt::PlainText);
     keyRow->addWidget(_keyBox);
@@ -209,10 +241,10 @@ void KeySelection::selectTab(int index)
 
 void KeySelection::refresh()
 {
-    _keyBox->setText(currentKey);
     applyStyleSheet(_keyBox, QStringLiteral("QLabel { color: %1; border: 1px solid %2; border-radius: 4px; }")
                                  .arg(ThemeColors::mainText().name(QColor::HexArgb),
                                       ThemeColors::secondaryText().name(QColor::HexArgb)));
+    showInKeyBox(_keyBox, currentKey);  // after the style sheet, which sets the frame the text has inside
     QWidget *shown = panel(tabIndex);
     for (QWidget *p : std::as_const(_panels)) {
         if (!p)

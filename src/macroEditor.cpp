@@ -29,11 +29,15 @@
 
 namespace {
 
-constexpr int columnWidth = 260;
+// The four columns, ten slot buttons to a row, fit the window's start width of 1200.
+constexpr int columnWidth = 220;
+constexpr int macroColumnGap = 16;
 constexpr int listHeight = 380;
 constexpr int slotsPerRow = 10;
-const QSize slotButtonSize(44, 36);
-const QSize wideButtonSize(120, 40);
+constexpr int slotGap = 4;
+const QSize slotButtonSize(40, 36);
+constexpr int saveRowGap = 8;
+const QSize wideButtonSize((columnWidth - saveRowGap) / 2, 40);
 
 // The one text of the page that stays English in every language.
 const QString iterationNotANumber = QStringLiteral("Enter the number.");
@@ -166,8 +170,8 @@ QWidget *MacroEditor::buildBody()
 {
     auto *body = new QWidget;
     auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(20, 16, 20, 20);
-    row->setSpacing(24);
+    row->setContentsMargins(16, 16, 16, 20);
+    row->setSpacing(macroColumnGap);
     for (QWidget *part : {filesColumn(), commandsColumn(), stepsColumn(), settingsColumn()})
         row->addWidget(part, 0, Qt::AlignTop);
     row->addStretch(1);
@@ -211,7 +215,7 @@ QWidget *MacroEditor::filesColumn()
     layout->addWidget(_files);
 
     auto *saveRow = new QHBoxLayout;
-    saveRow->setSpacing(12);
+    saveRow->setSpacing(saveRowGap);
     const struct {
         QString text;
         const char *name;
@@ -304,7 +308,7 @@ QWidget *MacroEditor::settingsColumn()
     const auto &t = texts();
     auto *part = new QWidget;
     QVBoxLayout *layout = column(part);
-    part->setFixedWidth(slotsPerRow * (slotButtonSize.width() + 6));
+    part->setFixedWidth(slotsPerRow * slotButtonSize.width() + (slotsPerRow - 1) * slotGap);
 
     _iteration = numberRow(layout, part, t.macro.iteration, 16, "iteration", 120,
                            [this](const QString &text) { _logic->setIterationText(text); });
@@ -335,7 +339,7 @@ QWidget *MacroEditor::settingsColumn()
     layout->addSpacing(8);
     layout->addWidget(label(t.macro.write, 18));
     _slotGrid = new QGridLayout;
-    _slotGrid->setSpacing(6);
+    _slotGrid->setSpacing(slotGap);
     for (int n = 1; n <= state().macroSlots.size(); ++n) {
         const QString label = QString::number(n);
         auto *button = new FilledButton(label, AppTheme::primaryButtonColor(), slotButtonSize, part);

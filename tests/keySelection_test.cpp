@@ -2,6 +2,7 @@
 
 #include "common/const/keyCodeConversion.h"
 #include "common/const/keyCodeTables.h"
+#include "common/theme/appFonts.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/navigationStack.h"
 #include "device/device_registry.h"
@@ -193,6 +194,71 @@ TEST_F(KeySelectionTest, EveryReportableKeyResolvesInTheModelsKeySet)
             EXPECT_EQ(resultOf(task), "<nothing>");
         }
     }
+}
+
+// The longest key string the panels can build (the widest key of any tab under the two widest
+// modifiers) shows whole in the key box, which keeps its size at the window's start size: Clear, OK
+// and Cancel stay where the user aims at them.
+TEST_F(KeySelectionTest, TheLongestKeyStringKeepsTheButtonsInPlace)
+{
+    window->resize(1200, 720);
+    const QString device = "zorv-ostrel";
+    auto task = open("", DeviceRegistry::get(device)->defaultParams, device);
+    const QStringList buttons{"clearButton", "okButton", "cancelButton"};
+    const auto places = [&] {
+        QList<QRect> shown;
+        for (const QString &name : buttons) {
+            const QWidget *b = page()->findChild<QWidget *>(name);
+            shown.append(QRect(b->mapTo(page(), QPoint(0, 0)), b->size()));
+        }
+        return shown;
+    };
+    QTest::qWait(1);  // laid out
+    const QList<QRect> before = places();
+
+    const QFontMetrics boxFont(AppFonts::textFont(18, 700));
+    const auto widest = [&](const QStringList &names) {
+        return *std::max_element(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+            return boxFont.horizontalAdvance(a) < boxFont.horizontalAdvance(b);
+        });
+    };
+    QString key;
+    QString keyTab;
+    for (const char *tab : {"tab0", "tab1", "tab2", "tab3"}) {
+        press(tab);
+        const QString candidate = widest(shownKeys(page()));
+        if (key.isEmpty() || boxFont.horizontalAdvance(candidate) > boxFont.horizontalAdvance(key)) {
+            key = candidate;
+            keyTab = tab;
+        }
+    }
+    QStringList modifiers = modifierNames();
+    const QString outer = widest(modifiers);
+    modifiers.removeAll(outer);
+    const QString inner = widest(modifiers);
+    press(keyTab);
+    for (KeyButton *b : page()->findChildren<KeyButton *>()) {
+        if (b->isVisible() && b->reported() == key) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        }
+    }
+    press("tab0");
+    press("KBC0:" + inner);
+    press("KBC1:" + outer);
+    const QString longest = outer + " + " + inner + " + " + key;
+    ASSERT_EQ(shownKey(), longest);
+    QTest::qWait(1);
+
+    EXPECT_EQ(places(), before);
+    const auto *box = page()->findChild<QLabel *>("currentKey");
+    EXPECT_EQ(box->size(), QSize(350, 45));
+    const QRect room = box->contentsRect();
+    const QRect needed = box->fontMetrics().boundingRect(room, box->wordWrap() ? Qt::TextWordWrap : 0, longest);
+    EXPECT_TRUE(room.contains(needed)) << "the whole string in the box: " << longest.toStdString();
+    EXPECT_GE(box->font().pixelSize(), 10) << "still readable";
+    press("okButton");
+    EXPECT_EQ(resultOf(task), longest);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -361,6 +362,32 @@ TEST_F(MacroEditorPage, APageClosedDuringATransferLetsTheWritesFinish)
     EXPECT_EQ(device->receivedCommands().last(), QByteArray("3015000;"));
     EXPECT_EQ(device->cellWrites.size(), 15);
     EXPECT_EQ(serial.backend().openPorts(), 0);
+}
+
+// At the window's start size every slot button of every model is in view without scrolling, and
+// so are the status line and the way back, in both languages.
+TEST_F(MacroEditorPage, EverySlotIsInViewAtTheStartSize)
+{
+    window->resize(1200, 720);
+    for (AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+        LocaleSettings::instance().setLocale(locale);
+        for (const QString &device : DeviceRegistry::names()) {
+            SCOPED_TRACE(device.toStdString() + " " + AppLocaleUtils::languageCode(locale).toStdString());
+            auto *page = new MacroEditor(QStringLiteral("COM5"), device, *keyNamesForLayout(KeySet::Extended, 0),
+                                         ScreenParams(stack->root(), screenParams));
+            startWithoutWaiting(stack->push<bool>(page));
+            QTest::qWait(20);
+            QList<QWidget *> wanted = page->findChildren<QWidget *>(QRegularExpression("^slotButton"));
+            EXPECT_EQ(wanted.size(), DeviceRegistry::get(device)->macroSlots.size());
+            wanted << page->findChild<QWidget *>(QStringLiteral("backHomeButton"))
+                   << page->findChild<QWidget *>(QStringLiteral("statusLine"));
+            for (const QWidget *w : std::as_const(wanted))
+                EXPECT_EQ(outOfView(w), "");
+            stack->pop(page);
+            QTest::qWait(1);
+        }
+    }
+    LocaleSettings::instance().setLocale(AppLocale::en);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "stkAdjust.h"
 
 #include "common/widget/tn.h"
+#include "i18n/localeSettings.h"
 
 namespace {
 
@@ -226,11 +227,15 @@ TEST_F(StickPage, RangeCalibration)
 TEST_F(StickPage, ANoAnswerStatusReadShowsNoStatus)
 {
     openFor(QStringLiteral("zorv-kaddo"));
+    QStringList messages;  // the status line's, which clear themselves
+    QObject::connect(&page->state(), &PageLogic::statusMessage, [&](const QString &m, int) { messages.append(m); });
     firmware->calibReadReply = "";
     QTest::qWait(int(4500 * scale));
     ASSERT_TRUE(waitUntil([&] { return device->receivedCommands() == QList<QByteArray>{"calibRead;"}; }));
     EXPECT_EQ(page->state().rangeCalibrated, std::nullopt);
     EXPECT_EQ(rangeStatus(), QString());
+    ASSERT_TRUE(waitUntil([&] { return !messages.isEmpty(); }));
+    EXPECT_EQ(messages, QStringList{texts().main2.readError}) << "the opening read says it got nothing";
 }
 
 TEST_F(StickPage, AClosedPageStopsItsMeasurementAndCountdown)

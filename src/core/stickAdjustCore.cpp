@@ -196,6 +196,8 @@ QCoro::Task<> StickAdjustCore::readRangeCalibration()
         co_return;
     const auto values = parseCalibValues(reply);
     rangeCalibrated = values ? std::optional<bool>(isCalibratedValues(*values)) : std::nullopt;
+    if (reply.isEmpty())
+        textUpdate(texts().main2.readError);  // no answer: the page knows nothing of the range
     emit changed();
 }
 

@@ -1,6 +1,30 @@
 #include "device/rp2354_key_button.h"
 
 #include "common/theme/appFonts.h"
+#include "input/core/keyString.h"
+
+#include <QFontMetrics>
+
+namespace {
+const QString labelSeparator = QStringLiteral(" : ");
+const QString cutModifiers = QStringLiteral("\u2026 + ");
+}  // namespace
+
+QString shortenedKeyLabel(const QString &name, const QString &keyString, const QFontMetrics &metrics, int width)
+{
+    const QString prefix = name + labelSeparator;
+    const QString whole = prefix + keyString;
+    if (metrics.horizontalAdvance(whole) <= width)
+        return whole;
+    const QStringList parts = keyString.split(keySeparator.toString());
+    for (qsizetype dropped = 1; dropped < parts.size(); ++dropped) {
+        const QString shown = prefix + cutModifiers + parts.mid(dropped).join(keySeparator.toString());
+        if (metrics.horizontalAdvance(shown) <= width)
+            return shown;
+    }
+    const int left = std::max(0, width - metrics.horizontalAdvance(prefix));
+    return prefix + metrics.elidedText(parts.last(), Qt::ElideLeft, left);
+}
 
 Rp2354KeyButton::Rp2354KeyButton(QString key_, const QColor &color, QSize size, QWidget *parent)
     : FilledButton(QString(), color, size, parent), key(std::move(key_))
@@ -13,7 +37,16 @@ Rp2354KeyButton::Rp2354KeyButton(QString key_, const QColor &color, QSize size, 
 
 void Rp2354KeyButton::showKeyString(const QString &keyString)
 {
-    const QString shown = key + QStringLiteral(" : ") + keyString;
-    if (text() != shown)
-        setText(shown);
+    _keyString = keyString;
+    const QString shown = key + labelSeparator + keyString;
+    if (text() == shown)
+        return;
+    setText(shown);
+    // Only a shortened label needs the whole string on hover.
+    setToolTip(visibleText() == shown ? QString() : shown);
+}
+
+QString Rp2354KeyButton::fitText(const QString &, int width) const
+{
+    return shortenedKeyLabel(key, _keyString, fontMetrics(), width);
 }

@@ -5,7 +5,11 @@
 
 #include <QString>
 
+class QFontMetrics;
+
 // A key button of an RP2354 screen: the key's name, " : " and its key string, in white at the left.
+// A key string too long for the button loses its modifiers first, so the key itself stays in view;
+// the whole string shows on hover.
 class Rp2354KeyButton : public FilledButton {
     Q_OBJECT
 public:
@@ -13,7 +17,17 @@ public:
 
     const QString key;  // the physical key, a name of the profile's keyNames
     void showKeyString(const QString &keyString);
+
+protected:
+    QString fitText(const QString &text, int width) const override;
+
+private:
+    QString _keyString;
 };
+
+// "name : key string" in at most `width`: whole when it fits, else with its leading modifiers
+// replaced by "…" one by one, and as a last resort the key's own name cut at its start.
+QString shortenedKeyLabel(const QString &name, const QString &keyString, const QFontMetrics &metrics, int width);
 
 // How the buttons of one group look.
 struct KeyLook {

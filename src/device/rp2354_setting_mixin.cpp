@@ -5,6 +5,7 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
+#include "common/widget/statusLinePlace.h"
 #include "device/device_registry.h"
 #include "device/rp2354_condition_panel.h"
 #include "device/rp2354_key_area.h"
@@ -57,7 +58,8 @@ void Rp2354SettingPage::buildSettingPage()
     right->setSpacing(10);
     right->addWidget(_condition, 0, Qt::AlignLeft);
     right->addWidget(_keyArea, 0, Qt::AlignLeft);
-    right->addWidget(_status, 0, Qt::AlignLeft);
+    // Under the key area, or at the foot of the window where a tall key area pushes it out of view.
+    right->addWidget(new StatusLinePlace(_status));
     right->addStretch(1);
 
     auto *row = new QHBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include "common/func/timeSource.h"
 #include "common/widget/tn.h"
+#include "i18n/localeSettings.h"
 
 #include <QCheckBox>
 
@@ -96,7 +97,21 @@ TEST_F(PreferencePage, ASilentSettingIsAskedFiveTimesAndHoldsTheOverlayLonger)
     ASSERT_TRUE(opened(30000));
     EXPECT_GE(nominalSince(lastQuery), 5000) << "ten pauses of 500 ms after the reads";
     EXPECT_EQ(param("tapHoldThreshold"), 33) << "the map keeps its value";
-    EXPECT_EQ(page->statusText(), QString());
+    EXPECT_EQ(page->statusText(), texts().main2.readError) << "and the page says it is not the device's";
+}
+
+// A device that answers none of the queries: the page says the read failed rather than offer the
+// map's values (the catalogue's defaults, as a screen starts) as the device's, and stores nothing.
+TEST_F(PreferencePage, AnUnansweredOpeningReadSaysSo)
+{
+    openFor(QStringLiteral("zorv-hollin"), {}, DeviceRegistry::get("zorv-hollin")->defaultParams);
+    const ParamMap defaults = screen->params;
+    QStringList messages;
+    QObject::connect(&page->state(), &PageLogic::statusMessage, [&](const QString &m, int) { messages.append(m); });
+    ASSERT_TRUE(opened(150000));  // five slots, each asked five times
+    EXPECT_EQ(messages, QStringList{texts().main2.readError});
+    EXPECT_EQ(page->statusText(), texts().main2.readError);
+    EXPECT_EQ(screen->params, defaults);
 }
 
 TEST_F(PreferencePage, ValuesOutOfRangeAreRepaired)

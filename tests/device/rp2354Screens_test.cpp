@@ -265,6 +265,37 @@ TEST_F(Rp2354ScreenTest, AFullDiskSavesNoPresetAndSaysSo)
     EXPECT_EQ(console.last(), QStringLiteral("Error saving file: ") + file + QStringLiteral(": No space left on device"));
 }
 
+// A key string too long for its button loses its modifiers first, so the key itself stays in view;
+// the whole string shows on hover. A string that fits shows whole, with no hover text.
+TEST_P(EveryScreen, AKeyButtonKeepsTheKeyOfALongAssignmentInView)
+{
+    auto rig = opened();
+    const struct {
+        const char *keyString;
+        const char *key;
+        std::optional<bool> shortened;  // nothing: as the model's button width has it
+    } cases[] = {
+        {"a", "a", false},
+        {"R-Command + L-Command + MediaPlayPause", "MediaPlayPause", true},
+        {"R-Shift + Macro.12", "Macro.12", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keyString);
+        rig->pickKey("1", QString::fromLatin1(c.keyString));
+        const Rp2354KeyButton *button = rig->keyButton("1");
+        ASSERT_NE(button, nullptr);
+        const QString whole = "1 : " + QString::fromLatin1(c.keyString);
+        EXPECT_EQ(button->text(), whole);
+        const QString visible = button->visibleText();
+        EXPECT_TRUE(visible.startsWith("1 : ") && visible.endsWith(QLatin1String(c.key))) << visible.toStdString();
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(visible), button->width() - 16) << visible.toStdString();
+        EXPECT_EQ(button->toolTip(), visible == whole ? QString() : whole);
+        if (c.shortened) {
+            EXPECT_EQ(visible != whole, *c.shortened) << visible.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, EveryScreen,
                          ::testing::Values("zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"));
 

@@ -87,10 +87,12 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder)
     struct Shot {
         const char *page;
         const char *device;
+        bool silent = false;  // a device that answers nothing: the busy layer, then the read error
     };
     const Shot shots[] = {
         {"stick", "zorv-hollin"}, {"stick", "zorv-corvel"}, {"mouse", "zorv-quillet2"}, {"mouse", "zorv-hollin"},
         {"mouse", "zorv-quillet"}, {"timing", "zorv-hollin"}, {"timing", "zorv-quillet"}, {"record", ""},
+        {"timing", "zorv-hollin", true},
     };
     bool allSaved = true;
     for (AppLocale language : {AppLocale::en, AppLocale::ja}) {
@@ -99,14 +101,23 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder)
             setDisplayMode(mode);
             for (const Shot &shot : shots) {
                 Session session(ports, QLatin1String(shot.device));
+                if (shot.silent)
+                    session.device->registers.clear();
                 QWidget *page = openPage(session, QLatin1String(shot.page), QLatin1String(shot.device));
                 if (auto *stick = qobject_cast<StickAdjust *>(page))
                     stick->state().textUpdate(texts().stk.neutralApplied, 600);
-                const QString name = QStringLiteral("%1_%2_%3_%4")
-                                         .arg(QLatin1String(shot.page),
+                const QString name = QStringLiteral("%1%2_%3_%4_%5")
+                                         .arg(QLatin1String(shot.page), shot.silent ? QLatin1String("_silent") : QLatin1String(""),
                                               shot.device[0] ? QLatin1String(shot.device + 5) : QLatin1String("home"),
                                               mode ? QLatin1String("dark") : QLatin1String("light"),
                                               language == AppLocale::ja ? QLatin1String("ja") : QLatin1String("en"));
+                if (auto *timing = qobject_cast<Preference *>(page); timing && shot.silent) {
+                    allSaved = save(session.stack.get(), folder, name + QStringLiteral("_busy")) && allSaved;
+                    if (!QTest::qWaitFor([timing] { return !timing->state().loading; }, 20000))
+                        std::fprintf(stderr, "the opening read did not end\n");
+                    allSaved = save(session.stack.get(), folder, name, 5) && allSaved;
+                    continue;
+                }
                 allSaved = save(session.stack.get(), folder, name) && allSaved;
                 // The long-format stick page once more, during the rotation phase.
                 auto *stick = qobject_cast<StickAdjust *>(page);

@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
         for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
             LocaleSettings::instance().setLocale(locale);
             QWidget window;
-            window.resize(1300, 1000);
+            window.resize(1200, 720);
             auto *stack = new NavigationStack(&window);
             auto *layoutBox = new QVBoxLayout(&window);
             layoutBox->setContentsMargins(0, 0, 0, 0);
@@ -57,11 +57,17 @@ int main(int argc, char *argv[])
             auto *page = new KeySelection(QStringLiteral("L-Ctrl + L-Shift + a"), {}, params, device, 0);
             auto result = stack->push<QString>(page);
             window.show();
-            for (int tab = 0; tab < page->tabLabels.size(); ++tab) {
+            // Every tab, then the first once more with a key string too long for the key box's
+            // font, which the box shows smaller or on two lines.
+            for (int shot = 0; shot <= page->tabLabels.size(); ++shot) {
+                const bool longString = shot == page->tabLabels.size();
+                const int tab = longString ? 0 : shot;
                 page->selectTab(tab);
+                if (longString)
+                    page->setKey(QStringLiteral("R-Command + L-Command + MediaPlayPause"));
                 QTest::qWait(50);
                 const QString name = QStringLiteral("%1_k%2_tab%3_%4_%5.png")
-                                         .arg(device, layout, QString::number(tab),
+                                         .arg(device, layout, longString ? QStringLiteral("0_long") : QString::number(tab),
                                               mode ? QStringLiteral("dark") : QStringLiteral("light"),
                                               AppLocaleUtils::languageCode(locale));
                 const QString path = QDir(folder).filePath(name);

@@ -40,7 +40,7 @@ struct Session {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(stack);
         stack->setRoot(screen);
-        window.resize(1500, 820);
+        window.resize(1200, 720);
         if (!ports.device(QStringLiteral("COM3")))
             ports.addDevice(QStringLiteral("COM3"));
         DeviceEmulator *device = ports.device(QStringLiteral("COM3"));

@@ -31,13 +31,16 @@ struct Shot {
     std::optional<int> mode;
 };
 
-// A few assignments and a colour, so the screen shows something of each kind.
+// A few assignments and a colour, so the screen shows something of each kind; the status line shows
+// the load's message, in its place or at the foot of the window.
 void furnish(Rp2354Firmware &firmware, const DeviceProfile &profile, std::optional<int> mode)
 {
     firmware.setKey(0, 0, 97, 0, 0, 0);     // a
     firmware.setKey(0, 1, 99, 128, 0, 0);   // L-Ctrl + c
     firmware.setKey(0, 2, 32, 0, 0, 1);     // Macro.1
     firmware.setKey(0, 3, 120, 129, 128, 0);  // L-Ctrl + L-Shift + x
+    firmware.setKey(0, 4, 122, 131, 135, 0);  // R-Command + L-Command + z: too long for a button,
+                                              // which keeps its key in view
     const ChannelRegisterPlan plan = registerPlan(profile);
     const std::pair<const char *, int> values[] = {{"ledR", 100}, {"ledG", 40}, {"ledB", 10}};
     for (const auto &[name, value] : values) {
@@ -67,7 +70,7 @@ bool take(const Shot &s, const QString &folder)
     setDisplayMode(s.displayMode);
     LocaleSettings::instance().setLocale(s.locale);
     EmulatedSerialScope serial(0.05);
-    Rp2354ScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), {1500, 1000});
+    Rp2354ScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), {1200, 720});
     furnish(rig.firmware, *DeviceRegistry::get(s.device), s.mode);
     rig.open();
     if (auto *ostrel = rig.view<OstrelView>())
@@ -119,9 +122,10 @@ int main(int argc, char *argv[])
                     for (int tab = 0; tab <= (tabs ? 1 : 0); ++tab)
                         shots.append({device, direction, mode, locale, tab, std::nullopt});
         if (DeviceRegistry::get(device)->stkFormat) {
-            for (int m = 1; m < 4; ++m)
+            for (int m = 1; m < 4; ++m) {
                 shots.append({device, directionsOf(device).first(), 0, AppLocale::en, 0, m});
-            shots.append({device, directionsOf(device).last(), 1, AppLocale::ja, 0, 3});
+                shots.append({device, directionsOf(device).last(), 1, AppLocale::ja, 0, m});
+            }
         }
     }
     int failures = 0;

@@ -47,12 +47,23 @@ void FilledButton::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, text());
         return;
     }
-    constexpr int padding = 8;
-    const QRect area = rect().adjusted(padding, 0, -padding, 0);
-    if (_elidedFrom != text() || _elidedWidth != area.width()) {
+    painter.drawText(rect().adjusted(textPadding, 0, -textPadding, 0), int(_alignment) | Qt::AlignVCenter, visibleText());
+}
+
+QString FilledButton::visibleText() const
+{
+    if (_alignment == Qt::AlignCenter)
+        return text();
+    const int width = this->width() - 2 * textPadding;
+    if (_elidedFrom != text() || _elidedWidth != width) {
         _elidedFrom = text();
-        _elidedWidth = area.width();
-        _elided = fontMetrics().elidedText(_elidedFrom, Qt::ElideRight, _elidedWidth);
+        _elidedWidth = width;
+        _elided = fitText(_elidedFrom, _elidedWidth);
     }
-    painter.drawText(area, int(_alignment) | Qt::AlignVCenter, _elided);
+    return _elided;
+}
+
+QString FilledButton::fitText(const QString &text, int width) const
+{
+    return fontMetrics().elidedText(text, Qt::ElideRight, width);
 }

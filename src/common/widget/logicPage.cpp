@@ -25,14 +25,14 @@ void LogicPage::setUp(const QString &title, QWidget *body)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
-    _overlay = new OverlayLoading(this);
+    _overlay = new OverlayLoading(body, OverlayLoading::Cover::BelowTitleBar);
 }
 
 QString LogicPage::statusText() const { return _status->text(); }
 
 void LogicPage::showBusy(bool on)
 {
-    if (_overlay->fields().visible != on)
+    if (_overlay && _overlay->fields().visible != on)
         _overlay->setFields(OverlayLoading::Fields{on, std::nullopt, std::nullopt, std::nullopt});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class BaseFrame;
@@ -10,7 +11,8 @@ class StatusLine;
 class TN;
 
 // A page drawn over its widget-free logic: a titled frame around the body the page builds, a
-// status line that shows the logic's messages, and the busy layer. The page draws itself again
+// status line that shows the logic's messages, and the busy layer, which covers the body only: the
+// back button stays usable while the device keeps the page waiting. The page draws itself again
 // whenever its logic changed, after the change's step has returned (so a slider whose send just
 // ended is idle again and follows the value the map holds), and whenever it is shown.
 class LogicPage : public QWidget {
@@ -45,5 +47,5 @@ private:
     QList<TN *> _notes;
     BaseFrame *_frame = nullptr;
     StatusLine *_status;
-    OverlayLoading *_overlay = nullptr;
+    QPointer<OverlayLoading> _overlay;  // goes with the body
 };

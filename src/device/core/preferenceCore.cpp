@@ -76,6 +76,9 @@ QCoro::Task<> PreferenceCore::setKey()
     if (!self)
         co_return;
     int valuesRead = 0;
+    // A setting the device never answered for shows what the map held before (at first the
+    // catalogue's defaults), which the user must not take for the device's value.
+    bool unanswered = false;
     for (const auto &entry : querySlots) {
         const QString name = entry.first;
         const int number = entry.second;
@@ -110,6 +113,8 @@ QCoro::Task<> PreferenceCore::setKey()
             if (!self)
                 co_return;
         }
+        if (answer == noAnswer)
+            unanswered = true;
     }
     if (valuesRead < querySlots.size()) {
         for (int i = 0; i < 10; ++i) {
@@ -119,6 +124,8 @@ QCoro::Task<> PreferenceCore::setKey()
         }
     }
     loading = false;
+    if (unanswered)
+        textUpdate(texts().main2.readError);
     emit changed();
 }
 

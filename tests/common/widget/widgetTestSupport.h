@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 
@@ -14,8 +15,31 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 // Runs the event loop until the condition holds or the time is up; true when it held.
+// Whether the widget is on show and wholly inside the visible part of the scrolling page around it
+// (the viewport of the nearest scroll area): the user sees it without scrolling. The reason when not.
+inline std::string outOfView(const QWidget *widget)
+{
+    if (!widget)
+        return "no such widget";
+    if (!widget->isVisible())
+        return widget->objectName().toStdString() + " is not on show";
+    const QWidget *viewport = nullptr;
+    for (const QWidget *w = widget->parentWidget(); w && !viewport; w = w->parentWidget()) {
+        if (const auto *scroll = qobject_cast<const QScrollArea *>(w))
+            viewport = scroll->viewport();
+    }
+    const QWidget *visible = viewport ? viewport : widget->window();
+    const QRect shown(widget->mapTo(visible, QPoint(0, 0)), widget->size());
+    if (visible->rect().contains(shown))
+        return {};
+    return widget->objectName().toStdString() + " at (" + std::to_string(shown.x()) + ", " + std::to_string(shown.y())
+           + ") " + std::to_string(shown.width()) + " x " + std::to_string(shown.height()) + " outside "
+           + std::to_string(visible->width()) + " x " + std::to_string(visible->height());
+}
+
 inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000)
 {
     QElapsedTimer clock;
