@@ -71,6 +71,7 @@ std::optional<Reply> Rp2354Firmware::handle(const QByteArray &command)
     }
     if (command == "setPreset;") {
         applyPreset();
+        _curChSilent = silentAfterPreset;  // the device restarts, with or without an image
         return Reply{};
     }
     if (command == "complete;" || command == "ledColor;" || command == "eepSave;")
@@ -119,7 +120,6 @@ void Rp2354Firmware::applyPreset()
     for (int key = 0; key < _keyCount; ++key)
         setKey(c, key, at(0, key), orNone(at(1, key)), orNone(at(2, key)), at(3, key) == 1 ? 1 : 0);
     ++_presetsApplied;
-    _curChSilent = silentAfterPreset;
 }
 
 bool isQueryOrTransfer(const QByteArray &command)
