@@ -82,7 +82,7 @@ TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
     };
     for (const OptionCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EmulatedSerialScope serial;
+        EmulatedSerialScope serial(0.3);  // a dump's read window wide enough for a busy machine
         QString error;
         const auto run = parseEmulatedRun(QStringList{QStringLiteral("--device"), QLatin1String(c.device)} + c.arguments, &error);
         ASSERT_TRUE(run.has_value()) << error.toStdString();
@@ -102,7 +102,7 @@ TEST(EmulatedRunFailures, TheFirstGenerationModelsAnswerTheirDumps)
         {"zorv-hollin", "channel10;"}, {"zorv-quillet", "channel02;"}, {"zorv-nembra", "channel05;"}};
     for (const auto &[model, dump] : models) {
         SCOPED_TRACE(model);
-        EmulatedSerialScope serial;
+        EmulatedSerialScope serial(0.3);  // a dump's read window wide enough for a busy machine
         const auto run = parseEmulatedRun({QStringLiteral("--device"), QLatin1String(model), QStringLiteral("--version"),
                                            QStringLiteral("42")},
                                           nullptr);

@@ -18,8 +18,9 @@
 // queries, the channel dump in register order, the closing commands, the "FS:" file store and
 // "setPreset;" applying the uploaded preset image, "chlchgNN;" moving the current channel to NN - 1,
 // the preset preparation "00990;" (counted, stored nowhere), and what the pages ask: the timing
-// queries "valCheckN;" (register N) and the stick commands (stick()). Tests shape its answers and
-// make chosen writes fail. The registers are the device's own store.
+// queries "valCheckN;" (register N; the timing slots start with the model's default values) and the
+// stick commands (stick()). Tests shape its answers and make chosen writes fail. The registers are
+// the device's own store.
 class Rp2354Firmware {
 public:
     Rp2354Firmware(DeviceEmulator &device, const DeviceProfile &profile);

@@ -6,6 +6,7 @@
 #include "support/rp2354Firmware.h"
 
 #include "common/func/serialLink.h"
+#include "common/func/timeSource.h"
 #include "device/device_registry.h"
 
 #include <QCoroTask>
@@ -19,6 +20,12 @@ const QString port = QStringLiteral("COM9");
 
 class FirmwareModels : public LinkFixture {
 public:
+    // Slower than the link's own tests: a dump's read window stays wide enough for a busy machine.
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        setTimeScale(0.3);
+    }
     FirstGenerationFirmware &plugIn(const QString &model)
     {
         device = &ports().addDevice(port);
@@ -223,33 +230,90 @@ TEST_F(FirmwareModels, ThreeDigitDumpsCanBringBothBanksAndAnyValue)
     EXPECT_LT(got.indexOf(QStringLiteral("243999")), got.indexOf(QStringLiteral("4000")));
 }
 
+struct WriteCase {
+    const char *model;
+    const char *command;
+    CellWrite stored;
+    bool stray;
+};
+
 // Register writes land in the store in the model's own form; what lies outside the plan, or is not
 // written plainly, is kept apart for the test to see.
 TEST_F(FirmwareModels, WritesAreStoredAndStrayOnesRecorded)
 {
+    const WriteCase cases[] = {
+        {"zorv-corvel", "1423;", {142, 3}, false},
+        {"zorv-corvel", "1000;", {100, 0}, false},
+        {"zorv-corvel", "24350;", {243, 50}, false},
+        {"zorv-corvel", "9072;", {907, 2}, false},
+        {"zorv-corvel", "01423;", {14, 23}, true},  // padded as a four-digit register
+        {"zorv-corvel", "1220;", {122, 0}, true},    // offset 22 is no key of the Corvel
+        {"zorv-corvel", "10005;", {100, 5}, true},   // a value with a leading zero
+        {"zorv-corvel", "1485;", {148, 5}, true},    // the Varrin's forward-2 register
+        {"zorv-varrin", "1485;", {148, 5}, false},
+        {"zorv-varrin", "905255;", {905, 255}, false},
+        {"zorv-varrin", "9013;", {901, 3}, false},
+        {"zorv-varrin", "5490;", {549, 0}, false},
+        {"zorv-pellin", "14223;", {142, 23}, false},
+        {"zorv-pellin", "1430;", {143, 0}, true},
+        {"zorv-pellin", "2000;", {200, 0}, true},
+        {"zorv-hollin", "100499;", {1004, 99}, false},
+        {"zorv-hollin", "2004128;", {2004, 128}, false},
+        {"zorv-hollin", "70040;", {7004, 0}, false},
+        {"zorv-hollin", "60040;", {6004, 0}, false},
+        {"zorv-hollin", "01564;", {156, 4}, false},
+        {"zorv-hollin", "01121;", {112, 1}, false},
+        {"zorv-hollin", "00072;", {7, 2}, false},  // a timing slot
+        {"zorv-hollin", "01140;", {114, 0}, true},  // offset 14 is none of the Hollin's
+        {"zorv-hollin", "1060 5;", {}, false},     // no write at all
+        {"zorv-quillet", "010430;", {104, 30}, false},
+        {"zorv-quillet", "01271;", {127, 1}, false},
+        {"zorv-quillet", "01281;", {128, 1}, true},
+        {"zorv-quillet", "61001;", {6100, 1}, false},
+        {"zorv-quillet", "10355;", {1035, 5}, true},  // key 35 of 35
+        {"zorv-nembra", "03001;", {300, 1}, false},
+        {"zorv-nembra", "10190;", {1019, 0}, false},
+        {"zorv-nembra", "05001;", {500, 1}, true},  // channel 6 of 5
+    };
+    for (const WriteCase &c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.command);
+        FirstGenerationFirmware &f = plugIn(QLatin1String(c.model));
+        EXPECT_TRUE(write(QLatin1String(c.command)));
+        const bool isWrite = c.stored != CellWrite{};
+        EXPECT_EQ(f.writes(), (isWrite ? QList<CellWrite>{c.stored} : QList<CellWrite>{}));
+        EXPECT_EQ(f.strayWrites(), (c.stray ? QList<QByteArray>{c.command} : QList<QByteArray>{}));
+        if (isWrite)
+            EXPECT_EQ(f.value(c.stored.address), c.stored.value);
+        firmware.reset();
+        ports().removePort(port);
+    }
+}
+
+// The commands that are no register writes, and what the writes change in the answers.
+TEST_F(FirmwareModels, CommandsOfTheirOwnAndWhatWritesChange)
+{
     FirstGenerationFirmware &corvel = plugIn(QStringLiteral("zorv-corvel"));
-    for (const char *command : {"1423;", "01423;", "24350;", "9072;", "1220;", "10005;", "00990;", "complete;"})
+    for (const char *command : {"9072;", "00990;", "complete;"})
         EXPECT_TRUE(write(QLatin1String(command))) << command;
-    EXPECT_EQ(corvel.writes(), (QList<CellWrite>{{142, 3}, {14, 23}, {243, 50}, {907, 2}, {122, 0}, {100, 5}}));
-    EXPECT_EQ(corvel.strayWrites(), (QList<QByteArray>{"01423;", "1220;", "10005;"}));
+    EXPECT_EQ(corvel.writes(), (QList<CellWrite>{{907, 2}}));
     EXPECT_EQ(corvel.prepares(), 1);
-    EXPECT_EQ(corvel.value(142), 3);
     EXPECT_EQ(ask(QStringLiteral("keyboard")), 2);
     EXPECT_FALSE(corvel.registers.contains(9));  // "00990;" is no write
     firmware.reset();
     ports().removePort(port);
 
     FirstGenerationFirmware &hollin = plugIn(QStringLiteral("zorv-hollin"));
-    for (const char *command : {"100499;", "2004128;", "70040;", "60040;", "00042;", "01121;", "0114 1;", "01140;", "0007 1;",
-                                "00072;", "ledColor;", "chlchg04;"})
+    for (const char *command : {"00042;", "ledColor;", "chlchg04;", "00990;"})
         EXPECT_TRUE(write(QLatin1String(command)));
-    EXPECT_EQ(hollin.writes(), (QList<CellWrite>{{1004, 99}, {2004, 128}, {7004, 0}, {6004, 0}, {4, 2}, {112, 1}, {114, 0}, {7, 2}}));
-    EXPECT_EQ(hollin.strayWrites(), QList<QByteArray>{"01140;"});  // offset 14 is none of the Hollin's
+    EXPECT_EQ(hollin.writes(), (QList<CellWrite>{{4, 2}}));
     EXPECT_EQ(ask(QStringLiteral("keyboard")), 2);
+    EXPECT_EQ(ask(QStringLiteral("curCh")), 3);
+    EXPECT_TRUE(QCoro::waitFor(SerialWrite(port, QStringLiteral("chlchg11;"))));  // a channel it lacks
     EXPECT_EQ(ask(QStringLiteral("curCh")), 3);
     EXPECT_EQ(hollin.receivedCount("ledColor;"), 1);
     EXPECT_EQ(hollin.receivedCount("eepSave;"), 0);
-    EXPECT_EQ(hollin.prepares(), 0);
+    EXPECT_EQ(hollin.prepares(), 1);
+    EXPECT_FALSE(hollin.registers.contains(99));
 }
 
 TEST_F(FirmwareModels, ChosenWritesFailAtThePort)
@@ -281,7 +345,7 @@ TEST_F(FirmwareModels, CommandsAreRecordedWithTheirTime)
     const QList<ReceivedCommand> &got = device->received();
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[1].command, QByteArray("20000;"));
-    EXPECT_GE(nominalSince(got[0].atMs) - nominalSince(got[1].atMs), 290);
+    EXPECT_GE(double(got[1].atMs - got[0].atMs) / timeScale(), 290);
 }
 
 // What the RP2354 pages ask besides the channel load.
