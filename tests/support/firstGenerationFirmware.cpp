@@ -4,6 +4,7 @@
 #include "device/device_registry.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -45,7 +46,7 @@ QList<int> pageRegisters(const QString &name)
     const DeviceProfile *profile = DeviceRegistry::get(name);
     if (!profile)
         return regs;
-    for (const auto &[name, slot] : profile->preferenceSlots)
+    for (const auto &[setting, slot] : profile->preferenceSlots)
         regs.append(slot);
     for (int base : profile->macroSlots)
         regs += registerRange(base, base + 49);
@@ -85,6 +86,13 @@ const Model *modelNamed(const QString &name)
     return nullptr;
 }
 
+const Model &modelOf(const QString &name)
+{
+    if (const Model *model = modelNamed(name))
+        return *model;
+    throw std::invalid_argument("no first-generation model " + name.toStdString());
+}
+
 // The plain form of a write: no leading zero in the value (a lone 0 aside).
 bool plainValue(const QByteArray &value) { return value.size() == 1 || value.front() != '0'; }
 
@@ -93,10 +101,14 @@ bool plainValue(const QByteArray &value) { return value.size() == 1 || value.fro
 bool FirstGenerationFirmware::covers(const QString &deviceName) { return modelNamed(deviceName) != nullptr; }
 
 FirstGenerationFirmware::FirstGenerationFirmware(DeviceEmulator &device, const QString &deviceName)
-    : registers(device.registers), _device(device), _model(*modelNamed(deviceName)), _failures(device)
+    : registers(device.registers), _device(device), _model(modelOf(deviceName)), _failures(device),
+      _self(std::make_shared<FirstGenerationFirmware *>(this))
 {
     device.addressDigits = fourDigit() ? 4 : 3;
-    device.addHandler([this](const QByteArray &command) { return handle(command); });
+    device.addHandler([self = std::weak_ptr<FirstGenerationFirmware *>(_self)](const QByteArray &command) -> std::optional<Reply> {
+        const auto firmware = self.lock();
+        return firmware ? (*firmware)->handle(command) : std::nullopt;
+    });
     // Out of the box.
     const QList<std::pair<int, int>> outOfTheBox{{43, 4}, {44, 4}, {45, 4}, {46, 4}, {96, 255}, {97, 50}};
     for (int c = 0; c < channelCount() && !fourDigit(); ++c)
@@ -111,6 +123,8 @@ FirstGenerationFirmware::FirstGenerationFirmware(DeviceEmulator &device, const Q
     if (fourDigit())
         registers.insert(releaseWaitRegister, 50);
 }
+
+FirstGenerationFirmware::~FirstGenerationFirmware() = default;
 
 bool FirstGenerationFirmware::fourDigit() const { return _model.fourDigit; }
 int FirstGenerationFirmware::keyCount() const { return _model.keyCount; }

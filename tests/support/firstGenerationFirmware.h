@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The firmware of a first-generation model behind an emulated port, one class for the six models,
@@ -49,8 +50,13 @@
 // sends them as they stand.
 class FirstGenerationFirmware {
 public:
-    // The model by its device name; covers() tells whether it is one of the six.
+    // The model by its device name, one of the six (covers() tells; another name throws
+    // std::invalid_argument). It answers on the device from now on; a firmware that is gone leaves
+    // the device to its other handlers.
     FirstGenerationFirmware(DeviceEmulator &device, const QString &deviceName);
+    ~FirstGenerationFirmware();
+    FirstGenerationFirmware(const FirstGenerationFirmware &) = delete;
+    FirstGenerationFirmware &operator=(const FirstGenerationFirmware &) = delete;
     static bool covers(const QString &deviceName);
 
     // How the next dumps are sent (see DumpShape), and the orders a dump can break.
@@ -120,4 +126,5 @@ private:
     QList<QByteArray> _stray;
     int _prepares = 0;
     int _shownChannel = 0;
+    std::shared_ptr<FirstGenerationFirmware *> _self;  // the device's handler reaches this firmware through it
 };

@@ -2,11 +2,11 @@
 
 WriteFailures::WriteFailures(DeviceEmulator &device)
 {
-    device.refuseWrite = [this](const QByteArray &bytes) {
-        for (auto &[picks, times] : _failures) {
+    device.refuseWrite = [state = _state](const QByteArray &bytes) {
+        for (auto &[picks, times] : state->failures) {
             if (times > 0 && picks(bytes)) {
                 --times;
-                _refused.append(bytes);
+                state->refused.append(bytes);
                 return true;
             }
         }
@@ -21,5 +21,5 @@ void WriteFailures::failWrites(const QByteArray &prefix, int times)
 
 void WriteFailures::failWritesWhere(std::function<bool(const QByteArray &bytes)> picks, int times)
 {
-    _failures.append({std::move(picks), times});
+    _state->failures.append({std::move(picks), times});
 }
