@@ -53,6 +53,8 @@ public:
     int shownChannel() const { return _shownChannel; }
     int presetsApplied() const { return _presetsApplied; }
     FileStoreEmulator &files() { return _files; }
+    // The stick commands' answers: this firmware's own (a second StickFirmware on the device would
+    // never be asked).
     StickFirmware &stick() { return _stick; }
     int prepares() const { return _prepares; }
 
