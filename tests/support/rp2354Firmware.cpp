@@ -110,6 +110,8 @@ Reply Rp2354Firmware::dumpReply(int channel) const
     QStringList lines = dumpLines(channel);
     if (dump.strayLines)
         lines = dumpLines((channel + 1) % _channelCount) + lines;
+    if (dump.cutAfterLines > 0)
+        lines = lines.mid(0, dump.cutAfterLines);
     for (int i = int(dump.garbage.size()) - 1; i >= 0; --i)
         lines.insert(lines.size() / 2, QString::fromLatin1(dump.garbage.at(i)));
     QByteArray all;

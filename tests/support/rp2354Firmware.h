@@ -27,6 +27,7 @@ public:
         int delayMs = 0;            // before the first block (late delivery)
         bool silent = false;        // no dump at all
         bool strayLines = false;    // the next channel's lines come first
+        int cutAfterLines = 0;      // the dump stops after this many lines; 0 sends it whole
         QList<QByteArray> garbage;  // lines put in the middle of the dump
     };
 

@@ -59,10 +59,12 @@ void ChannelDumpDecoder::line(const QString &text)
 void ChannelDumpDecoder::applyKeys(KeyMap &keys, const QStringList &keyNames, const QStringList &keyList,
                                    const QList<int> &keyCodeExt) const
 {
-    for (auto it = _keys.constBegin(); it != _keys.constEnd(); ++it) {
-        if (it.key() >= keyNames.size())
-            continue;
-        const QString &name = keyNames.at(it.key());
-        keys.insert(name, keyStringFromRegisters(keys.value(name), it.value(), keyList, keyCodeExt));
+    if (!hasKeyLines())
+        return;
+    for (int key = 0; key < qMin(int(keyNames.size()), _keyCount); ++key) {
+        const auto registers = _keys.constFind(key);
+        const bool brought = registers != _keys.constEnd() && registers->code;
+        keys.insert(keyNames.at(key),
+                    brought ? keyStringFromRegisters(QString(), *registers, keyList, keyCodeExt) : QString());
     }
 }

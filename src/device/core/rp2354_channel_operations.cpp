@@ -2,6 +2,7 @@
 
 #include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 #include "device/core/channel_commands.h"
@@ -46,37 +47,70 @@ void chooseLayout(Rp2354Session &s)
     s.state.keyList = *keyNamesForLayout(KeySet::Extended, s.layout);
 }
 
+// The values a dump brought, applied to the state when it brought key lines; otherwise nothing of
+// it shows and the selection goes back to the channel on screen. The dump was read for its channel
+// alone, so a load that a newer one follows still shows the truth under its channel's number.
+void applyLoad(Rp2354Session &s, const ChannelDumpDecoder &decoder, int shownChannel, bool wasRead)
+{
+    Rp2354SettingsState &st = s.state;
+    s.readFailed = !decoder.hasKeyLines();
+    if (s.readFailed) {
+        st.params.insert(QStringLiteral("channel"), shownChannel);
+        st.channelRead = wasRead;
+        return;
+    }
+    for (const auto &[name, value] : decoder.params())
+        st.params.insert(name, value);
+    decoder.applyKeys(st.keys, s.profile().keyNames, st.keyList, st.keyCodeExt);
+    st.channelRead = true;
+}
+
 }  // namespace
 
-QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
+QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
+                                    LoadKind kind)
 {
-    const quint64 load = ++s->newestLoad;
-    BusyScope busy(s);
-    OperationQueue::Turn turn = co_await s->queue.turn();
-    if (load != s->newestLoad)
-        co_return;  // a newer load took this one's place while it waited
-
     Rp2354SettingsState &st = s->state;
+    const int shownChannel = s->channel();
+    const bool wasRead = st.channelRead;
     st.params.insert(QStringLiteral("channel"), channel);
     st.channelRead = false;
     s->redraw();
     const std::shared_ptr<SerialPort> port = lookupPort(st.address);
-    for (const char *name : {"version", "releaseWait", "keyboard"})
-        co_await askParameter(s, port, QString::fromLatin1(name));
-    chooseLayout(*s);
+    if (kind != LoadKind::KeysReadBack) {
+        for (const char *name : {"version", "releaseWait", "keyboard"})
+            co_await askParameter(s, port, QString::fromLatin1(name));
+        chooseLayout(*s);
+    }
 
     ChannelDumpDecoder decoder = ChannelDumpDecoder::forProfile(s->profile(), channel);
-    co_await deviceDataFetch(port, channelRequest(channel), [&decoder](const QString &block) { decoder.feed(block); });
-    decoder.finish();
-    if (load == s->newestLoad) {
-        for (const auto &[name, value] : decoder.params())
-            st.params.insert(name, value);
-        decoder.applyKeys(st.keys, s->profile().keyNames, st.keyList, st.keyCodeExt);
-        st.channelRead = decoder.hasKeyLines();
-        textUpdate(s, st.channelRead ? texts().main2.keyUpdated : texts().main2.readError);
-        s->redraw();
-    }
+    bool read = false;
+    // Shown as soon as the read window has ended; the port's rest after it and the tail below
+    // still hold the turn, so a command started meanwhile waits, but the page is usable again.
+    co_await deviceDataFetch(
+        port, channelRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
+        [&] {
+            decoder.finish();
+            read = decoder.hasKeyLines();
+            applyLoad(*s, decoder, shownChannel, wasRead);
+            if (kind == LoadKind::Announced && load == s->newestLoad)
+                textUpdate(s, read ? texts().main2.keyUpdated : texts().main2.readError);
+            if (busy)
+                busy->reset();
+            s->redraw();
+        });
     co_await linkDelay(loadTailMs);
+    co_return read;
+}
+
+QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
+{
+    const quint64 load = ++s->newestLoad;
+    auto busy = std::make_unique<BusyScope>(s);
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    if (load != s->newestLoad)
+        co_return;  // a newer load took this one's place while it waited
+    co_await loadChannelInTurn(s, load, channel, &busy, LoadKind::Announced);
 }
 
 QCoro::Task<> firstChannel(Rp2354SessionPtr s)
@@ -86,8 +120,7 @@ QCoro::Task<> firstChannel(Rp2354SessionPtr s)
     const int answer = co_await paramUpdate(lookupPort(s->state.address), QStringLiteral("curCh"));
     // Only a channel of the model: -1 would name registers of no channel.
     const int channel = answer >= 0 && answer < s->profile().channelCount ? answer : 0;
-    s->state.params.insert(QStringLiteral("channel"), channel);
-    loadChannel(s, channel);  // queued behind this step, which holds the turn until it returns
+    startWithoutWaiting(loadChannel(s, channel));  // queued behind this step, which holds the turn until it returns
 }
 
 namespace {
@@ -119,17 +152,33 @@ QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyStri
 
 }  // namespace
 
+// After a key write that failed part-way the device holds a mix of the old and the new key: the
+// channel is read back so every button shows what the device holds. The write error stays the
+// message; when the read-back fails too, the shown keys are no longer the device's and Save is
+// refused until a load succeeds.
+QCoro::Task<> readKeysBack(Rp2354SessionPtr s, std::unique_ptr<BusyScope> *busy)
+{
+    const bool read = co_await loadChannelInTurn(s, s->newestLoad, s->channel(), busy, LoadKind::KeysReadBack);
+    if (!read) {
+        s->state.channelRead = false;
+        s->readFailed = true;
+        s->redraw();
+    }
+}
+
 QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString, bool fromButton)
 {
-    std::optional<BusyScope> busy;
+    std::unique_ptr<BusyScope> busy;
     if (fromButton)
-        busy.emplace(s);
+        busy = std::make_unique<BusyScope>(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (!s->state.profile)
         co_return;
     const KeyWrite result = co_await writeKey(s, name, keyString);
     if (fromButton && result != KeyWrite::NotSent)
         co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    if (result == KeyWrite::Failed)
+        co_await readKeysBack(s, &busy);
     s->redraw();
 }
 
@@ -139,13 +188,17 @@ QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
         co_return;
     if (co_await s->askQuestion(texts().dialogDelete) != std::optional<bool>(true))
         co_return;
-    BusyScope busy(s);
+    auto busy = std::make_unique<BusyScope>(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
     // Stops at the first key that was not written: on a dead port every further key would cost
     // seconds of retries.
-    for (const QString &name : s->profile().keyNames)
-        if (co_await writeKey(s, name, QString()) != KeyWrite::Done)
+    for (const QString &name : s->profile().keyNames) {
+        const KeyWrite result = co_await writeKey(s, name, QString());
+        if (result == KeyWrite::Failed)
+            co_await readKeysBack(s, &busy);
+        if (result != KeyWrite::Done)
             break;
+    }
 }
 
 // A parameter whose value is the label's position in its list, closed by "complete;". Nothing is
@@ -228,7 +281,7 @@ QCoro::Task<> writeKeyboard(Rp2354SessionPtr s, QString layoutName)
     // The layout is in the device even when it did not take the save request: read it back.
     if (!co_await writeChecked(s, QStringLiteral("eepSave;")))
         textUpdate(s, texts().main2.writeError);
-    loadChannel(s, s->channel());
+    startWithoutWaiting(loadChannel(s, s->channel()));
     s->redraw();
 }
 

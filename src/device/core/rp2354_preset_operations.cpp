@@ -1,5 +1,6 @@
 #include "device/core/rp2354_preset_operations.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/fileUpload.h"
 #include "common/func/listSelection.h"
 #include "common/func/serialLink.h"
@@ -150,7 +151,7 @@ QCoro::Task<> loadPreset(Rp2354SessionPtr s)
         co_return;
     }
     co_await waitDeviceReady(s);
-    loadChannel(s, s->channel());
+    startWithoutWaiting(loadChannel(s, s->channel()));
     textUpdate(s, texts().main2.presetLoaded);
 }
 

@@ -21,6 +21,9 @@ struct Rp2354Session {
     Rp2354SettingMixin::QuestionDialog askQuestion;
     int busy = 0;               // operations that hold the busy overlay
     quint64 newestLoad = 0;     // the load asked for last; older loads apply nothing
+    // The last load of the shown channel failed: the read error comes back whenever the status line
+    // would clear, until a load succeeds.
+    bool readFailed = false;
     int layout = 1;             // the layout chosen by the last load; qwerty-jis at first
     std::map<QString, int> ledBeforeDrag;
 
@@ -38,8 +41,9 @@ struct Rp2354Session {
 
 using Rp2354SessionPtr = std::shared_ptr<Rp2354Session>;
 
-// Shows a message in the status line, which clears itself 5 s later; no clearing is cancelled, so
-// an earlier message's clearing may take a later message with it. Nothing once the screen is gone.
+// Shows a message in the status line, which clears itself 5 s later (back to the read error while
+// the shown channel's read failed); no clearing is cancelled, so an earlier message's clearing may
+// take a later message with it. Nothing once the screen is gone.
 void textUpdate(const Rp2354SessionPtr &s, const QString &text);
 
 // Holds the busy overlay for the life of an operation that shows it.

@@ -2,6 +2,7 @@
 
 #include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
 #include "device/core/rp2354_channel_operations.h"
 #include "device/core/rp2354_preset_operations.h"
@@ -46,8 +47,8 @@ void Rp2354SettingMixin::initSetting()
     st.params = st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
     st.keyList = arrayKeyQwertyJisExt();
-    loadFiles();
-    initialChannelTarget();
+    startWithoutWaiting(loadFiles());
+    startWithoutWaiting(initialChannelTarget());
 }
 
 QCoro::Task<> Rp2354SettingMixin::initialChannelTarget()
