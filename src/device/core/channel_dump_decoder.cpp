@@ -59,12 +59,6 @@ void ChannelDumpDecoder::line(const QString &text)
 void ChannelDumpDecoder::applyKeys(KeyMap &keys, const QStringList &keyNames, const QStringList &keyList,
                                    const QList<int> &keyCodeExt) const
 {
-    if (!hasKeyLines())
-        return;
-    for (int key = 0; key < qMin(int(keyNames.size()), _keyCount); ++key) {
-        const auto registers = _keys.constFind(key);
-        const bool brought = registers != _keys.constEnd() && registers->code;
-        keys.insert(keyNames.at(key),
-                    brought ? keyStringFromRegisters(QString(), *registers, keyList, keyCodeExt) : QString());
-    }
+    if (hasKeyLines())
+        rebuildKeys(keys, keyNames.mid(0, _keyCount), _keys, keyList, keyCodeExt);
 }

@@ -15,19 +15,16 @@
 
 namespace {
 
-constexpr int queryTries = 5;
-constexpr int queryPauseMs = 50;
-constexpr int loadTailMs = 100;
-
-// One query of a load, tried up to five times; a query the device never answers keeps the value it
-// had.
+// One query of a load, tried as often as the model says; a query the device never answers keeps
+// the value it had.
 QCoro::Task<> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port, QString name)
 {
-    for (int attempt = 0; attempt < queryTries; ++attempt) {
+    const ScreenDescription &d = *s->description;
+    for (int attempt = 0; attempt < d.queryTries; ++attempt) {
         const int answer = co_await paramUpdate(port, name);
         if (answer != noAnswer)
             s->state.params.insert(name, answer);
-        co_await linkDelay(queryPauseMs);
+        co_await linkDelay(d.queryPauseMs);
         if (answer != noAnswer)
             co_return;
     }
@@ -77,9 +74,11 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
     st.channelRead = false;
     s->redraw();
     const std::shared_ptr<SerialPort> port = lookupPort(st.address);
+    const ScreenDescription &d = *s->description;
     if (kind != LoadKind::KeysReadBack) {
-        for (const char *name : {"version", "releaseWait", "keyboard"})
-            co_await askParameter(s, port, QString::fromLatin1(name));
+        for (const LoadQuery &query : d.queries)
+            if (!query.when || query.when(st.params))
+                co_await askParameter(s, port, query.name);
         chooseLayout(*s);
     }
 
@@ -88,7 +87,7 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
     // Shown as soon as the read window has ended; the port's rest after it and the tail below
     // still hold the turn, so a command started meanwhile waits, but the page is usable again.
     co_await deviceDataFetch(
-        port, channelRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
+        port, d.plan->dumpRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
         [&] {
             decoder.finish();
             read = decoder.hasKeyLines();
@@ -99,7 +98,7 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
                 busy->reset();
             s->redraw();
         });
-    co_await linkDelay(loadTailMs);
+    co_await linkDelay(d.waitAfterDumpMs);
     co_return read;
 }
 
@@ -134,12 +133,13 @@ QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyStri
     Rp2354SettingsState &st = s->state;
     const int key = int(s->profile().keyNames.indexOf(name));
     const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
-    if (key < 0 || !codes) {
+    const QStringList writes = key >= 0 && codes ? s->description->plan->keyWrites(s->channel(), key, *codes) : QStringList();
+    if (writes.isEmpty()) {
         textUpdate(s, texts().main2.writeError);
         co_return KeyWrite::NotSent;
     }
     bool all = true;
-    for (const QString &command : keyRegisterWrites(s->plan(), s->channel(), key, *codes)) {
+    for (const QString &command : writes) {
         if (!co_await writeChecked(s, command)) {
             all = false;
             textUpdate(s, texts().main2.writeError);
@@ -209,12 +209,12 @@ QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels,
     if (!s->state.profile)
         co_return;
     const int value = int(labels.indexOf(label));
-    const std::optional<int> offset = parameterOffset(s->profile(), param);
-    if (value < 0 || !offset) {
+    const std::optional<QString> command = parameterCommand(*s->description, s->channel(), param, value);
+    if (!command) {
         textUpdate(s, texts().main2.writeError);
         co_return;
     }
-    if (!co_await writeChecked(s, parameterWrite(s->plan(), s->channel(), *offset, value))) {
+    if (!co_await writeChecked(s, *command)) {
         textUpdate(s, texts().main2.writeError);
         co_return;
     }
@@ -248,8 +248,8 @@ QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value)
     s->redraw();
 
     OperationQueue::Turn turn = co_await s->queue.turn();
-    const std::optional<int> offset = parameterOffset(s->profile(), component);
-    if (offset && co_await writeChecked(s, parameterWrite(s->plan(), s->channel(), *offset, rounded))) {
+    const std::optional<QString> command = parameterCommand(*s->description, s->channel(), component, rounded);
+    if (command && co_await writeChecked(s, *command)) {
         co_await writeChecked(s, QStringLiteral("ledColor;"));
     } else {
         if (s->state.params.value(component) == rounded)
@@ -272,14 +272,16 @@ QCoro::Task<> writeKeyboard(Rp2354SessionPtr s, QString layoutName)
     }
     const int old = s->state.params.value(keyboard);
     s->state.params.insert(keyboard, layout);
-    if (!co_await writeChecked(s, keyboardLayoutWrite(layout))) {
+    const ScreenDescription &d = *s->description;
+    const std::optional<QString> command = d.plan->globalWrite(d.keyboardRegister, layout);
+    if (!command || !co_await writeChecked(s, *command)) {
         s->state.params.insert(keyboard, old);
         textUpdate(s, texts().main2.writeError);
         s->redraw();
         co_return;
     }
     // The layout is in the device even when it did not take the save request: read it back.
-    if (!co_await writeChecked(s, QStringLiteral("eepSave;")))
+    if (d.saveAfterKeyboard && !co_await writeChecked(s, QStringLiteral("eepSave;")))
         textUpdate(s, texts().main2.writeError);
     startWithoutWaiting(loadChannel(s, s->channel()));
     s->redraw();

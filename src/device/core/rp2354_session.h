@@ -5,6 +5,7 @@
 
 #include "common/func/operationQueue.h"
 #include "device/core/rp2354_setting_logic.h"
+#include "device/core/screen_description.h"
 #include "device/device_profile_registers.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@
 // Everything an operation needs, shared with its steps so they can outlive the screen.
 struct Rp2354Session {
     Rp2354SettingsState state;
+    const ScreenDescription *description = nullptr;  // the model's, set with the profile
     OperationQueue queue;
     QPointer<Rp2354SettingMixin> view;  // null once the screen is gone
     Rp2354SettingMixin::TextDialog askText;

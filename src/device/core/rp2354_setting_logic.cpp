@@ -41,8 +41,11 @@ void Rp2354SettingMixin::initSetting()
     if (st.profile)
         return;
     st.profile = DeviceRegistry::get(st.deviceName.toLower());
-    if (!st.profile)
-        return;  // the screens are built only for catalogue names; nothing to drive otherwise
+    _session->description = screenDescription(st.deviceName);
+    if (!st.profile || !_session->description) {
+        st.profile = nullptr;
+        return;
+    }  // the screens are built only for catalogue names; nothing to drive otherwise
     st.keys = st.profile->defaultKeys;
     st.params = st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
