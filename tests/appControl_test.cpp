@@ -344,7 +344,7 @@ TEST_F(MainWindowStartTest, TheEmulatedRunOpensTheSettingPageOfADeviceWithoutACa
     ASSERT_TRUE(run.has_value()) << error.toStdString();
     const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
     ASSERT_EQ(firmware.size(), 1u);
-    firmware.front()->setKey(0, 0, 97, 0, 0, 0);
+    firmware.front().rp2354->setKey(0, 0, 97, 0, 0, 0);
 
     window.reset(startMainWindow());
     ASSERT_TRUE(QCoro::waitFor(openSettingPage(window.get(), *run, 30000)));

@@ -1,5 +1,6 @@
 #include "device/view.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
 #include "common/theme/appFonts.h"
 #include "device/core/key_layout_picture.h"
@@ -7,6 +8,7 @@
 #include "platform/core/secondWindow.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 
 DeviceView::DeviceView(const QString &deviceName, const QString &direction, QWidget *parent)
@@ -108,11 +110,23 @@ void DeviceView::mouseReleaseEvent(QMouseEvent *event)
         _openImageWindow();
 }
 
+namespace {
+
+// The window's process may end at once (it cannot come up): that is a failed start too, known only
+// a moment later, when the view may be gone.
+QCoro::Task<> openWindowOrDialog(QPointer<DeviceView> view, QString argumentText, QString title, QString viewPath)
+{
+    const bool opened = co_await openSecondWindow(argumentText);
+    if (opened)
+        co_return;
+    if (view && view->isVisible())
+        openImageDialog(view, title, viewPath);
+}
+
+}  // namespace
+
 void DeviceView::_openImageWindow()
 {
-    const QString title = imageWindowTitle(deviceName, direction);
-    if (openSecondWindow(imageWindowArgumentText(viewPath, deviceName, direction)))
-        return;
-    if (isVisible())
-        openImageDialog(this, title, viewPath);
+    startWithoutWaiting(openWindowOrDialog(this, imageWindowArgumentText(viewPath, deviceName, direction),
+                                           imageWindowTitle(deviceName, direction), viewPath));
 }

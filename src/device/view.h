@@ -8,7 +8,7 @@
 // direction, fitted into a 300 x 250 area (or the box a screen fixes for it), with a "Click" badge
 // while the pointer is over it. A click opens
 // the picture in a window of its own (one more window per click), or, when that window cannot be
-// started, in a dialog over the screen.
+// started or its process ends at once with a failure, in a dialog over the screen.
 class DeviceView : public QWidget {
     Q_OBJECT
 public:

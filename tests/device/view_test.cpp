@@ -1,5 +1,6 @@
 #include "device/view.h"
 
+#include "common/func/timeSource.h"
 #include "common/widget/iconButton.h"
 #include "common/widget/modalPanel.h"
 #include "common/widget/tn.h"
@@ -27,9 +28,12 @@ protected:
     void SetUp() override
     {
         window = shownWindow({900, 700});
-        _previous = setProcessStarter([this](const QString &program, const QStringList &arguments) {
+        _previous = setProcessStarter([this](const QString &program, const QStringList &arguments) -> QCoro::Task<bool> {
             starts.append({program, arguments});
-            return succeed;
+            const bool result = succeed;
+            if (endsAfterMs > 0)
+                co_await linkDelay(endsAfterMs);  // the process came up and ended: a moment later
+            co_return result;
         });
     }
     void TearDown() override { setProcessStarter(_previous); }
@@ -46,6 +50,7 @@ protected:
     std::unique_ptr<QWidget> window;
     QList<Start> starts;
     bool succeed = true;
+    int endsAfterMs = 0;
 
 private:
     ProcessStarter _previous;
@@ -169,6 +174,26 @@ TEST_F(DeviceViewTest, AWindowThatCannotStartGivesTheDialogWithThePictureAndItsC
         EXPECT_TRUE(waitUntil([&] { return dialog() == nullptr; }));
         delete view;
     }
+    EXPECT_EQ(starts.size(), 2);
+}
+
+// A window whose process ends at once with a failure is a failed start, known a moment after the
+// click; a view gone by then gets nothing.
+TEST_F(DeviceViewTest, AWindowThatEndsAtOnceWithAFailureGivesTheDialogToo)
+{
+    succeed = false;
+    endsAfterMs = 100;
+    DeviceView *view = shownView(QStringLiteral("zorv-hollin"), QStringLiteral("std"));
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+    QTest::mouseClick(dialog()->findChild<IconButton *>(QStringLiteral("imageCloseButton")), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return dialog() == nullptr; }));
+
+    QTest::mouseClick(view, Qt::LeftButton);
+    delete view;
+    QTest::qWait(300);
+    EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(starts.size(), 2);
 }
 

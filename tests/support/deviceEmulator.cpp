@@ -2,6 +2,13 @@
 
 #include "common/func/timeSource.h"
 
+#include <algorithm>
+
+bool allDigits(const QByteArray &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void DeviceOutput::push(const QByteArray &bytes)
 {
     {
@@ -252,12 +259,12 @@ Reply DeviceEmulator::builtInReply(const QByteArray &command)
             currentChannel = channel;
         return {};
     }
+    // The preset preparation, a command of its own that only shares a register write's form.
+    if (command == "00990;")
+        return {};
     // A register write: the address digits directly followed by the value.
     const QByteArray body = command.chopped(1);
-    bool allDigits = body.size() > addressDigits;
-    for (char c : body)
-        allDigits = allDigits && c >= '0' && c <= '9';
-    if (allDigits) {
+    if (body.size() > addressDigits && allDigits(body)) {
         const CellWrite write{body.left(addressDigits).toInt(), body.mid(addressDigits).toInt()};
         registers.insert(write.address, write.value);
         cellWrites.append(write);

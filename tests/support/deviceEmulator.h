@@ -25,6 +25,9 @@ struct ReplyChunk {
 };
 using Reply = QList<ReplyChunk>;
 
+// A text of decimal digits only, and at least one: the form of a register write's body.
+bool allDigits(const QByteArray &text);
+
 // One register (cell) write as the device stored it.
 struct CellWrite {
     int address = 0;

@@ -11,6 +11,7 @@
 #include "support/rp2354Firmware.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,56 @@ bool readInt(const QString &text, int &into)
     if (ok)
         into = value;
     return ok;
+}
+
+bool readCount(const QString &text, int &into)
+{
+    int value = 0;
+    if (!readInt(text, value) || value < 0)
+        return false;
+    into = value;
+    return true;
+}
+
+// "TEXT,N": a text (that may hold commas itself) and a count after the last comma.
+bool readTextAndCount(const QString &text, QByteArray &what, int &count)
+{
+    const qsizetype comma = text.lastIndexOf(u',');
+    if (comma <= 0 || !readCount(text.mid(comma + 1), count))
+        return false;
+    what = text.left(comma).toLatin1();
+    return true;
+}
+
+bool addFailedWrite(EmulatedFailures &f, const QString &value)
+{
+    std::pair<QByteArray, int> failure;
+    if (!readTextAndCount(value, failure.first, failure.second))
+        return false;
+    f.failedWrites.append(failure);
+    return true;
+}
+
+bool addSilence(EmulatedFailures &f, const QString &value)
+{
+    QByteArray command;
+    int count = 0;
+    if (!readTextAndCount(value, command, count))
+        return false;
+    f.silences.insert(command, count);
+    return true;
+}
+
+// "REG=VALUE".
+bool addRegister(EmulatedFailures &f, const QString &value)
+{
+    const QStringList parts = value.split(u'=');
+    int reg = 0;
+    int content = 0;
+    if (parts.size() != 2 || !readCount(parts[0], reg) || !readInt(parts[1], content))
+        return false;
+    f.registers.insert(reg, content);
+    return true;
 }
 
 }  // namespace
@@ -38,6 +89,15 @@ QString emulatedRunUsage()
         "    --description D   the port's description\n"
         "    --version N       the firmware version it answers (default 100)\n"
         "    --direction N     its answer to \"direction;\" (default 0)\n"
+        "   failures of the device (the ten models with a firmware model):\n"
+        "    --fail-write PREFIX,N    the next N writes starting with PREFIX fail (the link tries five times)\n"
+        "    --silence COMMAND,N      COMMAND (such as curCh; or read100;) goes unanswered N times\n"
+        "    --dump-block BYTES       sends dumps in blocks of BYTES bytes\n"
+        "    --dump-gap MS            waits MS milliseconds between dump blocks\n"
+        "    --dump-delay MS          sends a dump MS milliseconds late\n"
+        "    --silent-dump            answers no dump request\n"
+        "    --silent-after-preset N  leaves \"curCh;\" unanswered N times after \"setPreset;\" (RP2354 models)\n"
+        "    --register REG=VALUE     starts with VALUE in register REG (repeatable)\n"
         "  --site URL          the maker's web site (default: an address where nothing answers)\n"
         "  --screenshot FILE   saves the window as FILE once every card has finished identifying, then quits\n"
         "  --settle MS         with --screenshot: waits MS milliseconds instead\n"
@@ -58,6 +118,14 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
         {QStringLiteral("--description"), [](EmulatedDeviceChoice &d, const QString &v) { d.description = v; return true; }},
         {QStringLiteral("--version"), [](EmulatedDeviceChoice &d, const QString &v) { return readInt(v, d.version); }},
         {QStringLiteral("--direction"), [](EmulatedDeviceChoice &d, const QString &v) { return readInt(v, d.direction); }},
+        {QStringLiteral("--fail-write"), [](EmulatedDeviceChoice &d, const QString &v) { return addFailedWrite(d.failures, v); }},
+        {QStringLiteral("--silence"), [](EmulatedDeviceChoice &d, const QString &v) { return addSilence(d.failures, v); }},
+        {QStringLiteral("--dump-block"), [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.dumpBlockSize); }},
+        {QStringLiteral("--dump-gap"), [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.dumpBlockGapMs); }},
+        {QStringLiteral("--dump-delay"), [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.dumpDelayMs); }},
+        {QStringLiteral("--silent-after-preset"),
+         [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.silentAfterPreset); }},
+        {QStringLiteral("--register"), [](EmulatedDeviceChoice &d, const QString &v) { return addRegister(d.failures, v); }},
     };
     const auto fail = [error](const QString &why) {
         if (error)
@@ -68,6 +136,12 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
         const QString &option = arguments[i];
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             options.help = true;
+            continue;
+        }
+        if (option == QLatin1String("--silent-dump")) {
+            if (options.devices.isEmpty())
+                return fail(option + QStringLiteral(" comes before any --device"));
+            options.devices.last().failures.silentDump = true;
             continue;
         }
         if (i + 1 >= arguments.size())
@@ -81,7 +155,7 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             if (options.devices.isEmpty())
                 return fail(option + QStringLiteral(" comes before any --device"));
             if (!deviceOptions[option](options.devices.last(), value))
-                return fail(option + QStringLiteral(" needs a number, not ") + value);
+                return fail(option + QStringLiteral(" cannot take ") + value);
         } else if (option == QLatin1String("--site")) {
             options.site = value;
         } else if (option == QLatin1String("--open")) {
@@ -120,10 +194,29 @@ QString portOf(const EmulatedDeviceChoice &choice, int &next)
 
 }  // namespace
 
-std::vector<std::unique_ptr<Rp2354Firmware>> plugInEmulatedDevices(EmulatedSerialBackend &backend,
-                                                                   const QList<EmulatedDeviceChoice> &devices)
+namespace {
+
+// The failures both firmware models take alike.
+template <typename Firmware>
+void applyFailures(Firmware &firmware, const EmulatedFailures &failures)
 {
-    std::vector<std::unique_ptr<Rp2354Firmware>> firmware;
+    for (const auto &[prefix, times] : failures.failedWrites)
+        firmware.failWrites(prefix, times);
+    for (auto it = failures.silences.begin(); it != failures.silences.end(); ++it)
+        firmware.silences.insert(it.key(), it.value());
+    firmware.dump.blockSize = failures.dumpBlockSize;
+    firmware.dump.blockGapMs = failures.dumpBlockGapMs;
+    firmware.dump.delayMs = failures.dumpDelayMs;
+    firmware.dump.silent = failures.silentDump;
+    for (auto it = failures.registers.begin(); it != failures.registers.end(); ++it)
+        firmware.registers.insert(it.key(), it.value());
+}
+
+}  // namespace
+
+std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices)
+{
+    std::vector<EmulatedFirmware> firmware;
     int next = 0;
     for (const EmulatedDeviceChoice &choice : devices) {
         DeviceEmulator &device =
@@ -131,11 +224,20 @@ std::vector<std::unique_ptr<Rp2354Firmware>> plugInEmulatedDevices(EmulatedSeria
         device.name = choice.name;
         device.version = choice.version;
         device.direction = choice.direction;
+        EmulatedFirmware plugged;
         const DeviceProfile *profile = DeviceRegistry::get(choice.name);
         if (profile && profile->updateMethod == QLatin1String("uf2")) {
-            firmware.push_back(std::make_unique<Rp2354Firmware>(device, *profile));
-            firmware.back()->version = choice.version;
+            plugged.rp2354 = std::make_unique<Rp2354Firmware>(device, *profile);
+            plugged.rp2354->version = choice.version;
+            plugged.rp2354->silentAfterPreset = choice.failures.silentAfterPreset;
+            applyFailures(*plugged.rp2354, choice.failures);
+        } else if (FirstGenerationFirmware::covers(choice.name)) {
+            plugged.firstGeneration = std::make_unique<FirstGenerationFirmware>(device, choice.name);
+            plugged.firstGeneration->version = choice.version;
+            applyFailures(*plugged.firstGeneration, choice.failures);
+            plugged.stick = std::make_unique<StickFirmware>(device);
         }
+        firmware.push_back(std::move(plugged));
     }
     return firmware;
 }

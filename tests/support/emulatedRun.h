@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/firstGenerationFirmware.h"
 #include "support/rp2354Firmware.h"
 
 #include <QCoroTask>
@@ -15,6 +16,19 @@
 class AppWindow;
 class EmulatedSerialBackend;
 
+// What goes wrong on one emulated device of a run, so a user of the run can try every failure
+// without a rebuild. The ten models' firmware models take them; a device of another name has none.
+struct EmulatedFailures {
+    QList<std::pair<QByteArray, int>> failedWrites;  // writes starting with the bytes fail N times
+    QMap<QByteArray, int> silences;                  // a command ("curCh;") unanswered N times
+    int dumpBlockSize = 0;                           // bytes per dump block; 0: one block
+    int dumpBlockGapMs = 0;
+    int dumpDelayMs = 0;
+    bool silentDump = false;
+    int silentAfterPreset = 0;  // "curCh;" unanswered N times after "setPreset;" (RP2354 models)
+    QMap<int, int> registers;   // register values to start with
+};
+
 // One emulated device of a run: its port with the USB descriptors the scan reads, and the answers
 // to the identification.
 struct EmulatedDeviceChoice {
@@ -25,17 +39,22 @@ struct EmulatedDeviceChoice {
     QString description;
     int version = 100;
     int direction = 0;
+    EmulatedFailures failures;
 };
 
 // The whole program against emulated devices, as chosen on a command line:
 //   --device NAME [--port P] [--manufacturer M] [--product P] [--description D] [--version N]
-//   [--direction N] ... (each --device starts a device; the options after it describe that one)
+//   [--direction N] [--fail-write PREFIX,N] [--silence COMMAND,N] [--dump-block BYTES]
+//   [--dump-gap MS] [--dump-delay MS] [--silent-dump] [--silent-after-preset N]
+//   [--register REG=VALUE] ... (each --device starts a device; the options after it describe that one)
 //   [--site URL] (the maker's web site; by default an address where nothing answers)
 //   [--screenshot FILE] (the window, written once every card has finished identifying, then quit)
 //   [--settle MS] (a fixed wait before the screenshot instead)
 //   [--open NAME] (the device-setting page of that device, once the home screen has settled; the
 //   only way to the Ostrel and Kaddo screens, which get no card)
 //   [--help] (the usage text)
+// A first argument "multi_window" runs the image window's role instead, as the program does: the
+// run's device picture opens its image window through this same program.
 // The run keeps its settings where the program keeps them: a language or display mode chosen in one
 // is the other's too.
 struct EmulatedRunOptions {
@@ -55,10 +74,21 @@ QString emulatedRunUsage();
 // (true), or when the nominal time limit has passed or the window is gone first (false).
 QCoro::Task<bool> homeSettled(QPointer<AppWindow> window, int limitMs);
 
+// The firmware model of one plugged-in device: one of the two, or none for a name outside the
+// catalogue's ten models with firmware.
+struct EmulatedFirmware {
+    std::unique_ptr<Rp2354Firmware> rp2354;
+    std::unique_ptr<FirstGenerationFirmware> firstGeneration;
+    // The timing queries and stick commands of the first-generation models' pages (the RP2354
+    // model answers them itself).
+    std::unique_ptr<StickFirmware> stick;
+};
+
 // Plugs the devices into the backend; a device without a port gets /dev/ttyACM0, 1, ... in order.
-// The RP2354 models get their firmware model, which the returned list keeps alive.
-[[nodiscard]] std::vector<std::unique_ptr<Rp2354Firmware>> plugInEmulatedDevices(EmulatedSerialBackend &backend,
-                                                                   const QList<EmulatedDeviceChoice> &devices);
+// The RP2354 and first-generation models get their firmware model with the device's failures,
+// which the returned list (one entry per device, in order) keeps alive.
+[[nodiscard]] std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backend,
+                                                                  const QList<EmulatedDeviceChoice> &devices);
 
 // Pushes the device-setting page of the plugged-in device of that name (with its port and the
 // direction its answer gives), once the home screen has settled; false when there is no such

@@ -9,36 +9,18 @@ constexpr int imageParamLines = 50;
 constexpr int imageKeyLines = 100;
 constexpr int imageLines = 451;
 
-bool isDigits(const QByteArray &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 }  // namespace
 
 Rp2354Firmware::Rp2354Firmware(DeviceEmulator &device, const DeviceProfile &profile)
-    : _files(device), _channelCount(profile.channelCount), _keyCount(int(profile.keyNames.size())),
+    : registers(device.registers), _device(device), _files(device), _stick(device), _failures(device),
+      _channelCount(profile.channelCount), _keyCount(int(profile.keyNames.size())),
       _paramCount(profile.paramIndex ? int(profile.paramIndex->size()) : 0)
 {
     device.addHandler([this](const QByteArray &command) { return handle(command); });
-    device.refuseWrite = [this](const QByteArray &bytes) {
-        for (auto &[prefix, times] : _failures) {
-            if (times > 0 && bytes.startsWith(prefix)) {
-                --times;
-                _refused.append(bytes);
-                return true;
-            }
-        }
-        return false;
-    };
+    // The timing settings a device holds out of the box, for the timing queries.
+    for (const auto &[name, slot] : profile.preferenceSlots)
+        registers.insert(slot, profile.defaultParams.value(name, 0));
 }
-
-void Rp2354Firmware::failWrites(const QByteArray &prefix, int times) { _failures.append({prefix, times}); }
 
 void Rp2354Firmware::setKey(int channel, int key, int code, int inner, int outer, int fnFlag)
 {
@@ -72,20 +54,31 @@ std::optional<Reply> Rp2354Firmware::handle(const QByteArray &command)
     if (command.startsWith("channel") && command.size() == 10) {
         const QByteArray number = command.mid(7, 2);
         const int channel = number.toInt() - 1;
-        if (!isDigits(number) || channel < 0 || channel >= _channelCount)
+        if (!allDigits(number) || channel < 0 || channel >= _channelCount)
             return Reply{};
         _shownChannel = channel;
-        return dump.silent ? Reply{} : dumpReply(channel);
+        return dumpReply(channel);
+    }
+    if (command.startsWith("chlchg") && command.size() == 9 && allDigits(command.mid(6, 2))) {
+        const int channel = command.mid(6, 2).toInt() - 1;
+        if (channel >= 0 && channel < _channelCount)
+            currentChannel = channel;
+        return Reply{};
+    }
+    if (command == "00990;") {
+        ++_prepares;
+        return Reply{};
     }
     if (command == "setPreset;") {
         applyPreset();
+        _curChSilent = silentAfterPreset;  // the device restarts, with or without an image
         return Reply{};
     }
     if (command == "complete;" || command == "ledColor;" || command == "eepSave;")
         return Reply{};
     // A register write: four register digits directly followed by the value.
     const QByteArray body = command.chopped(1);
-    if (body.size() > 4 && isDigits(body)) {
+    if (body.size() > 4 && allDigits(body)) {
         registers.insert(body.left(4).toInt(), body.mid(4).toInt());
         return Reply{};
     }
@@ -105,23 +98,14 @@ QStringList Rp2354Firmware::dumpLines(int channel) const
     return lines;
 }
 
-Reply Rp2354Firmware::dumpReply(int channel) const
+Reply Rp2354Firmware::dumpReply(int channel)
 {
     QStringList lines = dumpLines(channel);
     if (dump.strayLines)
         lines = dumpLines((channel + 1) % _channelCount) + lines;
     if (dump.cutAfterLines > 0)
         lines = lines.mid(0, dump.cutAfterLines);
-    for (int i = int(dump.garbage.size()) - 1; i >= 0; --i)
-        lines.insert(lines.size() / 2, QString::fromLatin1(dump.garbage.at(i)));
-    QByteArray all;
-    for (const QString &text : lines)
-        all += text.toLatin1() + (dump.crlf ? "\r\n" : "\n");
-    Reply reply;
-    const qsizetype size = dump.blockSize > 0 ? dump.blockSize : all.size();
-    for (qsizetype at = 0; at < all.size(); at += size)
-        reply.append(ReplyChunk{all.mid(at, size), at == 0 ? dump.delayMs : dump.blockGapMs});
-    return reply;
+    return shapedDump(lines, dump, _device);
 }
 
 // The image names no channel: it becomes the channel the tool shows, the one it read last.
@@ -138,7 +122,6 @@ void Rp2354Firmware::applyPreset()
     for (int key = 0; key < _keyCount; ++key)
         setKey(c, key, at(0, key), orNone(at(1, key)), orNone(at(2, key)), at(3, key) == 1 ? 1 : 0);
     ++_presetsApplied;
-    _curChSilent = silentAfterPreset;
 }
 
 bool isQueryOrTransfer(const QByteArray &command)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "support/deviceEmulator.h"
+#include "support/dumpShape.h"
 #include "support/fileStoreEmulator.h"
+#include "support/stickFirmware.h"
+#include "support/writeFailures.h"
 
 #include "device/device_profile.h"
 
@@ -13,25 +16,22 @@
 
 // The firmware of an RP2354 model behind an emulated port: a register store for every channel, the
 // queries, the channel dump in register order, the closing commands, the "FS:" file store and
-// "setPreset;" applying the uploaded preset image. Tests shape its answers and make chosen writes
-// fail.
+// "setPreset;" applying the uploaded preset image, "chlchgNN;" moving the current channel to NN - 1,
+// the preset preparation "00990;" (counted, stored nowhere), and what the pages ask: the timing
+// queries "valCheckN;" (register N; the timing slots start with the model's default values) and the
+// stick commands (stick()). Tests shape its answers and make chosen writes fail. The registers are
+// the device's own store.
 class Rp2354Firmware {
 public:
     Rp2354Firmware(DeviceEmulator &device, const DeviceProfile &profile);
 
     // How the next dumps are sent.
-    struct DumpOptions {
-        bool crlf = false;          // lines end in "\r\n"
-        int blockSize = 0;          // bytes per block; 0 sends one block
-        int blockGapMs = 0;         // between blocks
-        int delayMs = 0;            // before the first block (late delivery)
-        bool silent = false;        // no dump at all
-        bool strayLines = false;    // the next channel's lines come first
-        int cutAfterLines = 0;      // the dump stops after this many lines; 0 sends it whole
-        QList<QByteArray> garbage;  // lines put in the middle of the dump
+    struct DumpOptions : DumpShape {
+        bool strayLines = false;  // the next channel's lines come first
+        int cutAfterLines = 0;    // the dump stops after this many lines; 0 sends it whole
     };
 
-    QMap<int, int> registers;  // by register number; register 4 is the keyboard layout
+    QMap<int, int> &registers;  // by register number; register 4 is the keyboard layout
     int currentChannel = 0;    // answered to "curCh;"
     std::optional<QByteArray> curChReply;  // answered to "curCh;" instead, as it stands
     int version = 12;
@@ -44,8 +44,8 @@ public:
 
     // The next `times` writes whose bytes start with prefix fail at the port; the link tries a
     // command five times before it reports it as failed.
-    void failWrites(const QByteArray &prefix, int times);
-    const QList<QByteArray> &refusedWrites() const { return _refused; }
+    void failWrites(const QByteArray &prefix, int times) { _failures.failWrites(prefix, times); }
+    const QList<QByteArray> &refusedWrites() const { return _failures.refusedWrites(); }
 
     // Sets a key's registers on a channel (code below 256 and the Fn flag as stored).
     void setKey(int channel, int key, int code, int inner, int outer, int fnFlag);
@@ -54,22 +54,26 @@ public:
     int shownChannel() const { return _shownChannel; }
     int presetsApplied() const { return _presetsApplied; }
     FileStoreEmulator &files() { return _files; }
+    StickFirmware &stick() { return _stick; }
+    int prepares() const { return _prepares; }
 
     // The dump of a channel as the device sends it, before the options shape it.
     QStringList dumpLines(int channel) const;
 
 private:
     std::optional<Reply> handle(const QByteArray &command);
-    Reply dumpReply(int channel) const;
+    Reply dumpReply(int channel);
     void applyPreset();
     Reply integer(int value) const;
 
+    DeviceEmulator &_device;
     FileStoreEmulator _files;
+    StickFirmware _stick;
+    WriteFailures _failures;
     int _channelCount;
     int _keyCount;
     int _paramCount;
-    QList<std::pair<QByteArray, int>> _failures;
-    QList<QByteArray> _refused;
+    int _prepares = 0;
     int _shownChannel = 0;
     int _presetsApplied = 0;
     int _curChSilent = 0;

@@ -65,7 +65,7 @@ void shootViews(const QString &mode)
 
     // The window cannot be started: the dialog over the screen.
     page.resize(1000, 700);
-    const ProcessStarter previous = setProcessStarter([](const QString &, const QStringList &) { return false; });
+    const ProcessStarter previous = setProcessStarter([](const QString &, const QStringList &) -> QCoro::Task<bool> { co_return false; });
     last->_openImageWindow();
     setProcessStarter(previous);
     save(&page, QStringLiteral("imageDialog_") + mode);

@@ -49,6 +49,12 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The image window the run's device picture opens: this program started again as a window of
+    // its own, as the program itself is.
+    if (chooseRole(arguments) == AppRole::ImageWindow) {
+        QApplication app(argc, argv);
+        return runApplication(arguments);
+    }
     QString error;
     const auto options = parseEmulatedRun(arguments, &error);
     if (!options) {
