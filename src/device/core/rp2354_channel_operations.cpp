@@ -6,7 +6,7 @@
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 #include "device/core/channel_commands.h"
-#include "device/core/channel_dump_decoder.h"
+#include "device/core/unit_dump.h"
 #include "device/core/key_string_codes.h"
 #include "i18n/localeSettings.h"
 
@@ -39,15 +39,16 @@ void chooseLayout(Rp2354Session &s)
         answer = 0;
         s.state.params.insert(keyboard, 0);
     }
-    if (keyNamesForLayout(KeySet::Extended, answer))
+    const KeySet set = s.description->keySet;
+    if (keyNamesForLayout(set, answer))
         s.layout = answer;
-    s.state.keyList = *keyNamesForLayout(KeySet::Extended, s.layout);
+    s.state.keyList = *keyNamesForLayout(set, s.layout);
 }
 
 // The values a dump brought, applied to the state when it brought key lines; otherwise nothing of
 // it shows and the selection goes back to the channel on screen. The dump was read for its channel
 // alone, so a load that a newer one follows still shows the truth under its channel's number.
-void applyLoad(Rp2354Session &s, const ChannelDumpDecoder &decoder, int shownChannel, bool wasRead)
+void applyLoad(Rp2354Session &s, const UnitDump &decoder, int shownChannel, bool wasRead)
 {
     Rp2354SettingsState &st = s.state;
     s.readFailed = !decoder.hasKeyLines();
@@ -82,7 +83,7 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
         chooseLayout(*s);
     }
 
-    ChannelDumpDecoder decoder = ChannelDumpDecoder::forProfile(s->profile(), channel);
+    UnitDump decoder(d, s->profile(), channel);
     bool read = false;
     // Shown as soon as the read window has ended; the port's rest after it and the tail below
     // still hold the turn, so a command started meanwhile waits, but the page is usable again.
@@ -114,11 +115,15 @@ QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
 
 QCoro::Task<> firstChannel(Rp2354SessionPtr s)
 {
+    if (s->description->firstLoad == FirstLoad::FirstUnit) {
+        startWithoutWaiting(loadChannel(s, 0));
+        co_return;
+    }
     BusyScope busy(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
     const int answer = co_await paramUpdate(lookupPort(s->state.address), QStringLiteral("curCh"));
     // Only a channel of the model: -1 would name registers of no channel.
-    const int channel = answer >= 0 && answer < s->profile().channelCount ? answer : 0;
+    const int channel = answer >= 0 && answer < s->description->unitLabels.size() ? answer : 0;
     startWithoutWaiting(loadChannel(s, channel));  // queued behind this step, which holds the turn until it returns
 }
 
@@ -175,7 +180,8 @@ QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString,
     if (!s->state.profile)
         co_return;
     const KeyWrite result = co_await writeKey(s, name, keyString);
-    if (fromButton && result != KeyWrite::NotSent)
+    const CompleteRules &rules = s->description->complete;
+    if (result != KeyWrite::NotSent && (fromButton ? rules.afterButtonKey : rules.insideBulk))
         co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
     if (result == KeyWrite::Failed)
         co_await readKeysBack(s, &busy);
@@ -192,13 +198,18 @@ QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
     OperationQueue::Turn turn = co_await s->queue.turn();
     // Stops at the first key that was not written: on a dead port every further key would cost
     // seconds of retries.
+    const CompleteRules &rules = s->description->complete;
     for (const QString &name : s->profile().keyNames) {
         const KeyWrite result = co_await writeKey(s, name, QString());
+        if (result != KeyWrite::NotSent && rules.insideBulk)
+            co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
         if (result == KeyWrite::Failed)
             co_await readKeysBack(s, &busy);
         if (result != KeyWrite::Done)
-            break;
+            co_return;
     }
+    if (rules.afterAllKeyClear)
+        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
 }
 
 // A parameter whose value is the label's position in its list, closed by "complete;". Nothing is

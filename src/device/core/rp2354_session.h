@@ -35,6 +35,11 @@ struct Rp2354Session {
 
     void redraw()
     {
+        // The first generation's maps are the process's: its pages and the next screen read them.
+        if (description && description->sharedKeys && description->sharedParams) {
+            *description->sharedKeys = state.keys;
+            *description->sharedParams = state.params;
+        }
         if (view)
             emit view->redraw();
     }

@@ -46,10 +46,13 @@ void Rp2354SettingMixin::initSetting()
         st.profile = nullptr;
         return;
     }  // the screens are built only for catalogue names; nothing to drive otherwise
-    st.keys = st.profile->defaultKeys;
-    st.params = st.profile->defaultParams;
+    const ScreenDescription &d = *_session->description;
+    // The first generation's maps outlive the screen: it starts from what they hold.
+    st.keys = d.sharedKeys ? *d.sharedKeys : st.profile->defaultKeys;
+    st.params = d.sharedParams ? *d.sharedParams : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
-    st.keyList = arrayKeyQwertyJisExt();
+    _session->layout = d.firstLayout;
+    st.keyList = *keyNamesForLayout(d.keySet, d.firstLayout);
     startWithoutWaiting(loadFiles());
     startWithoutWaiting(initialChannelTarget());
 }
@@ -64,7 +67,7 @@ QCoro::Task<> Rp2354SettingMixin::initialChannelTarget()
 QCoro::Task<> Rp2354SettingMixin::changeChannel(QString, QString label)
 {
     const Session s = _session;
-    const int channel = s->state.profile ? int(s->profile().channelLabels.indexOf(label)) : -1;
+    const int channel = s->state.profile ? int(s->description->unitLabels.indexOf(label)) : -1;
     if (channel < 0) {
         textUpdate(s, texts().main2.readError);
         return nothing();
