@@ -73,7 +73,11 @@ struct PresetParamValue {
 // What a checked file gives.
 struct FirstGenerationPreset {
     QList<PresetKeyRow> keys;         // in key-list order: every key, or the short form's
-    QList<PresetParamValue> writes;   // the load's writes whose rows the file holds, in loadWrites order
+    // The load's writes whose rows the file holds, in loadWrites order, each with the value as saved
+    // (a position in the parameter's label list, a speed, an LED component, rotation 1 or 255, or 0
+    // for a rotation never read). A parameter whose row is missing is not here: nothing is written
+    // or stored for it.
+    QList<PresetParamValue> writes;
     bool operator==(const FirstGenerationPreset &) const = default;
 };
 
@@ -112,10 +116,10 @@ constexpr qint64 presetTextMaxBytes = 16 * 1024;
 // - lines end at "\n", "\r\n" or a lone "\r"; a line end after the last line adds no line;
 // - line 1, lower-cased, is the layout's device name (a three-digit and a four-digit file differ
 //   only there, so another model's file stops here);
-// - the key rows, each holding " :_ " with its key name before it (the row's place decides which key:
-//   rows are never matched by register order); a row "name :_" is the empty key string; every key
-//   string passes `keyStringResolves`. A layout with a short form takes it when the row after the
-//   short form's last key does not name the next key;
+// - the key rows, each "name :_ key string" where the name is the key at the row's place in the key
+//   list (a row left out or moved refuses the file); a row "name :_" is the empty key string; every
+//   key string passes `keyStringResolves`. A layout with a short form takes it when the row after the
+//   short form's last key does not name the next key, whatever the number of lines;
 // - the parameter rows in the layout's order, each "name :_ value", the name the one expected at its
 //   place, the value decimal digits within the row's range. The rows may stop early (an older,
 //   shorter file): a missing row is absent from the result, never taken as 0;
