@@ -127,10 +127,6 @@ QCoro::Task<> firstChannel(Rp2354SessionPtr s)
     startWithoutWaiting(loadChannel(s, channel));  // queued behind this step, which holds the turn until it returns
 }
 
-namespace {
-
-enum class KeyWrite { NotSent, Failed, Done };
-
 // The four registers of one key, each awaited; every failure shows the write error. Nothing is sent
 // for a name or a part that is not known.
 QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyString)
@@ -155,7 +151,6 @@ QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyStri
     co_return all ? KeyWrite::Done : KeyWrite::Failed;
 }
 
-}  // namespace
 
 // After a key write that failed part-way the device holds a mix of the old and the new key: the
 // channel is read back so every button shows what the device holds. The write error stays the
@@ -214,24 +209,25 @@ QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
 
 // A parameter whose value is the label's position in its list, closed by "complete;". Nothing is
 // sent for a label outside the list or a parameter the model does not have.
+QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int choice)
+{
+    const int unit = s->channel();
+    const std::optional<QString> command = parameterCommand(*s->description, unit, param, choice);
+    if (!command || !co_await writeChecked(s, *command)) {
+        textUpdate(s, texts().main2.writeError);
+        co_return false;
+    }
+    s->state.params.insert(param, storedValue(*s->description->write(param), unit, choice));
+    s->redraw();
+    co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    co_return true;
+}
+
 QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
-    if (!s->state.profile)
-        co_return;
-    const int value = int(labels.indexOf(label));
-    const std::optional<QString> command = parameterCommand(*s->description, s->channel(), param, value);
-    if (!command) {
-        textUpdate(s, texts().main2.writeError);
-        co_return;
-    }
-    if (!co_await writeChecked(s, *command)) {
-        textUpdate(s, texts().main2.writeError);
-        co_return;
-    }
-    s->state.params.insert(param, value);
-    s->redraw();
-    co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    if (s->state.profile)
+        co_await writeParameterInTurn(s, param, int(labels.indexOf(label)));
 }
 
 bool isLedComponent(const QString &component)

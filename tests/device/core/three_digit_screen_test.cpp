@@ -4,10 +4,13 @@
 #include "support/workingFolder.h"
 
 #include "common/const/firstGenerationTables.h"
+#include "device/core/first_generation_preset_file.h"
 #include "device/core/rp2354_setting_logic.h"
 #include "i18n/localeSettings.h"
 
 #include <QCoroCore>
+#include <QDir>
+#include <QFile>
 
 #include <memory>
 
@@ -178,6 +181,72 @@ TEST_F(ThreeDigitScreen, AllKeyClearClosesAsEachModelWants)
         logic.reset();
         letPortStepsEnd();
     }
+}
+
+TEST_F(ThreeDigitScreen, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIsRight)
+{
+    plugIn("zorv-corvel");
+    firmware->setKey(0, 0, 97, 128, 0);
+    firmware->registers.insert(143, 2);  // senseFwd of bank A
+    open();
+    logic->setDialogs([](QString, QString) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("mine"); },
+                      [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; });
+    run(logic->saveAsPresetFile());
+    EXPECT_EQ(statuses.last(), texts().main2.presetSaved);
+    const QString path = QDir(logic->state().presetFolder).filePath("mine");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.startsWith("zorv-corvel\n"));
+    EXPECT_TRUE(bytes.contains("L-Ctrl + a"));
+
+    // Loaded onto bank B: "00990;", the keys in list order, then the parameters, each closed, their
+    // starts at least 200 ms apart.
+    run(logic->changeChannel(QStringLiteral("channel"), QStringLiteral("B")));
+    logic->selectFile(0);
+    forget();
+    run(logic->readPresetFile());
+    const QBL writes = deviceWrites(sent());
+    ASSERT_GT(writes.size(), 1 + 3 * 22);
+    EXPECT_EQ(writes.first(), QByteArray("00990;"));
+    EXPECT_EQ(writes.at(1), QByteArray("20097;"));
+    EXPECT_EQ(writes.at(2), QByteArray("250128;"));
+    EXPECT_EQ(writes.at(3 * 22), QByteArray("5210;"));
+    EXPECT_EQ(writes.at(1 + 3 * 22), QByteArray("2432;"));  // senseFwd first, as saved
+    EXPECT_EQ(writes.at(2 + 3 * 22), QByteArray("complete;"));
+    EXPECT_EQ(statuses.last(), texts().main2.presetLoaded);
+    EXPECT_EQ(keys().value(arrayCorvelFunction().first()), QStringLiteral("L-Ctrl + a"));
+    EXPECT_EQ(firmware->value(243), 2);
+    EXPECT_TRUE(firmware->strayWrites().isEmpty());
+    QList<qint64> starts;
+    for (const ReceivedCommand &c : device->received())
+        if (c.command.startsWith("24") || c.command.startsWith("29"))
+            starts.append(c.atMs);
+    ASSERT_GE(starts.size(), 5);
+    for (qsizetype i = 1; i < starts.size(); ++i)
+        EXPECT_GE(double(starts.at(i) - starts.at(i - 1)) / scale, 0.95 * 200) << i;
+
+    // Another model's file is refused before anything is sent.
+    {
+        QFile other(QDir(logic->state().presetFolder).filePath("other"));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("zorv-varrin\n");
+    }
+    run(logic->loadFiles());
+    logic->selectFile(int(logic->state().fileList.indexOf("other")));
+    forget();
+    run(logic->readPresetFile());
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(statuses, QStringList{presetRefusalText(PresetFamily::ThreeDigit)});
+
+    // A device that refuses the preparation gets no key write.
+    logic->selectFile(int(logic->state().fileList.indexOf("mine")));
+    firmware->failPrepare(5);
+    forget();
+    run(logic->readPresetFile());
+    EXPECT_EQ(deviceWrites(sent()).count("00990;"), deviceWrites(sent()).size());
+    EXPECT_EQ(statuses.last(), texts().main2.writeError);
+    EXPECT_FALSE(logic->state().loading);
 }
 
 }  // namespace
