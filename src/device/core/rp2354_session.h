@@ -31,7 +31,6 @@ struct Rp2354Session {
 
     const DeviceProfile &profile() const { return *state.profile; }
     int channel() const { return state.params.value(QStringLiteral("channel")); }
-    ChannelRegisterPlan plan() const { return registerPlan(profile()); }
 
     void redraw()
     {
