@@ -62,10 +62,13 @@ TEST_P(EveryScreen, OpensOnTheDevicesChannelInItsLayoutAndChangesChannel)
     EXPECT_EQ(rig->keyText("1"), "1 : q");
     EXPECT_EQ(rig->dropdownValue("channelDropdown"), "1");
 
-    // A channel whose dump does not come: the read error, nothing of it shown.
+    // A channel whose dump does not come: the read error, nothing of it shown, and the selection
+    // back on the channel whose values are on screen.
     rig->firmware.dump.silent = true;
     rig->choose("channelDropdown", "2");
     EXPECT_EQ(rig->lastStatus(), text().readError);
+    EXPECT_EQ(rig->dropdownValue("channelDropdown"), "1");
+    EXPECT_EQ(rig->keyText("1"), "1 : q");
     EXPECT_FALSE(rig->busy());
     EXPECT_EQ(ports().openPorts(), 0);
 }
