@@ -10,24 +10,32 @@
 #include <cstdio>
 #include <functional>
 
+// Prints measured / mandated time for the best of several runs; each run measures itself and gives
+// its milliseconds (for a time that ends before the step does).
+inline double benchRatioMeasured(const char *name, double mandatedMs, int runs, const std::function<double()> &run)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, run());
+    const double ratio = best / mandatedMs;
+    std::printf("%-20s measured %8.1f ms  mandated %8.1f ms  ratio %.3f %s\n", name, best, mandatedMs, ratio,
+                ratio <= 1.05 ? "" : "(over 1.05)");
+    return ratio;
+}
+
 // Runs a step several times at full protocol time and prints measured / mandated time (best run).
 // `prepare`, when given, runs before each step, untimed.
 inline double benchRatio(const char *name, double mandatedMs, int runs, const std::function<void()> &step,
                          const std::function<void()> &prepare = {})
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
+    return benchRatioMeasured(name, mandatedMs, runs, [&] {
         if (prepare)
             prepare();
         QElapsedTimer clock;
         clock.start();
         step();
-        best = std::min(best, double(clock.nsecsElapsed()) / 1e6);
-    }
-    const double ratio = best / mandatedMs;
-    std::printf("%-20s measured %8.1f ms  mandated %8.1f ms  ratio %.3f %s\n", name, best, mandatedMs, ratio,
-                ratio <= 1.05 ? "" : "(over 1.05)");
-    return ratio;
+        return double(clock.nsecsElapsed()) / 1e6;
+    });
 }
 
 // The longest time the event loop went without turning while it runs: a 1 ms timer notes the gaps

@@ -5,18 +5,22 @@
 #include "support/rp2354Rig.h"
 
 #include "common/func/console.h"
+#include "i18n/localeSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 namespace {
 
 // A query on a Pico2: 200 ms after opening, the answer at once.
 constexpr double query = 200;
-// Three queries with 50 ms after each, the dump (200 after opening, 500 before and 500 of listening,
-// 500 after closing) and 100 ms.
-constexpr double channelLoad = 3 * (query + 50) + (200 + 500 + 500 + 500) + 100;
+// Three queries with 50 ms after each, then the dump up to the end of its read window (200 after
+// opening, 500 before and 500 of listening): the values show then.
+constexpr double channelShown = 3 * (query + 50) + (200 + 500 + 500);
+// The whole load: also the 500 ms the port rests after closing and the 100 ms tail.
+constexpr double channelLoad = channelShown + 500 + 100;
 
 // The upload's own pauses for an image of this size (see uploadBench), "setPreset;" (10 ms), the
 // 500 ms before the device is asked, one "curCh;" and the channel read back.
@@ -48,6 +52,22 @@ int main(int argc, char **argv)
     const int runs = 3;
     double worst = benchRatio("channel load", channelLoad, runs,
                               [&] { rig.run(rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1"))); });
+    worst = std::max(worst, benchRatioMeasured("channel shown", channelShown, runs, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop shown;
+        const QMetaObject::Connection c = QObject::connect(rig.logic.get(), &Rp2354SettingMixin::statusChanged,
+                                                           [&](const QString &text) {
+                                                               if (text == texts().main2.keyUpdated)
+                                                                   shown.quit();
+                                                           });
+        QCoro::Task<> load = rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1"));
+        shown.exec();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        QObject::disconnect(c);
+        rig.run(std::move(load));
+        return ms;
+    }));
     worst = std::max(worst, benchRatio("preset load", presetLoad(imageBytes), runs,
                                        [&] { rig.run(rig.logic->readPresetFile()); }));
     const bool loaded = rig.firmware.presetsApplied() == runs && rig.state().channelRead && !rig.state().loading;

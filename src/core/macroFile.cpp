@@ -1,6 +1,6 @@
 #include "core/macroFile.h"
 
-#include <QRegularExpression>
+#include "common/func/textLines.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ std::optional<MacroFileContent> readMacroFileText(const QByteArray &bytes, const
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the line end after the last line
+    const QStringList lines = textLines(text);
     if (lines.size() < headLines || lines[0].toLower() != deviceName.toLower())
         return std::nullopt;
     const std::optional<int> iterations = decimalValue(lines[1]);

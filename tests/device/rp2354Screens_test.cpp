@@ -64,10 +64,13 @@ TEST_P(EveryScreen, OpensOnTheDevicesChannelInItsLayoutAndChangesChannel)
     EXPECT_EQ(rig->keyText("1"), "1 : q");
     EXPECT_EQ(rig->dropdownValue("channelDropdown"), "1");
 
-    // A channel whose dump does not come: the read error, nothing of it shown.
+    // A channel whose dump does not come: the read error, nothing of it shown, and the selection
+    // back on the channel whose values are on screen.
     rig->firmware.dump.silent = true;
     rig->choose("channelDropdown", "2");
     EXPECT_EQ(rig->lastStatus(), text().readError);
+    EXPECT_EQ(rig->dropdownValue("channelDropdown"), "1");
+    EXPECT_EQ(rig->keyText("1"), "1 : q");
     EXPECT_FALSE(rig->busy());
     EXPECT_EQ(ports().openPorts(), 0);
 }
@@ -87,14 +90,16 @@ TEST_P(EveryScreen, AKeyChosenOnThePickerIsWrittenToTheShownChannel)
     EXPECT_TRUE(rig->sent().isEmpty());
     EXPECT_EQ(rig->keyText("5"), "5 : L-Ctrl + c");
 
-    // A function key goes out less 256 with its flag; a refused code write keeps the button.
+    // A function key goes out less 256 with its flag. When the code write is refused the other
+    // registers still go out, and the button shows what the device then holds: the old code
+    // without its Fn flag.
     rig->forget();
     rig->pickKey("5", "Macro.1");
     EXPECT_EQ(rig->writes(), keyWrites(2, "5", 32, 0, 0, 1) + QBL{"complete;"});
     rig->firmware.failWrites(keyWrites(2, "5", 97, 0, 0, 0).first(), 5);
     rig->pickKey("5", "a");
     EXPECT_EQ(rig->lastStatus(), text().writeError);
-    EXPECT_EQ(rig->keyText("5"), "5 : Macro.1");
+    EXPECT_EQ(rig->keyText("5"), "5 : Space");
     EXPECT_FALSE(rig->busy());
 }
 

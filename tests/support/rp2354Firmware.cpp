@@ -103,6 +103,8 @@ Reply Rp2354Firmware::dumpReply(int channel)
     QStringList lines = dumpLines(channel);
     if (dump.strayLines)
         lines = dumpLines((channel + 1) % _channelCount) + lines;
+    if (dump.cutAfterLines > 0)
+        lines = lines.mid(0, dump.cutAfterLines);
     return shapedDump(lines, dump, _device);
 }
 

@@ -28,6 +28,7 @@ public:
     // How the next dumps are sent.
     struct DumpOptions : DumpShape {
         bool strayLines = false;  // the next channel's lines come first
+        int cutAfterLines = 0;    // the dump stops after this many lines; 0 sends it whole
     };
 
     QMap<int, int> &registers;  // by register number; register 4 is the keyboard layout

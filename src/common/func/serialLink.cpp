@@ -254,7 +254,7 @@ QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString co
 }
 
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
-                              std::function<void(const QString &)> onData)
+                              std::function<void(const QString &)> onData, std::function<void()> onWindowEnd)
 {
     const PortTurn turn = co_await waitForTurn(port->name());
     bool listened = false;
@@ -263,6 +263,8 @@ QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
         const PortRelease release(*port, &reader);
         co_await listenToDump(*port, reader, command, onData, listened);
     }
+    if (onWindowEnd)
+        onWindowEnd();
     // The pause after the close is the routine's own: the next routine on the port waits for it too.
     if (listened)
         co_await linkDelay(500);

@@ -32,5 +32,9 @@ QCoro::Task<int> paramUpdate(std::shared_ptr<SerialPort> port, QString command);
 // Text query: the reply exactly as received, or "".
 QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString command);
 // Sends a command as given and hands every block received in the listening window to onData.
+// onWindowEnd runs once when the window has ended (also when the port did not open), before the
+// pause after the close, which the routine still holds the port for: the caller may show the dump
+// while the port is resting.
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
-                              std::function<void(const QString &)> onData);
+                              std::function<void(const QString &)> onData,
+                              std::function<void()> onWindowEnd = {});

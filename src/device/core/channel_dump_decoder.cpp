@@ -59,10 +59,6 @@ void ChannelDumpDecoder::line(const QString &text)
 void ChannelDumpDecoder::applyKeys(KeyMap &keys, const QStringList &keyNames, const QStringList &keyList,
                                    const QList<int> &keyCodeExt) const
 {
-    for (auto it = _keys.constBegin(); it != _keys.constEnd(); ++it) {
-        if (it.key() >= keyNames.size())
-            continue;
-        const QString &name = keyNames.at(it.key());
-        keys.insert(name, keyStringFromRegisters(keys.value(name), it.value(), keyList, keyCodeExt));
-    }
+    if (hasKeyLines())
+        rebuildKeys(keys, keyNames.mid(0, _keyCount), _keys, keyList, keyCodeExt);
 }

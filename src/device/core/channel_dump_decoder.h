@@ -31,8 +31,9 @@ public:
     // Whether a key code, inner or outer modifier line of the channel came.
     bool hasKeyLines() const { return _keyLines > 0; }
 
-    // The keys' new strings: each mentioned key built on its entry of keys (keyNames gives the
-    // names by key index). Keys the dump did not mention keep their strings.
+    // The keys' new strings (keyNames gives the names by key index). When key lines came, every key
+    // is rebuilt from this dump alone: a key whose code line did not come is unassigned, never left
+    // with the string of another channel or an earlier load. Without key lines nothing changes.
     void applyKeys(KeyMap &keys, const QStringList &keyNames, const QStringList &keyList,
                    const QList<int> &keyCodeExt) const;
 

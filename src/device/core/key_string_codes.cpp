@@ -43,3 +43,13 @@ QString keyStringFromRegisters(const QString &previous, const KeyRegisters &regi
     }
     return keyString;
 }
+
+void rebuildKeys(KeyMap &keys, const QStringList &keyNames, const QMap<int, KeyRegisters> &registers,
+                 const QStringList &keyList, const QList<int> &keyCodeExt)
+{
+    for (int key = 0; key < keyNames.size(); ++key) {
+        const auto found = registers.constFind(key);
+        const bool brought = found != registers.constEnd() && found->code;
+        keys.insert(keyNames.at(key), brought ? keyStringFromRegisters(QString(), *found, keyList, keyCodeExt) : QString());
+    }
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "device/core/channel_commands.h"
+#include "common/const/orderedMap.h"
 #include "input/core/keyString.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -33,3 +35,8 @@ struct KeyRegisters {
 // it was.
 QString keyStringFromRegisters(const QString &previous, const KeyRegisters &registers,
                                const QStringList &keyList, const QList<int> &keyCodeExt);
+
+// The keys a dump brought, each rebuilt from its registers alone (keyNames gives the names by key
+// index): a key whose code line did not come is unassigned, never left with an older string.
+void rebuildKeys(KeyMap &keys, const QStringList &keyNames, const QMap<int, KeyRegisters> &registers,
+                 const QStringList &keyList, const QList<int> &keyCodeExt);

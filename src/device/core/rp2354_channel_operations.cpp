@@ -2,11 +2,12 @@
 
 #include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 #include "device/core/channel_commands.h"
-#include "device/core/channel_dump_decoder.h"
 #include "device/core/key_string_codes.h"
+#include "device/core/unit_dump.h"
 #include "i18n/localeSettings.h"
 
 #include <algorithm>
@@ -14,19 +15,16 @@
 
 namespace {
 
-constexpr int queryTries = 5;
-constexpr int queryPauseMs = 50;
-constexpr int loadTailMs = 100;
-
-// One query of a load, tried up to five times; a query the device never answers keeps the value it
-// had.
+// One query of a load, tried as often as the model says; a query the device never answers keeps
+// the value it had.
 QCoro::Task<> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port, QString name)
 {
-    for (int attempt = 0; attempt < queryTries; ++attempt) {
+    const ScreenDescription &d = *s->description;
+    for (int attempt = 0; attempt < d.queryTries; ++attempt) {
         const int answer = co_await paramUpdate(port, name);
         if (answer != noAnswer)
             s->state.params.insert(name, answer);
-        co_await linkDelay(queryPauseMs);
+        co_await linkDelay(d.queryPauseMs);
         if (answer != noAnswer)
             co_return;
     }
@@ -41,58 +39,93 @@ void chooseLayout(Rp2354Session &s)
         answer = 0;
         s.state.params.insert(keyboard, 0);
     }
-    if (keyNamesForLayout(KeySet::Extended, answer))
+    const KeySet set = s.description->keySet;
+    if (keyNamesForLayout(set, answer))
         s.layout = answer;
-    s.state.keyList = *keyNamesForLayout(KeySet::Extended, s.layout);
+    s.state.keyList = *keyNamesForLayout(set, s.layout);
+}
+
+// The values a dump brought, applied to the state when it brought key lines; otherwise nothing of
+// it shows and the selection goes back to the channel on screen. The dump was read for its channel
+// alone, so a load that a newer one follows still shows the truth under its channel's number.
+void applyLoad(Rp2354Session &s, const UnitDump &decoder, int shownChannel, bool wasRead)
+{
+    Rp2354SettingsState &st = s.state;
+    s.readFailed = !decoder.hasKeyLines();
+    if (s.readFailed) {
+        st.params.insert(QStringLiteral("channel"), shownChannel);
+        st.channelRead = wasRead;
+        return;
+    }
+    for (const auto &[name, value] : decoder.params())
+        st.params.insert(name, value);
+    decoder.applyKeys(st.keys, s.profile().keyNames, st.keyList, st.keyCodeExt);
+    st.channelRead = true;
 }
 
 }  // namespace
 
-QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
+QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
+                                    LoadKind kind)
 {
-    const quint64 load = ++s->newestLoad;
-    BusyScope busy(s);
-    OperationQueue::Turn turn = co_await s->queue.turn();
-    if (load != s->newestLoad)
-        co_return;  // a newer load took this one's place while it waited
-
     Rp2354SettingsState &st = s->state;
+    const int shownChannel = s->channel();
+    const bool wasRead = st.channelRead;
     st.params.insert(QStringLiteral("channel"), channel);
     st.channelRead = false;
     s->redraw();
     const std::shared_ptr<SerialPort> port = lookupPort(st.address);
-    for (const char *name : {"version", "releaseWait", "keyboard"})
-        co_await askParameter(s, port, QString::fromLatin1(name));
-    chooseLayout(*s);
-
-    ChannelDumpDecoder decoder = ChannelDumpDecoder::forProfile(s->profile(), channel);
-    co_await deviceDataFetch(port, channelRequest(channel), [&decoder](const QString &block) { decoder.feed(block); });
-    decoder.finish();
-    if (load == s->newestLoad) {
-        for (const auto &[name, value] : decoder.params())
-            st.params.insert(name, value);
-        decoder.applyKeys(st.keys, s->profile().keyNames, st.keyList, st.keyCodeExt);
-        st.channelRead = decoder.hasKeyLines();
-        textUpdate(s, st.channelRead ? texts().main2.keyUpdated : texts().main2.readError);
-        s->redraw();
+    const ScreenDescription &d = *s->description;
+    if (kind != LoadKind::KeysReadBack) {
+        for (const LoadQuery &query : d.queries)
+            if (!query.when || query.when(st.params))
+                co_await askParameter(s, port, query.name);
+        chooseLayout(*s);
     }
-    co_await linkDelay(loadTailMs);
+
+    UnitDump decoder(d, s->profile(), channel);
+    bool read = false;
+    // Shown as soon as the read window has ended; the port's rest after it and the tail below
+    // still hold the turn, so a command started meanwhile waits, but the page is usable again.
+    co_await deviceDataFetch(
+        port, d.plan->dumpRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
+        [&] {
+            decoder.finish();
+            read = decoder.hasKeyLines();
+            applyLoad(*s, decoder, shownChannel, wasRead);
+            if (kind == LoadKind::Announced && load == s->newestLoad)
+                textUpdate(s, read ? texts().main2.keyUpdated : texts().main2.readError);
+            if (busy)
+                busy->reset();
+            s->redraw();
+        });
+    co_await linkDelay(d.waitAfterDumpMs);
+    co_return read;
+}
+
+QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
+{
+    const quint64 load = ++s->newestLoad;
+    auto busy = std::make_unique<BusyScope>(s);
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    if (load != s->newestLoad)
+        co_return;  // a newer load took this one's place while it waited
+    co_await loadChannelInTurn(s, load, channel, &busy, LoadKind::Announced);
 }
 
 QCoro::Task<> firstChannel(Rp2354SessionPtr s)
 {
+    if (s->description->firstLoad == FirstLoad::FirstUnit) {
+        startWithoutWaiting(loadChannel(s, 0));
+        co_return;
+    }
     BusyScope busy(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
     const int answer = co_await paramUpdate(lookupPort(s->state.address), QStringLiteral("curCh"));
     // Only a channel of the model: -1 would name registers of no channel.
-    const int channel = answer >= 0 && answer < s->profile().channelCount ? answer : 0;
-    s->state.params.insert(QStringLiteral("channel"), channel);
-    loadChannel(s, channel);  // queued behind this step, which holds the turn until it returns
+    const int channel = answer >= 0 && answer < s->description->unitLabels.size() ? answer : 0;
+    startWithoutWaiting(loadChannel(s, channel));  // queued behind this step, which holds the turn until it returns
 }
-
-namespace {
-
-enum class KeyWrite { NotSent, Failed, Done };
 
 // The four registers of one key, each awaited; every failure shows the write error. Nothing is sent
 // for a name or a part that is not known.
@@ -101,12 +134,13 @@ QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyStri
     Rp2354SettingsState &st = s->state;
     const int key = int(s->profile().keyNames.indexOf(name));
     const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
-    if (key < 0 || !codes) {
+    const QStringList writes = key >= 0 && codes ? s->description->plan->keyWrites(s->channel(), key, *codes) : QStringList();
+    if (writes.isEmpty()) {
         textUpdate(s, texts().main2.writeError);
         co_return KeyWrite::NotSent;
     }
     bool all = true;
-    for (const QString &command : keyRegisterWrites(s->plan(), s->channel(), key, *codes)) {
+    for (const QString &command : writes) {
         if (!co_await writeChecked(s, command)) {
             all = false;
             textUpdate(s, texts().main2.writeError);
@@ -117,19 +151,35 @@ QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyStri
     co_return all ? KeyWrite::Done : KeyWrite::Failed;
 }
 
-}  // namespace
+
+// After a key write that failed part-way the device holds a mix of the old and the new key: the
+// channel is read back so every button shows what the device holds. The write error stays the
+// message; when the read-back fails too, the shown keys are no longer the device's and Save is
+// refused until a load succeeds.
+QCoro::Task<> readKeysBack(Rp2354SessionPtr s, std::unique_ptr<BusyScope> *busy)
+{
+    const bool read = co_await loadChannelInTurn(s, s->newestLoad, s->channel(), busy, LoadKind::KeysReadBack);
+    if (!read) {
+        s->state.channelRead = false;
+        s->readFailed = true;
+        s->redraw();
+    }
+}
 
 QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString, bool fromButton)
 {
-    std::optional<BusyScope> busy;
+    std::unique_ptr<BusyScope> busy;
     if (fromButton)
-        busy.emplace(s);
+        busy = std::make_unique<BusyScope>(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (!s->state.profile)
         co_return;
     const KeyWrite result = co_await writeKey(s, name, keyString);
-    if (fromButton && result != KeyWrite::NotSent)
+    const CompleteRules &rules = s->description->complete;
+    if (result != KeyWrite::NotSent && (fromButton ? rules.afterButtonKey : rules.insideBulk))
         co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    if (result == KeyWrite::Failed)
+        co_await readKeysBack(s, &busy);
     s->redraw();
 }
 
@@ -139,35 +189,45 @@ QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
         co_return;
     if (co_await s->askQuestion(texts().dialogDelete) != std::optional<bool>(true))
         co_return;
-    BusyScope busy(s);
+    auto busy = std::make_unique<BusyScope>(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
     // Stops at the first key that was not written: on a dead port every further key would cost
     // seconds of retries.
-    for (const QString &name : s->profile().keyNames)
-        if (co_await writeKey(s, name, QString()) != KeyWrite::Done)
-            break;
+    const CompleteRules &rules = s->description->complete;
+    for (const QString &name : s->profile().keyNames) {
+        const KeyWrite result = co_await writeKey(s, name, QString());
+        if (result != KeyWrite::NotSent && rules.insideBulk)
+            co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+        if (result == KeyWrite::Failed)
+            co_await readKeysBack(s, &busy);
+        if (result != KeyWrite::Done)
+            co_return;
+    }
+    if (rules.afterAllKeyClear)
+        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
 }
 
 // A parameter whose value is the label's position in its list, closed by "complete;". Nothing is
 // sent for a label outside the list or a parameter the model does not have.
+QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int choice)
+{
+    const int unit = s->channel();
+    const std::optional<QString> command = parameterCommand(*s->description, unit, param, choice);
+    if (!command || !co_await writeChecked(s, *command)) {
+        textUpdate(s, texts().main2.writeError);
+        co_return false;
+    }
+    s->state.params.insert(param, storedValue(*s->description->write(param), unit, choice));
+    s->redraw();
+    co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    co_return true;
+}
+
 QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
-    if (!s->state.profile)
-        co_return;
-    const int value = int(labels.indexOf(label));
-    const std::optional<int> offset = parameterOffset(s->profile(), param);
-    if (value < 0 || !offset) {
-        textUpdate(s, texts().main2.writeError);
-        co_return;
-    }
-    if (!co_await writeChecked(s, parameterWrite(s->plan(), s->channel(), *offset, value))) {
-        textUpdate(s, texts().main2.writeError);
-        co_return;
-    }
-    s->state.params.insert(param, value);
-    s->redraw();
-    co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    if (s->state.profile)
+        co_await writeParameterInTurn(s, param, int(labels.indexOf(label)));
 }
 
 bool isLedComponent(const QString &component)
@@ -195,8 +255,8 @@ QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value)
     s->redraw();
 
     OperationQueue::Turn turn = co_await s->queue.turn();
-    const std::optional<int> offset = parameterOffset(s->profile(), component);
-    if (offset && co_await writeChecked(s, parameterWrite(s->plan(), s->channel(), *offset, rounded))) {
+    const std::optional<QString> command = parameterCommand(*s->description, s->channel(), component, rounded);
+    if (command && co_await writeChecked(s, *command)) {
         co_await writeChecked(s, QStringLiteral("ledColor;"));
     } else {
         if (s->state.params.value(component) == rounded)
@@ -219,16 +279,18 @@ QCoro::Task<> writeKeyboard(Rp2354SessionPtr s, QString layoutName)
     }
     const int old = s->state.params.value(keyboard);
     s->state.params.insert(keyboard, layout);
-    if (!co_await writeChecked(s, keyboardLayoutWrite(layout))) {
+    const ScreenDescription &d = *s->description;
+    const std::optional<QString> command = d.plan->globalWrite(d.keyboardRegister, layout);
+    if (!command || !co_await writeChecked(s, *command)) {
         s->state.params.insert(keyboard, old);
         textUpdate(s, texts().main2.writeError);
         s->redraw();
         co_return;
     }
     // The layout is in the device even when it did not take the save request: read it back.
-    if (!co_await writeChecked(s, QStringLiteral("eepSave;")))
+    if (d.saveAfterKeyboard && !co_await writeChecked(s, QStringLiteral("eepSave;")))
         textUpdate(s, texts().main2.writeError);
-    loadChannel(s, s->channel());
+    startWithoutWaiting(loadChannel(s, s->channel()));
     s->redraw();
 }
 

@@ -9,6 +9,27 @@
 
 // The channel load and the writes of an RP2354 screen. Each takes its turn in the screen's queue.
 
+// How a load inside a held turn shows itself: the user's load with its queries and its message, or
+// the read-back after a failed key write (the dump alone; the write error stays the message).
+enum class LoadKind { Announced, KeysReadBack };
+
+// Loads a channel inside the queue turn the caller holds. The caller's busy overlay, when given, is
+// lifted when the read window has ended, before the pauses that follow it (the caller outlives the
+// step: it awaits it). True when this load's key lines came and were applied.
+QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
+                                    LoadKind kind);
+// The steps that run inside a queue turn the caller holds (a preset load holds one turn for all its
+// writes). A key's registers, each awaited; every failure shows the write error, and nothing is
+// sent for a name or a part that is not known.
+enum class KeyWrite { NotSent, Failed, Done };
+QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyString);
+// After a key write that failed part-way: the unit read back (the caller's busy overlay, when given,
+// lifted when the read window ends).
+QCoro::Task<> readKeysBack(Rp2354SessionPtr s, std::unique_ptr<BusyScope> *busy);
+// A parameter of the model's table for the user's choice, closed by "complete;"; stored only once
+// the device took it. False (and the write error shown) when it was refused or not sent.
+QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int choice);
+
 // Asks "curCh;" and loads that channel (channel 0 when the answer is no channel of the model).
 QCoro::Task<> firstChannel(Rp2354SessionPtr s);
 // Loads a channel: the three queries, the layout they choose and the dump. A load that a newer one

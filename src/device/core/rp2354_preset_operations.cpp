@@ -1,10 +1,13 @@
 #include "device/core/rp2354_preset_operations.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/fileUpload.h"
 #include "common/func/listSelection.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
+#include "device/core/first_generation_preset_file.h"
+#include "device/core/key_string_codes.h"
 #include "device/core/preset_folder.h"
 #include "device/core/rp2354_channel_operations.h"
 #include "device/core/rp2354_preset_image.h"
@@ -25,11 +28,25 @@ QString selectedPath(const Rp2354SettingsState &st)
     return QDir(st.presetFolder).filePath(st.selectedFileName);
 }
 
-// Writes the shown channel's image under a name of the folder, and lists the folder again.
+// The shown unit as the model's preset file holds it: the RP2354 image, or the first generation's
+// text rows. Nothing for a model without a text layout.
+std::optional<QByteArray> presetBytes(const Rp2354Session &s)
+{
+    if (s.description->preset == PresetKind::Rp2354Image)
+        return imageOf(s.state).toUtf8();
+    const FirstGenerationPresetLayout *layout = presetLayoutFor(s.state.deviceName.toLower());
+    if (!layout)
+        return std::nullopt;
+    return writeFirstGenerationPreset(*layout, s.state.keys, s.state.params);
+}
+
+// Writes the shown channel's preset under a name of the folder, and lists the folder again.
 void writePreset(const Rp2354SessionPtr &s, const QString &name)
 {
     const Rp2354SettingsState &st = s->state;
-    const bool written = !st.presetFolder.isEmpty() && writeFileAtomically(QDir(st.presetFolder).filePath(name), imageOf(st).toUtf8());
+    const std::optional<QByteArray> bytes = presetBytes(*s);
+    const bool written = bytes && !st.presetFolder.isEmpty()
+                         && writeFileAtomically(QDir(st.presetFolder).filePath(name), *bytes);
     textUpdate(s, written ? texts().main2.presetSaved : texts().main2.writeError);
     listFiles(*s);
 }
@@ -127,6 +144,72 @@ QCoro::Task<> deletePreset(Rp2354SessionPtr s)
     listFiles(*s);
 }
 
+namespace {
+
+constexpr int presetWritePacingMs = 200;  // between the starts of two parameter writes
+constexpr int rotationNeverRead = 0;
+constexpr int rotationOff = 255;
+
+// A saved value as the choice its write takes: rotation is saved as the device reported it.
+std::optional<int> presetChoice(const PresetParamValue &value)
+{
+    if (value.name != QLatin1String("rotation"))
+        return value.value;
+    if (value.value == rotationNeverRead)
+        return std::nullopt;  // never read: the device keeps its own
+    return value.value == rotationOff ? 0 : 1;
+}
+
+// The first generation's text preset, inside the turn the load holds: the whole file is checked
+// before "00990;", then the keys in list order and the parameters one by one, paced; the first
+// failure ends the load.
+QCoro::Task<> loadTextPreset(Rp2354SessionPtr s, QString path)
+{
+    const Rp2354SettingsState &st = s->state;
+    const FirstGenerationPresetLayout *layout = presetLayoutFor(st.deviceName.toLower());
+    if (!layout) {
+        textUpdate(s, texts().main2.errDevice);
+        co_return;
+    }
+    const PresetReadResult read = readFirstGenerationPreset(path, *layout, [&st](const QString &keyString) {
+        return keyStringToCodes(keyString, st.keyList, st.keyCodeExt).has_value();
+    });
+    if (!read.ok()) {
+        textUpdate(s, presetRefusalText(layout->family));
+        co_return;
+    }
+    if (!co_await SerialWritePrepare(0, st.address)) {
+        textUpdate(s, texts().main2.writeError);
+        co_return;
+    }
+    const CompleteRules &rules = s->description->complete;
+    for (const PresetKeyRow &row : read.preset.keys) {
+        const KeyWrite result = co_await writeKey(s, row.name, row.keyString);
+        if (result != KeyWrite::NotSent && rules.insideBulk)
+            co_await SerialWrite(st.address, QStringLiteral("complete;"));
+        if (result == KeyWrite::Failed)
+            co_await readKeysBack(s, nullptr);
+        if (result != KeyWrite::Done)
+            co_return;
+    }
+    bool first = true;
+    for (const PresetParamValue &value : read.preset.writes) {
+        const std::optional<int> choice = presetChoice(value);
+        if (!choice)
+            continue;
+        // Each write takes longer than nothing, so a pause before all but the first keeps their
+        // starts at least the pacing apart.
+        if (!first)
+            co_await linkDelay(presetWritePacingMs);
+        first = false;
+        if (!co_await writeParameterInTurn(s, value.name, *choice))
+            co_return;
+    }
+    textUpdate(s, texts().main2.presetLoaded);
+}
+
+}  // namespace
+
 QCoro::Task<> loadPreset(Rp2354SessionPtr s)
 {
     if (!s->state.profile)
@@ -139,6 +222,10 @@ QCoro::Task<> loadPreset(Rp2354SessionPtr s)
     OperationQueue::Turn turn = co_await s->queue.turn();
     const Rp2354SettingsState &st = s->state;
     const QString path = selectedPath(st);
+    if (s->description->preset == PresetKind::FirstGenerationText) {
+        co_await loadTextPreset(s, path);
+        co_return;
+    }
     // A file for another model, or no image at all, is never sent.
     if (st.selectedFileIndex < 0 || !isPresetFileFor(path, st.deviceName)) {
         textUpdate(s, texts().main2.errDevice);
@@ -150,7 +237,7 @@ QCoro::Task<> loadPreset(Rp2354SessionPtr s)
         co_return;
     }
     co_await waitDeviceReady(s);
-    loadChannel(s, s->channel());
+    startWithoutWaiting(loadChannel(s, s->channel()));
     textUpdate(s, texts().main2.presetLoaded);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
+#include "i18n/localeSettings.h"
 
 #include <QTimer>
 
@@ -22,8 +23,8 @@ void textUpdate(const Rp2354SessionPtr &s, const QString &text)
         const Rp2354SessionPtr s = weak.lock();
         if (!s || !s->view)
             return;
-        s->state.statusText.clear();
-        emit s->view->statusChanged(QString());
+        s->state.statusText = s->readFailed ? texts().main2.readError : QString();
+        emit s->view->statusChanged(s->state.statusText);
         s->redraw();
     });
 }

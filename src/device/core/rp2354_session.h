@@ -5,6 +5,7 @@
 
 #include "common/func/operationQueue.h"
 #include "device/core/rp2354_setting_logic.h"
+#include "device/core/screen_description.h"
 #include "device/device_profile_registers.h"
 
 #include <QPointer>
@@ -15,21 +16,29 @@
 // Everything an operation needs, shared with its steps so they can outlive the screen.
 struct Rp2354Session {
     Rp2354SettingsState state;
+    const ScreenDescription *description = nullptr;  // the model's, set with the profile
     OperationQueue queue;
     QPointer<Rp2354SettingMixin> view;  // null once the screen is gone
     Rp2354SettingMixin::TextDialog askText;
     Rp2354SettingMixin::QuestionDialog askQuestion;
     int busy = 0;               // operations that hold the busy overlay
     quint64 newestLoad = 0;     // the load asked for last; older loads apply nothing
+    // The last load of the shown channel failed: the read error comes back whenever the status line
+    // would clear, until a load succeeds.
+    bool readFailed = false;
     int layout = 1;             // the layout chosen by the last load; qwerty-jis at first
     std::map<QString, int> ledBeforeDrag;
 
     const DeviceProfile &profile() const { return *state.profile; }
     int channel() const { return state.params.value(QStringLiteral("channel")); }
-    ChannelRegisterPlan plan() const { return registerPlan(profile()); }
 
     void redraw()
     {
+        // The first generation's maps are the process's: its pages and the next screen read them.
+        if (description && description->sharedKeys && description->sharedParams) {
+            *description->sharedKeys = state.keys;
+            *description->sharedParams = state.params;
+        }
         if (view)
             emit view->redraw();
     }
@@ -38,8 +47,9 @@ struct Rp2354Session {
 
 using Rp2354SessionPtr = std::shared_ptr<Rp2354Session>;
 
-// Shows a message in the status line, which clears itself 5 s later; no clearing is cancelled, so
-// an earlier message's clearing may take a later message with it. Nothing once the screen is gone.
+// Shows a message in the status line, which clears itself 5 s later (back to the read error while
+// the shown channel's read failed); no clearing is cancelled, so an earlier message's clearing may
+// take a later message with it. Nothing once the screen is gone.
 void textUpdate(const Rp2354SessionPtr &s, const QString &text);
 
 // Holds the busy overlay for the life of an operation that shows it.

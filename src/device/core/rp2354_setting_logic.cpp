@@ -2,6 +2,7 @@
 
 #include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
+#include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
 #include "device/core/rp2354_channel_operations.h"
 #include "device/core/rp2354_preset_operations.h"
@@ -40,14 +41,20 @@ void Rp2354SettingMixin::initSetting()
     if (st.profile)
         return;
     st.profile = DeviceRegistry::get(st.deviceName.toLower());
-    if (!st.profile)
-        return;  // the screens are built only for catalogue names; nothing to drive otherwise
-    st.keys = st.profile->defaultKeys;
-    st.params = st.profile->defaultParams;
+    _session->description = screenDescription(st.deviceName);
+    if (!st.profile || !_session->description) {
+        st.profile = nullptr;
+        return;
+    }  // the screens are built only for catalogue names; nothing to drive otherwise
+    const ScreenDescription &d = *_session->description;
+    // The first generation's maps outlive the screen: it starts from what they hold.
+    st.keys = d.sharedKeys ? *d.sharedKeys : st.profile->defaultKeys;
+    st.params = d.sharedParams ? *d.sharedParams : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
-    st.keyList = arrayKeyQwertyJisExt();
-    loadFiles();
-    initialChannelTarget();
+    _session->layout = d.firstLayout;
+    st.keyList = *keyNamesForLayout(d.keySet, d.firstLayout);
+    startWithoutWaiting(loadFiles());
+    startWithoutWaiting(initialChannelTarget());
 }
 
 QCoro::Task<> Rp2354SettingMixin::initialChannelTarget()
@@ -60,7 +67,7 @@ QCoro::Task<> Rp2354SettingMixin::initialChannelTarget()
 QCoro::Task<> Rp2354SettingMixin::changeChannel(QString, QString label)
 {
     const Session s = _session;
-    const int channel = s->state.profile ? int(s->profile().channelLabels.indexOf(label)) : -1;
+    const int channel = s->state.profile ? int(s->description->unitLabels.indexOf(label)) : -1;
     if (channel < 0) {
         textUpdate(s, texts().main2.readError);
         return nothing();

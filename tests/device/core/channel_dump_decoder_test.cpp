@@ -38,7 +38,7 @@ TEST(ChannelDumpDecoder, TheDumpExampleOfAnOstrel)
     const KeyMap keys = decodedKeys(decoder, ostrel);
     EXPECT_EQ(keys.value("1"), QStringLiteral("Enter"));
     EXPECT_EQ(keys.value("2"), QStringLiteral("L-Shift + L-Ctrl"));
-    EXPECT_EQ(keys.value("3"), QStringLiteral("?"));  // not in the dump: kept
+    EXPECT_EQ(keys.value("3"), QString());  // not in the dump: unassigned, never an older string
     EXPECT_TRUE(decoder.hasKeyLines());
 }
 
@@ -57,9 +57,9 @@ TEST(ChannelDumpDecoder, KeysFromTheirRegisters)
         {"no flag line", {"110032"}, "Space"},
         {"two modifiers", {"110099", "2100128", "61000", "7100129"}, "L-Shift + L-Ctrl + c"},
         {"unassigned", {"11000", "21000", "61000", "71000"}, ""},
-        {"unknown code keeps the text", {"1100999"}, "?"},
-        {"flag on a code without a twin", {"1100255", "61001"}, "?"},
-        {"modifier alone goes in front", {"2100128"}, "L-Ctrl + ?"},
+        {"unknown code", {"1100999"}, ""},
+        {"flag on a code without a twin", {"1100255", "61001"}, ""},
+        {"modifiers without their code line", {"2100128", "7100129"}, ""},
     };
     const DeviceProfile &pellin2 = model("zorv-pellin2");
     for (const Case &c : cases) {
@@ -107,7 +107,7 @@ TEST(ChannelDumpDecoder, QuillettwoTableAndTenthChannel)
     EXPECT_EQ(decoder.params(), (ParamMap{{"cursorScaleY", 1}, {"ballAngle", 2}}));  // 0549 is channel 8
     const KeyMap keys = decodedKeys(decoder, quillet2);
     EXPECT_EQ(keys.value("Right"), QStringLiteral("Enter"));  // key index 34, the last
-    EXPECT_EQ(keys.value("Left"), QStringLiteral("?"));       // 1935 is beyond the model's keys
+    EXPECT_EQ(keys.value("Left"), QString());                 // 1935 is beyond the model's keys
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "rp2354_fixture.h"
 
 #include "common/const/keyCodeTables.h"
+#include "common/func/timeSource.h"
+
+#include <QTest>
 
 namespace {
 
@@ -173,6 +176,89 @@ TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
     }
 }
 
+TEST_F(Rp2354Logic, ADumpThatStopsEarlyShowsNoKeyOfTheChannelBefore)
+{
+    Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"));
+    for (int key = 0; key < 9; ++key) {
+        rig.firmware.setKey(0, key, 97 + key, 0, 0, 0);   // a .. i
+        rig.firmware.setKey(1, key, 110 + key, 0, 0, 0);  // n .. v
+    }
+    rig.open();
+    ASSERT_EQ(rig.state().keys.value("9"), QStringLiteral("i"));
+    // Channel 2's parameters and its first three key codes come, then the device stops.
+    const int keyLines = 4 * 9;
+    rig.firmware.dump.cutAfterLines = int(rig.firmware.dumpLines(1).size()) - keyLines + 3;
+    rig.forget();
+    rig.run(rig.logic->changeChannel("channel", "2"));
+    const KeyMap &keys = rig.state().keys;
+    EXPECT_EQ(keys.value("1"), QStringLiteral("n"));
+    EXPECT_EQ(keys.value("3"), QStringLiteral("p"));
+    for (const char *name : {"4", "5", "9"})
+        EXPECT_EQ(keys.value(name), QString()) << name;  // unassigned, not channel 1's
+    EXPECT_EQ(rig.state().params.value("channel"), 1);
+    EXPECT_EQ(rig.statuses, QStringList{text().keyUpdated});
+
+    rig.textAnswers.push_back(QStringLiteral("cut"));
+    rig.run(rig.logic->saveAsPresetFile());
+    EXPECT_EQ(rig.statuses.last(), text().presetSaved);  // the channel was read
+}
+
+TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
+{
+    auto rig = opened("zorv-pellin2");
+    rig->firmware.setKey(0, 0, 97, 0, 0, 0);
+    rig->firmware.registers.insert(111, 80);  // mouseVel of channel 0
+    rig->run(rig->logic->changeChannel("channel", "1"));
+    rig->firmware.dump.silent = true;
+    rig->firmware.registers.insert(4, 2);  // the layout the failed load's query reads
+    rig->forget();
+    rig->run(rig->logic->changeChannel("channel", "3"));
+    EXPECT_EQ(rig->statuses, QStringList{text().readError});
+    EXPECT_EQ(rig->state().params.value("channel"), 0);  // channel 1's values stay, under their number
+    EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
+    EXPECT_EQ(rig->state().params.value("mouseVel"), 80);
+    EXPECT_TRUE(rig->state().channelRead);  // what is shown was read
+    QTest::qWait(int(5000 * scale) + 100);
+    EXPECT_EQ(rig->state().statusText, text().readError);  // stays until a read succeeds
+
+    // A write now goes to the channel shown, and after its message the read error comes back.
+    rig->forget();
+    rig->run(rig->logic->updateKey("2", "b", true));
+    EXPECT_EQ(rig->writes().value(0), QByteArray("100198;"));
+    QTest::qWait(int(5000 * scale) + 100);
+    EXPECT_EQ(rig->state().statusText, text().readError);
+
+    rig->firmware.dump.silent = false;
+    rig->forget();
+    rig->run(rig->logic->changeChannel("channel", "3"));
+    EXPECT_EQ(rig->state().params.value("channel"), 2);
+    EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
+    QTest::qWait(int(5000 * scale) + 100);
+    EXPECT_EQ(rig->state().statusText, QString());
+}
+
+TEST_F(Rp2354Logic, TheChannelShowsWhenItsReadWindowEndsAndTheRestAfterItKeepsTheTurn)
+{
+    auto rig = opened("zorv-pellin2");
+    rig->firmware.setKey(1, 0, 97, 0, 0, 0);
+    rig->forget();
+    QCoro::Task<> load = rig->logic->changeChannel("channel", "2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig->state().loading; }, 5000));
+    const qint64 shownAt = monotonicMs();
+    EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
+    EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
+
+    // A write started while the port rests goes out after the rest (500 ms) and the tail (100 ms).
+    rig->run(rig->logic->updateKey("2", "b", true));
+    QCoro::waitFor(std::move(load));
+    const QList<ReceivedCommand> &received = rig->device.received();
+    const auto write = std::find_if(received.begin(), received.end(),
+                                    [](const ReceivedCommand &c) { return c.command == "110198;"; });
+    ASSERT_NE(write, received.end());
+    EXPECT_GE(double(write->atMs - shownAt) / scale, 0.9 * (500 + 100));
+    EXPECT_EQ(rig->state().keys.value("2"), QStringLiteral("b"));
+}
+
 TEST_F(Rp2354Logic, KeyWriteFromItsButton)
 {
     auto rig = opened("zorv-pellin2");
@@ -189,28 +275,56 @@ TEST_F(Rp2354Logic, KeyWriteFromItsButton)
     EXPECT_EQ(rig->sent(), (QBL{"110032;", "21000;", "71000;", "61001;"}));
 }
 
-TEST_F(Rp2354Logic, AFailedPlaneKeepsTheShownKeyAndSaysSo)
+TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
 {
-    // Key "1" of channel 0; each plane's write fails in turn, the others still go out.
-    const QByteArray planes[] = {"1000", "2000", "7000", "6000"};
+    // Key "1" of channel 0 holds "b"; each plane's write fails in turn, the others still go out, and
+    // the channel read back shows the mix the device now holds.
+    struct Case {
+        QByteArray plane;
+        QString written;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"1000", "L-Shift + L-Ctrl + c", "L-Shift + L-Ctrl + b"},
+        {"2000", "L-Shift + L-Ctrl + c", "L-Shift + c"},
+        {"7000", "L-Shift + L-Ctrl + c", "L-Ctrl + c"},
+        {"6000", "Macro.1", "Space"},  // the code went out without its Fn flag
+    };
     auto rig = opened("zorv-pellin2");
-    for (const QByteArray &plane : planes) {
-        SCOPED_TRACE(plane.toStdString());
-        rig->firmware.failWrites(plane, 5);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.plane.toStdString());
+        rig->firmware.setKey(0, 0, 98, 0, 0, 0);
+        rig->run(rig->logic->changeChannel("channel", "1"));
+        ASSERT_EQ(rig->state().keys.value("1"), QStringLiteral("b"));
+        rig->firmware.failWrites(c.plane, 5);
         rig->forget();
-        rig->run(rig->logic->updateKey("1", "L-Shift + L-Ctrl + c", true));
-        EXPECT_EQ(rig->statuses, QStringList{text().writeError});
-        EXPECT_EQ(rig->state().keys.value("1"), QString());
+        rig->run(rig->logic->updateKey("1", c.written, true));
+        EXPECT_EQ(rig->statuses, QStringList{text().writeError});  // not replaced by the read-back's
+        EXPECT_EQ(rig->state().keys.value("1"), c.shown);
         EXPECT_EQ(rig->writes().size(), 4);  // three registers and "complete;"
         EXPECT_EQ(rig->writes().last(), QByteArray("complete;"));
+        EXPECT_EQ(rig->sent().last(), QByteArray("channel01;"));
+        EXPECT_TRUE(rig->state().channelRead);
         EXPECT_FALSE(rig->state().loading);
     }
-    // A write the link's retries carry through is no failure.
+    // A write the link's retries carry through is no failure, and nothing is read back.
     rig->firmware.failWrites("1000", 4);
     rig->forget();
     rig->run(rig->logic->updateKey("1", "a", true));
     EXPECT_TRUE(rig->statuses.isEmpty());
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
+    EXPECT_EQ(rig->sent().last(), QByteArray("complete;"));
+
+    // When the read-back fails as well, nobody knows what the key holds: Save is refused, and the
+    // status line comes back to the read error when the write error clears.
+    rig->firmware.failWrites("2000", 5);
+    rig->firmware.dump.silent = true;
+    rig->forget();
+    rig->run(rig->logic->updateKey("1", "L-Ctrl + c", true));
+    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_FALSE(rig->state().channelRead);
+    QTest::qWait(int(5000 * scale) + 100);
+    EXPECT_EQ(rig->state().statusText, text().readError);
 }
 
 TEST_F(Rp2354Logic, NothingIsSentForAnUnknownNameOrLabel)
@@ -345,8 +459,9 @@ TEST_F(Rp2354Logic, AllKeyClear)
     rig->questionAnswers = {true};
     rig->forget();
     rig->run(rig->logic->allKeyClear());
-    EXPECT_EQ(rig->sent().size(), 3 * 4 + 3);
-    EXPECT_EQ(rig->sent().last(), QByteArray("60030;"));
+    EXPECT_EQ(rig->writes().size(), 3 * 4 + 3);
+    EXPECT_EQ(rig->writes().last(), QByteArray("60030;"));
+    EXPECT_EQ(rig->sent().last(), QByteArray("channel01;"));  // read back: the fourth key is half written
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
     EXPECT_EQ(rig->state().keys.value("9"), QStringLiteral("b"));
     EXPECT_FALSE(rig->state().loading);
@@ -394,7 +509,9 @@ TEST_F(Rp2354Logic, UnpluggedMidLoad)
     EXPECT_EQ(rig->statuses.last(), text().readError);
     rig->forget();
     rig->run(rig->logic->updateKey("1", "a", true));
-    EXPECT_EQ(rig->statuses, (QStringList(4, text().writeError)));
+    // Between the write errors the status line rests on the failed load's read error.
+    EXPECT_EQ(rig->statuses.count(text().writeError), 4);
+    EXPECT_EQ(rig->statuses.count(text().readError), rig->statuses.size() - 4);
     EXPECT_FALSE(rig->state().loading);
     EXPECT_EQ(ports().openPorts(), 0);
 }

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "common/const/orderedMap.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The preset text file of the first-generation models (Corvel, Varrin, Pellin, Hollin, Quillet,
+// Nembra): UTF-8 lines joined by "\n", none after the last. Line 1 is the device name in lower case;
+// then one row per key in the order of the model's key list, "name :_ key string"; then one row per
+// saved parameter in the model's order, "name :_ decimal value".
+//
+// Loading a preset sends many writes to the device, and a file that is wrong half-way would leave the
+// device half changed; so the reader checks the whole file before the caller sends anything, and
+// gives either every row that is to be applied or the reason the file is refused.
+
+// The two families word the refusal differently: the three-digit screens show their translated
+// text, the four-digit screens a fixed two-line text.
+enum class PresetFamily { ThreeDigit, FourDigit };
+
+// A saved parameter and the values it can hold (inclusive).
+struct PresetParamRow {
+    QString name;
+    int min = 0;
+    int max = 0;
+};
+
+// A model's rows: data only, one immutable object per model.
+struct FirstGenerationPresetLayout {
+    QString deviceName;    // line 1, lower case ("zorv-varrin")
+    PresetFamily family = PresetFamily::ThreeDigit;
+    QStringList keyNames;  // every key row, in the order of the model's key list
+    // Files of an older firmware stop the key rows here (the Varrin before version 38 has no Up2,
+    // Down2 and Fwd2: 41 of 44); equal to keyNames.size() when the model has one form only.
+    int shortKeyRows = 0;
+    // The firmware version ("version" in the parameter map) from which a saved file holds every key
+    // row; below it the short form is written. Nothing: always every key row.
+    std::optional<int> fullKeyRowsFromVersion;
+    QList<PresetParamRow> paramRows;  // in file order
+    // The parameters a load writes to the device, in the order it writes them; each is a name of
+    // paramRows. The other saved parameters are only checked.
+    QStringList loadWrites;
+};
+
+// The layout of a device name (lower case), or nullptr for a model without a preset text file.
+const FirstGenerationPresetLayout *presetLayoutFor(const QString &deviceName);
+
+// The file's bytes: the device name, the key rows (the short form when the layout has one and the
+// map's "version" is below fullKeyRowsFromVersion) with each key's string from `keys` ("" when the
+// map lacks it), then the parameter rows with their values from `params`. The parameter rows stop
+// before the first name that `params` lacks: no value is made up, and the reader takes the file for
+// an older, shorter one.
+[[nodiscard]] QByteArray writeFirstGenerationPreset(const FirstGenerationPresetLayout &layout,
+                                                    const KeyMap &keys, const ParamMap &params);
+
+// One row to apply.
+struct PresetKeyRow {
+    QString name;
+    QString keyString;
+    bool operator==(const PresetKeyRow &) const = default;
+};
+struct PresetParamValue {
+    QString name;
+    int value = 0;
+    bool operator==(const PresetParamValue &) const = default;
+};
+
+// What a checked file gives.
+struct FirstGenerationPreset {
+    QList<PresetKeyRow> keys;         // in key-list order: every key, or the short form's
+    // The load's writes whose rows the file holds, in loadWrites order, each with the value as saved
+    // (a position in the parameter's label list, a speed, an LED component, rotation 1 or 255, or 0
+    // for a rotation never read). A parameter whose row is missing is not here: nothing is written
+    // or stored for it.
+    QList<PresetParamValue> writes;
+    bool operator==(const FirstGenerationPreset &) const = default;
+};
+
+enum class PresetFault {
+    Unreadable,        // missing, not a regular file, larger than the limit, or not readable
+    NotUtf8,           // not strict UTF-8
+    WrongDevice,       // no line 1, or line 1 is another device's name
+    MissingKeyRow,     // the file ends inside the key rows
+    BadKeyRow,         // a key row without " :_ ", or with another key's name than its place holds
+    UnknownKeyString,  // a key string the active layout cannot turn into codes
+    UnexpectedRow,     // a parameter row with another name than its place holds, or a row too many
+    BadValue,          // a value that is not a decimal integer within the parameter's range
+};
+
+struct PresetRefusal {
+    PresetFault fault = PresetFault::Unreadable;
+    int line = 0;    // 1-based line of the fault; 0 for the file as a whole
+    QString detail;  // for the log: what was wrong, in English
+};
+
+struct PresetReadResult {
+    FirstGenerationPreset preset;        // empty when refused
+    std::optional<PresetRefusal> refusal;
+    bool ok() const { return !refusal; }
+};
+
+// Whether a key string turns into codes in the active layout. The caller decides the layout (the
+// engine knows the keyboard the device answered), e.g. with keyStringToCodes over its key list.
+using KeyStringCheck = std::function<bool(const QString &keyString)>;
+
+// A preset file is small: a Hollin file with long key strings stays below a few KiB.
+constexpr qint64 presetTextMaxBytes = 16 * 1024;
+
+// Checks a file's bytes whole:
+// - strict UTF-8; one leading byte-order mark is dropped;
+// - lines end at "\n", "\r\n" or a lone "\r"; a line end after the last line adds no line;
+// - line 1, lower-cased, is the layout's device name (a three-digit and a four-digit file differ
+//   only there, so another model's file stops here);
+// - the key rows, each "name :_ key string" where the name is the key at the row's place in the key
+//   list (a row left out or moved refuses the file); a row "name :_" is the empty key string; every
+//   key string passes `keyStringResolves`. A layout with a short form takes it when the row after the
+//   short form's last key does not name the next key, whatever the number of lines;
+// - the parameter rows in the layout's order, each "name :_ value", the name the one expected at its
+//   place, the value decimal digits within the row's range. The rows may stop early (an older,
+//   shorter file): a missing row is absent from the result, never taken as 0;
+// - nothing after the last parameter row.
+[[nodiscard]] PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes,
+                                                          const FirstGenerationPresetLayout &layout,
+                                                          const KeyStringCheck &keyStringResolves);
+
+// The same for a file: a regular file of at most presetTextMaxBytes, read without blocking.
+[[nodiscard]] PresetReadResult readFirstGenerationPreset(const QString &path,
+                                                         const FirstGenerationPresetLayout &layout,
+                                                         const KeyStringCheck &keyStringResolves);
+
+// The status text of a refused file: the family's refusal text, whatever the fault (the user cannot
+// use the file either way; the fault goes to the log).
+QString presetRefusalText(PresetFamily family);

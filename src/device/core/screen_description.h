@@ -1,0 +1,105 @@
+#pragma once
+
+#include "common/const/keyCodeTables.h"
+#include "common/const/orderedMap.h"
+#include "device/core/register_plan.h"
+#include "device/device_profile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What makes one settings screen differ from another: the engine that loads, writes and saves is
+// one, and each model is one immutable description of this kind. Nothing here holds state.
+
+// A query of the load, asked when its condition holds on the values read so far.
+struct LoadQuery {
+    QString name;                                   // the link adds ";"
+    std::function<bool(const ParamMap &)> when = {};  // always when empty
+};
+
+// What follows a parameter write the device took.
+enum class AfterWrite { Complete, LedColor, ReloadUnit };
+
+// One row of a model's parameter writes: where the value goes, how the user's choice becomes the
+// value sent, and what the screen stores once the device took it.
+struct ParameterWrite {
+    QString param;        // the entry of params this write serves and stores
+    int reg = 0;          // an offset in the unit's block, or a register of all units
+    bool global = false;
+    int lowest = 0;       // the choices this write takes (a list position or a slider value)
+    int highest = 0;
+    // The value sent for a choice in the given unit; the choice itself when empty.
+    std::function<int(int unit, int choice)> encode = {};
+    // The value stored after success; the choice itself when empty.
+    std::function<int(int unit, int choice)> stored = {};
+    AfterWrite after = AfterWrite::Complete;
+};
+
+// Where "complete;" goes (the first generation's models differ).
+struct CompleteRules {
+    bool afterButtonKey = true;    // after a key written from its button
+    bool insideBulk = false;       // after each key of a bulk write (preset load, All Key Clear)
+    bool afterAllKeyClear = false; // once after All Key Clear
+};
+
+// How a dump value becomes the stored one (255 -> 0 for wheelVel, the Varrin's LED encodings ...).
+struct DumpField {
+    QString param;
+    int reg = 0;  // an offset in the unit's block, or a register of all units
+    bool global = false;
+    std::function<int(int value)> translate = {};  // the value itself when empty
+};
+
+enum class FirstLoad { CurrentChannel, FirstUnit };
+enum class PresetKind { Rp2354Image, FirstGenerationText };
+
+struct ScreenDescription {
+    QString deviceName;  // lower case
+    // The maps the screen works on: for the first generation the process-wide maps of the constant
+    // tables, which outlive the screen and are shared with its pages; for the RP2354 models nothing
+    // (each screen starts from a copy of its profile's defaults).
+    ParamMap *sharedParams = nullptr;
+    KeyMap *sharedKeys = nullptr;
+    QStringList keyNames;  // in device order: a key's position is its key number
+    KeySet keySet = KeySet::Extended;
+    int firstLayout = 1;   // qwerty-jis until the device says otherwise
+
+    QStringList unitLabels;  // "1" ... for channels, "A", "B" for banks
+    FirstLoad firstLoad = FirstLoad::CurrentChannel;
+    std::shared_ptr<const RegisterPlan> plan;
+    int addressDigits = 4;  // of the dump lines
+
+    QList<LoadQuery> queries;
+    int queryTries = 5;
+    int queryPauseMs = 50;      // after each try, the answered one included
+    int waitAfterDumpMs = 100;  // after the dump, still inside the load's turn
+    bool fnFlagPlane = true;
+
+    QList<ParameterWrite> writes;
+    int keyboardRegister = 4;  // a register of all units
+    AfterWrite afterKeyboard = AfterWrite::ReloadUnit;
+    bool saveAfterKeyboard = true;  // "eepSave;" after the layout (not on the first generation)
+    int ledHighest = 127;
+    int ledDotFactor = 2;
+    QList<DumpField> dumpFields;
+    CompleteRules complete;
+    PresetKind preset = PresetKind::Rp2354Image;
+
+    const ParameterWrite *write(const QString &param) const;
+};
+
+// The description of a catalogue name, or null for a name that has none. One per model, made on
+// first use and kept for the run.
+const ScreenDescription *screenDescription(const QString &deviceName);
+
+// The write of a parameter in a unit for the user's choice, or nothing when the parameter is not
+// the model's, the choice lies outside its range or the unit outside the plan.
+std::optional<QString> parameterCommand(const ScreenDescription &description, int unit, const QString &param,
+                                        int choice);
+// The value stored after a write the device took.
+int storedValue(const ParameterWrite &write, int unit, int choice);

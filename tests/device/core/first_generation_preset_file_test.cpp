@@ -1,0 +1,380 @@
+#include "device/core/first_generation_preset_file.h"
+
+#include "support/qtPrinters.h"
+#include "support/testFiles.h"
+
+#include "common/const/firstGenerationTables.h"
+#include "common/const/keyCodeTables.h"
+#include "device/core/key_string_codes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const FirstGenerationPresetLayout &presetRowsOf(const QString &device)
+{
+    const FirstGenerationPresetLayout *layout = presetLayoutFor(device);
+    if (!layout)
+        ADD_FAILURE() << "no preset layout for " << device.toStdString();
+    static const FirstGenerationPresetLayout none;
+    return layout ? *layout : none;
+}
+
+// The check an engine would pass: the qwerty-jis labels of the model's key set.
+KeyStringCheck qwertyJisCheck(const FirstGenerationPresetLayout &layout)
+{
+    const KeySet set = layout.family == PresetFamily::ThreeDigit ? KeySet::Basic : KeySet::Extended;
+    const QStringList names = *keyNamesForLayout(set, 1);
+    const QList<int> codes = keyCodesOf(set);
+    return [names, codes](const QString &keyString) { return keyStringToCodes(keyString, names, codes).has_value(); };
+}
+
+ParamMap presetDefaultsOf(const QString &device)
+{
+    const std::pair<const char *, const ParamMap &> maps[] = {
+        {"zorv-corvel", corvelParamDefaults()},   {"zorv-varrin", varrinParamDefaults()},
+        {"zorv-pellin", pellinParamDefaults()},   {"zorv-hollin", hollinParamDefaults()},
+        {"zorv-quillet", quilletParamDefaults()}, {"zorv-nembra", nembraParamDefaults()},
+    };
+    for (const auto &[name, map] : maps) {
+        if (device == QLatin1String(name))
+            return map;
+    }
+    ADD_FAILURE() << "no parameter map for " << device.toStdString();
+    return {};
+}
+
+// A file as the tool saves it: the model's defaults, the first key "a", the last a key with both
+// modifiers, every parameter a value of its own within its range (so a row read from the wrong
+// place shows).
+struct SavedPreset {
+    KeyMap keys;
+    ParamMap params;
+    QByteArray bytes;
+};
+
+SavedPreset savedPreset(const QString &device, int version)
+{
+    const FirstGenerationPresetLayout &layout = presetRowsOf(device);
+    SavedPreset saved{unassignedKeys(layout.keyNames), presetDefaultsOf(device), {}};
+    saved.keys.insert(layout.keyNames.first(), "a");
+    saved.keys.insert(layout.keyNames.last(), "L-Shift + L-Ctrl + c");
+    for (qsizetype i = 0; i < layout.paramRows.size(); ++i) {
+        const PresetParamRow &row = layout.paramRows.at(i);
+        saved.params.insert(row.name, row.min + int(i) % (row.max - row.min + 1));
+    }
+    saved.params.insert("version", version);
+    saved.bytes = writeFirstGenerationPreset(layout, saved.keys, saved.params);
+    return saved;
+}
+
+QStringList presetLinesOf(const QByteArray &bytes) { return QString::fromUtf8(bytes).split('\n'); }
+
+QByteArray presetJoined(const QStringList &lines) { return lines.join('\n').toUtf8(); }
+
+TEST(FirstGenerationPresetFile, WrittenAndReadBackPerModel)
+{
+    struct Case {
+        const char *device;
+        int version;
+        int lines;
+        int keys;
+        QStringList writes;
+    };
+    const QStringList threeDigitWrites{"senseFwd", "senseLeft", "senseBwd", "senseRight", "mouseVel",
+                                       "stickMode", "rotation", "wheelVel", "mode"};
+    QStringList varrinWrites = threeDigitWrites;
+    varrinWrites.insert(4, "senseFwd2");
+    const Case cases[] = {
+        {"zorv-corvel", 0, 32, 22, threeDigitWrites},
+        {"zorv-varrin", 38, 55, 44, varrinWrites},
+        {"zorv-varrin", 37, 52, 41, varrinWrites},
+        {"zorv-pellin", 0, 7, 5, {}},
+        {"zorv-hollin", 0, 75, 55,
+         {"senseFwd", "senseLeft", "senseBwd", "senseRight", "senseFwd2", "stickMode", "mode", "ledR", "ledG", "ledB"}},
+        {"zorv-quillet", 0, 64, 35, {"ledR", "ledG", "ledB"}},
+        {"zorv-nembra", 0, 49, 20, {"ledR", "ledG", "ledB"}},
+    };
+    for (const Case &c : cases) {
+        const QString device = QString::fromLatin1(c.device);
+        SCOPED_TRACE(device.toStdString() + " version " + std::to_string(c.version));
+        const FirstGenerationPresetLayout &layout = presetRowsOf(device);
+        const SavedPreset saved = savedPreset(device, c.version);
+        EXPECT_FALSE(saved.bytes.endsWith('\n'));
+        const QStringList lines = presetLinesOf(saved.bytes);
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.first(), device);
+        EXPECT_EQ(lines.at(1), layout.keyNames.first() + " :_ a");
+        const QString lastKey = layout.keyNames.at(c.keys - 1);
+        EXPECT_EQ(lines.at(c.keys), lastKey + " :_ " + saved.keys.value(lastKey));
+        const PresetParamRow &lastRow = layout.paramRows.last();
+        EXPECT_EQ(lines.last(), lastRow.name + " :_ " + QString::number(saved.params.value(lastRow.name)));
+
+        const PresetReadResult read = parseFirstGenerationPreset(saved.bytes, layout, qwertyJisCheck(layout));
+        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString() << " at line " << read.refusal->line;
+        ASSERT_EQ(read.preset.keys.size(), c.keys);
+        for (int k = 0; k < c.keys; ++k) {
+            const QString name = layout.keyNames.at(k);
+            EXPECT_EQ(read.preset.keys.at(k), (PresetKeyRow{name, saved.keys.value(name)})) << k;
+        }
+        QList<PresetParamValue> expected;
+        for (const QString &name : c.writes)
+            expected.append({name, saved.params.value(name)});
+        EXPECT_EQ(read.preset.writes, expected);
+    }
+}
+
+TEST(FirstGenerationPresetFile, RowsAsTheModelsSaveThem)
+{
+    // The Part's Corvel file with every key unassigned and the default parameters.
+    const FirstGenerationPresetLayout &corvel = presetRowsOf("zorv-corvel");
+    const QStringList corvelLines = presetLinesOf(
+        writeFirstGenerationPreset(corvel, unassignedKeys(arrayCorvelFunction()), corvelParamDefaults()));
+    EXPECT_EQ(corvelLines.at(1), "1 :_ ");
+    EXPECT_EQ(corvelLines.at(22), "Right :_ ");
+    EXPECT_EQ(corvelLines.mid(23), (QStringList{"mode :_ 0", "senseFwd :_ 4", "senseLeft :_ 4", "senseBwd :_ 4",
+                                                "senseRight :_ 4", "stickMode :_ 0", "wheelVel :_ 0",
+                                                "rotation :_ 0", "mouseVel :_ 50"}));
+
+    // The Hollin saves senseBwd before senseLeft, and its load still writes them by name.
+    const FirstGenerationPresetLayout &hollin = presetRowsOf("zorv-hollin");
+    ParamMap params = hollinParamDefaults();
+    params.insert("senseFwd", 1);
+    params.insert("senseBwd", 2);
+    params.insert("senseLeft", 3);
+    params.insert("senseRight", 5);
+    const QByteArray bytes = writeFirstGenerationPreset(hollin, hollinKeys(), params);
+    EXPECT_EQ(presetLinesOf(bytes).mid(61, 4),
+              (QStringList{"senseFwd :_ 1", "senseBwd :_ 2", "senseLeft :_ 3", "senseRight :_ 5"}));
+    const PresetReadResult read = parseFirstGenerationPreset(bytes, hollin, qwertyJisCheck(hollin));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.preset.writes.mid(0, 4), (QList<PresetParamValue>{{"senseFwd", 1}, {"senseLeft", 3},
+                                                                      {"senseBwd", 2}, {"senseRight", 5}}));
+
+    // A map that lacks a saved parameter ends the rows there: nothing is made up for it.
+    ParamMap partial;
+    partial.insert("mode", 2);
+    partial.insert("senseFwd", 3);
+    partial.insert("senseBwd", 1);
+    const QStringList partialLines = presetLinesOf(writeFirstGenerationPreset(corvel, corvelKeys(), partial));
+    EXPECT_EQ(partialLines.mid(23), (QStringList{"mode :_ 2", "senseFwd :_ 3"}));
+}
+
+TEST(FirstGenerationPresetFile, AcceptedForms)
+{
+    const SavedPreset corvel = savedPreset("zorv-corvel", 0);
+    const FirstGenerationPresetLayout &corvelRows = presetRowsOf("zorv-corvel");
+    const PresetReadResult plain = parseFirstGenerationPreset(corvel.bytes, corvelRows, qwertyJisCheck(corvelRows));
+    ASSERT_TRUE(plain.ok());
+    QStringList lines = presetLinesOf(corvel.bytes);
+    QStringList unassignedBare = lines;
+    unassignedBare[2] = "2 :_";  // an editor dropped the blank after the separator
+    QStringList upper = lines;
+    upper[0] = "ZORV-Corvel";
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"CRLF", presetJoined(lines).replace("\n", "\r\n")},
+        {"lone CR", presetJoined(lines).replace("\n", "\r")},
+        {"final LF", corvel.bytes + "\n"},
+        {"final CRLF", corvel.bytes + "\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBF" + corvel.bytes},
+        {"device name in capitals", presetJoined(upper)},
+        {"row ending in the bare separator", presetJoined(unassignedBare)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PresetReadResult read = parseFirstGenerationPreset(c.bytes, corvelRows, qwertyJisCheck(corvelRows));
+        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString() << " at line " << read.refusal->line;
+        EXPECT_EQ(read.preset, plain.preset);
+    }
+}
+
+TEST(FirstGenerationPresetFile, MissingParameterRowsAreAbsentNotZero)
+{
+    // An older, shorter Corvel file: its rows stop after senseBwd.
+    const FirstGenerationPresetLayout &corvel = presetRowsOf("zorv-corvel");
+    const SavedPreset saved = savedPreset("zorv-corvel", 0);
+    const QStringList lines = presetLinesOf(saved.bytes);
+    const PresetReadResult read =
+        parseFirstGenerationPreset(presetJoined(lines.mid(0, 27)), corvel, qwertyJisCheck(corvel));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.preset.keys.size(), 22);
+    EXPECT_EQ(read.preset.writes, (QList<PresetParamValue>{{"senseFwd", saved.params.value("senseFwd")},
+                                                           {"senseLeft", saved.params.value("senseLeft")},
+                                                           {"senseBwd", saved.params.value("senseBwd")},
+                                                           {"mode", saved.params.value("mode")}}));
+
+    // Only the key rows: every key, no parameter.
+    const PresetReadResult keysOnly =
+        parseFirstGenerationPreset(presetJoined(lines.mid(0, 23)), corvel, qwertyJisCheck(corvel));
+    ASSERT_TRUE(keysOnly.ok());
+    EXPECT_TRUE(keysOnly.preset.writes.isEmpty());
+}
+
+TEST(FirstGenerationPresetFile, VarrinKeyRowsChosenByContent)
+{
+    const FirstGenerationPresetLayout &varrin = presetRowsOf("zorv-varrin");
+    const QStringList full = presetLinesOf(savedPreset("zorv-varrin", 38).bytes);
+    const QStringList older = presetLinesOf(savedPreset("zorv-varrin", 37).bytes);
+    ASSERT_EQ(older.at(42), "mode :_ 0");
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int keys;
+        int writes;
+    };
+    const Case cases[] = {
+        {"55 lines", presetJoined(full), 44, 10},
+        {"52 lines", presetJoined(older), 41, 10},
+        // A line end after the last row counts no line: the parameters still start at line 43.
+        {"52 lines and a final line end", presetJoined(older) + "\n", 41, 10},
+        // 52 lines as well, yet 44 keys: the last three parameter rows are missing.
+        {"44 keys and seven parameters", presetJoined(full.mid(0, 52)), 44, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PresetReadResult read = parseFirstGenerationPreset(c.bytes, varrin, qwertyJisCheck(varrin));
+        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString() << " at line " << read.refusal->line;
+        EXPECT_EQ(read.preset.keys.size(), c.keys);
+        EXPECT_EQ(read.preset.keys.last().name, varrin.keyNames.at(c.keys - 1));
+        EXPECT_EQ(read.preset.writes.size(), c.writes);
+    }
+    // Up2 without Down2 and Fwd2 is neither form.
+    QStringList partial = older;
+    partial.insert(42, "Up2 :_ a");
+    const PresetReadResult read = parseFirstGenerationPreset(presetJoined(partial), varrin, qwertyJisCheck(varrin));
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.refusal->fault, PresetFault::BadKeyRow);
+    EXPECT_EQ(read.refusal->line, 44);
+}
+
+TEST(FirstGenerationPresetFile, RefusedFiles)
+{
+    const QStringList corvel = presetLinesOf(savedPreset("zorv-corvel", 0).bytes);
+    const QStringList hollin = presetLinesOf(savedPreset("zorv-hollin", 0).bytes);
+    const QStringList quillet = presetLinesOf(savedPreset("zorv-quillet", 0).bytes);
+    auto replaced = [](QStringList lines, int line, const QString &text) {
+        lines[line - 1] = text;
+        return presetJoined(lines);
+    };
+    auto removed = [](QStringList lines, int line) {
+        lines.removeAt(line - 1);
+        return presetJoined(lines);
+    };
+    QStringList hollinRegisterOrder = hollin;  // senseLeft and senseBwd swapped back to register order
+    hollinRegisterOrder.swapItemsAt(62, 63);
+    struct Case {
+        const char *what;
+        const char *device;  // the screen that reads the file
+        QByteArray bytes;
+        PresetFault fault;
+        int line;
+    };
+    const Case cases[] = {
+        {"empty file", "zorv-corvel", "", PresetFault::WrongDevice, 1},
+        {"another model's file", "zorv-varrin", presetJoined(corvel), PresetFault::WrongDevice, 1},
+        {"the Quillet's file on the Nembra", "zorv-nembra", presetJoined(quillet), PresetFault::WrongDevice, 1},
+        {"a second byte-order mark", "zorv-corvel", "\xEF\xBB\xBF\xEF\xBB\xBF" + presetJoined(corvel),
+         PresetFault::WrongDevice, 1},
+        {"ends inside the key rows", "zorv-corvel", presetJoined(corvel.mid(0, 12)), PresetFault::MissingKeyRow, 13},
+        {"a row after the last", "zorv-corvel", presetJoined(corvel + QStringList{"extra :_ 1"}),
+         PresetFault::UnexpectedRow, 33},
+        {"an empty line at the end", "zorv-corvel", presetJoined(corvel) + "\n\n", PresetFault::UnexpectedRow, 33},
+        {"a key row left out", "zorv-corvel", removed(corvel, 5), PresetFault::BadKeyRow, 5},
+        {"a key row without the separator", "zorv-corvel", replaced(corvel, 3, "2 : a"), PresetFault::BadKeyRow, 3},
+        {"a key that the layout lacks", "zorv-corvel", replaced(corvel, 3, "2 :_ NoSuchKey"),
+         PresetFault::UnknownKeyString, 3},
+        {"a modifier that the layout lacks", "zorv-hollin", replaced(hollin, 56, "Fwd2 :_ NoSuchKey + c"),
+         PresetFault::UnknownKeyString, 56},
+        {"a parameter row left out", "zorv-corvel", removed(corvel, 25), PresetFault::UnexpectedRow, 25},
+        {"parameters in register order", "zorv-hollin", presetJoined(hollinRegisterOrder),
+         PresetFault::UnexpectedRow, 63},
+        {"a parameter row without a value", "zorv-corvel", replaced(corvel, 24, "mode :_"), PresetFault::BadValue, 24},
+        {"a value that is no number", "zorv-corvel", replaced(corvel, 24, "mode :_ null"), PresetFault::BadValue, 24},
+        {"a negative value", "zorv-corvel", replaced(corvel, 24, "mode :_ -1"), PresetFault::BadValue, 24},
+        {"a value with a blank", "zorv-corvel", replaced(corvel, 24, "mode :_ 1 "), PresetFault::BadValue, 24},
+        {"a mode past the list", "zorv-corvel", replaced(corvel, 24, "mode :_ 4"), PresetFault::BadValue, 24},
+        {"a huge value", "zorv-corvel", replaced(corvel, 32, "mouseVel :_ 99999999999"), PresetFault::BadValue, 32},
+        {"a mouse speed past 100", "zorv-corvel", replaced(corvel, 32, "mouseVel :_ 101"), PresetFault::BadValue, 32},
+        {"an LED past 31", "zorv-quillet", replaced(quillet, 39, "ledR :_ 32"), PresetFault::BadValue, 39},
+        {"an LED past 127", "zorv-hollin", replaced(hollin, 59, "ledR :_ 128"), PresetFault::BadValue, 59},
+        {"a broken UTF-8 sequence", "zorv-corvel", presetJoined(corvel).replace("\n3 :_ ", "\n3 :_ \xC3\x28"),
+         PresetFault::NotUtf8, 0},
+        {"an overlong NUL", "zorv-corvel", presetJoined(corvel).append("\xC0\x80"), PresetFault::NotUtf8, 0},
+        {"a surrogate", "zorv-corvel", presetJoined(corvel).append("\xED\xA0\x80"), PresetFault::NotUtf8, 0},
+        {"a sequence cut at the end", "zorv-corvel", presetJoined(corvel).append("\xE2\x82"), PresetFault::NotUtf8, 0},
+        {"Latin-1 text", "zorv-corvel", presetJoined(corvel).replace("\n3 :_ ", "\n3 :_ \xE9"), PresetFault::NotUtf8, 0},
+        {"20 KiB", "zorv-corvel", presetJoined(corvel) + QByteArray(20 * 1024, 'x'), PresetFault::Unreadable, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FirstGenerationPresetLayout &layout = presetRowsOf(QString::fromLatin1(c.device));
+        const PresetReadResult read = parseFirstGenerationPreset(c.bytes, layout, qwertyJisCheck(layout));
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.refusal->fault, c.fault) << read.refusal->detail.toStdString();
+        EXPECT_EQ(read.refusal->line, c.line);
+        EXPECT_EQ(read.preset, FirstGenerationPreset{});
+    }
+}
+
+TEST(FirstGenerationPresetFile, ReadsOnlyABoundedRegularFile)
+{
+    const FirstGenerationPresetLayout &pellin = presetRowsOf("zorv-pellin");
+    const QByteArray saved = savedPreset("zorv-pellin", 0).bytes;
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good");
+    const QString big = dir.filePath("big");
+    const QString atLimit = dir.filePath("at limit");
+    ASSERT_TRUE(putFile(good, saved));
+    ASSERT_TRUE(putFile(big, saved + QByteArray(20 * 1024, 'x')));
+    // Padded with blanks inside a key string up to the limit: read, then refused for that key alone.
+    ASSERT_TRUE(putFile(atLimit, saved.left(saved.indexOf('\n') + 1) + "1 :_ "
+                                     + QByteArray(presetTextMaxBytes - saved.indexOf('\n') - 6, ' ')));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
+    ASSERT_TRUE(QFile::link(good, dir.filePath("link")));
+
+    const PresetReadResult read = readFirstGenerationPreset(good, pellin, qwertyJisCheck(pellin));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.preset.keys.size(), 5);
+    EXPECT_TRUE(readFirstGenerationPreset(dir.filePath("link"), pellin, qwertyJisCheck(pellin)).ok());
+    const PresetReadResult limit = readFirstGenerationPreset(atLimit, pellin, qwertyJisCheck(pellin));
+    ASSERT_FALSE(limit.ok());
+    EXPECT_EQ(limit.refusal->fault, PresetFault::UnknownKeyString);
+
+    for (const char *name : {"big", "folder", "zero", "missing"}) {
+        SCOPED_TRACE(name);
+        const PresetReadResult refused = readFirstGenerationPreset(dir.filePath(name), pellin, qwertyJisCheck(pellin));
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.refusal->fault, PresetFault::Unreadable);
+    }
+}
+
+TEST(FirstGenerationPresetFile, LayoutsAndRefusalTexts)
+{
+    EXPECT_EQ(presetLayoutFor("zorv-pellin2"), nullptr);  // the RP2354 models keep a preset image
+    EXPECT_EQ(presetLayoutFor("ZORV-CORVEL"), nullptr);   // catalogue names are lower case
+    for (const char *device : {"zorv-corvel", "zorv-varrin", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"}) {
+        SCOPED_TRACE(device);
+        const FirstGenerationPresetLayout &layout = presetRowsOf(QString::fromLatin1(device));
+        EXPECT_EQ(layout.deviceName, QString::fromLatin1(device));
+        for (const QString &name : layout.loadWrites) {
+            const bool saved = std::any_of(layout.paramRows.begin(), layout.paramRows.end(),
+                                           [&](const PresetParamRow &row) { return row.name == name; });
+            EXPECT_TRUE(saved) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(presetRefusalText(PresetFamily::ThreeDigit), QStringLiteral("Error:The preset file is not for this device."));
+    EXPECT_EQ(presetRefusalText(PresetFamily::FourDigit), QStringLiteral("Error:\nThe preset file is not for this device."));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "device/core/register_plan.h"
+#include "device/core/screen_description.h"
+
+#include "support/qtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const ScreenDescription &described(const char *name) { return *screenDescription(QString::fromLatin1(name)); }
+
+const ThreeDigitBankPlan &bankPlan(const char *name)
+{
+    return dynamic_cast<const ThreeDigitBankPlan &>(*described(name).plan);
+}
+
+TEST(ThreeDigitBankPlan, KeyRegistersOfTheThreeModels)
+{
+    struct Case {
+        const char *model;
+        int bank, plane, key;
+        std::optional<int> reg;
+    };
+    const Case cases[] = {
+        {"zorv-corvel", 0, 0, 0, 100},   {"zorv-corvel", 0, 1, 21, 171}, {"zorv-corvel", 1, 2, 21, 521},
+        {"zorv-corvel", 0, 0, 22, {}},   {"zorv-corvel", 2, 0, 0, {}},   {"zorv-corvel", 0, 3, 0, {}},
+        {"zorv-varrin", 0, 0, 40, 140},  {"zorv-varrin", 1, 1, 40, 290}, {"zorv-varrin", 0, 2, 40, 440},
+        {"zorv-varrin", 0, 0, 41, 441},  {"zorv-varrin", 0, 1, 41, 442}, {"zorv-varrin", 0, 2, 41, 443},
+        {"zorv-varrin", 0, 0, 42, 444},  {"zorv-varrin", 1, 2, 43, 549}, {"zorv-varrin", 0, 0, 44, {}},
+        {"zorv-pellin", 0, 0, 4, 104},   {"zorv-pellin", 0, 1, 0, 150},  {"zorv-pellin", 0, 2, 4, 404},
+        {"zorv-pellin", 1, 0, 0, {}},    {"zorv-pellin", 0, 0, 5, {}},   {"zorv-varrin", -1, 0, 0, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(bankPlan(c.model).keyRegister(c.bank, c.plane, c.key), c.reg)
+            << c.model << " bank " << c.bank << " plane " << c.plane << " key " << c.key;
+}
+
+TEST(ThreeDigitBankPlan, KeyWritesAndDumpRequests)
+{
+    const RegisterPlan &varrin = *described("zorv-varrin").plan;
+    EXPECT_EQ(varrin.keyWrites(0, 23, {4, 0, 0}), (QStringList{"1234;", "1730;", "4230;"}));
+    EXPECT_EQ(varrin.keyWrites(1, 41, {97, 224, 225}), (QStringList{"54197;", "542224;", "543225;"}));
+    EXPECT_TRUE(varrin.keyWrites(0, 0, {288, 0, 0}).isEmpty());  // a function key is no code here
+    EXPECT_TRUE(varrin.keyWrites(2, 0, {4, 0, 0}).isEmpty());
+    EXPECT_EQ(varrin.dumpRequest(0), QStringLiteral("read100;"));
+    EXPECT_EQ(varrin.dumpRequest(1), QStringLiteral("read200;"));
+    EXPECT_EQ(described("zorv-pellin").plan->dumpRequest(0), QStringLiteral("read100;"));
+    // The four-digit plan of the RP2354 models is the channel plan as it was.
+    EXPECT_EQ(described("zorv-pellin2").plan->keyWrites(0, 4, {99, 128, 0}),
+              (QStringList{"100499;", "2004128;", "70040;", "60040;"}));
+    EXPECT_EQ(described("zorv-pellin2").plan->dumpRequest(9), QStringLiteral("channel10;"));
+}
+
+TEST(ThreeDigitParameterWrites, CommandTexts)
+{
+    struct Case {
+        const char *model;
+        int bank;
+        const char *param;
+        int choice;
+        std::optional<QString> command;
+    };
+    const Case cases[] = {
+        {"zorv-corvel", 0, "wheelVel", 0, "1420;"},     {"zorv-corvel", 0, "wheelVel", 23, "14223;"},
+        {"zorv-varrin", 1, "wheelVel", 23, "24223;"},   {"zorv-pellin", 0, "wheelVel", 3, "1423;"},
+        {"zorv-pellin", 1, "wheelVel", 3, {}},          {"zorv-corvel", 0, "wheelVel", 24, {}},
+        {"zorv-corvel", 0, "wheelVel", -1, {}},         {"zorv-corvel", 0, "senseFwd", 4, "1434;"},
+        {"zorv-varrin", 1, "senseFwd", 5, "2435;"},     {"zorv-corvel", 0, "senseRight", 9, {}},
+        {"zorv-corvel", 0, "mode", 3, "1983;"},         {"zorv-corvel", 0, "stickMode", 2, "1472;"},
+        {"zorv-corvel", 0, "mouseVel", 100, "197100;"}, {"zorv-corvel", 0, "mouseVel", 101, {}},
+        {"zorv-corvel", 1, "rotation", 1, "2961;"},     {"zorv-varrin", 0, "rotation", 0, "196255;"},
+        {"zorv-varrin", 0, "senseFwd2", 7, "1487;"},    {"zorv-corvel", 0, "senseFwd2", 7, {}},
+        {"zorv-varrin", 1, "led", 3, "9013;"},          {"zorv-varrin", 0, "ledA", 1, "9050;"},
+        {"zorv-varrin", 0, "ledA", 0, "905255;"},       {"zorv-varrin", 1, "ledB", 1, "906255;"},
+        {"zorv-varrin", 1, "ledB", 0, "9060;"},         {"zorv-pellin", 0, "mode", 0, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parameterCommand(described(c.model), c.bank, c.param, c.choice), c.command)
+            << c.model << " bank " << c.bank << " " << c.param << " " << c.choice;
+    // What the map keeps after success: rotation as the device holds it, the LED colours as
+    // 0 Blue, 1 Green on either bank.
+    const ScreenDescription &varrin = described("zorv-varrin");
+    EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 0), 255);
+    EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 1), 1);
+    EXPECT_EQ(storedValue(*varrin.write("ledB"), 1, 1), 1);
+}
+
+TEST(ThreeDigitDescriptions, LayoutQueriesAndTimes)
+{
+    for (const char *name : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
+        const ScreenDescription &d = described(name);
+        EXPECT_EQ(d.plan->globalWrite(d.keyboardRegister, 2), QStringLiteral("9072;")) << name;
+        EXPECT_EQ(d.afterKeyboard, AfterWrite::ReloadUnit) << name;
+        EXPECT_FALSE(d.saveAfterKeyboard) << name;
+        EXPECT_EQ(d.queryPauseMs, 100) << name;
+        EXPECT_EQ(d.waitAfterDumpMs, 1000) << name;
+        EXPECT_FALSE(d.fnFlagPlane) << name;
+    }
+    // "hole" only on the Varrin, and only above version 40.
+    const ScreenDescription &varrin = described("zorv-varrin");
+    ASSERT_EQ(varrin.queries.size(), 3);
+    EXPECT_EQ(varrin.queries.at(2).name, QStringLiteral("hole"));
+    EXPECT_FALSE(varrin.queries.at(2).when(ParamMap{{"version", 40}}));
+    EXPECT_TRUE(varrin.queries.at(2).when(ParamMap{{"version", 41}}));
+    EXPECT_EQ(described("zorv-corvel").queries.size(), 2);
+    // "complete;" inside bulk writes only on the Pellin, after All Key Clear only on the Varrin.
+    EXPECT_TRUE(described("zorv-pellin").complete.insideBulk);
+    EXPECT_FALSE(described("zorv-corvel").complete.insideBulk);
+    EXPECT_TRUE(varrin.complete.afterAllKeyClear);
+    EXPECT_FALSE(described("zorv-corvel").complete.afterAllKeyClear);
+}
+
+}  // namespace
