@@ -7,8 +7,8 @@
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
 #include "input/core/padPanelData.h"
+#include "input/keyButton.h"
 #include "input/keyLines.h"
-#include "keySelection.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
