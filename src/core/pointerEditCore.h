@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/func/pageLogic.h"
 #include "common/func/serialPort.h"
-#include "core/pageLogic.h"
 
 #include <QCoroTask>
 #include <QList>

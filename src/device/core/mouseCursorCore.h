@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/devicePageLogic.h"
+#include "device/core/devicePageLogic.h"
 #include "device/core/mouseParameters.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
-#include "core/devicePageLogic.h"
+#include "device/core/devicePageLogic.h"
 #include "device/core/timingSettings.h"
 
 #include <QCoroTask>
