@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 class OverlayLoadingTest : public ::testing::Test {
@@ -96,6 +94,7 @@ TEST_F(OverlayLoadingTest, OnAPageItCoversTheWholePageAndGoesWithItsOwner)
 
 TEST_F(OverlayLoadingTest, ShowsPercentageElapsedTimeAndMessageAsGiven)
 {
+    using namespace std::chrono_literals;
     struct Case {
         std::optional<double> progress;
         QString percent;  // empty: the spinning indicator without a percentage
