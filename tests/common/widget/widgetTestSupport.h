@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/waitUntil.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -14,19 +16,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-
-// Runs the event loop until the condition holds or the time is up; true when it held.
-inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
 
 // A shown, active top-level window of a fixed size, standing in for the main window.
 inline std::unique_ptr<QWidget> shownWindow(QSize size = {800, 600})
