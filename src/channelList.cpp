@@ -11,7 +11,7 @@
 #include "common/widget/statusLine.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
-#include "core/channelListState.h"
+#include "core/channelListLogic.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
@@ -87,7 +87,7 @@ QWidget *pageColumn(TN *title, const QList<QWidget *> &afterTitle, QWidget *list
 // shows row i of the state.
 class ChannelRowLine : public QWidget {
 public:
-    ChannelRowLine(ChannelListState *state, int index) : _state(state), _index(index)
+    ChannelRowLine(ChannelListLogic *state, int index) : _logic(state), _index(index)
     {
         setObjectName(QStringLiteral("registeredRow") + QString::number(index));
         _name = new ElidedText;
@@ -99,7 +99,7 @@ public:
         _channel->setObjectName(QStringLiteral("channelDropdown"));
         _delete = new IconButton(Glyph::remove, 22);
         _delete->setObjectName(QStringLiteral("deleteButton"));
-        QObject::connect(_delete, &IconButton::clicked, this, [this] { _state->_removeFromListB(_index); });
+        QObject::connect(_delete, &IconButton::clicked, this, [this] { _logic->_removeFromListB(_index); });
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(8, 2, 4, 2);
         row->setSpacing(8);
@@ -110,11 +110,11 @@ public:
 
     void sync()
     {
-        const ChannelRow &row = _state->processes.at(_index);
+        const ChannelRow &row = _logic->processes.at(_index);
         _name->setText(row.process, ThemeColors::mainText());
         QStringList items;
         std::optional<QString> shown;
-        for (const auto &[label, value] : _state->channelChoices()) {
+        for (const auto &[label, value] : _logic->channelChoices()) {
             items.append(label);
             if (value == row.channel)
                 shown = label;
@@ -128,20 +128,20 @@ public:
         // The Default row stays: its delete button is shown in the secondary colour and does nothing.
         const QColor colour = _index == 0 ? AppTheme::secondaryButtonColor() : AppTheme::primaryButtonColor();
         _delete->setColors(colour, AppTheme::secondaryButtonColor());
-        _channel->setEnabled(_state->editable);
-        _delete->setEnabled(_state->editable);
+        _channel->setEnabled(_logic->editable);
+        _delete->setEnabled(_logic->editable);
     }
 
 private:
     void choose(const QString &label)
     {
-        for (const auto &[item, value] : _state->channelChoices()) {
+        for (const auto &[item, value] : _logic->channelChoices()) {
             if (item == label)
-                _state->_updateChannel(_index, value);
+                _logic->_updateChannel(_index, value);
         }
     }
 
-    ChannelListState *_state;
+    ChannelListLogic *_logic;
     const int _index;
     ElidedText *_name;
     DropdownItem *_channel;
@@ -149,7 +149,7 @@ private:
 };
 
 ChannelList::ChannelList(QString address, QString deviceName, QWidget *parent)
-    : QWidget(parent), _state(new ChannelListState(std::move(address), std::move(deviceName), this))
+    : QWidget(parent), _logic(new ChannelListLogic(std::move(address), std::move(deviceName), this))
 {
     setObjectName(QStringLiteral("channelList"));
     _frame = new BaseFrame(QString(), buildBody(), this);
@@ -157,10 +157,10 @@ ChannelList::ChannelList(QString address, QString deviceName, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
     _overlay = new OverlayLoading(this);
-    connect(_state, &ChannelListState::changed, this, &ChannelList::refresh);
-    connect(_state, &ChannelListState::statusMessage, _status, [this](const QString &text) { _status->textUpdate(text); });
+    connect(_logic, &ChannelListLogic::changed, this, &ChannelList::refresh);
+    connect(_logic, &ChannelListLogic::statusMessage, _status, [this](const QString &text) { _status->textUpdate(text); });
     refresh();
-    _state->start();
+    _logic->start();
 }
 
 QWidget *ChannelList::buildBody()
@@ -189,16 +189,16 @@ QWidget *ChannelList::buildRunningColumn()
     _reload = new IconButton(Glyph::refresh, 24);
     _reload->setObjectName(QStringLiteral("reloadButton"));
     _reload->setToolTip(QStringLiteral("Reload"));
-    connect(_reload, &IconButton::clicked, this, [this] { startWithoutWaiting(_state->_loadProcessList()); });
+    connect(_reload, &IconButton::clicked, this, [this] { startWithoutWaiting(_logic->_loadProcessList()); });
 
     _running = new QListWidget;
     _running->setObjectName(QStringLiteral("runningList"));
     _running->setFixedHeight(channelListHeight);
     _running->setFont(AppFonts::textFont(14, 400));
     _running->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(_running, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _state->selectProcess(item->text()); });
+    connect(_running, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _logic->selectProcess(item->text()); });
     connect(_running, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { _state->_addToListB(item->text()); });
+            [this](QListWidgetItem *item) { _logic->_addToListB(item->text()); });
     return pageColumn(_runningTitle, {_reload}, _running);
 }
 
@@ -208,7 +208,7 @@ QWidget *ChannelList::buildRegisteredColumn()
     _registeredTitle->setObjectName(QStringLiteral("registeredTitle"));
     _enabled = new CheckBox(QString(), ThemeColors::mainText());
     _enabled->setObjectName(QStringLiteral("enableAutoChannelBox"));
-    connect(_enabled, &QCheckBox::clicked, this, [this](bool on) { _state->setAutoChannelEnabled(on); });
+    connect(_enabled, &QCheckBox::clicked, this, [this](bool on) { _logic->setAutoChannelEnabled(on); });
     _enabledLabel = new TN(QString(), 14, 400, ThemeColors::mainText());
     _enabledLabel->setObjectName(QStringLiteral("enableAutoChannelLabel"));
 
@@ -233,7 +233,7 @@ QWidget *ChannelList::buildRegisteredColumn()
 void ChannelList::refresh()
 {
     const auto &t = texts().autoChannel;
-    _frame->setTitle(t.channelSetting + QStringLiteral(" - ") + _state->address);
+    _frame->setTitle(t.channelSetting + QStringLiteral(" - ") + _logic->address);
     _runningTitle->setText(t.processList);
     _runningTitle->setColor(ThemeColors::mainText());
     _registeredTitle->setText(t.registeredProcess);
@@ -241,11 +241,11 @@ void ChannelList::refresh()
     _enabledLabel->setText(t.enableAutoChannel);
     _enabledLabel->setColor(ThemeColors::mainText());
     _reload->setColors(ThemeColors::secondaryText(), AppTheme::secondaryButtonColor());
-    _enabled->setChecked(_state->enabled);
-    _enabled->setEnabled(_state->editable);
+    _enabled->setChecked(_logic->enabled);
+    _enabled->setEnabled(_logic->editable);
     syncRunningList();
     syncRows();
-    _overlay->setFields(OverlayLoading::Fields{_state->loading, std::nullopt, std::nullopt, std::nullopt});
+    _overlay->setFields(OverlayLoading::Fields{_logic->loading, std::nullopt, std::nullopt, std::nullopt});
 }
 
 void ChannelList::syncRunningList()
@@ -256,16 +256,16 @@ void ChannelList::syncRunningList()
                        "QListWidget::item:selected { padding: 4px 8px; border: none; background: %3; color: white; }")
             .arg(frameStyle(), ThemeColors::mainText().name(QColor::HexArgb), AppTheme::primaryButtonColor().name());
     applyStyleSheet(_running, listStyle);
-    bool same = _running->count() == _state->runningProcesses.size();
+    bool same = _running->count() == _logic->runningProcesses.size();
     for (int i = 0; same && i < _running->count(); ++i)
-        same = _running->item(i)->text() == _state->runningProcesses.at(i);
+        same = _running->item(i)->text() == _logic->runningProcesses.at(i);
     if (!same) {
         _running->clear();
-        _running->addItems(_state->runningProcesses);
+        _running->addItems(_logic->runningProcesses);
     }
     for (int i = 0; i < _running->count(); ++i) {
         QListWidgetItem *item = _running->item(i);
-        const bool selected = _state->selectedProcess == item->text();
+        const bool selected = _logic->selectedProcess == item->text();
         if (item->isSelected() != selected)
             item->setSelected(selected);
     }
@@ -277,14 +277,14 @@ void ChannelList::syncRows()
                                                  "#registeredRows { background: transparent; }")
                                      .arg(frameStyle()));
     // A line may go from inside its own delete button's click, so it is deleted from the event loop.
-    while (_rows.size() > _state->processes.size()) {
+    while (_rows.size() > _logic->processes.size()) {
         ChannelRowLine *line = _rows.takeLast();
         line->hide();
         _rowsLayout->removeWidget(line);
         line->deleteLater();
     }
-    while (_rows.size() < _state->processes.size()) {
-        auto *line = new ChannelRowLine(_state, int(_rows.size()));
+    while (_rows.size() < _logic->processes.size()) {
+        auto *line = new ChannelRowLine(_logic, int(_rows.size()));
         _rowsLayout->insertWidget(_rowsLayout->count() - 1, line);  // above the closing stretch
         _rows.append(line);
     }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class BaseFrame;
-class ChannelListState;
+class ChannelListLogic;
 class ChannelRowLine;
 class IconButton;
 class OverlayLoading;
@@ -22,7 +22,7 @@ class ChannelList : public QWidget {
 public:
     ChannelList(QString address, QString deviceName, QWidget *parent = nullptr);
 
-    ChannelListState *state() const { return _state; }
+    ChannelListLogic *state() const { return _logic; }
     BaseFrame *frame() const { return _frame; }
 
     void refresh();
@@ -34,7 +34,7 @@ private:
     void syncRunningList();
     void syncRows();
 
-    ChannelListState *_state;
+    ChannelListLogic *_logic;
     BaseFrame *_frame = nullptr;
     OverlayLoading *_overlay = nullptr;
     StatusLine *_status = nullptr;

@@ -15,10 +15,10 @@
 // The state and operations of the automatic-channel page of one serial port: the applications
 // running now, and the port's channel file with its rows, edited and saved at once. Widget-free: the
 // page draws from these fields whenever changed() is emitted.
-class ChannelListState : public QObject {
+class ChannelListLogic : public QObject {
     Q_OBJECT
 public:
-    ChannelListState(QString address, QString deviceName, QObject *parent = nullptr);
+    ChannelListLogic(QString address, QString deviceName, QObject *parent = nullptr);
 
     const QString address;
     const QString deviceName;
