@@ -11,7 +11,7 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/iconButton.h"
 #include "core/channelFile.h"
-#include "core/channelListState.h"
+#include "core/channelListLogic.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 # Installs what Tovrelin needs to build, run and test, from Debian 12 packages. Safe to run again.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools libqt6svg6
   qcoro-qt6-dev libserialport-dev zlib1g-dev
   libgtest-dev libgmock-dev

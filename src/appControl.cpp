@@ -1,5 +1,6 @@
 #include "appControl.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/console.h"
 #include "common/func/folderMigration.h"
 #include "common/theme/appFonts.h"
@@ -94,7 +95,7 @@ void setupWindow()
     host->setTitle(QStringLiteral("Tovrelin"));
     host->setMinimumSize(minimumWindowSize);
     host->setMaximumSize(QSize(6000, 3600));
-    placeInitialFrame(host);
+    startWithoutWaiting(placeInitialFrame(host));
 }
 
 AppWindow::AppWindow(QWidget *parent) : QMainWindow(parent), _navigation(new NavigationStack(this))
@@ -124,7 +125,7 @@ AppWindow *startMainWindow()
     auto *window = new AppWindow;
     setWindowHost(std::make_shared<MainWindowHost>(window));
     setupWindow();
-    moveOldFolders();
+    startWithoutWaiting(moveOldFolders());
     activeWindowCheck(window);
     window->show();
     return window;

@@ -11,7 +11,7 @@
 #include "common/widget/statusLine.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
-#include "core/channelListState.h"
+#include "core/channelListLogic.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
@@ -108,7 +108,7 @@ QWidget *pageColumn(TN *title, const QList<QWidget *> &afterTitle, QWidget *list
 // shows row i of the state; when a row above it goes, the line moves up and takes the row's new number.
 class ChannelRowLine : public QWidget {
 public:
-    ChannelRowLine(ChannelListState *state, int index) : _state(state)
+    ChannelRowLine(ChannelListLogic *state, int index) : _logic(state)
     {
         setIndex(index);
         _name = new ElidedText(this);
@@ -123,7 +123,7 @@ public:
         _channel->setObjectName(QStringLiteral("channelDropdown"));
         _delete = new IconButton(Glyph::remove, 22, this);
         _delete->setObjectName(QStringLiteral("deleteButton"));
-        QObject::connect(_delete, &IconButton::clicked, this, [this] { _state->_removeFromListB(_index); });
+        QObject::connect(_delete, &IconButton::clicked, this, [this] { _logic->_removeFromListB(_index); });
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(8, 2, 4, 2);
         row->setSpacing(8);
@@ -141,7 +141,7 @@ public:
     // `choices` are the state's channelChoices(), made once for all the lines.
     void sync(const QList<QPair<QString, int>> &choices, const QStringList &labels)
     {
-        const ChannelRow &row = _state->processes.at(_index);
+        const ChannelRow &row = _logic->processes.at(_index);
         _name->setText(row.process, ThemeColors::mainText());
         std::optional<QString> shown;
         for (const auto &[label, value] : choices) {
@@ -158,20 +158,20 @@ public:
         // The Default row stays: its delete button is shown in the secondary colour and does nothing.
         const QColor colour = _index == 0 ? AppTheme::secondaryButtonColor() : AppTheme::primaryButtonColor();
         _delete->setColors(colour, AppTheme::secondaryButtonColor());
-        _channel->setEnabled(_state->editable);
-        _delete->setEnabled(_state->editable);
+        _channel->setEnabled(_logic->editable);
+        _delete->setEnabled(_logic->editable);
     }
 
 private:
     void choose(const QString &label)
     {
-        for (const auto &[item, value] : _state->channelChoices()) {
+        for (const auto &[item, value] : _logic->channelChoices()) {
             if (item == label)
-                _state->_updateChannel(_index, value);
+                _logic->_updateChannel(_index, value);
         }
     }
 
-    ChannelListState *_state;
+    ChannelListLogic *_logic;
     int _index = 0;
     ElidedText *_name;
     DropdownItem *_channel;
@@ -179,7 +179,7 @@ private:
 };
 
 ChannelList::ChannelList(QString address, QString deviceName, QWidget *parent)
-    : QWidget(parent), _state(new ChannelListState(std::move(address), std::move(deviceName), this))
+    : QWidget(parent), _logic(new ChannelListLogic(std::move(address), std::move(deviceName), this))
 {
     setObjectName(QStringLiteral("channelList"));
     _frame = new BaseFrame(QString(), buildBody(), this);
@@ -187,12 +187,12 @@ ChannelList::ChannelList(QString address, QString deviceName, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
     _overlay = new OverlayLoading(this);
-    connect(_state, &ChannelListState::changed, this, &ChannelList::refresh);
-    connect(_state, &ChannelListState::rowChanged, this, &ChannelList::syncRow);
-    connect(_state, &ChannelListState::rowRemoved, this, &ChannelList::removeRow);
-    connect(_state, &ChannelListState::statusMessage, _status, [this](const QString &text) { _status->textUpdate(text); });
+    connect(_logic, &ChannelListLogic::changed, this, &ChannelList::refresh);
+    connect(_logic, &ChannelListLogic::rowChanged, this, &ChannelList::syncRow);
+    connect(_logic, &ChannelListLogic::rowRemoved, this, &ChannelList::removeRow);
+    connect(_logic, &ChannelListLogic::statusMessage, _status, [this](const QString &text) { _status->textUpdate(text); });
     refresh();
-    _state->start();
+    _logic->start();
 }
 
 QWidget *ChannelList::buildBody()
@@ -221,16 +221,16 @@ QWidget *ChannelList::buildRunningColumn()
     _reload = new IconButton(Glyph::refresh, 24);
     _reload->setObjectName(QStringLiteral("reloadButton"));
     _reload->setToolTip(QStringLiteral("Reload"));
-    connect(_reload, &IconButton::clicked, this, [this] { startWithoutWaiting(_state->_loadProcessList()); });
+    connect(_reload, &IconButton::clicked, this, [this] { startWithoutWaiting(_logic->_loadProcessList()); });
 
     _running = new QListWidget;
     _running->setObjectName(QStringLiteral("runningList"));
     _running->setFixedHeight(channelListHeight);
     _running->setFont(AppFonts::textFont(14, 400));
     _running->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(_running, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _state->selectProcess(item->text()); });
+    connect(_running, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { _logic->selectProcess(item->text()); });
     connect(_running, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { _state->_addToListB(item->text()); });
+            [this](QListWidgetItem *item) { _logic->_addToListB(item->text()); });
     return pageColumn(_runningTitle, {_reload}, _running);
 }
 
@@ -240,7 +240,7 @@ QWidget *ChannelList::buildRegisteredColumn()
     _registeredTitle->setObjectName(QStringLiteral("registeredTitle"));
     _enabled = new CheckBox(QString(), ThemeColors::mainText());
     _enabled->setObjectName(QStringLiteral("enableAutoChannelBox"));
-    connect(_enabled, &QCheckBox::clicked, this, [this](bool on) { _state->setAutoChannelEnabled(on); });
+    connect(_enabled, &QCheckBox::clicked, this, [this](bool on) { _logic->setAutoChannelEnabled(on); });
     _enabledLabel = new TN(QString(), 14, 400, ThemeColors::mainText());
     _enabledLabel->setObjectName(QStringLiteral("enableAutoChannelLabel"));
 
@@ -265,7 +265,7 @@ QWidget *ChannelList::buildRegisteredColumn()
 void ChannelList::refresh()
 {
     const auto &t = texts().autoChannel;
-    _frame->setTitle(t.channelSetting + QStringLiteral(" - ") + _state->address);
+    _frame->setTitle(t.channelSetting + QStringLiteral(" - ") + _logic->address);
     _runningTitle->setText(t.processList);
     _runningTitle->setColor(ThemeColors::mainText());
     _registeredTitle->setText(t.registeredProcess);
@@ -273,11 +273,11 @@ void ChannelList::refresh()
     _enabledLabel->setText(t.enableAutoChannel);
     _enabledLabel->setColor(ThemeColors::mainText());
     _reload->setColors(ThemeColors::secondaryText(), AppTheme::secondaryButtonColor());
-    _enabled->setChecked(_state->enabled);
-    _enabled->setEnabled(_state->editable);
+    _enabled->setChecked(_logic->enabled);
+    _enabled->setEnabled(_logic->editable);
     syncRunningList();
     syncRows();
-    _overlay->setFields(OverlayLoading::Fields{_state->loading, std::nullopt, std::nullopt, std::nullopt});
+    _overlay->setFields(OverlayLoading::Fields{_logic->loading, std::nullopt, std::nullopt, std::nullopt});
 }
 
 void ChannelList::syncRunningList()
@@ -288,16 +288,16 @@ void ChannelList::syncRunningList()
                        "QListWidget::item:selected { padding: 4px 8px; border: none; background: %3; color: white; }")
             .arg(frameStyle(), ThemeColors::mainText().name(QColor::HexArgb), AppTheme::primaryButtonColor().name());
     applyStyleSheet(_running, listStyle);
-    bool same = _running->count() == _state->runningProcesses.size();
+    bool same = _running->count() == _logic->runningProcesses.size();
     for (int i = 0; same && i < _running->count(); ++i)
-        same = _running->item(i)->text() == _state->runningProcesses.at(i);
+        same = _running->item(i)->text() == _logic->runningProcesses.at(i);
     if (!same) {
         _running->clear();
-        _running->addItems(_state->runningProcesses);
+        _running->addItems(_logic->runningProcesses);
     }
     for (int i = 0; i < _running->count(); ++i) {
         QListWidgetItem *item = _running->item(i);
-        const bool selected = _state->selectedProcess == item->text();
+        const bool selected = _logic->selectedProcess == item->text();
         if (item->isSelected() != selected)
             item->setSelected(selected);
     }
@@ -306,11 +306,11 @@ void ChannelList::syncRunningList()
 void ChannelList::syncRows()
 {
     _rowsBox->update();  // its frame takes the display mode's colour
-    _choices = _state->channelChoices();
+    _choices = _logic->channelChoices();
     _choiceLabels.clear();
     for (const auto &choice : std::as_const(_choices))
         _choiceLabels.append(choice.first);
-    while (_rows.size() > _state->processes.size())
+    while (_rows.size() > _logic->processes.size())
         dropLine(int(_rows.size() - 1));
     const qsizetype kept = _rows.size();
     addMissingLines();  // drawn as they are made
@@ -329,7 +329,7 @@ void ChannelList::syncRow(int index)
 
 void ChannelList::removeRow(int index)
 {
-    if (index < 0 || index >= _rows.size() || _rows.size() != _state->processes.size() + 1) {
+    if (index < 0 || index >= _rows.size() || _rows.size() != _logic->processes.size() + 1) {
         syncRows();  // the lines did not match the rows: all of them are drawn again
         return;
     }
@@ -343,11 +343,11 @@ void ChannelList::addMissingLines()
     // A line put into the shown list is shown on its own later and lays the whole list out again: for
     // the thousands of lines of a file just read, the list is hidden while they are put in, and laid
     // out once when it is shown again.
-    const bool many = _state->processes.size() - _rows.size() > 1 && _rowsFrame->isVisible();
+    const bool many = _logic->processes.size() - _rows.size() > 1 && _rowsFrame->isVisible();
     if (many)
         _rowsFrame->hide();
-    while (_rows.size() < _state->processes.size()) {
-        auto *line = new ChannelRowLine(_state, int(_rows.size()));
+    while (_rows.size() < _logic->processes.size()) {
+        auto *line = new ChannelRowLine(_logic, int(_rows.size()));
         _rowsLayout->insertWidget(_rowsLayout->count() - 1, line);  // above the closing stretch
         _rows.append(line);
         line->sync(_choices, _choiceLabels);

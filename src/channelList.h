@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class BaseFrame;
-class ChannelListState;
+class ChannelListLogic;
 class ChannelRowLine;
 class IconButton;
 class OverlayLoading;
@@ -24,7 +24,7 @@ class ChannelList : public QWidget {
 public:
     ChannelList(QString address, QString deviceName, QWidget *parent = nullptr);
 
-    ChannelListState *state() const { return _state; }
+    ChannelListLogic *state() const { return _logic; }
     BaseFrame *frame() const { return _frame; }
 
     void refresh();
@@ -40,7 +40,7 @@ private:
     void addMissingLines();
     void dropLine(int index);
 
-    ChannelListState *_state;
+    ChannelListLogic *_logic;
     BaseFrame *_frame = nullptr;
     OverlayLoading *_overlay = nullptr;
     StatusLine *_status = nullptr;

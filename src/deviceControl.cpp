@@ -49,16 +49,6 @@ const QColor orange = QColor(0xFF, 0x98, 0x00);
 
 }  // namespace
 
-void openPage(QWidget *from, QWidget *page)
-{
-    NavigationStack *stack = NavigationStack::of(from);
-    if (!stack) {
-        delete page;
-        return;
-    }
-    startWithoutWaiting(stack->push<bool>(page));
-}
-
 DeviceCheck::DeviceCheck(QString address_, std::shared_ptr<SerialPort> port_, LoadingSwitch changeLoading_,
                          QWidget *parent)
     : QWidget(parent), address(std::move(address_)), port(std::move(port_)), changeLoading(std::move(changeLoading_)),

@@ -3,7 +3,6 @@
 #include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
 #include "common/func/serialPort.h"
-#include "common/func/backgroundStep.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -18,9 +17,6 @@ class QLabel;
 class QPushButton;
 class TN;
 struct DeviceProfile;
-
-// Pushes a page onto the navigation stack that holds `from`, without waiting for its result.
-void openPage(QWidget *from, QWidget *page);
 
 // The card of one listed serial port: when first shown it identifies the device (name, firmware
 // version, direction), checks the maker's web site for a newer firmware and downloads it, and decides

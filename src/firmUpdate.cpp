@@ -11,16 +11,15 @@
 #include "common/theme/displayMode.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/filledButton.h"
+#include "common/widget/navigationRoot.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/textList.h"
 #include "common/widget/tn.h"
 #include "core/firmwareFolder.h"
-#include "deviceControl.h"
 #include "device/device_registry.h"
 #include "i18n/localeSettings.h"
-#include "main2.h"
 
 #include <QDir>
 #include <QEvent>
@@ -325,7 +324,7 @@ void FirmUpdate::goHome()
     NavigationStack *stack = NavigationStack::of(this);
     if (!stack)
         return;
-    auto *home = qobject_cast<ExampleApp *>(stack->root());
+    auto *home = dynamic_cast<NavigationRoot *>(stack->root());
     stack->popToRoot();
     if (home)
         startWithoutWaiting(home->refreshPorts());

@@ -1,5 +1,6 @@
 #include "licence.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/boundedFileRead.h"
 #include "common/func/picture.h"
 #include "common/theme/appFonts.h"
@@ -165,7 +166,7 @@ void LicencePage::openPackage(int index)
         return;
     auto *page = new BaseFrame(_packages[index].name, new LicenceTexts(_packages[index]));
     page->setObjectName(QStringLiteral("licenceDetail"));
-    stack->push<int>(page);  // nothing comes back from it
+    startWithoutWaiting(stack->push<int>(page));  // nothing comes back from it
 }
 
 void LicencePage::showEvent(QShowEvent *event)

@@ -15,6 +15,7 @@
 #include "common/widget/checkBox.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/iconButton.h"
+#include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"

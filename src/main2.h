@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widget/navigationRoot.h"
+
 #include <QCoroTask>
 #include <QLabel>
 #include <QList>
@@ -40,7 +42,7 @@ private:
 
 // The home screen, the root page of the main window: it finds the maker's devices among the serial
 // ports and shows a card for each, and holds the tool's global settings.
-class ExampleApp : public QWidget {
+class ExampleApp : public QWidget, public NavigationRoot {
     Q_OBJECT
 public:
     explicit ExampleApp(QWidget *parent = nullptr);
@@ -56,7 +58,7 @@ public:
     bool deviceFound = false;
 
     QCoro::Task<> initPorts();
-    QCoro::Task<> refreshPorts();  // the floating refresh button
+    QCoro::Task<> refreshPorts() override;  // also the floating refresh button
     void changeLoading(bool on);
     void changeLanguage(const QString &key, const QString &value);
     void changeDisplayMode(const QString &key, const QString &value);

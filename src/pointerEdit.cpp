@@ -24,7 +24,7 @@ const QSize recordButtonSize(160, 40);
 }  // namespace
 
 PointerEdit::PointerEdit(QWidget *parent)
-    : LogicPage(new PointerEditCore, parent), _core(static_cast<PointerEditCore *>(logic()))
+    : LogicPage(new PointerEditLogic, parent), _logic(static_cast<PointerEditLogic *>(logic()))
 {
     setObjectName(QStringLiteral("pointerEdit"));
     setUp(title, buildBody());
@@ -43,42 +43,42 @@ QWidget *PointerEdit::buildBody()
     column->addSpacing(8);
     _channel = heading(QStringLiteral("channelLabel"), 14);
     column->addWidget(_channel);
-    if (!_core->arduinoPorts.isEmpty()) {
+    if (!_logic->arduinoPorts.isEmpty()) {
         _port = new DropdownItem(DropdownItem::Fields{
-            [this](const QString &key, const QString &value) { _core->changeAddress(key, value); },
-            QStringLiteral("address"), _core->arduinoPorts, _core->selectedPort, true});
+            [this](const QString &key, const QString &value) { _logic->changeAddress(key, value); },
+            QStringLiteral("address"), _logic->arduinoPorts, _logic->selectedPort, true});
         _port->setObjectName(QStringLiteral("portDropdown"));
         column->addWidget(_port, 0, Qt::AlignLeft);
     }
     _noDevice = new TN(QString(), 12, 400, red);
     _noDevice->setObjectName(QStringLiteral("noDevice"));
-    _noDevice->setVisible(_core->arduinoPorts.isEmpty());
+    _noDevice->setVisible(_logic->arduinoPorts.isEmpty());
     column->addWidget(_noDevice);
     column->addSpacing(8);
     _data = heading(QStringLiteral("dataHeading"), 16);
     column->addWidget(_data);
 
-    auto field = [&](TN *&label, TextEditingField *&edit, const QString &name, QString PointerEditCore::*record) {
+    auto field = [&](TN *&label, TextEditingField *&edit, const QString &name, QString PointerEditLogic::*record) {
         auto *row = new QHBoxLayout;
         label = heading(name + QStringLiteral("Label"), 14);
         label->setFixedWidth(100);
         edit = new TextEditingField(QString());
         edit->setObjectName(name);
-        connect(edit, &QLineEdit::textChanged, this, [this, record](const QString &text) { _core->*record = text; });
+        connect(edit, &QLineEdit::textChanged, this, [this, record](const QString &text) { _logic->*record = text; });
         row->addWidget(label);
         row->addWidget(edit);
         row->addStretch(1);
         column->addLayout(row);
     };
-    field(_recordALabel, _recordA, QStringLiteral("recordA"), &PointerEditCore::recordA);
-    field(_recordBLabel, _recordB, QStringLiteral("recordB"), &PointerEditCore::recordB);
+    field(_recordALabel, _recordA, QStringLiteral("recordA"), &PointerEditLogic::recordA);
+    field(_recordBLabel, _recordB, QStringLiteral("recordB"), &PointerEditLogic::recordB);
 
     column->addWidget(statusLine());
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     _modify = new FilledButton(QString(), AppTheme::primaryButtonColor(), recordButtonSize);
     _modify->setObjectName(QStringLiteral("modifyButton"));
-    connect(_modify, &QPushButton::clicked, this, [this] { startWithoutWaiting(_core->flashEEPROM()); });
+    connect(_modify, &QPushButton::clicked, this, [this] { startWithoutWaiting(_logic->flashEEPROM()); });
     _export = new QPushButton(QStringLiteral("Export Log"));
     _export->setObjectName(QStringLiteral("exportLogButton"));
     _export->setFixedHeight(recordButtonSize.height());
@@ -100,13 +100,13 @@ void PointerEdit::refresh()
     _warning->setText(t.pointer.exp);
     _channel->setText(t.main2.channel);
     if (_port)
-        _port->setValue(_core->selectedPort);
+        _port->setValue(_logic->selectedPort);
     _noDevice->setText(t.main.noDevice);
     _data->setText(t.pointer.Data);
     _recordALabel->setText(t.pointer.recordA);
     _recordBLabel->setText(t.pointer.recordB);
     _modify->setText(t.pointer.modify);
-    _modify->setEnabled(!_core->selectedPort.isEmpty());
+    _modify->setEnabled(!_logic->selectedPort.isEmpty());
     _modify->setBackground(AppTheme::primaryButtonColor());
     _export->setIcon(AppFonts::glyphIcon(MaterialIcon::download, Qt::white));
     applyStyleSheet(_export, QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; padding: 0 16px; }")

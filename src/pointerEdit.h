@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/widget/logicPage.h"
-#include "core/pointerEditCore.h"
+#include "core/pointerEditLogic.h"
 
 class DropdownItem;
 class FilledButton;
@@ -17,14 +17,14 @@ class PointerEdit : public LogicPage {
 public:
     explicit PointerEdit(QWidget *parent = nullptr);
 
-    PointerEditCore &state() const { return *_core; }
+    PointerEditLogic &state() const { return *_logic; }
     void refresh() override;
     QCoro::Task<> exportLog();
 
 private:
     QWidget *buildBody();
 
-    PointerEditCore *_core;
+    PointerEditLogic *_logic;
     TN *_warning;
     TN *_channel;
     DropdownItem *_port = nullptr;

@@ -18,13 +18,13 @@ constexpr QRgb rangeGreen = 0xFF4CAF50;
 }  // namespace
 
 StickAdjust::StickAdjust(QString address, QString deviceName, ScreenParams params, QWidget *parent)
-    : LogicPage(new StickAdjustCore(std::move(address), std::move(deviceName), std::move(params)), parent),
-      _core(static_cast<StickAdjustCore *>(logic()))
+    : LogicPage(new StickAdjustLogic(std::move(address), std::move(deviceName), std::move(params)), parent),
+      _logic(static_cast<StickAdjustLogic *>(logic()))
 {
     setObjectName(QStringLiteral("stickAdjust"));
     setUp(texts().stk.title, buildBody());
-    if (_core->isLong())
-        startWithoutWaiting(_core->readRangeCalibration());
+    if (_logic->isLong())
+        startWithoutWaiting(_logic->readRangeCalibration());
     refresh();
 }
 
@@ -86,10 +86,10 @@ QWidget *StickAdjust::buildBody()
     return body;
 }
 
-void StickAdjust::neutralAdjust() { startWithoutWaiting(_core->neutralAdjust()); }
-void StickAdjust::startRangeCalibration() { startWithoutWaiting(_core->startRangeCalibration()); }
-void StickAdjust::angleAdjust() { startWithoutWaiting(_core->angleAdjust()); }
-void StickAdjust::defaultSet() { startWithoutWaiting(_core->defaultSet()); }
+void StickAdjust::neutralAdjust() { startWithoutWaiting(_logic->neutralAdjust()); }
+void StickAdjust::startRangeCalibration() { startWithoutWaiting(_logic->startRangeCalibration()); }
+void StickAdjust::angleAdjust() { startWithoutWaiting(_logic->angleAdjust()); }
+void StickAdjust::defaultSet() { startWithoutWaiting(_logic->defaultSet()); }
 
 void StickAdjust::refresh()
 {
@@ -98,7 +98,7 @@ void StickAdjust::refresh()
     _neutralHeading->setText(t.neutralAdjustment);
     _neutralNote->setText(t.removeFinger);
     _calibration->setText(t.calibration);
-    _rangeSection->setVisible(_core->isLong());
+    _rangeSection->setVisible(_logic->isLong());
     _rangeHeading->setText(t.rangeAdjustment);
     _rangeNote->setText(t.rangeExp);
     _calibrate->setText(t.rangeCalibrate);
@@ -110,17 +110,17 @@ void StickAdjust::refresh()
     for (FilledButton *b : {_calibration, _calibrate, _setAngle, _setDefault, _backHome})
         b->setBackground(AppTheme::primaryButtonColor());
 
-    const int countdown = _core->countdown;
+    const int countdown = _logic->countdown;
     if (countdown >= 1) {
         _rangeStatus->setText(t.rangeRotateNow + QStringLiteral("  ") + QString::number(countdown));
         _rangeStatus->setColor(QColor::fromRgba(blue));
-    } else if (_core->rangeCalibrated == true) {
+    } else if (_logic->rangeCalibrated == true) {
         _rangeStatus->setText(t.rangeStatusCalibrated);
         _rangeStatus->setColor(QColor::fromRgba(rangeGreen));
     } else {
-        _rangeStatus->setText(_core->rangeCalibrated == false ? t.rangeStatusNotCalibrated : QString());
+        _rangeStatus->setText(_logic->rangeCalibrated == false ? t.rangeStatusNotCalibrated : QString());
         _rangeStatus->setColor(ThemeColors::mainText());
     }
     _calibrate->setEnabled(countdown == 0);
-    showBusy(_core->loading);
+    showBusy(_logic->loading);
 }

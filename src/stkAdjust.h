@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/widget/logicPage.h"
-#include "core/stickAdjustCore.h"
+#include "core/stickAdjustLogic.h"
 
 class FilledButton;
 class TN;
@@ -14,7 +14,7 @@ class StickAdjust : public LogicPage {
 public:
     StickAdjust(QString address, QString deviceName, ScreenParams params, QWidget *parent = nullptr);
 
-    StickAdjustCore &state() const { return *_core; }
+    StickAdjustLogic &state() const { return *_logic; }
     void refresh() override;
 
 private:
@@ -26,7 +26,7 @@ private:
     void defaultSet();
     void backHome() { close(); }
 
-    StickAdjustCore *_core;
+    StickAdjustLogic *_logic;
     TN *_neutralHeading;
     TN *_neutralNote;
     FilledButton *_calibration;

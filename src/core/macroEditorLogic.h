@@ -3,7 +3,7 @@
 #include "core/macroDocument.h"
 #include "core/macroEditorState.h"
 
-#include "core/pageLogic.h"
+#include "common/func/pageLogic.h"
 
 #include <QObject>
 #include <QString>

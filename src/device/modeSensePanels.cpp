@@ -7,8 +7,9 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
+#include "device/device_profile.h"
 #include "device/panelFrame.h"
-#include "device/rp2354_setting_mixin.h"
+#include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 
@@ -31,8 +32,8 @@ QWidget *container()
 
 }  // namespace
 
-ModeSensePanels::ModeSensePanels(Rp2354SettingPage &page, const QString &panelKey)
-    : QObject(&page), _page(page), _panelKey(panelKey), _modeArea(container()), _senseArea(container())
+ModeSensePanels::ModeSensePanels(SettingScreen &page, const QString &panelKey)
+    : QObject(page.widget()), _page(page), _panelKey(panelKey), _modeArea(container()), _senseArea(container())
 {
     _modeArea->setObjectName(QStringLiteral("modeArea"));
     _senseArea->setObjectName(QStringLiteral("senseArea"));

@@ -11,7 +11,7 @@
 
 class DropdownItem;
 class PanelFrame;
-class Rp2354SettingPage;
+class SettingScreen;
 class TN;
 
 // The keys and settings of the device's current mode beside the numbered keys of the Ostrel and
@@ -21,7 +21,7 @@ class TN;
 class ModeSensePanels : public QObject {
     Q_OBJECT
 public:
-    ModeSensePanels(Rp2354SettingPage &page, const QString &panelKey);
+    ModeSensePanels(SettingScreen &page, const QString &panelKey);
 
     // The two places the screen lays out, each holding the shown panel of its kind.
     QWidget *modeArea() const { return _modeArea; }
@@ -46,7 +46,7 @@ private:
                            QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
     PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, bool withAxes);
 
-    Rp2354SettingPage &_page;
+    SettingScreen &_page;
     const QString _panelKey;
     QWidget *_modeArea;
     QWidget *_senseArea;

@@ -34,10 +34,10 @@ QPixmap coveringPicture()
 
 // The slider sends through this, so that a value flushed as the page goes still reaches a logic
 // that is there at the call; the write itself then needs nothing of the page.
-QCoro::Task<> writeIfOpen(QPointer<MouseCursorCore> core, const MouseParameter *parameter, int value)
+QCoro::Task<> writeIfOpen(QPointer<MouseCursorLogic> pageLogic, const MouseParameter *parameter, int value)
 {
-    if (core)
-        co_await core->writeParameter(parameter->name, value);
+    if (pageLogic)
+        co_await pageLogic->writeParameter(parameter->name, value);
 }
 
 int continuousType(const QString &name)
@@ -52,8 +52,8 @@ int continuousType(const QString &name)
 }  // namespace
 
 MouseCursorSetting::MouseCursorSetting(QString address, ScreenParams params, QString deviceName, QWidget *parent)
-    : LogicPage(new MouseCursorCore(std::move(address), std::move(params), std::move(deviceName)), parent),
-      _core(static_cast<MouseCursorCore *>(logic()))
+    : LogicPage(new MouseCursorLogic(std::move(address), std::move(params), std::move(deviceName)), parent),
+      _logic(static_cast<MouseCursorLogic *>(logic()))
 {
     setObjectName(QStringLiteral("mouseCursorSetting"));
     setUp(texts().mouse.title, buildBody());
@@ -62,7 +62,7 @@ MouseCursorSetting::MouseCursorSetting(QString address, ScreenParams params, QSt
     osSetting->setFlat(true);
     osSetting->setCursor(Qt::PointingHandCursor);
     osSetting->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; padding: 0 12px; }"));
-    connect(osSetting, &QPushButton::clicked, this, [this] { startWithoutWaiting(_core->openOsMouseSetting()); });
+    connect(osSetting, &QPushButton::clicked, this, [this] { startWithoutWaiting(_logic->openOsMouseSetting()); });
     _osSetting = osSetting;
     frame()->setActions({osSetting});
     refresh();
@@ -85,10 +85,10 @@ TN *MouseCursorSetting::subHeading(const QString &objectName, QString (*label)(c
 QWidget *MouseCursorSetting::sliderRow(const char *name)
 {
     const MouseParameter *parameter = mouseParameter(QLatin1String(name));
-    QPointer<MouseCursorCore> core(_core);
+    QPointer<MouseCursorLogic> pageLogic(_logic);
     const SettingRow parts = SettingRow::withSlider(
         parameter->name, 0, parameter->max, parameter->max, true,
-        [core, parameter](double value) { return writeIfOpen(core, parameter, int(value)); },
+        [pageLogic, parameter](double value) { return writeIfOpen(pageLogic, parameter, int(value)); },
         {labelWidth, 0, valueWidth});
     _rows.append(Row{parameter, parts});
     return parts.row;
@@ -114,9 +114,9 @@ void MouseCursorSetting::write(const MouseParameter *parameter, int value)
 {
     const int type = continuousType(parameter->name);
     if (type >= 0)
-        startWithoutWaiting(_core->changeBallKeyContinue(type, value));
+        startWithoutWaiting(_logic->changeBallKeyContinue(type, value));
     else
-        startWithoutWaiting(_core->writeParameter(parameter->name, value));
+        startWithoutWaiting(_logic->writeParameter(parameter->name, value));
 }
 
 QWidget *MouseCursorSetting::group(MouseGroup which, const QList<QWidget *> &parts)
@@ -196,14 +196,14 @@ void MouseCursorSetting::refresh()
     static_cast<QPushButton *>(_osSetting)->setText(t.mouse.osSetting);
     for (const Heading &h : std::as_const(_titles))
         h.text->setText(h.label(t));
-    const MouseLayout layout = _core->layout();
+    const MouseLayout layout = _logic->layout();
     for (const auto &[which, box] : std::as_const(_groups))
         box->setVisible(layout.shows(which));
     _other->setVisible(layout.jiggler());
 
     for (const Row &r : std::as_const(_rows)) {
         const MouseParameter &p = *r.parameter;
-        const std::optional<int> value = _core->value(p.name);
+        const std::optional<int> value = _logic->value(p.name);
         if (p.checkbox) {
             r.parts.drawBox(p.rowLabel(t), value == 1);
             continue;

@@ -2,7 +2,7 @@
 
 #include "common/widget/logicPage.h"
 #include "common/widget/settingRow.h"
-#include "device/core/mouseCursorCore.h"
+#include "device/core/mouseCursorLogic.h"
 
 #include <QList>
 
@@ -18,7 +18,7 @@ public:
     MouseCursorSetting(QString address, ScreenParams params, QString deviceName, QWidget *parent = nullptr);
     ~MouseCursorSetting() override;
 
-    MouseCursorCore &state() const { return *_core; }
+    MouseCursorLogic &state() const { return *_logic; }
     void refresh() override;
 
 private:
@@ -38,7 +38,7 @@ private:
     TN *subHeading(const QString &objectName, QString (*label)(const Translations &texts), qreal size = 15);
     void write(const MouseParameter *parameter, int value);
 
-    MouseCursorCore *_core;
+    MouseCursorLogic *_logic;
     QList<Row> _rows;
     QList<Heading> _titles;
     QList<QPair<MouseGroup, QWidget *>> _groups;

@@ -16,22 +16,22 @@ constexpr int sliderWidth = 300;
 constexpr int settingValueWidth = 90;
 
 // A slider's value flushed as the page goes still reaches a logic that is there at the call.
-QCoro::Task<> writeIfOpen(QPointer<PreferenceCore> core, QString name, int value)
+QCoro::Task<> writeIfOpen(QPointer<PreferenceLogic> pageLogic, QString name, int value)
 {
-    if (core)
-        co_await core->writeSetting(name, value);
+    if (pageLogic)
+        co_await pageLogic->writeSetting(name, value);
 }
 
 }  // namespace
 
 Preference::Preference(QString address, ScreenParams params, QString deviceName, QWidget *parent)
-    : LogicPage(new PreferenceCore(std::move(address), std::move(params), std::move(deviceName)), parent),
-      _core(static_cast<PreferenceCore *>(logic()))
+    : LogicPage(new PreferenceLogic(std::move(address), std::move(params), std::move(deviceName)), parent),
+      _logic(static_cast<PreferenceLogic *>(logic()))
 {
     setObjectName(QStringLiteral("preference"));
     setUp(texts().main2.preference, buildBody());
     refresh();
-    startWithoutWaiting(_core->setKey());
+    startWithoutWaiting(_logic->setKey());
 }
 
 Preference::~Preference()
@@ -48,12 +48,12 @@ QWidget *Preference::settingRow(const char *name)
     if (setting->checkbox) {
         const bool iMode = key == QLatin1String("iMode");
         parts = SettingRow::withBox(key, [this, iMode, key](bool on) {
-            startWithoutWaiting(iMode ? _core->changeiMode(on ? 1 : 0) : _core->writeSetting(key, on ? 1 : 0));
+            startWithoutWaiting(iMode ? _logic->changeiMode(on ? 1 : 0) : _logic->writeSetting(key, on ? 1 : 0));
         }, settingLabelWidth);
     } else {
-        QPointer<PreferenceCore> core(_core);
+        QPointer<PreferenceLogic> pageLogic(_logic);
         parts = SettingRow::withSlider(key, setting->min, setting->max, setting->divisions, false,
-                                       [core, key](double value) { return writeIfOpen(core, key, int(value)); },
+                                       [pageLogic, key](double value) { return writeIfOpen(pageLogic, key, int(value)); },
                                        {settingLabelWidth, sliderWidth, settingValueWidth});
     }
     _rows.append(Row{setting, parts});
@@ -82,15 +82,15 @@ void Preference::refresh()
     const Translations &t = texts();
     frame()->setTitle(t.main2.preference);
     _iModeNote->setText(t.setting.iModeEx);
-    _iModeNote->setVisible(_core->showsTimingRows());
+    _iModeNote->setVisible(_logic->showsTimingRows());
     for (const Row &r : std::as_const(_rows)) {
         const TimingSetting &setting = *r.setting;
-        r.parts.row->setVisible(_core->showsRow(setting));
-        const int value = _core->shownValue(setting);
+        r.parts.row->setVisible(_logic->showsRow(setting));
+        const int value = _logic->shownValue(setting);
         if (setting.checkbox)
             r.parts.drawBox(setting.rowLabel(t), value == 1);
         else
             r.parts.drawSlider(setting.rowLabel(t), value, setting.valueLabel(value));
     }
-    showBusy(_core->loading);
+    showBusy(_logic->loading);
 }

@@ -2,7 +2,7 @@
 
 #include "common/widget/logicPage.h"
 #include "common/widget/settingRow.h"
-#include "device/core/preferenceCore.h"
+#include "device/core/preferenceLogic.h"
 
 #include <QList>
 
@@ -16,7 +16,7 @@ public:
     Preference(QString address, ScreenParams params, QString deviceName, QWidget *parent = nullptr);
     ~Preference() override;
 
-    PreferenceCore &state() const { return *_core; }
+    PreferenceLogic &state() const { return *_logic; }
     void refresh() override;
 
 private:
@@ -28,7 +28,7 @@ private:
     QWidget *buildBody();
     QWidget *settingRow(const char *name);
 
-    PreferenceCore *_core;
+    PreferenceLogic *_logic;
     QList<Row> _rows;
     TN *_iModeNote = nullptr;
 };

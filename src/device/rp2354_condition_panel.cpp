@@ -10,9 +10,11 @@
 #include "common/widget/tn.h"
 #include "device/core/led_dot.h"
 #include "device/core/rp2354_mode_panels.h"
+#include "device/core/rp2354_setting_logic.h"
+#include "device/device_profile.h"
 #include "device/panelFrame.h"
-#include "device/rp2354_setting_mixin.h"
 #include "device/screenPages.h"
+#include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 
@@ -68,7 +70,7 @@ void LedDot::paintEvent(QPaintEvent *)
     painter.drawEllipse(QRectF(width() / 2.0 - 8, height() / 2.0 - 8, 16, 16));
 }
 
-Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
+Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
     : _page(page), _first(box()), _second(box()), _channelLabel(label()), _ledLabel(label()), _dot(new LedDot),
       _keyboardLabel(label())
 {
@@ -97,7 +99,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
     _mouse = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
     _mouse->setObjectName(QStringLiteral("mouseSettingButton"));
     connect(_mouse, &QPushButton::clicked, this, [&page] {
-        openMouseCursorSetting(&page, page.address, &page.logic(), page.logic().params(), page.deviceName);
+        openMouseCursorSetting(page.widget(), page.address, &page.logic(), page.logic().params(), page.deviceName);
     });
     settings->addWidget(_mouse);
 
@@ -121,7 +123,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(Rp2354SettingPage &page)
     _other = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
     _other->setObjectName(QStringLiteral("otherSettingButton"));
     connect(_other, &QPushButton::clicked, this, [&page] {
-        openPreference(&page, page.address, &page.logic(), page.logic().params(), page.deviceName);
+        openPreference(page.widget(), page.address, &page.logic(), page.logic().params(), page.deviceName);
     });
     second->addWidget(_other);
 

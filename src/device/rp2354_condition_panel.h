@@ -7,7 +7,7 @@
 class DropdownItem;
 class FilledButton;
 class PanelFrame;
-class Rp2354SettingPage;
+class SettingScreen;
 class SliderTrack;
 class TN;
 
@@ -31,7 +31,7 @@ private:
 class Rp2354ConditionPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit Rp2354ConditionPanel(Rp2354SettingPage &page);
+    explicit Rp2354ConditionPanel(SettingScreen &page);
 
     void refresh();
 
@@ -45,7 +45,7 @@ private:
     PanelFrame *box();
     QWidget *ledColumn();
 
-    Rp2354SettingPage &_page;
+    SettingScreen &_page;
     PanelFrame *_first;
     PanelFrame *_second;
     TN *_channelLabel;

@@ -5,7 +5,7 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
 #include "device/modeSensePanels.h"
-#include "device/rp2354_setting_mixin.h"
+#include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
@@ -27,7 +27,7 @@ bool isKeyLine(const KeyRow &row)
 
 }  // namespace
 
-Rp2354KeyArea::Rp2354KeyArea(Rp2354SettingPage &page, const KeyLayout &layout) : _page(page)
+Rp2354KeyArea::Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout) : _page(page)
 {
     setObjectName(QStringLiteral("keyArea"));
     auto *column = laidOut<QVBoxLayout>(this, partGap);

@@ -7,7 +7,7 @@
 
 class FilledButton;
 class ModeSensePanels;
-class Rp2354SettingPage;
+class SettingScreen;
 class TN;
 
 // The key area of an RP2354 screen, placed from the model's key layout for the device's direction
@@ -17,7 +17,7 @@ class TN;
 class Rp2354KeyArea : public QWidget {
     Q_OBJECT
 public:
-    Rp2354KeyArea(Rp2354SettingPage &page, const KeyLayout &layout);
+    Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout);
 
     // 0 the first tab; changed only by the tab buttons. A press sends nothing to the device.
     int tabIndex() const { return _tabIndex; }
@@ -31,7 +31,7 @@ private:
     QWidget *row(const KeyRow &row);
     QWidget *part(const KeyPart &part);
 
-    Rp2354SettingPage &_page;
+    SettingScreen &_page;
     ModeSensePanels *_panels = nullptr;
     QList<QWidget *> _tabs;
     TN *_category = nullptr;

@@ -7,8 +7,10 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
-#include "device/rp2354_setting_mixin.h"
+#include "device/core/rp2354_setting_logic.h"
+#include "device/device_profile.h"
 #include "device/screenPages.h"
+#include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 
 #include <QFontMetrics>
@@ -26,7 +28,7 @@ constexpr int smallButtonWidth = 80;
 
 }  // namespace
 
-Rp2354LeftPanel::Rp2354LeftPanel(Rp2354SettingPage &page)
+Rp2354LeftPanel::Rp2354LeftPanel(SettingScreen &page)
     : _page(page), _presetHeading(new TN(QString(), 16, 500, ThemeColors::mainText())),
       _presetNote(new TN(QString(), 11, 400, ThemeColors::secondaryText())), _files(new QListWidget),
       _menuHeading(new TN(QString(), 16, 500, ThemeColors::mainText()))
@@ -66,11 +68,11 @@ Rp2354LeftPanel::Rp2354LeftPanel(Rp2354SettingPage &page)
     column->addWidget(_menuHeading);
     auto *firstRow = new QHBoxLayout;
     firstRow->setSpacing(5);
-    _firmware = button("firmwareUpdateButton", [&page] { openFirmUpdate(&page, page.address, page.deviceName); });
+    _firmware = button("firmwareUpdateButton", [&page] { openFirmUpdate(page.widget(), page.address, page.deviceName); });
     firstRow->addWidget(_firmware);
     if (page.profile().stkFormat) {
         _stick = button("stickAdjustmentButton", [&page] {
-            openStickAdjust(&page, page.address, page.deviceName, &page.logic(), page.logic().params());
+            openStickAdjust(page.widget(), page.address, page.deviceName, &page.logic(), page.logic().params());
         });
         firstRow->addWidget(_stick);
     }
@@ -79,7 +81,7 @@ Rp2354LeftPanel::Rp2354LeftPanel(Rp2354SettingPage &page)
     auto *secondRow = new QHBoxLayout;
     secondRow->setSpacing(5);
     _macro = button("macroEditorButton", [&page] {
-        openMacroEditor(&page, page.address, page.deviceName, page.state().keyList, &page.logic(),
+        openMacroEditor(page.widget(), page.address, page.deviceName, page.state().keyList, &page.logic(),
                         page.logic().params());
     });
     _clear = button("allKeyClearButton", [&logic] { startWithoutWaiting(logic.allKeyClear()); });

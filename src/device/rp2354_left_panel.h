@@ -5,7 +5,7 @@
 
 class FilledButton;
 class QListWidget;
-class Rp2354SettingPage;
+class SettingScreen;
 class TN;
 
 // The left panel of an RP2354 settings page: the device picture, the preset files with their
@@ -13,7 +13,7 @@ class TN;
 class Rp2354LeftPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit Rp2354LeftPanel(Rp2354SettingPage &page);
+    explicit Rp2354LeftPanel(SettingScreen &page);
 
     void refresh();
 
@@ -21,7 +21,7 @@ private:
     FilledButton *button(const char *objectName, const std::function<void()> &press);
     void showFiles();
 
-    Rp2354SettingPage &_page;
+    SettingScreen &_page;
     TN *_presetHeading;
     TN *_presetNote;
     QListWidget *_files;

@@ -21,8 +21,8 @@ constexpr int buttonGap = 4;
 }  // namespace
 
 Rp2354SettingPage::Rp2354SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
-    : QWidget(parent), deviceName(std::move(deviceName_)), direction(std::move(direction_)),
-      address(std::move(address_)), _profile(DeviceRegistry::get(deviceName.toLower())),
+    : QWidget(parent), SettingScreen(std::move(deviceName_), std::move(direction_), std::move(address_)),
+      _profile(DeviceRegistry::get(deviceName.toLower())),
       _logic(new Rp2354SettingMixin(deviceName, direction, address, this))
 {
     Q_ASSERT(_profile);  // the screens are registered only for the catalogue's RP2354 models

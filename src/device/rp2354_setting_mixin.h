@@ -2,6 +2,7 @@
 
 #include "device/core/rp2354_setting_logic.h"
 #include "device/rp2354_key_button.h"
+#include "device/settingScreen.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -20,28 +21,24 @@ class StatusLine;
 // keyboard layout, other settings), the model's key area, the status line and the busy layer. It is
 // a view over the settings logic: built once, drawn again from the logic's state on every change.
 // The models' screens derive from it; their key areas differ only in the model's key layout.
-class Rp2354SettingPage : public QWidget {
+// This is the page, the widgets; Rp2354SettingMixin (device/core) is its logic, without widgets. The
+// parts reach the page only through SettingScreen.
+class Rp2354SettingPage : public QWidget, public SettingScreen {
     Q_OBJECT
 public:
     Rp2354SettingPage(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
     ~Rp2354SettingPage() override;
 
-    const QString deviceName;  // lower case
-    const QString direction;   // "std" / "flip", or "rh" / "lh"
-    const QString address;     // the serial port name
+    QWidget *widget() override { return this; }
+    Rp2354SettingMixin &logic() const override { return *_logic; }
+    const Rp2354SettingsState &state() const override { return _logic->state(); }
+    const DeviceProfile &profile() const override { return *_profile; }
 
-    Rp2354SettingMixin &logic() const { return *_logic; }
-    const Rp2354SettingsState &state() const { return _logic->state(); }
-    const DeviceProfile &profile() const { return *_profile; }
-
-    // One key button for a key of the profile; a press opens the key picker and writes its choice.
-    Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {});
-    // Key buttons one above the other (top to bottom).
-    QWidget *keyColumn(const QStringList &keys, KeyLook look = {});
+    Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {}) override;
+    QWidget *keyColumn(const QStringList &keys, KeyLook look = {}) override;
     Rp2354KeyArea *keyArea() const { return _keyArea; }
 
-    // Draws every part from the state.
-    void refresh();
+    void refresh() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

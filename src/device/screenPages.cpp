@@ -1,10 +1,10 @@
 #include "device/screenPages.h"
 
+#include "common/widget/navigationStack.h"
 #include "device/core/screenParams.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"
 #include "device/view.h"
-#include "deviceControl.h"
 #include "firmUpdate.h"
 #include "macroEditor.h"
 #include "stkAdjust.h"

@@ -2,7 +2,7 @@
 
 #include "common/theme/appTheme.h"
 #include "common/widget/tn.h"
-#include "keySelection.h"
+#include "input/keyButton.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -4,9 +4,9 @@
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
 #include "input/core/keyboardPanelData.h"
+#include "input/keyButton.h"
 #include "input/keyLines.h"
 #include "input/modifierRows.h"
-#include "keySelection.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

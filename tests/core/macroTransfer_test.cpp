@@ -3,8 +3,8 @@
 #include "core/macroFile.h"
 #include "i18n/localeSettings.h"
 
-#include "common/widget/widgetTestSupport.h"
 #include "support/testFiles.h"
+#include "support/waitUntil.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/iconButton.h"
 #include "common/widget/statusLine.h"
-#include "core/channelListState.h"
+#include "core/channelListLogic.h"
 
 #include <QCheckBox>
 #include <QListWidget>

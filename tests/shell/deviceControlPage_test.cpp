@@ -4,7 +4,7 @@
 #include "channelList.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/filledButton.h"
-#include "core/channelListState.h"
+#include "core/channelListLogic.h"
 #include "deviceControl.h"
 #include "deviceControlPage.h"
 

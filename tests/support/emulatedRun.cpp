@@ -4,9 +4,9 @@
 
 #include "appControl.h"
 #include "common/func/timeSource.h"
+#include "common/widget/navigationStack.h"
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
-#include "deviceControl.h"
 #include "main2.h"
 #include "support/rp2354Firmware.h"
 

@@ -5,7 +5,7 @@
 #include "common/theme/appFonts.h"
 #include "common/theme/displayMode.h"
 #include "common/widget/navigationStack.h"
-#include "core/channelListState.h"
+#include "core/channelListLogic.h"
 #include "deviceControlPage.h"
 #include "i18n/localeSettings.h"
 #include "support/emulatedSerial.h"

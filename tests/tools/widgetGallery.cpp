@@ -23,8 +23,6 @@
 #include <cstdio>
 #include <functional>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 QString g_folder;
@@ -142,6 +140,7 @@ void renderSliders()
 
 void renderOverlays()
 {
+    using namespace std::chrono_literals;
     struct Variant {
         const char *name;
         OverlayLoading::Fields fields;

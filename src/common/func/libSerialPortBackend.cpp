@@ -279,3 +279,5 @@ QList<SerialPortInfo> LibSerialPortBackend::listPorts()
     sp_free_port_list(ports);
     return result;
 }
+
+std::shared_ptr<SerialBackend> makeDefaultSerialBackend() { return std::make_shared<LibSerialPortBackend>(); }

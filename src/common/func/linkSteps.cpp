@@ -1,8 +1,29 @@
 #include "common/func/linkSteps.h"
 
 #include "common/func/replyReader.h"
-#include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
+
+QByteArray stringToUint8List(const QString &command)
+{
+    QByteArray bytes;
+    bytes.reserve(command.size());
+    for (QChar c : command)
+        bytes.append(char(c.unicode() & 0xFF));
+    return bytes;
+}
+
+bool isFastProduct(const QString &usbProduct)
+{
+    return usbProduct == QLatin1String("UNO R4 Minima") || usbProduct == QLatin1String("Zorvane(R4)")
+           || usbProduct == QLatin1String("Pico2");
+}
+
+SerialPortConfig configForProduct(const QString &usbProduct)
+{
+    if (isFastProduct(usbProduct))
+        return SerialPortConfig{115200, true, true};
+    return SerialPortConfig{9600, true, std::nullopt};
+}
 
 void check(bool ok, SerialPort &port)
 {

@@ -15,6 +15,12 @@ struct PortError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Each character becomes one byte: the low 8 bits of its code.
+QByteArray stringToUint8List(const QString &command);
+// The port configuration the device's USB product string calls for.
+SerialPortConfig configForProduct(const QString &usbProduct);
+bool isFastProduct(const QString &usbProduct);
+
 // Throws PortError with the library's message when ok is false.
 void check(bool ok, SerialPort &port);
 QString errorText(const std::exception &e);

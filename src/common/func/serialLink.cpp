@@ -46,31 +46,9 @@ std::optional<int> decimalInteger(const QByteArray &reply)
 
 }  // namespace
 
-QByteArray stringToUint8List(const QString &command)
-{
-    QByteArray bytes;
-    bytes.reserve(command.size());
-    for (QChar c : command)
-        bytes.append(char(c.unicode() & 0xFF));
-    return bytes;
-}
-
 QString withTerminator(const QString &command)
 {
     return command.trimmed().endsWith(QLatin1Char(';')) ? command : command + QLatin1Char(';');
-}
-
-bool isFastProduct(const QString &usbProduct)
-{
-    return usbProduct == QLatin1String("UNO R4 Minima") || usbProduct == QLatin1String("Zorvane(R4)")
-           || usbProduct == QLatin1String("Pico2");
-}
-
-SerialPortConfig configForProduct(const QString &usbProduct)
-{
-    if (isFastProduct(usbProduct))
-        return SerialPortConfig{115200, true, true};
-    return SerialPortConfig{9600, true, std::nullopt};
 }
 
 QCoro::Task<bool> SerialWrite(QString address, QString command)

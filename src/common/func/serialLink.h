@@ -13,13 +13,8 @@
 
 constexpr int noAnswer = 65535;
 
-// Each character becomes one byte: the low 8 bits of its code.
-QByteArray stringToUint8List(const QString &command);
 // A command that, trimmed, does not end in ";" gets one appended to it as passed, blanks included.
 QString withTerminator(const QString &command);
-// The port configuration the device's USB product string calls for.
-SerialPortConfig configForProduct(const QString &usbProduct);
-bool isFastProduct(const QString &usbProduct);
 
 // Writes a command, holds the port 100 ms. False when the port did not open or failed.
 QCoro::Task<bool> SerialWrite(QString address, QString command);

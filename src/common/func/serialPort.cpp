@@ -1,11 +1,9 @@
 #include "common/func/serialPort.h"
 
-#include "common/func/libSerialPortBackend.h"
-
 namespace {
 std::shared_ptr<SerialBackend> &current()
 {
-    static std::shared_ptr<SerialBackend> backend = std::make_shared<LibSerialPortBackend>();
+    static std::shared_ptr<SerialBackend> backend = makeDefaultSerialBackend();
     return backend;
 }
 }
@@ -14,5 +12,5 @@ SerialBackend &serialBackend() { return *current(); }
 
 void setSerialBackend(std::shared_ptr<SerialBackend> backend)
 {
-    current() = backend ? std::move(backend) : std::make_shared<LibSerialPortBackend>();
+    current() = backend ? std::move(backend) : makeDefaultSerialBackend();
 }

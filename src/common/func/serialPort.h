@@ -67,7 +67,10 @@ public:
 };
 
 SerialBackend &serialBackend();
-// Replaces the backend for the whole process; nullptr restores the libserialport backend.
+// Replaces the backend for the whole process; nullptr restores the default backend.
 void setSerialBackend(std::shared_ptr<SerialBackend> backend);
+// A new default backend (libserialport); made by the backend's own file, so this seam names no
+// serial library.
+std::shared_ptr<SerialBackend> makeDefaultSerialBackend();
 
 inline std::shared_ptr<SerialPort> lookupPort(const QString &name) { return serialBackend().lookup(name); }

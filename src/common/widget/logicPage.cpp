@@ -1,12 +1,12 @@
 #include "common/widget/logicPage.h"
 
+#include "common/func/pageLogic.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/tn.h"
-#include "core/pageLogic.h"
 
 #include <QVBoxLayout>
 

@@ -1,5 +1,7 @@
 #include "common/widget/navigationStack.h"
 
+#include "common/func/backgroundStep.h"
+
 #include <QStackedLayout>
 
 NavigationStack::NavigationStack(QWidget *parent) : QWidget(parent), _layout(new QStackedLayout(this))
@@ -111,4 +113,14 @@ QWidget *NavigationStack::pageOf(const QWidget *widget) const
             return indexOf(w) >= 0 ? const_cast<QWidget *>(w) : nullptr;
     }
     return nullptr;
+}
+
+void openPage(QWidget *from, QWidget *page)
+{
+    NavigationStack *stack = NavigationStack::of(from);
+    if (!stack) {
+        delete page;
+        return;
+    }
+    startWithoutWaiting(stack->push<bool>(page));
 }

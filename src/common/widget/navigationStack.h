@@ -63,6 +63,10 @@ private:
     std::vector<Entry> _entries;
 };
 
+// Pushes a page onto the navigation stack that holds `from`, without waiting for its result; with
+// no stack there, the page is deleted.
+void openPage(QWidget *from, QWidget *page);
+
 template <typename T>
 QCoro::Task<std::optional<T>> NavigationStack::push(QWidget *page)
 {

@@ -1,5 +1,6 @@
 #include "common/widget/overlayLoading.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/dialogs.h"
 #include "common/widget/navigationStack.h"
@@ -103,7 +104,7 @@ void OverlayLoading::tapMessage()
     if (++_tapCount < tapsToExport)
         return;
     _tapCount = 0;
-    _exportLog();  // runs on by itself; the tap does not wait for it
+    startWithoutWaiting(_exportLog());  // the tap does not wait for it
 }
 
 QCoro::Task<> OverlayLoading::_exportLog() { co_await exportLogAndShow(this); }

@@ -1,5 +1,6 @@
 #include "common/widget/sliderDebounce.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/timeSource.h"
 #include "common/theme/appFonts.h"
 #include "common/widget/iconButton.h"
@@ -32,7 +33,7 @@ struct SliderDebounce::SendQueue : std::enable_shared_from_this<SendQueue> {
         lastQueued = value;
         waiting.push_back(value);
         if (!running)
-            drain(shared_from_this());
+            startWithoutWaiting(drain(shared_from_this()));
     }
 
     static QCoro::Task<> drain(std::shared_ptr<SendQueue> self)

@@ -2,8 +2,7 @@
 
 #include "device/core/key_layout_parts.h"
 
-using namespace KeyLayoutParts;
-
+namespace KeyLayoutParts {
 namespace {
 
 const QStringList faceKeys{"P2", "A", "B", "X", "Y"};
@@ -18,9 +17,11 @@ constexpr QSize modeKey(150, 35);
 QSize keyFor(bool mirror) { return QSize(140, mirror ? 40 : 35); }
 
 }  // namespace
+}  // namespace KeyLayoutParts
 
 KeyLayout corvelKeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     const bool mirror = direction != QLatin1String("std");
     QList<KeyRow> rows = numberedRows({5, 10, 15}, keyFor(mirror), mirror, false);
     // Game and Work share one key column on this model; it has no Fwd2.
@@ -31,11 +32,13 @@ KeyLayout corvelKeyLayout(const QString &direction)
 
 KeyLayout pellinKeyLayout(const QString &)
 {
+    using namespace KeyLayoutParts;
     return singleTab({row({line(numberNames(1, 5), KeyColour::indigo, QSize(140, 40))})});
 }
 
 KeyLayout varrinKeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     const bool mirror = direction != QLatin1String("std");
     QList<KeyRow> rows = numberedRows({5, 10, 15, 20}, QSize(140, 30), mirror, false);
     const KeyPart p2 = column(faceKeys, KeyColour::lightBlue, keyFor(mirror));
@@ -50,6 +53,7 @@ KeyLayout varrinKeyLayout(const QString &direction)
 
 KeyLayout hollinKeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     const bool mirror = direction != QLatin1String("std");
     QList<KeyRow> rows = numberedRows({6, 11, 16, 22}, keyFor(mirror), mirror, true);
     const QList<KeyPart> middle{
@@ -67,6 +71,7 @@ KeyLayout hollinKeyLayout(const QString &direction)
 
 KeyLayout quilletKeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     const bool mirror = direction != QLatin1String("rh");
     QList<KeyRow> rows = numberedRows({4, 8, 12, 16}, keyFor(mirror), mirror, false);
     QList<KeyButtonPlace> first{{"P2", KeyColour::blueGrey}};
@@ -80,6 +85,7 @@ KeyLayout quilletKeyLayout(const QString &direction)
 
 KeyLayout nembraKeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     const bool mirror = direction != QLatin1String("rh");
     QList<KeyRow> rows{row({line(mirroredIf(mirror, numberNames(1, 4)), KeyColour::indigo, keyFor(mirror))})};
     rows.append(row(mirroredIf(mirror, QList<KeyPart>{

@@ -2,8 +2,7 @@
 
 #include "device/core/key_layout_parts.h"
 
-using namespace KeyLayoutParts;
-
+namespace KeyLayoutParts {
 namespace {
 
 constexpr QSize numberKey(135, 35);
@@ -26,14 +25,17 @@ QStringList wheelWith(const QString &pushKey)
 }
 
 }  // namespace
+}  // namespace KeyLayoutParts
 
 KeyLayout pellin2KeyLayout(const QString &)
 {
+    using namespace KeyLayoutParts;
     return singleTab(numberedRows({3, 6, 9}, numberKey, false, false));
 }
 
 KeyLayout quillet2KeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     // Only the columns' heights change with the hand; nothing is mirrored.
     const bool right = direction == QLatin1String("rh");
     const QList<QStringList> numbered{{"1", "5", "10"}, {"2", "6", "11", "15"}, {"3", "7", "12", "16"},
@@ -51,6 +53,7 @@ KeyLayout quillet2KeyLayout(const QString &direction)
 
 KeyLayout ostrelKeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     const bool mirror = direction != QLatin1String("std");
     KeyTab keys{QStringLiteral("Keys"), numberedRows({6, 11, 16}, numberKey, mirror, true)};
     const KeyPart face = column({"P1", "A", "B", "X", "Y"}, KeyColour::green, faceKey);
@@ -74,6 +77,7 @@ KeyLayout ostrelKeyLayout(const QString &direction)
 
 KeyLayout kaddoKeyLayout(const QString &direction)
 {
+    using namespace KeyLayoutParts;
     const bool mirror = direction != QLatin1String("std");
     QList<KeyRow> rows = numberedRows({4, 8, 12, 14}, numberKey, mirror, true);
     // The lower row is the same for both directions.

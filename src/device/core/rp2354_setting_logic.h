@@ -21,6 +21,8 @@ struct Rp2354Session;
 // not wait. The page draws from state() on redraw() and asks through the two dialogs it supplies.
 // Once this object is gone, steps already started still run their device traffic to the end and
 // keep the state up to date, but report nothing.
+// This is the logic, without widgets; the page that draws it is Rp2354SettingPage
+// (device/rp2354_setting_mixin.h).
 class Rp2354SettingMixin : public QObject {
     Q_OBJECT
 public:

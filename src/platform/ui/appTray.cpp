@@ -1,5 +1,6 @@
 #include "platform/ui/appTray.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/console.h"
 #include "platform/core/trayChannel.h"
 #include "platform/core/windowHost.h"
@@ -35,7 +36,7 @@ void AppTray::setTrayMode(bool on, QWidget *window)
     if (window && !hasWindowHost())
         setWindowHost(std::make_shared<MainWindowHost>(window->window()));
     if (on)
-        initSystemTrayIcon();  // runs on by itself; nothing here waits for the host's answer
+        startWithoutWaiting(initSystemTrayIcon());  // nothing here waits for the host's answer
     else
         destroySystemTray();
 }
@@ -59,7 +60,7 @@ QCoro::Task<> AppTray::initSystemTrayIcon()
 
 void AppTray::destroySystemTray()
 {
-    setNativeTrayMode(false);
+    startWithoutWaiting(setNativeTrayMode(false));
     if (!_tray)
         return;
     _tray->remove();
@@ -75,20 +76,20 @@ void AppTray::handleEvent(const QString &event)
         if (_tray)
             _tray->popUpContextMenu();
     } else if (event == QLatin1String("click") || event == QLatin1String("double-click")) {
-        nativeShowWindow();
+        startWithoutWaiting(nativeShowWindow());
     }
 }
 
 QList<TrayMenuItem> AppTray::menuItems()
 {
     return {
-        {QStringLiteral("表示"), [] { nativeShowWindow(); }},
-        {QStringLiteral("非表示"), [] { nativeHideWindow(); }},
+        {QStringLiteral("表示"), [] { startWithoutWaiting(nativeShowWindow()); }},
+        {QStringLiteral("非表示"), [] { startWithoutWaiting(nativeHideWindow()); }},
         {QString(), {}},
         {QStringLiteral("終了"),
          [this] {
              destroySystemTray();
-             nativeCloseWindow();
+             startWithoutWaiting(nativeCloseWindow());
          }},
     };
 }

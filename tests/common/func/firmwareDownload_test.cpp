@@ -1,5 +1,5 @@
-#include "shell/shellFixture.h"
 #include "support/compression.h"
+#include "support/siteFixture.h"
 #include "support/testFiles.h"
 
 #include "common/func/firmwareDownload.h"
@@ -16,7 +16,7 @@
 namespace {
 
 // A working folder of its own and the maker's site on the loopback server.
-class FirmwareDownload : public ShellFixture {
+class FirmwareDownload : public SiteFixture {
 protected:
     QStringList filesUnder(const QString &folder) const
     {

@@ -1,6 +1,7 @@
 #include "support/linkFixture.h"
 
 #include "common/func/dumpLineAssembler.h"
+#include "common/func/linkSteps.h"
 #include "common/func/replyReader.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 class OverlayLoadingTest : public ::testing::Test {
@@ -97,6 +95,7 @@ TEST_F(OverlayLoadingTest, OnAPageItCoversTheWholePageAndGoesWithItsOwner)
 
 TEST_F(OverlayLoadingTest, ShowsPercentageElapsedTimeAndMessageAsGiven)
 {
+    using namespace std::chrono_literals;
     struct Case {
         std::optional<double> progress;
         QString percent;  // empty: the spinning indicator without a percentage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/waitUntil.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +19,6 @@
 #include <memory>
 #include <string>
 
-// Runs the event loop until the condition holds or the time is up; true when it held.
 // Whether the widget is on show and wholly inside the visible part of the scrolling page around it
 // (the viewport of the nearest scroll area): the user sees it without scrolling. The reason when not.
 inline std::string outOfView(const QWidget *widget)
@@ -40,17 +41,6 @@ inline std::string outOfView(const QWidget *widget)
            + std::to_string(visible->width()) + " x " + std::to_string(visible->height());
 }
 
-inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
 
 // A shown, active top-level window of a fixed size, standing in for the main window.
 inline std::unique_ptr<QWidget> shownWindow(QSize size = {800, 600})

@@ -16,7 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ private:
 TEST(X11ForegroundPoller, ReportsTheProcessOfTheWindowBroughtToTheFrontAndListsIt)
 {
     NEEDS_X11();
-    QWidget window;
+    QWindow window;
     window.resize(200, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

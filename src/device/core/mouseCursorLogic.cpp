@@ -1,4 +1,4 @@
-#include "device/core/mouseCursorCore.h"
+#include "device/core/mouseCursorLogic.h"
 
 #include "common/func/serialLink.h"
 #include "common/func/backgroundStep.h"
@@ -8,13 +8,13 @@
 
 #include <QPointer>
 
-MouseCursorCore::MouseCursorCore(QString address_, ScreenParams params_, QString deviceName_, QObject *parent)
+MouseCursorLogic::MouseCursorLogic(QString address_, ScreenParams params_, QString deviceName_, QObject *parent)
     : DevicePageLogic(std::move(address_), std::move(params_), std::move(deviceName_), parent)
 {
     channel = params.value(QStringLiteral("channel")).value_or(0);
 }
 
-QCoro::Task<> MouseCursorCore::writeParameter(QString name, int value)
+QCoro::Task<> MouseCursorLogic::writeParameter(QString name, int value)
 {
     const MouseParameter *parameter = mouseParameter(name);
     if (!parameter)
@@ -24,7 +24,7 @@ QCoro::Task<> MouseCursorCore::writeParameter(QString name, int value)
         emit changed();
         co_return;
     }
-    QPointer<MouseCursorCore> self(this);
+    QPointer<MouseCursorLogic> self(this);
     const QString port = address;
     const ScreenParams map = params;
     const QString command = mouseWriteCommand(channel, parameter->offset, value);
@@ -49,15 +49,15 @@ QCoro::Task<> MouseCursorCore::writeParameter(QString name, int value)
         startWithoutWaiting(std::move(complete));
 }
 
-QCoro::Task<> MouseCursorCore::changeBallKeyContinue(int type, int value)
+QCoro::Task<> MouseCursorLogic::changeBallKeyContinue(int type, int value)
 {
     if (const MouseParameter *parameter = ballKeyContinueParameter(type))
         co_await writeParameter(parameter->name, value);
 }
 
-QCoro::Task<> MouseCursorCore::openOsMouseSetting()
+QCoro::Task<> MouseCursorLogic::openOsMouseSetting()
 {
-    QPointer<MouseCursorCore> self(this);
+    QPointer<MouseCursorLogic> self(this);
     bool opened = false;
     if (systemMouseSettingsAvailable())
         opened = co_await webAccess(systemMouseSettingsAddress());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/devicePageLogic.h"
 #include "core/stickMath.h"
+#include "device/core/devicePageLogic.h"
 
 #include <QCoroTask>
 
@@ -13,10 +13,10 @@
 
 // The stick adjustment's state and device operations: the neutral and angle measurements with
 // their writes, the range calibration with its countdown, and the default values.
-class StickAdjustCore : public DevicePageLogic {
+class StickAdjustLogic : public DevicePageLogic {
     Q_OBJECT
 public:
-    StickAdjustCore(QString address, QString deviceName, ScreenParams params, QObject *parent = nullptr);
+    StickAdjustLogic(QString address, QString deviceName, ScreenParams params, QObject *parent = nullptr);
 
     bool loading = false;
     std::optional<bool> rangeCalibrated;  // nothing: not read yet, or the reply held no values

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
-#include "core/devicePageLogic.h"
+#include "device/core/devicePageLogic.h"
 #include "device/core/timingSettings.h"
 
 #include <QCoroTask>
 
 // The timing settings page's state and device operations: the opening read (with the repair of
 // values out of range), and one write per change, each saved on the models that need it.
-class PreferenceCore : public DevicePageLogic {
+class PreferenceLogic : public DevicePageLogic {
     Q_OBJECT
 public:
-    PreferenceCore(QString address, ScreenParams params, QString deviceName, QObject *parent = nullptr);
+    PreferenceLogic(QString address, ScreenParams params, QString deviceName, QObject *parent = nullptr);
 
     bool loading = true;       // from the opening until the opening read ends
     ParamMap preferenceSlots;  // setting name -> slot number, in query order

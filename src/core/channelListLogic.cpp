@@ -1,4 +1,4 @@
-#include "core/channelListState.h"
+#include "core/channelListLogic.h"
 
 #include "common/func/backgroundStep.h"
 #include "common/func/console.h"
@@ -13,13 +13,13 @@
 
 #include <algorithm>
 
-ChannelListState::ChannelListState(QString address_, QString deviceName_, QObject *parent)
+ChannelListLogic::ChannelListLogic(QString address_, QString deviceName_, QObject *parent)
     : QObject(parent), address(std::move(address_)), deviceName(std::move(deviceName_)),
       _writer(channelFilePath(address))
 {
 }
 
-void ChannelListState::start()
+void ChannelListLogic::start()
 {
     const DeviceProfile *profile = DeviceRegistry::get(deviceName);
     channelCount = profile ? profile->channelCount : 0;
@@ -27,9 +27,9 @@ void ChannelListState::start()
     startWithoutWaiting(_loadChannelData());
 }
 
-QCoro::Task<> ChannelListState::_loadProcessList()
+QCoro::Task<> ChannelListLogic::_loadProcessList()
 {
-    QPointer<ChannelListState> self(this);
+    QPointer<ChannelListLogic> self(this);
     loading = true;
     emit changed();
     QStringList names = co_await getProcessList();
@@ -42,9 +42,9 @@ QCoro::Task<> ChannelListState::_loadProcessList()
     emit changed();
 }
 
-QCoro::Task<> ChannelListState::_loadChannelData()
+QCoro::Task<> ChannelListLogic::_loadChannelData()
 {
-    QPointer<ChannelListState> self(this);
+    QPointer<ChannelListLogic> self(this);
     const QString path = filePath();
     // A named function: g++ 12 destroys a temporary made inside a co_await expression twice.
     const std::function<ChannelFileRead()> readFile = [path] { return readChannelFile(path); };
@@ -71,7 +71,7 @@ QCoro::Task<> ChannelListState::_loadChannelData()
 
 // A file that is not a channel file is the user's, not ours to replace: it moves aside as
 // <name>.dat.bad (replacing an older one) and the page starts as for a missing file.
-bool ChannelListState::keepUnreadableFile()
+bool ChannelListLogic::keepUnreadableFile()
 {
     const QString path = filePath();
     const QString kept = path + QStringLiteral(".bad");
@@ -86,9 +86,9 @@ bool ChannelListState::keepUnreadableFile()
     return false;
 }
 
-void ChannelListState::_saveChannelData()
+void ChannelListLogic::_saveChannelData()
 {
-    QPointer<ChannelListState> self(this);
+    QPointer<ChannelListLogic> self(this);
     _writer.write(encodeChannelFile(ChannelFile{enabled, processes}), [self](const FileWriteResult &result) {
         if (result.ok())
             return;
@@ -98,7 +98,7 @@ void ChannelListState::_saveChannelData()
     });
 }
 
-void ChannelListState::_addToListB(const QString &name)
+void ChannelListLogic::_addToListB(const QString &name)
 {
     if (!editable)
         return;
@@ -111,7 +111,7 @@ void ChannelListState::_addToListB(const QString &name)
     _saveChannelData();
 }
 
-void ChannelListState::_removeFromListB(int index)
+void ChannelListLogic::_removeFromListB(int index)
 {
     if (!editable || index <= 0 || index >= processes.size())
         return;
@@ -120,7 +120,7 @@ void ChannelListState::_removeFromListB(int index)
     _saveChannelData();
 }
 
-void ChannelListState::_updateChannel(int index, int channel)
+void ChannelListLogic::_updateChannel(int index, int channel)
 {
     if (!editable || index < 0 || index >= processes.size())
         return;
@@ -129,7 +129,7 @@ void ChannelListState::_updateChannel(int index, int channel)
     _saveChannelData();
 }
 
-void ChannelListState::setAutoChannelEnabled(bool on)
+void ChannelListLogic::setAutoChannelEnabled(bool on)
 {
     if (!editable)
         return;
@@ -138,13 +138,13 @@ void ChannelListState::setAutoChannelEnabled(bool on)
     _saveChannelData();
 }
 
-void ChannelListState::selectProcess(const QString &name)
+void ChannelListLogic::selectProcess(const QString &name)
 {
     selectedProcess = name;
     emit changed();
 }
 
-QList<QPair<QString, int>> ChannelListState::channelChoices() const
+QList<QPair<QString, int>> ChannelListLogic::channelChoices() const
 {
     QList<QPair<QString, int>> choices;
     for (int n = 1; n <= channelCount; ++n)

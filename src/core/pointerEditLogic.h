@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/func/pageLogic.h"
 #include "common/func/serialPort.h"
-#include "core/pageLogic.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -22,10 +22,10 @@ RecordPorts recordPortsFrom(const QList<SerialPortInfo> &listed);
 std::optional<QString> recordCommand(const QString &recordA, const QString &recordB);
 
 // The record page's state and its write.
-class PointerEditCore : public PageLogic {
+class PointerEditLogic : public PageLogic {
     Q_OBJECT
 public:
-    explicit PointerEditCore(QObject *parent = nullptr);
+    explicit PointerEditLogic(QObject *parent = nullptr);
 
     QStringList ports;
     QStringList arduinoPorts;

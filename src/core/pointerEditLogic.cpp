@@ -1,4 +1,4 @@
-#include "core/pointerEditCore.h"
+#include "core/pointerEditLogic.h"
 
 #include "common/func/serialLink.h"
 #include "i18n/localeSettings.h"
@@ -31,7 +31,7 @@ std::optional<QString> recordCommand(const QString &recordA, const QString &reco
     return command;
 }
 
-PointerEditCore::PointerEditCore(QObject *parent) : PageLogic(parent)
+PointerEditLogic::PointerEditLogic(QObject *parent) : PageLogic(parent)
 {
     const RecordPorts listed = recordPortsFrom(serialBackend().listPorts());
     ports = listed.ports;
@@ -39,20 +39,20 @@ PointerEditCore::PointerEditCore(QObject *parent) : PageLogic(parent)
     selectedPort = arduinoPorts.value(0);
 }
 
-void PointerEditCore::changeAddress(const QString &, const QString &value)
+void PointerEditLogic::changeAddress(const QString &, const QString &value)
 {
     selectedPort = value;
     emit changed();
 }
 
-QCoro::Task<> PointerEditCore::flashEEPROM()
+QCoro::Task<> PointerEditLogic::flashEEPROM()
 {
     const std::optional<QString> command = recordCommand(recordA, recordB);
     if (selectedPort.isEmpty() || !command) {
         textUpdate(texts().main2.writeError);
         co_return;
     }
-    QPointer<PointerEditCore> self(this);
+    QPointer<PointerEditLogic> self(this);
     const QString port = selectedPort;
     OperationQueue::Turn turn = co_await queue.turn();
     const bool written = co_await SerialWriteCheck(0, port, *command);

@@ -1,4 +1,4 @@
-#include "core/pointerEditCore.h"
+#include "core/pointerEditLogic.h"
 
 #include "support/qtPrinters.h"
 

@@ -16,10 +16,10 @@
 // running now, and the port's channel file with its rows, edited and saved at once. Widget-free: the
 // page draws from these fields whenever changed() is emitted, and an edit of the rows tells which row
 // it touched, so that a page of thousands of rows draws only that one again.
-class ChannelListState : public QObject {
+class ChannelListLogic : public QObject {
     Q_OBJECT
 public:
-    ChannelListState(QString address, QString deviceName, QObject *parent = nullptr);
+    ChannelListLogic(QString address, QString deviceName, QObject *parent = nullptr);
 
     const QString address;
     const QString deviceName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/devicePageLogic.h"
+#include "device/core/devicePageLogic.h"
 #include "device/core/mouseParameters.h"
 
 #include <QCoroTask>
@@ -8,10 +8,10 @@
 // The mouse and trackball page's state and writes. It never reads the device: it shows the
 // screen's map and writes each change to the current channel, keeping in the map what the device
 // took.
-class MouseCursorCore : public DevicePageLogic {
+class MouseCursorLogic : public DevicePageLogic {
     Q_OBJECT
 public:
-    MouseCursorCore(QString address, ScreenParams params, QString deviceName, QObject *parent = nullptr);
+    MouseCursorLogic(QString address, ScreenParams params, QString deviceName, QObject *parent = nullptr);
 
     // Taken once, when the page opens; 0 when the map holds none. A channel outside 0 to 9 has no
     // register block, and writes to it are refused.

@@ -1,4 +1,4 @@
-#include "device/core/preferenceCore.h"
+#include "device/core/preferenceLogic.h"
 
 #include "common/func/console.h"
 #include "common/func/serialLink.h"
@@ -33,20 +33,20 @@ QCoro::Task<bool> writeAndSave(QString address, QString command, bool save)
 
 }  // namespace
 
-PreferenceCore::PreferenceCore(QString address_, ScreenParams params_, QString deviceName_, QObject *parent)
+PreferenceLogic::PreferenceLogic(QString address_, ScreenParams params_, QString deviceName_, QObject *parent)
     : DevicePageLogic(std::move(address_), std::move(params_), std::move(deviceName_), parent),
       profile(DevicePageLogic::profile())
 {
 }
 
-bool PreferenceCore::savesToFlash() const { return profile && profile->updateMethod == QLatin1String("uf2"); }
+bool PreferenceLogic::savesToFlash() const { return profile && profile->updateMethod == QLatin1String("uf2"); }
 
-bool PreferenceCore::showsTimingRows() const
+bool PreferenceLogic::showsTimingRows() const
 {
     return !profile || profile->updateMethod == QLatin1String("dfu") || profile->updateMethod == QLatin1String("uf2");
 }
 
-bool PreferenceCore::showsRow(const TimingSetting &setting) const
+bool PreferenceLogic::showsRow(const TimingSetting &setting) const
 {
     if (setting.name == QLatin1String("neutralOverShootGuard"))
         return profile && profile->stkFormat == QStringLiteral("long");
@@ -55,16 +55,16 @@ bool PreferenceCore::showsRow(const TimingSetting &setting) const
     return setting.fallback || params.value(setting.name);
 }
 
-int PreferenceCore::shownValue(const TimingSetting &setting) const
+int PreferenceLogic::shownValue(const TimingSetting &setting) const
 {
     return params.value(setting.name).value_or(setting.fallback.value_or(setting.min));
 }
 
-QCoro::Task<bool> PreferenceCore::_saveIfNeeded() { return saveIfNeeded(address, savesToFlash()); }
+QCoro::Task<bool> PreferenceLogic::_saveIfNeeded() { return saveIfNeeded(address, savesToFlash()); }
 
-QCoro::Task<> PreferenceCore::setKey()
+QCoro::Task<> PreferenceLogic::setKey()
 {
-    QPointer<PreferenceCore> self(this);
+    QPointer<PreferenceLogic> self(this);
     const QString port = address;
     const ScreenParams map = params;
     const bool save = savesToFlash();
@@ -129,12 +129,12 @@ QCoro::Task<> PreferenceCore::setKey()
     emit changed();
 }
 
-QCoro::Task<> PreferenceCore::writeSetting(QString name, int value)
+QCoro::Task<> PreferenceLogic::writeSetting(QString name, int value)
 {
     const TimingSetting *setting = timingSetting(name);
     if (!setting || name == QLatin1String("iMode"))
         co_return;
-    QPointer<PreferenceCore> self(this);
+    QPointer<PreferenceLogic> self(this);
     const QString port = address;
     const ScreenParams map = params;
     const QString command = setting->reg + QString::number(value) + QLatin1Char(';');
@@ -154,9 +154,9 @@ QCoro::Task<> PreferenceCore::writeSetting(QString name, int value)
     emit changed();  // a refused value's control goes back to the map's value
 }
 
-QCoro::Task<> PreferenceCore::changeiMode(int value)
+QCoro::Task<> PreferenceLogic::changeiMode(int value)
 {
-    QPointer<PreferenceCore> self(this);
+    QPointer<PreferenceLogic> self(this);
     const QString port = address;
     const ScreenParams map = params;
     const QString command = QStringLiteral("0007") + QString::number(value) + QLatin1Char(';');

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pageLogic.h"
+#include "common/func/pageLogic.h"
 #include "device/core/screenParams.h"
 #include "device/device_registry.h"
 

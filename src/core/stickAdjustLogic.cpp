@@ -1,4 +1,4 @@
-#include "core/stickAdjustCore.h"
+#include "core/stickAdjustLogic.h"
 
 #include "common/func/serialLink.h"
 #include "common/func/backgroundStep.h"
@@ -16,7 +16,7 @@ const QString completeCommand = QStringLiteral("complete;");
 constexpr int countdownSeconds = 5;
 
 // One reading of one axis and the pause after it; false once the page has closed.
-QCoro::Task<bool> readAxis(QPointer<StickAdjustCore> page, std::shared_ptr<SerialPort> port, QString query,
+QCoro::Task<bool> readAxis(QPointer<StickAdjustLogic> page, std::shared_ptr<SerialPort> port, QString query,
                            AxisReadings &axis, bool firstPass)
 {
     const int reading = co_await paramUpdate(port, query);
@@ -29,7 +29,7 @@ QCoro::Task<bool> readAxis(QPointer<StickAdjustCore> page, std::shared_ptr<Seria
 
 // The passes of a measurement; nothing once the page has closed, so a closed page's measurement
 // writes nothing.
-QCoro::Task<std::optional<StickAxes>> measure(QPointer<StickAdjustCore> page, QString address, StickAxes axes)
+QCoro::Task<std::optional<StickAxes>> measure(QPointer<StickAdjustLogic> page, QString address, StickAxes axes)
 {
     const auto port = lookupPort(address);
     for (int pass = 0; pass < stickPasses; ++pass) {
@@ -60,28 +60,28 @@ QCoro::Task<bool> writeInOrder(QString address, QStringList commands)
 
 }  // namespace
 
-StickAdjustCore::StickAdjustCore(QString address_, QString deviceName_, ScreenParams params_, QObject *parent)
+StickAdjustLogic::StickAdjustLogic(QString address_, QString deviceName_, ScreenParams params_, QObject *parent)
     : DevicePageLogic(std::move(address_), std::move(params_), std::move(deviceName_), parent)
 {
     const DeviceProfile *model = profile();
     _format = stickFormatOf(model ? model->stkFormat : std::nullopt);
 }
 
-void StickAdjustCore::setLoading(bool on)
+void StickAdjustLogic::setLoading(bool on)
 {
     loading = on;
     emit changed();
 }
 
-void StickAdjustCore::fail(const QString &message, int seconds)
+void StickAdjustLogic::fail(const QString &message, int seconds)
 {
     textUpdate(message, seconds);
     setLoading(false);
 }
 
-QCoro::Task<> StickAdjustCore::measureAndWrite(StickAxes axes, QString tooFew, MakeWrites makeWrites, QString done)
+QCoro::Task<> StickAdjustLogic::measureAndWrite(StickAxes axes, QString tooFew, MakeWrites makeWrites, QString done)
 {
-    QPointer<StickAdjustCore> self(this);
+    QPointer<StickAdjustLogic> self(this);
     const QString port = address;
     setLoading(true);
     OperationQueue::Turn turn = co_await queue.turn();
@@ -110,7 +110,7 @@ QCoro::Task<> StickAdjustCore::measureAndWrite(StickAxes axes, QString tooFew, M
     textUpdate(done);
 }
 
-QCoro::Task<> StickAdjustCore::neutralAdjust()
+QCoro::Task<> StickAdjustLogic::neutralAdjust()
 {
     const StickFormat format = _format;
     return measureAndWrite(StickAxes{neutralAxis(), neutralAxis()}, texts().stk.errCali,
@@ -124,7 +124,7 @@ QCoro::Task<> StickAdjustCore::neutralAdjust()
                            texts().stk.neutralApplied);
 }
 
-QCoro::Task<> StickAdjustCore::angleAdjust()
+QCoro::Task<> StickAdjustLogic::angleAdjust()
 {
     const StickFormat format = _format;
     const ScreenParams map = params;
@@ -137,11 +137,11 @@ QCoro::Task<> StickAdjustCore::angleAdjust()
                            texts().stk.angleAdjusted);
 }
 
-QCoro::Task<> StickAdjustCore::startRangeCalibration()
+QCoro::Task<> StickAdjustLogic::startRangeCalibration()
 {
     if (!isLong())
         co_return;
-    QPointer<StickAdjustCore> self(this);
+    QPointer<StickAdjustLogic> self(this);
     const auto port = lookupPort(address);
     setLoading(true);
     OperationQueue::Turn turn = co_await queue.turn();
@@ -184,9 +184,9 @@ QCoro::Task<> StickAdjustCore::startRangeCalibration()
     }
 }
 
-QCoro::Task<> StickAdjustCore::readRangeCalibration()
+QCoro::Task<> StickAdjustLogic::readRangeCalibration()
 {
-    QPointer<StickAdjustCore> self(this);
+    QPointer<StickAdjustLogic> self(this);
     const QString port = address;
     OperationQueue::Turn turn = co_await queue.turn();
     if (!self)
@@ -201,9 +201,9 @@ QCoro::Task<> StickAdjustCore::readRangeCalibration()
     emit changed();
 }
 
-QCoro::Task<> StickAdjustCore::defaultSet()
+QCoro::Task<> StickAdjustLogic::defaultSet()
 {
-    QPointer<StickAdjustCore> self(this);
+    QPointer<StickAdjustLogic> self(this);
     const QString port = address;
     const StickFormat format = _format;
     const QStringList writes{format.write(format.xRegister, 255), format.write(format.yRegister, 255),

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "device/rp2354_key_button.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class Rp2354SettingMixin;
+struct DeviceProfile;
+struct Rp2354SettingsState;
+
+// What a part of a settings screen (its left panel, condition panel, key area, mode and sensitivity
+// panels) may ask of the screen it belongs to. The screen builds its parts and implements this, so a
+// part never depends on the concrete screen it sits in.
+class SettingScreen {
+public:
+    SettingScreen(QString deviceName_, QString direction_, QString address_)
+        : deviceName(std::move(deviceName_)), direction(std::move(direction_)), address(std::move(address_))
+    {
+    }
+
+    const QString deviceName;  // lower case
+    const QString direction;   // "std" / "flip", or "rh" / "lh"
+    const QString address;     // the serial port name
+
+    // The screen itself: the pages a part opens are pushed from it, and a part's helpers live with it.
+    virtual QWidget *widget() = 0;
+    virtual Rp2354SettingMixin &logic() const = 0;
+    virtual const Rp2354SettingsState &state() const = 0;
+    virtual const DeviceProfile &profile() const = 0;
+
+    // One key button for a key of the profile; a press opens the key picker and writes its choice.
+    virtual Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {}) = 0;
+    // Key buttons one above the other (top to bottom).
+    virtual QWidget *keyColumn(const QStringList &keys, KeyLook look = {}) = 0;
+
+    // Draws every part from the state.
+    virtual void refresh() = 0;
+
+protected:
+    ~SettingScreen() = default;
+};
