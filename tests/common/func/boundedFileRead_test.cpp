@@ -69,16 +69,9 @@ TEST_F(BoundedFileRead, RefusesWhatIsNotASmallRegularFile)
 
 // The program's pictures and licence texts are in its resources: they are read from there, under the
 // same cap. The system's /proc files say they are empty and are read whole all the same.
-TEST_F(BoundedFileRead, ReadsTheResourcesAndTheSystemsFilesThatSayTheyAreEmpty)
+// The program's pictures are resources of the user-interface library: their reading is tested with it.
+TEST_F(BoundedFileRead, ReadsTheSystemsFilesThatSayTheyAreEmpty)
 {
-    const QString picture = QStringLiteral(":/") + noImagePath;
-    const FileReadResult read = readFileBounded(picture, largestPictureFile);
-    EXPECT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_TRUE(read.data.startsWith("\x89PNG"));
-    EXPECT_TRUE(readFileBounded(picture, 100).error.contains(QStringLiteral("larger than 100 bytes")));
-    EXPECT_FALSE(readFileBounded(QStringLiteral(":/no/such/file"), 100).ok());
-    EXPECT_FALSE(loadPicture(picture).isNull());
-
     ASSERT_EQ(QFileInfo(QStringLiteral("/proc/self/comm")).size(), 0);
     const FileReadResult comm = readFileBounded(QStringLiteral("/proc/self/comm"), largestSystemFile);
     EXPECT_TRUE(comm.ok()) << comm.error.toStdString();
