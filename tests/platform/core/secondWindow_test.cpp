@@ -4,7 +4,6 @@
 #include "support/qtPrinters.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -39,17 +38,15 @@ TEST(SecondWindow, TheSystemStarterStartsAProcessOfItsOwnAndTellsWhenItCannot)
 // ends did, and runs on.
 TEST(SecondWindow, AProcessThatEndsAtOnceWithAFailureIsAFailedStart)
 {
-    setTimeScale(0.2);
+    // At the full watch: a process that ends is seen as soon as it ends, so only the one that stays
+    // waits the watch out, and a busy machine cannot make a quick failure look like a start.
     EXPECT_FALSE(startedWithSystem(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}));
     EXPECT_FALSE(startedWithSystem(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}));
     QTemporaryDir folder;
     const QString marker = folder.filePath(QStringLiteral("ran on"));
-    QElapsedTimer watch;
-    watch.start();
-    EXPECT_TRUE(startedWithSystem(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 1; touch \"$0\""), marker}));
-    EXPECT_LT(watch.elapsed(), 1000);  // the watch ended before the process
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 5000));
-    setTimeScale(1.0);
+    EXPECT_TRUE(startedWithSystem(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 4; touch \"$0\""), marker}));
+    EXPECT_FALSE(QFileInfo::exists(marker));  // the watch ended before the process did
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 10000));
 }
 
 TEST(SecondWindow, EachWindowIsThisProgramWithAnIdOfItsOwn)
