@@ -304,6 +304,30 @@ TEST_F(FourDigitScreen, AFailedFnFlagWriteIsShownAndTheKeyReadBack)
     EXPECT_EQ(keys().value("5"), QStringLiteral("Space"));
 }
 
+TEST_F(FourDigitScreen, AFailedKeyCodeKeepsTheOldTextAndStillCloses)
+{
+    plugIn("zorv-quillet");
+    firmware->setKey(0, 0, 97, 0, 0);
+    open();
+    firmware->failRegisterWrites(1000, 5);
+    forget();
+    run(logic->updateKey("1", "L-Ctrl + c", true));
+    EXPECT_EQ(statuses, QStringList{texts().main2.writeError});
+    // The refused code is followed by the other three and the close.
+    EXPECT_TRUE(firmware->refusedWrites().contains("100099;"));
+    EXPECT_EQ(fourDigitWrites(sent()), (QBL{"2000128;", "70000;", "60000;", "complete;"}));
+    EXPECT_EQ(keys().value("1"), QStringLiteral("L-Ctrl + a"));  // as the device holds it now
+    EXPECT_FALSE(logic->state().loading);
+
+    // All Key Clear answered with Cancel or dismissed writes nothing.
+    for (const std::optional<bool> answer : {std::optional<bool>(false), std::optional<bool>()}) {
+        logic->setDialogs({}, [answer](QString) -> QCoro::Task<std::optional<bool>> { co_return answer; });
+        forget();
+        run(logic->allKeyClear());
+        EXPECT_TRUE(sent().isEmpty());
+    }
+}
+
 TEST_F(FourDigitScreen, FunctionKeysComeBackFromTheFnFlagPlane)
 {
     plugIn("zorv-nembra");
