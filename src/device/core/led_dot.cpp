@@ -12,15 +12,15 @@ int gammaCorrect(int v)
 
 namespace {
 
-// Doubled in unsigned arithmetic: the low 8 bits are what the dot shows, and no value overflows.
-int doubledLowByte(int value) { return int((unsigned(value) * 2u) & 0xFFu); }
+// Multiplied in unsigned arithmetic: the low 8 bits are what the dot shows, and no value overflows.
+int scaledLowByte(int value, int factor) { return int((unsigned(value) * unsigned(factor)) & 0xFFu); }
 
 }  // namespace
 
-QRgb ledDotColor(const ParamMap &params)
+QRgb ledDotColor(const ParamMap &params, int factor)
 {
-    auto component = [&params](const char *name) {
-        return gammaCorrect(doubledLowByte(params.value(QString::fromLatin1(name))));
+    auto component = [&params, factor](const char *name) {
+        return gammaCorrect(scaledLowByte(params.value(QString::fromLatin1(name)), factor));
     };
     return qRgb(component("ledR"), component("ledG"), component("ledB"));
 }

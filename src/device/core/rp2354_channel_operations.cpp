@@ -3,6 +3,7 @@
 #include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
+#include "common/func/console.h"
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
 #include "device/core/channel_commands.h"
@@ -22,6 +23,8 @@ QCoro::Task<> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port,
     const ScreenDescription &d = *s->description;
     for (int attempt = 0; attempt < d.queryTries; ++attempt) {
         const int answer = co_await paramUpdate(port, name);
+        if (d.queryConsoleLines)
+            consoleLine(name + QLatin1Char(':') + QString::number(answer));
         if (answer != noAnswer)
             s->state.params.insert(name, answer);
         co_await linkDelay(d.queryPauseMs);
@@ -207,8 +210,9 @@ QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
         co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
 }
 
-// A parameter whose value is the label's position in its list, closed by "complete;". Nothing is
-// sent for a label outside the list or a parameter the model does not have.
+// A parameter whose value is the label's position in its list, closed as its row says ("complete;",
+// or "ledColor;" for an LED component). Nothing is sent for a label outside the list or a parameter
+// the model does not have.
 QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int choice)
 {
     const int unit = s->channel();
@@ -217,9 +221,13 @@ QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int ch
         textUpdate(s, texts().main2.writeError);
         co_return false;
     }
-    s->state.params.insert(param, storedValue(*s->description->write(param), unit, choice));
+    const ParameterWrite &write = *s->description->write(param);
+    s->state.params.insert(param, storedValue(write, unit, choice));
     s->redraw();
-    co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    if (write.after == AfterWrite::LedColor)
+        co_await writeChecked(s, QStringLiteral("ledColor;"));
+    else
+        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
     co_return true;
 }
 

@@ -122,6 +122,12 @@ QCoro::Task<> Rp2354SettingMixin::changeStick(QString, QString label)
     return writeChoice(_session, QStringLiteral("stickMode"), labels, std::move(label));
 }
 
+QCoro::Task<> Rp2354SettingMixin::changeRotation(bool on)
+{
+    return writeChoice(_session, QStringLiteral("rotation"), {QStringLiteral("off"), QStringLiteral("on")},
+                       on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
 QCoro::Task<> Rp2354SettingMixin::keyboardUpdate(QString, QString layoutName)
 {
     return writeKeyboard(_session, std::move(layoutName));

@@ -57,6 +57,8 @@ public:
     QCoro::Task<> changeSense(QString name, QString label);
     QCoro::Task<> changeFwd2Sense(QString name, QString label);
     QCoro::Task<> changeStick(QString key, QString label);
+    // The rotation register of a model that has one (on the Hollin: 1 on, 0 off).
+    QCoro::Task<> changeRotation(bool on);
     QCoro::Task<> keyboardUpdate(QString key, QString layoutName);
 
     // Selects a row of fileList (anything else clears the selection).

@@ -4,6 +4,7 @@
 #include "common/const/firstGenerationTables.h"
 #include "device/device_registry.h"
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -39,12 +40,12 @@ ScreenDescription rp2354Description(const QString &name, const DeviceProfile &pr
     };
     const QMap<int, QString> index = profile.paramIndex.value_or(QMap<int, QString>());
     for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
+        d.dumpFields.append({it.value(), it.key()});
         const auto last = lastChoice.find(it.value());
         if (last == lastChoice.end() || last->second < 0)
             continue;
         const bool led = it.value().startsWith(QLatin1String("led"));
         d.writes.append({it.value(), it.key(), false, 0, last->second, {}, {}, led ? AfterWrite::LedColor : AfterWrite::Complete});
-        d.dumpFields.append({it.value(), it.key()});
     }
     return d;
 }
@@ -139,6 +140,97 @@ ScreenDescription pellinDescription()
     return d;
 }
 
+// What the Hollin, Quillet and Nembra share: the RP2354's channel plan with the first load through
+// "curCh;", the process's maps, the layout in register 4 read back without "eepSave;", and the
+// model's own parameter offsets, read as the device gives them.
+ScreenDescription fourDigitDescription(const QString &name, ParamMap &params, KeyMap &keys, const QStringList &modes,
+                                       int ledHighest, const QMap<int, QString> &offsets)
+{
+    const DeviceProfile *profile = DeviceRegistry::get(name);
+    ScreenDescription d;
+    d.deviceName = name;
+    d.sharedParams = &params;
+    d.sharedKeys = &keys;
+    d.keyNames = profile->keyNames;
+    d.unitLabels = profile->channelLabels;
+    d.plan = std::make_shared<FourDigitChannelPlan>(registerPlan(*profile));
+    d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
+    d.queryPauseMs = 10;
+    d.saveAfterKeyboard = false;
+    d.complete = {true, false, false};
+    d.preset = PresetKind::FirstGenerationText;
+    d.ledHighest = ledHighest;
+    d.writes.append({"mode", 0, false, 0, lastOf(modes)});
+    int ledOffset = 2;
+    for (const char *led : {"ledR", "ledG", "ledB"})
+        d.writes.append({led, ledOffset++, false, 0, ledHighest, {}, {}, AfterWrite::LedColor});
+    for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
+        d.dumpFields.append({it.value(), it.key()});
+    return d;
+}
+
+constexpr int hollinLedHighest = 127;
+
+ScreenDescription hollinDescription()
+{
+    // Offset 12 is the rotation, written and never read; the Fwd2 sensitivity sits at 13.
+    const QMap<int, QString> offsets{
+        {0, "mode"},        {1, "led"},       {2, "ledR"},          {3, "ledG"},         {4, "ledB"},
+        {5, "senseFwd"},    {6, "senseLeft"}, {7, "senseBwd"},      {8, "senseRight"},   {9, "stickMode"},
+        {10, "wheelVel"},   {11, "mouseVel"}, {13, "senseFwd2"},    {16, "tiltVel"},     {18, "mouseKeyVel"},
+        {19, "mouseKeyAcc"}, {20, "mouseKeyVelMax"}, {21, "mouseSenseX"}, {22, "mouseSenseY"},
+    };
+    ScreenDescription d = fourDigitDescription("zorv-hollin", hollinParams(), hollinKeys(), hollinMode(), hollinLedHighest,
+                                                offsets);
+    d.queryPauseMs = 50;
+    d.queryConsoleLines = true;
+    d.ledDotFactor = 2;
+    const int lastSense = lastOf(arraySensitivity());
+    int senseOffset = 5;
+    for (const char *sense : {"senseFwd", "senseLeft", "senseBwd", "senseRight"})
+        d.writes.append({sense, senseOffset++, false, 0, lastSense});
+    d.writes.append({"stickMode", 9, false, 0, lastOf(hollinStickEmulate())});
+    d.writes.append({"rotation", 12, false, 0, 1});
+    d.writes.append({"senseFwd2", 13, false, 0, lastOf(arrayFwd2Sensitivity())});
+    return d;
+}
+
+// The Quillet's and the Nembra's offsets 0 to 27.
+QMap<int, QString> trackballOffsets()
+{
+    const char *names[] = {"mode",        "led",           "ledR",           "ledG",
+                           "ledB",        "ballVel",       "elevationAngle", "ballScrVelX",
+                           "ballScrVelY", "ballScrLock",   "wheelVel",       "mouseVel",
+                           "invertX",     "invertY",       "swapXY",         "ballScrLockDuration",
+                           "tiltVel",     "jiggler",       "mouseKeyVel",    "mouseKeyAcc",
+                           "mouseKeyVelMax", "ballKeyThreshold", "ballKeyContinueFwd", "ballKeyContinueBwd",
+                           "ballKeyContinueLeft", "ballKeyContinueRight", "invertScrX", "invertScrY"};
+    QMap<int, QString> offsets;
+    for (int offset = 0; offset < int(std::size(names)); ++offset)
+        offsets.insert(offset, QString::fromLatin1(names[offset]));
+    return offsets;
+}
+
+constexpr int trackballLedHighest = 31;
+constexpr int trackballLedDotFactor = 8;  // the 0-31 range spread over the dot's 0-248
+
+ScreenDescription quilletDescription()
+{
+    ScreenDescription d = fourDigitDescription("zorv-quillet", quilletParams(), quilletKeys(), quilletMode(),
+                                               trackballLedHighest, trackballOffsets());
+    d.ledDotFactor = trackballLedDotFactor;
+    return d;
+}
+
+ScreenDescription nembraDescription()
+{
+    ScreenDescription d = fourDigitDescription("zorv-nembra", nembraParams(), nembraKeys(), nembraMode(),
+                                               trackballLedHighest, trackballOffsets());
+    d.ledDotFactor = trackballLedDotFactor;
+    d.complete.afterAllKeyClear = true;
+    return d;
+}
+
 }  // namespace
 
 const ParameterWrite *ScreenDescription::write(const QString &param) const
@@ -156,7 +248,8 @@ const ScreenDescription *screenDescription(const QString &deviceName)
         for (const char *name : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"})
             if (const DeviceProfile *profile = DeviceRegistry::get(QString::fromLatin1(name)))
                 all.emplace(QString::fromLatin1(name), rp2354Description(QString::fromLatin1(name), *profile));
-        for (ScreenDescription d : {corvelDescription(), varrinDescription(), pellinDescription()})
+        for (ScreenDescription d : {corvelDescription(), varrinDescription(), pellinDescription(), hollinDescription(),
+                                    quilletDescription(), nembraDescription()})
             all.emplace(d.deviceName, std::move(d));
         return all;
     }();

@@ -77,6 +77,7 @@ struct ScreenDescription {
     QList<LoadQuery> queries;
     int queryTries = 5;
     int queryPauseMs = 50;      // after each try, the answered one included
+    bool queryConsoleLines = false;  // each try's answer on the console ("version:" and the reply)
     int waitAfterDumpMs = 100;  // after the dump, still inside the load's turn
     bool fnFlagPlane = true;
 
@@ -85,8 +86,8 @@ struct ScreenDescription {
     AfterWrite afterKeyboard = AfterWrite::ReloadUnit;
     bool saveAfterKeyboard = true;  // "eepSave;" after the layout (not on the first generation)
     int ledHighest = 127;
-    int ledDotFactor = 2;
-    QList<DumpField> dumpFields;
+    int ledDotFactor = 2;  // the dot shows gammaCorrect(factor * component)
+    QList<DumpField> dumpFields;  // a channel dump reads them untranslated
     CompleteRules complete;
     PresetKind preset = PresetKind::Rp2354Image;
 

@@ -7,7 +7,11 @@ std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ScreenDescrip
 {
     if (dynamic_cast<const ThreeDigitBankPlan *>(description.plan.get()))
         return BankDumpDecoder(description, unit);
-    return ChannelDumpDecoder::forProfile(profile, unit);
+    QMap<int, QString> offsets;
+    for (const DumpField &field : description.dumpFields)
+        if (!field.global)
+            offsets.insert(field.reg, field.param);
+    return ChannelDumpDecoder(registerPlan(profile), unit, offsets, int(profile.keyNames.size()));
 }
 
 }  // namespace

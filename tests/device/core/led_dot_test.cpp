@@ -1,5 +1,6 @@
 #include "device/core/led_dot.h"
 #include "device/core/rp2354_mode_panels.h"
+#include "device/core/screen_description.h"
 
 #include "support/qtPrinters.h"
 
@@ -20,6 +21,26 @@ TEST(LedDot, GammaCorrectedDoubledComponents)
     EXPECT_EQ(ledDotColor({{"ledR", 127}, {"ledG", 127}, {"ledB", 127}}), qRgb(255, 255, 255));
     EXPECT_EQ(ledDotColor({}), qRgb(0, 0, 0));
     EXPECT_EQ(qAlpha(ledDotColor({{"ledG", 5}})), 255);
+}
+
+TEST(LedDot, TheModelsFactorSpreadsItsRangeOverTheDot)
+{
+    // The Hollin's 0-127 sliders are doubled, the Quillet's and Nembra's 0-31 ones taken eight times.
+    struct Case {
+        const char *model;
+        int led;
+        int shown;  // gammaCorrect(factor * led)
+    };
+    const Case cases[] = {
+        {"zorv-hollin", 0, 0},    {"zorv-hollin", 1, 28},   {"zorv-hollin", 64, 186}, {"zorv-hollin", 127, 255},
+        {"zorv-quillet", 0, 0},   {"zorv-quillet", 1, 53},  {"zorv-quillet", 16, 186}, {"zorv-quillet", 31, 252},
+        {"zorv-nembra", 0, 0},    {"zorv-nembra", 1, 53},   {"zorv-nembra", 16, 186}, {"zorv-nembra", 31, 252},
+    };
+    for (const Case &c : cases) {
+        const ScreenDescription *d = screenDescription(QString::fromLatin1(c.model));
+        ASSERT_NE(d, nullptr) << c.model;
+        EXPECT_EQ(qGreen(ledDotColor({{"ledG", c.led}}, d->ledDotFactor)), c.shown) << c.model << " " << c.led;
+    }
 }
 
 TEST(LedDot, ValuesOutOfRangeUseTheirLowEightBits)
