@@ -600,4 +600,19 @@ TEST_F(ThreeDigitScreen, PresetsAreListedAndDeleted)
     }
 }
 
+// Values outside their lists are kept as the device holds them: the screen shows no choice for
+// them and never writes them back on its own.
+TEST_F(ThreeDigitScreen, DeviceValuesStayRaw)
+{
+    plugIn("zorv-varrin");
+    const std::pair<int, const char *> raw[] = {{143, "senseFwd"}, {147, "stickMode"}, {148, "senseFwd2"},
+                                                {197, "mouseVel"}, {198, "mode"}, {901, "led"}};
+    for (const auto &[reg, param] : raw)
+        firmware->registers.insert(reg, 200 + reg % 50);
+    open();
+    for (const auto &[reg, param] : raw)
+        EXPECT_EQ(params().value(param), 200 + reg % 50) << param;
+    EXPECT_TRUE(deviceWrites(sent()).isEmpty());
+}
+
 }  // namespace
