@@ -123,6 +123,17 @@ QCoro::Task<> Rp2354SettingMixin::changeStick(QString, QString label)
     return writeChoice(_session, QStringLiteral("stickMode"), labels, std::move(label));
 }
 
+QCoro::Task<> Rp2354SettingMixin::changeRotation(bool on)
+{
+    return writeChoice(_session, QStringLiteral("rotation"), {QStringLiteral("off"), QStringLiteral("on")},
+                       on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+QCoro::Task<> Rp2354SettingMixin::keyboardUpdate(QString, QString layoutName)
+{
+    return writeKeyboard(_session, std::move(layoutName));
+}
+
 QCoro::Task<> Rp2354SettingMixin::changeMouseVelocity(double value)
 {
     // Far outside the slider's range the rounding has no meaning: such a value is no choice.
@@ -133,11 +144,6 @@ QCoro::Task<> Rp2354SettingMixin::changeMouseVelocity(double value)
 QCoro::Task<> Rp2354SettingMixin::changeWheelVelocity(QString, QString label)
 {
     return writeChoice(_session, QStringLiteral("wheelVel"), arrayWheelSpeed(), std::move(label));
-}
-
-QCoro::Task<> Rp2354SettingMixin::changeRotation(bool on)
-{
-    return writeParameter(_session, QStringLiteral("rotation"), on ? 1 : 0);
 }
 
 QCoro::Task<> Rp2354SettingMixin::ledUpdate(QString name, QString label)
@@ -155,11 +161,6 @@ QCoro::Task<> Rp2354SettingMixin::ledColorUpdate(QString, QString colour)
     // Each bank has its LED colour register: the bank edited when the write's turn came.
     const QString param = s->channel() == 0 ? QStringLiteral("ledA") : QStringLiteral("ledB");
     co_await writeParameterInTurn(s, param, int(varrinLed().indexOf(colour)));
-}
-
-QCoro::Task<> Rp2354SettingMixin::keyboardUpdate(QString, QString layoutName)
-{
-    return writeKeyboard(_session, std::move(layoutName));
 }
 
 void Rp2354SettingMixin::selectFile(int index)
