@@ -190,9 +190,10 @@ QCoro::Task<std::optional<QByteArray>> runQuery(std::shared_ptr<SerialPort> port
     co_return reply;
 }
 
-// The dump up to the end of its listening window; listened tells whether the window opened.
+// The dump up to the end of its listening window; listened tells whether the window opened, cut
+// whether a port error ended it early.
 QCoro::Task<> listenToDump(SerialPort &port, ReplyReader &reader, QString command,
-                           const std::function<void(const QString &)> &onData, bool &listened)
+                           const std::function<void(const QString &)> &onData, bool &listened, bool &cut)
 {
     try {
         if (openAndConfigure(port, PortOpenMode::ReadWrite)) {
@@ -209,10 +210,13 @@ QCoro::Task<> listenToDump(SerialPort &port, ReplyReader &reader, QString comman
                 if (onData)
                     onData(QString::fromLatin1(block->bytes));
             }
-            if (reader.failed())
+            if (reader.failed()) {
+                cut = true;
                 consoleLine(QStringLiteral("Error:") + reader.error());
+            }
         }
     } catch (const PortError &e) {
+        cut = true;
         consoleLine(QStringLiteral("Error:") + errorText(e));
     }
 }
@@ -232,15 +236,19 @@ QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString co
 }
 
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
-                              std::function<void(const QString &)> onData, std::function<void()> onWindowEnd)
+                              std::function<void(const QString &)> onData, std::function<void()> onWindowEnd,
+                              bool *cut)
 {
     const PortTurn turn = co_await waitForTurn(port->name());
     bool listened = false;
+    bool broken = false;
     {
         ReplyReader reader(port, 1000);
         const PortRelease release(*port, &reader);
-        co_await listenToDump(*port, reader, command, onData, listened);
+        co_await listenToDump(*port, reader, command, onData, listened, broken);
     }
+    if (cut)
+        *cut = broken;
     if (onWindowEnd)
         onWindowEnd();
     // The pause after the close is the routine's own: the next routine on the port waits for it too.

@@ -29,7 +29,8 @@ QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString co
 // Sends a command as given and hands every block received in the listening window to onData.
 // onWindowEnd runs once when the window has ended (also when the port did not open), before the
 // pause after the close, which the routine still holds the port for: the caller may show the dump
-// while the port is resting.
+// while the port is resting. cut, when given, tells onWindowEnd (and the caller) whether a port
+// error ended the read early: the blocks handed over are then only part of the dump.
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
                               std::function<void(const QString &)> onData,
-                              std::function<void()> onWindowEnd = {});
+                              std::function<void()> onWindowEnd = {}, bool *cut = nullptr);

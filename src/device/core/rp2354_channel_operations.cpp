@@ -48,13 +48,14 @@ void chooseLayout(Rp2354Session &s)
     s.state.keyList = *keyNamesForLayout(set, s.layout);
 }
 
-// The values a dump brought, applied to the state when it brought key lines; otherwise nothing of
-// it shows and the selection goes back to the channel on screen. The dump was read for its channel
-// alone, so a load that a newer one follows still shows the truth under its channel's number.
-void applyLoad(Rp2354Session &s, const UnitDump &decoder, int shownChannel, bool wasRead)
+// The values a dump brought, applied to the state when it brought key lines and was read whole;
+// otherwise nothing of it shows and the selection goes back to the channel on screen. The dump was
+// read for its channel alone, so a load that a newer one follows still shows the truth under its
+// channel's number.
+void applyLoad(Rp2354Session &s, const UnitDump &decoder, bool whole, int shownChannel, bool wasRead)
 {
     Rp2354SettingsState &st = s.state;
-    s.readFailed = !decoder.hasKeyLines();
+    s.readFailed = !whole || !decoder.hasKeyLines();
     if (s.readFailed) {
         st.params.insert(QStringLiteral("channel"), shownChannel);
         st.channelRead = wasRead;
@@ -88,20 +89,22 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
 
     UnitDump decoder(d, s->profile(), channel);
     bool read = false;
+    bool cut = false;  // a device that went away mid-dump: half a unit is never shown
     // Shown as soon as the read window has ended; the port's rest after it and the tail below
     // still hold the turn, so a command started meanwhile waits, but the page is usable again.
     co_await deviceDataFetch(
         port, d.plan->dumpRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
         [&] {
             decoder.finish();
-            read = decoder.hasKeyLines();
-            applyLoad(*s, decoder, shownChannel, wasRead);
+            read = !cut && decoder.hasKeyLines();
+            applyLoad(*s, decoder, !cut, shownChannel, wasRead);
             if (kind == LoadKind::Announced && load == s->newestLoad)
                 textUpdate(s, read ? texts().main2.keyUpdated : texts().main2.readError);
             if (busy)
                 busy->reset();
             s->redraw();
-        });
+        },
+        &cut);
     co_await linkDelay(d.waitAfterDumpMs);
     co_return read;
 }
@@ -231,11 +234,16 @@ QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int ch
     co_return true;
 }
 
-QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label)
+QCoro::Task<> writeParameter(Rp2354SessionPtr s, QString param, int choice)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (s->state.profile)
-        co_await writeParameterInTurn(s, param, int(labels.indexOf(label)));
+        co_await writeParameterInTurn(s, param, choice);
+}
+
+QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label)
+{
+    return writeParameter(std::move(s), std::move(param), int(labels.indexOf(label)));
 }
 
 bool isLedComponent(const QString &component)

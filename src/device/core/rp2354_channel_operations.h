@@ -37,6 +37,8 @@ QCoro::Task<> firstChannel(Rp2354SessionPtr s);
 QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel);
 QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString, bool fromButton);
 QCoro::Task<> clearAllKeys(Rp2354SessionPtr s);
+// A parameter of the model's table for the user's choice, in its turn.
+QCoro::Task<> writeParameter(Rp2354SessionPtr s, QString param, int choice);
 // A parameter whose value is the label's position in its list, closed by "complete;".
 QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label);
 QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value);

@@ -147,17 +147,21 @@ QCoro::Task<> deletePreset(Rp2354SessionPtr s)
 namespace {
 
 constexpr int presetWritePacingMs = 200;  // between the starts of two parameter writes
-constexpr int rotationNeverRead = 0;
+constexpr int rotationOn = 1;
 constexpr int rotationOff = 255;
 
-// A saved value as the choice its write takes: rotation is saved as the device reported it.
+// A saved value as the choice its write takes: rotation is saved as the device reported it, 1 on
+// and 255 off; anything else (0 for a rotation never read) is no known state, and the device
+// keeps its own.
 std::optional<int> presetChoice(const PresetParamValue &value)
 {
     if (value.name != QLatin1String("rotation"))
         return value.value;
-    if (value.value == rotationNeverRead)
-        return std::nullopt;  // never read: the device keeps its own
-    return value.value == rotationOff ? 0 : 1;
+    if (value.value == rotationOn)
+        return 1;
+    if (value.value == rotationOff)
+        return 0;
+    return std::nullopt;
 }
 
 // The first generation's text preset, inside the turn the load holds: the whole file is checked

@@ -1,6 +1,7 @@
 #include "device/core/rp2354_setting_logic.h"
 
 #include "common/const/choiceLists.h"
+#include "common/const/firstGenerationTables.h"
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
@@ -131,6 +132,35 @@ QCoro::Task<> Rp2354SettingMixin::changeRotation(bool on)
 QCoro::Task<> Rp2354SettingMixin::keyboardUpdate(QString, QString layoutName)
 {
     return writeKeyboard(_session, std::move(layoutName));
+}
+
+QCoro::Task<> Rp2354SettingMixin::changeMouseVelocity(double value)
+{
+    // Far outside the slider's range the rounding has no meaning: such a value is no choice.
+    const bool usable = std::isfinite(value) && std::abs(value) < 1e6;
+    return writeParameter(_session, QStringLiteral("mouseVel"), usable ? int(std::lround(value)) : -1);
+}
+
+QCoro::Task<> Rp2354SettingMixin::changeWheelVelocity(QString, QString label)
+{
+    return writeChoice(_session, QStringLiteral("wheelVel"), arrayWheelSpeed(), std::move(label));
+}
+
+QCoro::Task<> Rp2354SettingMixin::ledUpdate(QString name, QString label)
+{
+    const QString param = name == QLatin1String("led") ? name : QString();
+    return writeChoice(_session, param, varrinLedStatus(), std::move(label));
+}
+
+QCoro::Task<> Rp2354SettingMixin::ledColorUpdate(QString, QString colour)
+{
+    const Session s = _session;
+    OperationQueue::Turn turn = co_await s->queue.turn();
+    if (!s->state.profile)
+        co_return;
+    // Each bank has its LED colour register: the bank edited when the write's turn came.
+    const QString param = s->channel() == 0 ? QStringLiteral("ledA") : QStringLiteral("ledB");
+    co_await writeParameterInTurn(s, param, int(varrinLed().indexOf(colour)));
 }
 
 void Rp2354SettingMixin::selectFile(int index)

@@ -60,6 +60,13 @@ public:
     // The rotation register of a model that has one (on the Hollin: 1 on, 0 off).
     QCoro::Task<> changeRotation(bool on);
     QCoro::Task<> keyboardUpdate(QString key, QString layoutName);
+    // The three-digit models' other settings. The speed is rounded half away from zero; a value
+    // outside a setting's list or range is not sent.
+    QCoro::Task<> changeMouseVelocity(double value);
+    QCoro::Task<> changeWheelVelocity(QString key, QString label);
+    // The Varrin's LED condition (name: the entry it sets) and the colour of the edited bank's LED.
+    QCoro::Task<> ledUpdate(QString name, QString label);
+    QCoro::Task<> ledColorUpdate(QString key, QString colour);
 
     // Selects a row of fileList (anything else clears the selection).
     void selectFile(int index);
