@@ -1,5 +1,6 @@
-// The settings logic of the four-digit models against their emulated firmware at full time: a
-// channel load and a preset load per model, each over the time its pauses and read windows mandate.
+// The settings logic of the six first-generation models against their emulated firmware at full time:
+// a bank or channel load and a preset load per model, each over the time its pauses and read windows
+// mandate.
 #include "benchTiming.h"
 
 #include "support/emulatedSerial.h"
@@ -22,25 +23,29 @@ constexpr double dump = 1700;
 constexpr double checkedWrite = 10;
 constexpr double complete = 100;
 constexpr double prepare = 1300;
-// The four-digit load: three queries, each followed by the model's pause, 100 ms after the dump.
-constexpr int queries = 3;
-constexpr double afterDump = 100;
 constexpr double paramPacing = 200;
 
+// What the time of a model's loads is made of; the two families differ only in these numbers.
 struct Model {
     const char *name;
-    double queryPause;
-    int completedWrites;  // what a preset load writes closed by "complete;" (the Hollin's settings)
-    int ledWrites;        // closed by "ledColor;", a checked write
+    const char *unit;      // the bank or channel label that is loaded
+    int queries;           // the Varrin asks "hole" too (the emulated firmware is past version 40)
+    double queryPause;     // after each query
+    double afterDump;      // the wait after the dump
+    int planes;            // registers written per key (the four-digit models add the Fn flag)
+    int keyCompletes;      // "complete;" after each key of a bulk write (the Pellin)
+    int completedWrites;   // what a preset load writes closed by "complete;"
+    int ledWrites;         // closed by "ledColor;", a checked write
 };
 
-double channelLoad(const Model &m) { return queries * (query + m.queryPause) + dump + afterDump; }
+double unitLoad(const Model &m) { return m.queries * (query + m.queryPause) + dump + m.afterDump; }
 
 double presetLoad(const Model &m, int keys)
 {
     const int writes = m.completedWrites + m.ledWrites;
-    return prepare + keys * 4 * checkedWrite + m.completedWrites * (checkedWrite + complete)
-           + m.ledWrites * 2 * checkedWrite + std::max(0, writes - 1) * paramPacing;
+    return prepare + keys * m.planes * checkedWrite + m.keyCompletes * complete
+           + m.completedWrites * (checkedWrite + complete) + m.ledWrites * 2 * checkedWrite
+           + std::max(0, writes - 1) * paramPacing;
 }
 
 }  // namespace
@@ -53,9 +58,12 @@ int main(int argc, char **argv)
     QDir::setCurrent(work.path());
     EmulatedSerialScope serial(1.0);
     const Model models[] = {
-        {"zorv-hollin", 50, 7, 3},
-        {"zorv-quillet", 10, 0, 3},
-        {"zorv-nembra", 10, 0, 3},
+        {"zorv-corvel", "A", 2, 100, 1000, 3, 0, 9, 0},
+        {"zorv-varrin", "A", 3, 100, 1000, 3, 0, 10, 0},
+        {"zorv-pellin", "A", 2, 100, 1000, 3, 5, 0, 0},
+        {"zorv-hollin", "1", 3, 50, 100, 4, 0, 7, 3},
+        {"zorv-quillet", "1", 3, 10, 100, 4, 0, 0, 3},
+        {"zorv-nembra", "1", 3, 10, 100, 4, 0, 0, 3},
     };
     const int runs = 3;
     double worst = 0;
@@ -66,7 +74,7 @@ int main(int argc, char **argv)
         DeviceEmulator &device = serial.backend().addDevice(port);
         FirstGenerationFirmware firmware(device, QString::fromLatin1(m.name));
         for (int key = 0; key < firmware.keyCount(); ++key)
-            firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, key % 5 ? 0 : 1);
+            firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, m.planes == 4 && key % 5 == 0 ? 1 : 0);
         Rp2354SettingMixin logic(QString::fromLatin1(m.name), QStringLiteral("std"), port);
         logic.setDialogs([](QString, QString) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("bench"); },
                          [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; });
@@ -83,8 +91,8 @@ int main(int argc, char **argv)
         logic.selectFile(int(logic.state().fileList.indexOf(QStringLiteral("bench"))));
 
         const std::string name(m.name);
-        worst = std::max(worst, benchRatio((name + " channel").c_str(), channelLoad(m), runs, [&] {
-            run(logic.changeChannel(QStringLiteral("channel"), QStringLiteral("1")));
+        worst = std::max(worst, benchRatio((name + " load").c_str(), unitLoad(m), runs, [&] {
+            run(logic.changeChannel(QStringLiteral("channel"), QString::fromLatin1(m.unit)));
         }));
         loaded = loaded && logic.state().channelRead;
         worst = std::max(worst, benchRatio((name + " preset").c_str(), presetLoad(m, firmware.keyCount()), runs, [&] {
