@@ -1,9 +1,9 @@
 // The settings logic on the four-digit models (Hollin, Quillet, Nembra), end to end against their
 // emulated firmware, and the channel dump as each model reads it.
+#include "first_generation_fixture.h"
+
 #include "support/consoleCapture.h"
 #include "support/firstGenerationFirmware.h"
-#include "support/linkFixture.h"
-#include "support/workingFolder.h"
 
 #include "common/const/firstGenerationTables.h"
 #include "common/const/keyCodeTables.h"
@@ -35,71 +35,16 @@ QBL fourDigitWrites(const QBL &commands)
     return writes;
 }
 
-void resetFourDigitMaps()
-{
-    // The maps are the process's: every test starts from a device out of the box.
-    hollinKeys() = unassignedKeys(arrayHollinFunction());
-    hollinParams() = hollinParamDefaults();
-    quilletKeys() = unassignedKeys(arrayQuilletFunction());
-    quilletParams() = quilletParamDefaults();
-    nembraKeys() = unassignedKeys(arrayNembraFunction());
-    nembraParams() = nembraParamDefaults();
-}
-
-class FourDigitScreen : public LinkFixture {
+// The four-digit screens' dialogs answer at once: a preset is called "mine", and every question is
+// answered yes.
+class FourDigitScreen : public FirstGenerationScreen {
 protected:
-    void SetUp() override
+    void plugIn(const char *name) override
     {
-        LinkFixture::SetUp();
-        ASSERT_TRUE(work.isValid());
-        resetFourDigitMaps();
-    }
-
-    void plugIn(const char *name)
-    {
-        statuses.clear();
-        device = &ports().addDevice(port);
-        firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
-        logic = std::make_unique<Rp2354SettingMixin>(QString::fromLatin1(name), QStringLiteral("std"), port);
+        FirstGenerationScreen::plugIn(name);
         logic->setDialogs([](QString, QString) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("mine"); },
                           [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; });
-        QObject::connect(logic.get(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
-            if (!text.isEmpty())
-                statuses.append(text);
-        });
     }
-    void unplug()
-    {
-        logic.reset();
-        letPortStepsEnd();
-    }
-    void open()
-    {
-        logic->initSetting();
-        settle();
-    }
-    void run(QCoro::Task<> operation)
-    {
-        QCoro::waitFor(std::move(operation));
-        settle();
-    }
-    void settle() { QCoro::waitFor(logic->settled()); }
-    void channel(const char *label) { run(logic->changeChannel(QStringLiteral("channel"), QString::fromLatin1(label))); }
-    void forget()
-    {
-        device->clearReceived();
-        statuses.clear();
-    }
-    QBL sent() const { return device->receivedCommands(); }
-    const KeyMap &keys() const { return logic->state().keys; }
-    const ParamMap &params() const { return logic->state().params; }
-
-    TemporaryWorkingFolder work;
-    const QString port = QStringLiteral("COM7");
-    DeviceEmulator *device = nullptr;
-    std::unique_ptr<FirstGenerationFirmware> firmware;
-    std::unique_ptr<Rp2354SettingMixin> logic;
-    QStringList statuses;
 };
 
 TEST_F(FourDigitScreen, OpensOnTheDevicesChannelWhenTheModelHasIt)

@@ -1,7 +1,7 @@
 // The settings logic on the three-digit models, end to end against their emulated firmware.
+#include "first_generation_fixture.h"
+
 #include "support/firstGenerationFirmware.h"
-#include "support/linkFixture.h"
-#include "support/workingFolder.h"
 
 #include "common/const/firstGenerationTables.h"
 #include "device/core/first_generation_preset_file.h"
@@ -31,59 +31,7 @@ QBL deviceWrites(const QBL &commands)
     return writes;
 }
 
-class ThreeDigitScreen : public LinkFixture {
-protected:
-    void SetUp() override
-    {
-        LinkFixture::SetUp();
-        ASSERT_TRUE(work.isValid());
-        // The maps are the process's: every test starts from a device out of the box.
-        corvelKeys() = unassignedKeys(arrayCorvelFunction());
-        corvelParams() = corvelParamDefaults();
-        varrinKeys() = unassignedKeys(arrayVarrinFunction());
-        varrinParams() = varrinParamDefaults();
-        pellinKeys() = unassignedKeys(arrayPellinFunction());
-        pellinParams() = pellinParamDefaults();
-    }
-
-    void plugIn(const char *name)
-    {
-        statuses.clear();
-        device = &ports().addDevice(port);
-        firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
-        logic = std::make_unique<Rp2354SettingMixin>(QString::fromLatin1(name), QStringLiteral("std"), port);
-        QObject::connect(logic.get(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
-            if (!text.isEmpty())
-                statuses.append(text);
-        });
-    }
-    void open()
-    {
-        logic->initSetting();
-        settle();
-    }
-    void run(QCoro::Task<> operation)
-    {
-        QCoro::waitFor(std::move(operation));
-        settle();
-    }
-    void settle() { QCoro::waitFor(logic->settled()); }
-    void forget()
-    {
-        device->clearReceived();
-        statuses.clear();
-    }
-    QBL sent() const { return device->receivedCommands(); }
-    const KeyMap &keys() const { return logic->state().keys; }
-    const ParamMap &params() const { return logic->state().params; }
-
-    TemporaryWorkingFolder work;
-    const QString port = QStringLiteral("COM5");
-    DeviceEmulator *device = nullptr;
-    std::unique_ptr<FirstGenerationFirmware> firmware;
-    std::unique_ptr<Rp2354SettingMixin> logic;
-    QStringList statuses;
-};
+using ThreeDigitScreen = FirstGenerationScreen;
 
 TEST_F(ThreeDigitScreen, OpensOnBankAAndSwitchesBanks)
 {

@@ -1,0 +1,82 @@
+#pragma once
+
+// The settings logic of one first-generation model against its emulated firmware: the fixture the
+// three-digit and four-digit tests share.
+#include "support/firstGenerationFirmware.h"
+#include "support/linkFixture.h"
+#include "support/workingFolder.h"
+
+#include "common/const/firstGenerationTables.h"
+#include "device/core/rp2354_setting_logic.h"
+
+#include <QCoroCore>
+
+#include <memory>
+
+class FirstGenerationScreen : public LinkFixture {
+protected:
+    using QBL = QList<QByteArray>;
+
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        ASSERT_TRUE(work.isValid());
+        // The maps are the process's: every test starts from devices out of the box.
+        corvelKeys() = unassignedKeys(arrayCorvelFunction());
+        corvelParams() = corvelParamDefaults();
+        varrinKeys() = unassignedKeys(arrayVarrinFunction());
+        varrinParams() = varrinParamDefaults();
+        pellinKeys() = unassignedKeys(arrayPellinFunction());
+        pellinParams() = pellinParamDefaults();
+        hollinKeys() = unassignedKeys(arrayHollinFunction());
+        hollinParams() = hollinParamDefaults();
+        quilletKeys() = unassignedKeys(arrayQuilletFunction());
+        quilletParams() = quilletParamDefaults();
+        nembraKeys() = unassignedKeys(arrayNembraFunction());
+        nembraParams() = nembraParamDefaults();
+    }
+
+    virtual void plugIn(const char *name)
+    {
+        statuses.clear();
+        device = &ports().addDevice(port);
+        firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
+        logic = std::make_unique<Rp2354SettingMixin>(QString::fromLatin1(name), QStringLiteral("std"), port);
+        QObject::connect(logic.get(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
+            if (!text.isEmpty())
+                statuses.append(text);
+        });
+    }
+    void unplug()
+    {
+        logic.reset();
+        letPortStepsEnd();
+    }
+    void open()
+    {
+        logic->initSetting();
+        settle();
+    }
+    void run(QCoro::Task<> operation)
+    {
+        QCoro::waitFor(std::move(operation));
+        settle();
+    }
+    void settle() { QCoro::waitFor(logic->settled()); }
+    void channel(const char *label) { run(logic->changeChannel(QStringLiteral("channel"), QString::fromLatin1(label))); }
+    void forget()
+    {
+        device->clearReceived();
+        statuses.clear();
+    }
+    QBL sent() const { return device->receivedCommands(); }
+    const KeyMap &keys() const { return logic->state().keys; }
+    const ParamMap &params() const { return logic->state().params; }
+
+    TemporaryWorkingFolder work;
+    const QString port = QStringLiteral("COM5");
+    DeviceEmulator *device = nullptr;
+    std::unique_ptr<FirstGenerationFirmware> firmware;
+    std::unique_ptr<Rp2354SettingMixin> logic;
+    QStringList statuses;
+};
