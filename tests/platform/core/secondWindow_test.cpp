@@ -5,6 +5,9 @@
 
 #include <QCoroTask>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +26,19 @@ ProcessStarter systemStarter()
 bool startedWithSystem(const QString &program, const QStringList &arguments)
 {
     return QCoro::waitFor(systemStarter()(program, arguments));
+}
+
+// Whether this process has no child left: a window left to run is reaped by Qt, whose object for it
+// then goes at the next turn of the event loop.
+bool noChildLeft()
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile children(QStringLiteral("/proc/self/task/") + task + QStringLiteral("/children"));
+        if (children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty())
+            return false;
+    }
+    return true;
 }
 
 TEST(SecondWindow, TheSystemStarterStartsAProcessOfItsOwnAndTellsWhenItCannot)
@@ -47,6 +63,8 @@ TEST(SecondWindow, AProcessThatEndsAtOnceWithAFailureIsAFailedStart)
     EXPECT_TRUE(startedWithSystem(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 4; touch \"$0\""), marker}));
     EXPECT_FALSE(QFileInfo::exists(marker));  // the watch ended before the process did
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(noChildLeft, 5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SecondWindow, EachWindowIsThisProgramWithAnIdOfItsOwn)
