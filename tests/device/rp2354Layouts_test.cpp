@@ -1,4 +1,5 @@
 #include "rp2354ScreenFixture.h"
+#include "support/keyPlaces.h"
 
 #include "common/widget/dropdownItem.h"
 #include "device/ostrelSetting.h"
@@ -8,75 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// Where the shown key buttons of a screen stand.
-class KeyPlaces {
-public:
-    explicit KeyPlaces(Rp2354SettingPage *page) : _page(page) {}
-
-    QRect of(const QString &key) const
-    {
-        for (Rp2354KeyButton *b : _page->findChildren<Rp2354KeyButton *>())
-            if (b->key == key && b->isVisibleTo(_page))
-                return QRect(b->mapTo(_page, QPoint(0, 0)), b->size());
-        return {};
-    }
-    // The shown keys whose top lines up with the key's, left to right.
-    QStringList row(const QString &key) const
-    {
-        const QRect place = of(key);
-        QList<std::pair<int, QString>> found;
-        for (const auto &[rect, name] : placed())
-            if (rect.top() == place.top())
-                found.append({rect.left(), name});
-        return names(found);
-    }
-    // The key's column: the shown keys at its left edge that follow one another without a gap
-    // wider than the room between buttons, top to bottom.
-    QStringList column(const QString &key) const
-    {
-        const QRect place = of(key);
-        QList<std::pair<QRect, QString>> candidates;
-        for (const auto &[rect, name] : placed())
-            if (rect.left() == place.left())
-                candidates.append({rect, name});
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const auto &a, const auto &b) { return a.first.top() < b.first.top(); });
-        qsizetype at = 0;
-        while (at < candidates.size() && candidates[at].second != key)
-            ++at;
-        qsizetype first = at, last = at;
-        while (first > 0 && candidates[first].first.top() - candidates[first - 1].first.bottom() <= maxGap)
-            --first;
-        while (last + 1 < candidates.size() && candidates[last + 1].first.top() - candidates[last].first.bottom() <= maxGap)
-            ++last;
-        QStringList keys;
-        for (qsizetype i = first; i <= last && i < candidates.size(); ++i)
-            keys.append(candidates[i].second);
-        return keys;
-    }
-private:
-    static constexpr int maxGap = 6;
-
-    QList<std::pair<QRect, QString>> placed() const
-    {
-        QList<std::pair<QRect, QString>> result;
-        for (Rp2354KeyButton *b : _page->findChildren<Rp2354KeyButton *>())
-            if (b->isVisibleTo(_page))
-                result.append({QRect(b->mapTo(_page, QPoint(0, 0)), b->size()), b->key});
-        return result;
-    }
-    static QStringList names(QList<std::pair<int, QString>> found)
-    {
-        std::sort(found.begin(), found.end());
-        QStringList keys;
-        for (const auto &f : found)
-            keys.append(f.second);
-        return keys;
-    }
-
-    Rp2354SettingPage *_page;
-};
 
 QStringList numbers(int from, int to, bool reversed = false)
 {

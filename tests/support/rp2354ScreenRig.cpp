@@ -23,10 +23,10 @@
 
 #include <gtest/gtest.h>
 
-Rp2354ScreenRig::Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                                 const QString &port, QSize windowSize)
-    : portName(port), device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
-      firmware(device, *DeviceRegistry::get(deviceName)), window(std::make_unique<QWidget>())
+SettingScreenRig::SettingScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                                   const QString &port, QSize windowSize, const QString &manufacturer,
+                                   const QString &product)
+    : portName(port), device(ports.addDevice(port, manufacturer, product)), window(std::make_unique<QWidget>())
 {
     registerSettingScreens();
     device.name = deviceName;
@@ -47,8 +47,29 @@ Rp2354ScreenRig::Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &de
     }
 }
 
-Rp2354ScreenRig::~Rp2354ScreenRig()
+SettingScreenRig::~SettingScreenRig() { finish(); }
+
+Rp2354ScreenRig::Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                                 const QString &port, QSize windowSize)
+    : SettingScreenRig(ports, deviceName, direction, port, windowSize, QStringLiteral("Raspberry Pi"),
+                       QStringLiteral("Pico2")),
+      firmware(device, *DeviceRegistry::get(deviceName))
 {
+}
+
+FirstGenerationScreenRig::FirstGenerationScreenRig(EmulatedSerialBackend &ports, const QString &deviceName,
+                                                   const QString &direction, const QString &port, QSize windowSize)
+    : SettingScreenRig(ports, deviceName, direction, port, windowSize, QStringLiteral("Zorvane"),
+                       QStringLiteral("USB Serial")),
+      firmware(device, deviceName)
+{
+}
+
+void SettingScreenRig::finish()
+{
+    if (_finished)
+        return;
+    _finished = true;
     // Whatever the screen still runs ends before the device goes: the test checks a clean end.
     if (Rp2354SettingPage *screen = page())
         QCoro::waitFor(screen->logic().settled());
@@ -57,7 +78,7 @@ Rp2354ScreenRig::~Rp2354ScreenRig()
     letStepsOnPortsEnd({portName});  // pages opened from the screen may still talk to the device
 }
 
-void Rp2354ScreenRig::open(bool wait)
+void SettingScreenRig::open(bool wait)
 {
     stack->push<bool>(host.data());
     QCoreApplication::processEvents();
@@ -65,12 +86,12 @@ void Rp2354ScreenRig::open(bool wait)
         settle();
 }
 
-Rp2354SettingPage *Rp2354ScreenRig::page() const
+Rp2354SettingPage *SettingScreenRig::page() const
 {
     return host ? qobject_cast<Rp2354SettingPage *>(host->frame()->body()) : nullptr;
 }
 
-void Rp2354ScreenRig::settle()
+void SettingScreenRig::settle()
 {
     QCoreApplication::processEvents();
     if (Rp2354SettingPage *screen = page())
@@ -78,7 +99,7 @@ void Rp2354ScreenRig::settle()
     QCoreApplication::processEvents();
 }
 
-QWidget *Rp2354ScreenRig::shown(const QString &objectName) const
+QWidget *SettingScreenRig::shown(const QString &objectName) const
 {
     // The pages under the top one are hidden; the dialogs stand on the window.
     QWidget *found = nullptr;
@@ -89,18 +110,18 @@ QWidget *Rp2354ScreenRig::shown(const QString &objectName) const
     return found;
 }
 
-Rp2354KeyButton *Rp2354ScreenRig::keyButton(const QString &key) const
+Rp2354KeyButton *SettingScreenRig::keyButton(const QString &key) const
 {
     return qobject_cast<Rp2354KeyButton *>(shown(QStringLiteral("key:") + key));
 }
 
-QString Rp2354ScreenRig::keyText(const QString &key) const
+QString SettingScreenRig::keyText(const QString &key) const
 {
     const Rp2354KeyButton *button = keyButton(key);
     return button ? button->text() : QStringLiteral("<none>");
 }
 
-void Rp2354ScreenRig::click(const QString &objectName)
+void SettingScreenRig::click(const QString &objectName)
 {
     QWidget *w = shown(objectName);
     if (!w) {
@@ -111,7 +132,7 @@ void Rp2354ScreenRig::click(const QString &objectName)
     settle();
 }
 
-void Rp2354ScreenRig::clickFile(int row)
+void SettingScreenRig::clickFile(int row)
 {
     auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));
     ASSERT_NE(list, nullptr);
@@ -120,7 +141,7 @@ void Rp2354ScreenRig::clickFile(int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
 }
 
-void Rp2354ScreenRig::doubleClickFile(int row, bool wait)
+void SettingScreenRig::doubleClickFile(int row, bool wait)
 {
     auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));
     ASSERT_NE(list, nullptr);
@@ -132,7 +153,7 @@ void Rp2354ScreenRig::doubleClickFile(int row, bool wait)
         settle();
 }
 
-void Rp2354ScreenRig::choose(const QString &dropdownName, const QString &item)
+void SettingScreenRig::choose(const QString &dropdownName, const QString &item)
 {
     auto *dropdown = qobject_cast<DropdownItem *>(shown(dropdownName));
     if (!dropdown) {
@@ -145,13 +166,13 @@ void Rp2354ScreenRig::choose(const QString &dropdownName, const QString &item)
     settle();
 }
 
-QString Rp2354ScreenRig::label(const QString &objectName) const
+QString SettingScreenRig::label(const QString &objectName) const
 {
     const auto *l = qobject_cast<QLabel *>(shown(objectName));
     return l ? l->text() : QStringLiteral("<none>");
 }
 
-std::optional<QString> Rp2354ScreenRig::dropdownValue(const QString &dropdownName) const
+std::optional<QString> SettingScreenRig::dropdownValue(const QString &dropdownName) const
 {
     auto *dropdown = qobject_cast<DropdownItem *>(shown(dropdownName));
     if (!dropdown || dropdown->currentIndex() < 0)
@@ -159,26 +180,26 @@ std::optional<QString> Rp2354ScreenRig::dropdownValue(const QString &dropdownNam
     return dropdown->currentText();
 }
 
-SliderTrack *Rp2354ScreenRig::slider(const QString &sliderName) const
+SliderTrack *SettingScreenRig::slider(const QString &sliderName) const
 {
     return qobject_cast<SliderTrack *>(shown(sliderName));
 }
 
-void Rp2354ScreenRig::pressSlider(const QString &sliderName, double value)
+void SettingScreenRig::pressSlider(const QString &sliderName, double value)
 {
     SliderTrack *track = slider(sliderName);
     ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
     QTest::mousePress(track, Qt::LeftButton, {}, QPoint(track->positionOf(value), track->height() / 2));
 }
 
-void Rp2354ScreenRig::moveSlider(const QString &sliderName, double value)
+void SettingScreenRig::moveSlider(const QString &sliderName, double value)
 {
     SliderTrack *track = slider(sliderName);
     ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
     QTest::mouseMove(track, QPoint(track->positionOf(value), track->height() / 2));
 }
 
-void Rp2354ScreenRig::releaseSlider(const QString &sliderName)
+void SettingScreenRig::releaseSlider(const QString &sliderName)
 {
     SliderTrack *track = slider(sliderName);
     ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
@@ -186,7 +207,7 @@ void Rp2354ScreenRig::releaseSlider(const QString &sliderName)
     settle();
 }
 
-void Rp2354ScreenRig::pickKey(const QString &key, const std::optional<QString> &keyString)
+void SettingScreenRig::pickKey(const QString &key, const std::optional<QString> &keyString)
 {
     click(QStringLiteral("key:") + key);
     if (!waitUntil([this] { return qobject_cast<KeySelection *>(stack->top()) != nullptr; })) {
@@ -202,7 +223,7 @@ void Rp2354ScreenRig::pickKey(const QString &key, const std::optional<QString> &
     settle();
 }
 
-void Rp2354ScreenRig::answerText(const std::optional<QString> &text)
+void SettingScreenRig::answerText(const std::optional<QString> &text)
 {
     if (!waitUntil([this] { return shown(QStringLiteral("dialogTextField")) != nullptr; })) {
         ADD_FAILURE() << "no text dialog";
@@ -214,7 +235,7 @@ void Rp2354ScreenRig::answerText(const std::optional<QString> &text)
     settle();
 }
 
-void Rp2354ScreenRig::answerQuestion(bool yes)
+void SettingScreenRig::answerQuestion(bool yes)
 {
     if (!waitUntil([this] { return shown(QStringLiteral("generalDialog")) != nullptr; })) {
         ADD_FAILURE() << "no question";
@@ -224,16 +245,16 @@ void Rp2354ScreenRig::answerQuestion(bool yes)
     settle();
 }
 
-QString Rp2354ScreenRig::status() const
+QString SettingScreenRig::status() const
 {
     const auto *line = page() ? page()->findChild<StatusLine *>(QStringLiteral("statusLine")) : nullptr;
     return line ? line->text() : QStringLiteral("<no screen>");
 }
 
-bool Rp2354ScreenRig::busy() const
+bool SettingScreenRig::busy() const
 {
     const auto *overlay = window->findChild<OverlayLoading *>();
     return overlay && overlay->isVisible();
 }
 
-QList<QByteArray> Rp2354ScreenRig::writes() const { return deviceChanges(sent()); }
+QList<QByteArray> SettingScreenRig::writes() const { return deviceChanges(sent()); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "support/emulatedSerial.h"
+
+#include "support/firstGenerationFirmware.h"
 #include "support/rp2354Firmware.h"
 
 #include "device/rp2354_setting_mixin.h"
@@ -18,18 +20,20 @@ class DropdownItem;
 class NavigationStack;
 class SliderTrack;
 
-// An RP2354 settings screen as the user meets it: in the device-setting host page on the navigation
-// stack of a shown window, talking to an emulated device of its model. Helpers act as a user would
-// (click, choose, drag) and read what the screen shows.
-class Rp2354ScreenRig {
+// A settings screen as the user meets it: in the device-setting host page on the navigation stack
+// of a shown window, talking to an emulated device of its model. Helpers act as a user would
+// (click, choose, drag) and read what the screen shows. The rigs below add the model's firmware.
+class SettingScreenRig {
 public:
-    Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                    const QString &port = QStringLiteral("COM7"), QSize windowSize = {1500, 1000});
-    ~Rp2354ScreenRig();
+    // The USB descriptors are those the device's port reports.
+    SettingScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                     const QString &port, QSize windowSize, const QString &manufacturer, const QString &product);
+    virtual ~SettingScreenRig();
+    SettingScreenRig(const SettingScreenRig &) = delete;
+    SettingScreenRig &operator=(const SettingScreenRig &) = delete;
 
     const QString portName;
     DeviceEmulator &device;
-    Rp2354Firmware firmware;
     std::unique_ptr<QWidget> window;
     NavigationStack *stack = nullptr;
     QPointer<DeviceSetting> host;
@@ -81,4 +85,33 @@ public:
         device.clearReceived();
         statuses.clear();
     }
+
+protected:
+    // Lets whatever the screen still runs end and closes the window, while the firmware still
+    // answers: the derived rigs call it first thing in their destructors. Only the first call acts.
+    void finish();
+
+private:
+    bool _finished = false;
+};
+
+// An RP2354 screen against its model's firmware.
+class Rp2354ScreenRig : public SettingScreenRig {
+public:
+    Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                    const QString &port = QStringLiteral("COM7"), QSize windowSize = {1500, 1000});
+    ~Rp2354ScreenRig() override { finish(); }
+
+    Rp2354Firmware firmware;
+};
+
+// A first-generation screen (Varrin, Corvel, Pellin, Hollin, Quillet, Nembra) against its model's
+// firmware.
+class FirstGenerationScreenRig : public SettingScreenRig {
+public:
+    FirstGenerationScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                             const QString &port = QStringLiteral("COM7"), QSize windowSize = {1200, 720});
+    ~FirstGenerationScreenRig() override { finish(); }
+
+    FirstGenerationFirmware firmware;
 };

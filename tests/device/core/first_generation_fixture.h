@@ -3,6 +3,7 @@
 // The settings logic of one first-generation model against its emulated firmware: the fixture the
 // three-digit and four-digit tests share.
 #include "support/firstGenerationFirmware.h"
+#include "support/firstGenerationMaps.h"
 #include "support/linkFixture.h"
 #include "support/workingFolder.h"
 
@@ -21,19 +22,7 @@ protected:
     {
         LinkFixture::SetUp();
         ASSERT_TRUE(work.isValid());
-        // The maps are the process's: every test starts from devices out of the box.
-        corvelKeys() = unassignedKeys(arrayCorvelFunction());
-        corvelParams() = corvelParamDefaults();
-        varrinKeys() = unassignedKeys(arrayVarrinFunction());
-        varrinParams() = varrinParamDefaults();
-        pellinKeys() = unassignedKeys(arrayPellinFunction());
-        pellinParams() = pellinParamDefaults();
-        hollinKeys() = unassignedKeys(arrayHollinFunction());
-        hollinParams() = hollinParamDefaults();
-        quilletKeys() = unassignedKeys(arrayQuilletFunction());
-        quilletParams() = quilletParamDefaults();
-        nembraKeys() = unassignedKeys(arrayNembraFunction());
-        nembraParams() = nembraParamDefaults();
+        resetFirstGenerationMaps();
     }
 
     virtual void plugIn(const char *name)

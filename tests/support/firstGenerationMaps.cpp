@@ -1,0 +1,19 @@
+#include "support/firstGenerationMaps.h"
+
+#include "common/const/firstGenerationTables.h"
+
+void resetFirstGenerationMaps()
+{
+    corvelKeys() = unassignedKeys(arrayCorvelFunction());
+    corvelParams() = corvelParamDefaults();
+    varrinKeys() = unassignedKeys(arrayVarrinFunction());
+    varrinParams() = varrinParamDefaults();
+    pellinKeys() = unassignedKeys(arrayPellinFunction());
+    pellinParams() = pellinParamDefaults();
+    hollinKeys() = unassignedKeys(arrayHollinFunction());
+    hollinParams() = hollinParamDefaults();
+    quilletKeys() = unassignedKeys(arrayQuilletFunction());
+    quilletParams() = quilletParamDefaults();
+    nembraKeys() = unassignedKeys(arrayNembraFunction());
+    nembraParams() = nembraParamDefaults();
+}
