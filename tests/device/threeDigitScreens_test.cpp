@@ -212,7 +212,7 @@ TEST_F(ThreeDigitScreens, TheChannelDropdownShowsTheOtherBank)
         rig->forget();
         rig->choose("channelDropdown", "B");
         EXPECT_EQ(rig->sent().last(), "read200;");
-        EXPECT_TRUE(rig->writes().isEmpty());
+        EXPECT_TRUE(deviceWrites(*rig).isEmpty());
         EXPECT_EQ(rig->dropdownValue("channelDropdown"), "B");
         EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + b");
         EXPECT_EQ(rig->dropdownValue("modeDropdown"), "Mouse");
@@ -251,7 +251,7 @@ TEST_F(ThreeDigitScreens, AKeyChosenOnThePickerIsWrittenToTheShownBank)
         const QString key = QString::fromLatin1(c.key);
         rig->forget();
         rig->pickKey(key, "L-Ctrl + c");
-        EXPECT_EQ(rig->writes(), c.written);
+        EXPECT_EQ(deviceWrites(*rig), c.written);
         EXPECT_EQ(rig->keyText(key), key + " : L-Ctrl + c");
         EXPECT_FALSE(rig->busy());
 
@@ -318,7 +318,7 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
         ASSERT_NE(*before, c.item);
         rig->forget();
         rig->choose(c.dropdown, c.item);
-        EXPECT_EQ(rig->writes(), c.written);
+        EXPECT_EQ(deviceWrites(*rig), c.written);
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
         const bool layout = c.dropdown == std::string("keyboardDropdown");
         if (layout) {  // the bank is read again in the new layout
@@ -332,7 +332,8 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
         rig->choose(c.dropdown, *before);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
-        EXPECT_TRUE(rig->writes().isEmpty());  // refused at the port, and no "complete;"
+        EXPECT_TRUE(deviceWrites(*rig).isEmpty());  // refused at the port, and no "complete;"
+        EXPECT_FALSE(rig->sent().contains(bankB ? "read200;" : "read100;"));
         EXPECT_EQ(rig->keyText("1"), shownKey);
         EXPECT_FALSE(rig->busy());
     }
@@ -354,14 +355,14 @@ TEST_F(ThreeDigitScreens, TheMouseSpeedSliderWritesWhereItRests)
         rig->forget();
         const long rest = dragMouseSpeed(*rig, 30, 64);
         EXPECT_NEAR(rest, 64, 1);
-        EXPECT_EQ(rig->writes(), (QBL{"297" + QByteArray::number(qlonglong(rest)) + ";", "complete;"}));
+        EXPECT_EQ(deviceWrites(*rig), (QBL{"297" + QByteArray::number(qlonglong(rest)) + ";", "complete;"}));
         EXPECT_EQ(rig->firmware.value(297), rest);
 
         rig->firmware.failWrites("297", 5);
         rig->forget();
         dragMouseSpeed(*rig, double(rest), 90);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
-        EXPECT_TRUE(rig->writes().isEmpty());
+        EXPECT_TRUE(deviceWrites(*rig).isEmpty());
         const auto *slider = qobject_cast<SliderDebounce *>(rig->shown("mouseSpeedSlider"));
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(std::lround(slider->shownValue()), rest);
@@ -479,12 +480,12 @@ TEST_F(ThreeDigitScreens, ValuesOutsideTheirListsShowNoItemAndAreNotWritten)
             EXPECT_EQ(shownOf(*rig, modePanels).size(), 1);
             EXPECT_EQ(shownOf(*rig, sensePanels).size(), 1);
         }
-        EXPECT_TRUE(rig->writes().isEmpty());
+        EXPECT_TRUE(deviceWrites(*rig).isEmpty());
         if (!*c.dropdown)
             continue;
         rig->forget();
         rig->choose(c.dropdown, c.item);
-        EXPECT_EQ(rig->writes(), c.written);
+        EXPECT_EQ(deviceWrites(*rig), c.written);
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
     }
 }
@@ -510,6 +511,7 @@ TEST_F(ThreeDigitScreens, TheVarrinVersionGate)
         EXPECT_EQ(places.column("Up1"), upDown);
         EXPECT_EQ(shownOf(*rig, modePanels + sensePanels), panels);
         EXPECT_EQ(places.column("P1"), column);
+        EXPECT_EQ(places.of("P1").size(), open ? QSize(150, 35) : QSize(150, 40));  // the Work column is taller
         EXPECT_EQ(rig->shown("senseFwd2Dropdown") != nullptr, open);
         EXPECT_EQ(labelsIn(*rig, open ? "senseGame" : "senseWork").contains("Fwd2 Sensitivity"), open);
     }
@@ -600,7 +602,7 @@ TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
         rig->forget();
         rig->doubleClickFile(2);
         EXPECT_TRUE(rig->statuses.contains(text().presetLoaded));
-        EXPECT_EQ(rig->writes().value(0), "00990;");
+        EXPECT_EQ(deviceWrites(*rig).value(0), "00990;");
         EXPECT_EQ(rig->firmware.value(100), 98);
         EXPECT_EQ(rig->keyText("1"), "1 : b");
         EXPECT_FALSE(rig->busy());
@@ -610,7 +612,7 @@ TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
             rig->forget();
             rig->doubleClickFile(row);
             EXPECT_EQ(rig->lastStatus(), text().errDevice);
-            EXPECT_TRUE(rig->writes().isEmpty());
+            EXPECT_TRUE(deviceWrites(*rig).isEmpty());
             EXPECT_EQ(rig->keyText("1"), "1 : b");
             EXPECT_FALSE(rig->busy());
         }
@@ -641,6 +643,11 @@ TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
             ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
             const auto *overlay = rig->window->findChild<OverlayLoading *>();
             EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
+            // A key button under the layer takes no tap meanwhile.
+            const Rp2354KeyButton *key = rig->keyButton("1");
+            ASSERT_NE(key, nullptr);
+            QWidget *hit = rig->window->childAt(key->mapTo(rig->window.get(), key->rect().center()));
+            EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit));
             tapBackWhileBusy(*rig);
             EXPECT_TRUE(rig->sent().contains("read100;"));
             EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
