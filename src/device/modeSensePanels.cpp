@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,12 +41,16 @@ constexpr QSize threeDigitSenseWork(126, 210);
 constexpr QSize threeDigitSenseMouse(138, 200);
 constexpr QSize threeDigitSensePad(125, 200);
 
-// The slider may send after its screen is gone: the guard tells.
+// The slider may send after its screen is gone: the guard tells. Once the send has ended the
+// screen draws again, so that a refused value's thumb goes back to the stored one (while a send
+// runs the slider keeps its own position).
 QCoro::Task<> sendMouseSpeed(QPointer<Rp2354SettingMixin> logic, double value)
 {
     if (!logic)
         co_return;
     co_await logic->changeMouseVelocity(value);
+    if (logic)
+        QTimer::singleShot(0, logic.data(), [logic] { emit logic->redraw(); });
 }
 
 QWidget *container()
