@@ -97,17 +97,22 @@ protected:
                 keys.insert(b->key);
         return keys;
     }
-    // A drag of the Mouse Speed slider, let go and left to come to rest and send.
+    // A drag of the Mouse Speed slider, let go; returns once its send has ended, at once (the
+    // status line clears soon after, and draws the screen again).
     static long dragMouseSpeed(Rig &rig, double from, double to)
     {
+        const qsizetype sent = rig.sent().size();
+        const qsizetype refused = rig.firmware.refusedWrites().size();
         rig.pressSlider("sliderTrack", from);
         rig.moveSlider("sliderTrack", to);
         const long shown = std::lround(rig.slider("sliderTrack")->value());
         rig.releaseSlider("sliderTrack");
-        QTest::qWait(SliderDebounce::debounceMs);  // the pause is a tenth of this at the tests' pace
         const auto *slider = qobject_cast<SliderDebounce *>(rig.shown("mouseSpeedSlider"));
-        EXPECT_TRUE(slider && waitUntil([&] { return slider->pendingSends() == 0; }));
-        rig.settle();
+        EXPECT_TRUE(slider && waitUntil([&] {
+            return slider->pendingSends() == 0
+                   && (rig.sent().size() > sent || rig.firmware.refusedWrites().size() > refused);
+        }));
+        QCoreApplication::processEvents();
         return shown;
     }
     // Leaves the host page by a tap where its back button stands, while the screen is busy: the busy
@@ -365,6 +370,10 @@ TEST_F(ThreeDigitScreens, TheMouseSpeedSliderWritesWhereItRests)
         EXPECT_TRUE(deviceWrites(*rig).isEmpty());
         const auto *slider = qobject_cast<SliderDebounce *>(rig->shown("mouseSpeedSlider"));
         ASSERT_NE(slider, nullptr);
+        if (rig->status() == text().writeError) {  // the line has not cleared yet, which would draw anyway
+            EXPECT_EQ(std::lround(slider->shownValue()), rest);
+        }
+        rig->settle();
         EXPECT_EQ(std::lround(slider->shownValue()), rest);
         EXPECT_EQ(std::lround(rig->slider("sliderTrack")->value()), rest);
     }
