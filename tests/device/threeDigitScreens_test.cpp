@@ -779,6 +779,9 @@ TEST_F(ThreeDigitScreens, WhatEachModelShowsInEitherDirection)
                 << c.lowerRow[i - 1].toStdString() << " before " << c.lowerRow[i].toStdString();
         for (const auto &[key, size] : c.sizes)
             EXPECT_EQ(places.of(key).size(), size) << key;
+        const QRect status = placeOf(*rig, "statusLine");
+        for (const QString &key : keysWithButton(*rig))
+            EXPECT_GT(status.top(), places.of(key).bottom()) << "the status line under " << key.toStdString();
     }
 }
 
