@@ -26,7 +26,7 @@ void furnish(Rig &rig)
     FirstGenerationFirmware &firmware = rig.firmware;
     for (int unit = 0; unit < std::min(2, firmware.channelCount()); ++unit) {
         for (int key = 0; key < firmware.keyCount(); ++key)
-            firmware.setKey(unit, key, 97 + (key + unit) % 26, key % 3 ? 0 : 128, 0);
+            firmware.setKey(unit, key, 97 + (key + unit) % 26, key % 3 == 1 ? 128 : 0, 0);
     }
     firmware.dump.blockSize = 64;
 }
@@ -72,7 +72,8 @@ int main(int argc, char **argv)
         // A file that gives the first key another string than the device holds, there when the screen
         // lists its presets.
         const QString first = screenDescription(varrin)->keyNames.first();
-        shown = shown && placeFirstGenerationPreset(varrin, QStringLiteral("bench"), {{first, QStringLiteral("z")}});
+        const bool placed = placeFirstGenerationPreset(varrin, QStringLiteral("bench"), {{first, QStringLiteral("z")}});
+        shown = shown && placed;
         const auto rig = pageBenchRig<Rig>(bench.ports(), varrin, 11);
         furnish(*rig);
         rig->open();

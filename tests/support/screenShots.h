@@ -5,6 +5,7 @@
 // picker), the directions a model is shown in, the files' names, and the picture of a window saved
 // once the screen settled.
 
+#include "common/func/console.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/displayMode.h"
 #include "device/device_registry.h"
@@ -90,6 +91,7 @@ public:
         }
         QDir().mkpath(folder);
         QDir::setCurrent(_work.path());
+        setConsoleSink([](const QString &) {});  // the loads' console lines would bury the list of files
         AppFonts::ensureInstalled();
         QApplication::setFont(AppFonts::textFont(14, 400));
         registerKeyPickerPanels();
