@@ -29,9 +29,12 @@ const QStringList padAxes{"X ", "Y ", "Z ", "Rz"};
 const QStringList mouseAxes{"X", "Y"};
 constexpr QSize stickPicture(120, 75);
 constexpr int mouseSpeedHighest = 100;
-// The direction drop-downs stand about level with the keys beside them, which are 35 high, 4 apart.
+// The direction drop-downs stand about level with the keys beside them, which are 35 high (40 in
+// the Work mode), 4 apart.
 constexpr int senseChoiceHeight = 35;
+constexpr int workKeyHeight = 40;
 constexpr int senseChoiceGap = 4;
+constexpr int panelTopMargin = 6;
 
 // The three-digit models' panels have their family's sizes.
 constexpr QSize threeDigitMouse(140, 200);
@@ -159,8 +162,15 @@ QWidget *ModeSensePanels::modePad()
 PanelFrame *ModeSensePanels::senseWork()
 {
     PanelFrame *panel = sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, {});
-    if (_rules.threeDigitPanels)
+    if (_rules.threeDigitPanels) {
         panel->setFixedSize(threeDigitSenseWork);
+        return panel;
+    }
+    // The heading takes the row of the panel key, each choice the row of its key.
+    for (DropdownItem *choice : panel->findChildren<DropdownItem *>())
+        choice->setFixedHeight(workKeyHeight);
+    if (auto *title = panel->findChild<TN *>())
+        title->setFixedHeight(workKeyHeight + senseChoiceGap - panelTopMargin);
     return panel;
 }
 
@@ -231,7 +241,7 @@ PanelFrame *ModeSensePanels::tinted(const QString &objectName, Tint tint)
     auto *frame = new PanelFrame;
     frame->setObjectName(objectName);
     auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(6, 6, 6, 8);  // a 140 wide key fits a 150 wide panel
+    layout->setContentsMargins(6, panelTopMargin, 6, 8);  // a 140 wide key fits a 150 wide panel
     layout->setSpacing(0);
     _tinted.append({frame, tint});
     return frame;

@@ -217,7 +217,7 @@ TEST_F(ThreeDigitScreens, TheChannelDropdownShowsTheOtherBank)
         rig->forget();
         rig->choose("channelDropdown", "B");
         EXPECT_EQ(rig->sent().last(), "read200;");
-        EXPECT_TRUE(deviceWrites(*rig).isEmpty());
+        EXPECT_TRUE(rig->writes().isEmpty());
         EXPECT_EQ(rig->dropdownValue("channelDropdown"), "B");
         EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + b");
         EXPECT_EQ(rig->dropdownValue("modeDropdown"), "Mouse");
@@ -256,7 +256,7 @@ TEST_F(ThreeDigitScreens, AKeyChosenOnThePickerIsWrittenToTheShownBank)
         const QString key = QString::fromLatin1(c.key);
         rig->forget();
         rig->pickKey(key, "L-Ctrl + c");
-        EXPECT_EQ(deviceWrites(*rig), c.written);
+        EXPECT_EQ(rig->writes(), c.written);
         EXPECT_EQ(rig->keyText(key), key + " : L-Ctrl + c");
         EXPECT_FALSE(rig->busy());
 
@@ -323,7 +323,7 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
         ASSERT_NE(*before, c.item);
         rig->forget();
         rig->choose(c.dropdown, c.item);
-        EXPECT_EQ(deviceWrites(*rig), c.written);
+        EXPECT_EQ(rig->writes(), c.written);
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
         const bool layout = c.dropdown == std::string("keyboardDropdown");
         if (layout) {  // the bank is read again in the new layout
@@ -337,7 +337,7 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
         rig->choose(c.dropdown, *before);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
-        EXPECT_TRUE(deviceWrites(*rig).isEmpty());  // refused at the port, and no "complete;"
+        EXPECT_TRUE(rig->writes().isEmpty());  // refused at the port, and no "complete;"
         EXPECT_FALSE(rig->sent().contains(bankB ? "read200;" : "read100;"));
         EXPECT_EQ(rig->keyText("1"), shownKey);
         EXPECT_FALSE(rig->busy());
@@ -360,14 +360,14 @@ TEST_F(ThreeDigitScreens, TheMouseSpeedSliderWritesWhereItRests)
         rig->forget();
         const long rest = dragMouseSpeed(*rig, 30, 64);
         EXPECT_NEAR(rest, 64, 1);
-        EXPECT_EQ(deviceWrites(*rig), (QBL{"297" + QByteArray::number(qlonglong(rest)) + ";", "complete;"}));
+        EXPECT_EQ(rig->writes(), (QBL{"297" + QByteArray::number(qlonglong(rest)) + ";", "complete;"}));
         EXPECT_EQ(rig->firmware.value(297), rest);
 
         rig->firmware.failWrites("297", 5);
         rig->forget();
         dragMouseSpeed(*rig, double(rest), 90);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
-        EXPECT_TRUE(deviceWrites(*rig).isEmpty());
+        EXPECT_TRUE(rig->writes().isEmpty());
         const auto *slider = qobject_cast<SliderDebounce *>(rig->shown("mouseSpeedSlider"));
         ASSERT_NE(slider, nullptr);
         if (rig->status() == text().writeError) {  // the line has not cleared yet, which would draw anyway
@@ -489,12 +489,12 @@ TEST_F(ThreeDigitScreens, ValuesOutsideTheirListsShowNoItemAndAreNotWritten)
             EXPECT_EQ(shownOf(*rig, modePanels).size(), 1);
             EXPECT_EQ(shownOf(*rig, sensePanels).size(), 1);
         }
-        EXPECT_TRUE(deviceWrites(*rig).isEmpty());
+        EXPECT_TRUE(rig->writes().isEmpty());
         if (!*c.dropdown)
             continue;
         rig->forget();
         rig->choose(c.dropdown, c.item);
-        EXPECT_EQ(deviceWrites(*rig), c.written);
+        EXPECT_EQ(rig->writes(), c.written);
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
     }
 }
@@ -611,7 +611,7 @@ TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
         rig->forget();
         rig->doubleClickFile(2);
         EXPECT_TRUE(rig->statuses.contains(text().presetLoaded));
-        EXPECT_EQ(deviceWrites(*rig).value(0), "00990;");
+        EXPECT_EQ(rig->writes().value(0), "00990;");
         EXPECT_EQ(rig->firmware.value(100), 98);
         EXPECT_EQ(rig->keyText("1"), "1 : b");
         EXPECT_FALSE(rig->busy());
@@ -621,7 +621,7 @@ TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
             rig->forget();
             rig->doubleClickFile(row);
             EXPECT_EQ(rig->lastStatus(), text().errDevice);
-            EXPECT_TRUE(deviceWrites(*rig).isEmpty());
+            EXPECT_TRUE(rig->writes().isEmpty());
             EXPECT_EQ(rig->keyText("1"), "1 : b");
             EXPECT_FALSE(rig->busy());
         }

@@ -126,8 +126,10 @@ void Rp2354Firmware::applyPreset()
 
 bool isQueryOrTransfer(const QByteArray &command)
 {
-    static const QList<QByteArray> queries{"curCh;", "version;", "releaseWait;", "keyboard;"};
-    return queries.contains(command) || command.startsWith("channel") || command.startsWith("FS:");
+    // The four-digit and RP2354 queries and channel dumps, the three-digit "hole;" and bank dumps.
+    static const QList<QByteArray> queries{"curCh;", "version;", "releaseWait;", "keyboard;", "hole;"};
+    return queries.contains(command) || command.startsWith("channel") || command.startsWith("read")
+           || command.startsWith("FS:");
 }
 
 QList<QByteArray> deviceChanges(const QList<QByteArray> &commands)

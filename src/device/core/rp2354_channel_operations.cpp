@@ -17,8 +17,8 @@
 namespace {
 
 // One query of a load, tried as often as the model says; a query the device never answers keeps
-// the value it had.
-QCoro::Task<> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port, QString name)
+// the value it had. Tells whether the device answered.
+QCoro::Task<bool> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port, QString name)
 {
     const ScreenDescription &d = *s->description;
     for (int attempt = 0; attempt < d.queryTries; ++attempt) {
@@ -29,7 +29,29 @@ QCoro::Task<> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port,
             s->state.params.insert(name, answer);
         co_await linkDelay(d.queryPauseMs);
         if (answer != noAnswer)
-            co_return;
+            co_return true;
+    }
+    co_return false;
+}
+
+// The queries of a load, in order. The version reads 0 while it is asked, so no key of newer
+// firmware shows on the strength of another device's answer; unanswered, it is what it was.
+QCoro::Task<> askQueries(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port)
+{
+    const QString version = QStringLiteral("version");
+    ParamMap &params = s->state.params;
+    for (const LoadQuery &query : s->description->queries) {
+        if (query.when && !query.when(params))
+            continue;
+        const bool isVersion = query.name == version;
+        const int before = params.value(version);
+        if (isVersion) {
+            params.insert(version, 0);
+            s->redraw();
+        }
+        const bool answered = co_await askParameter(s, port, query.name);
+        if (isVersion && !answered)
+            params.insert(version, before);
     }
 }
 
@@ -81,9 +103,7 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
     const std::shared_ptr<SerialPort> port = lookupPort(st.address);
     const ScreenDescription &d = *s->description;
     if (kind != LoadKind::KeysReadBack) {
-        for (const LoadQuery &query : d.queries)
-            if (!query.when || query.when(st.params))
-                co_await askParameter(s, port, query.name);
+        co_await askQueries(s, port);
         chooseLayout(*s);
     }
 
