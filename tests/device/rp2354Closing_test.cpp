@@ -38,9 +38,11 @@ TEST_F(Rp2354Closing, TheBusyLayerLeavesTheBackButtonFreeAndTheLoadEndsWithoutTh
     EXPECT_EQ(overlay->parentWidget(), rig->host->frame()->scrollArea());
     EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
 
-    // What lies under the layer takes no tap meanwhile.
-    QTest::mouseClick(rig->window.get(), Qt::LeftButton, {},
-                      rig->keyButton("1")->mapTo(rig->window.get(), QPoint(5, 5)));
+    // What lies under the layer takes no tap meanwhile: a tap goes to what stands on top there.
+    const QPoint key = rig->keyButton("1")->mapTo(rig->window.get(), QPoint(5, 5));
+    QWidget *hit = rig->window->childAt(key);
+    EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit)) << (hit ? hit->metaObject()->className() : "nothing");
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(rig->window.get(), key));
     EXPECT_EQ(rig->stack->top(), rig->host.data());
 
     leaveWhileBusy(*rig);
