@@ -1,27 +1,51 @@
 #include "device/modeSensePanels.h"
 
 #include "common/const/choiceLists.h"
-#include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
+#include "common/widget/sliderDebounce.h"
 #include "common/widget/tn.h"
 #include "device/device_profile.h"
 #include "device/panelFrame.h"
+#include "device/core/screen_description.h"
+#include "device/settingDropdown.h"
 #include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
-const QStringList axes{"X ", "Y ", "Z ", "Rz"};
+const QStringList padAxes{"X ", "Y ", "Z ", "Rz"};
+const QStringList mouseAxes{"X", "Y"};
 constexpr QSize stickPicture(120, 75);
+constexpr int mouseSpeedHighest = 100;
+// The direction drop-downs stand about level with the keys beside them, which are 35 high, 4 apart.
+constexpr int senseChoiceHeight = 35;
+constexpr int senseChoiceGap = 4;
+
+// The three-digit models' panels have their family's sizes.
+constexpr QSize threeDigitMouse(140, 200);
+constexpr QSize threeDigitPad(150, 200);
+constexpr QSize threeDigitSenseGame(126, 250);
+constexpr QSize threeDigitSenseWork(126, 210);
+constexpr QSize threeDigitSenseMouse(138, 200);
+constexpr QSize threeDigitSensePad(125, 200);
+
+// The slider may send after its screen is gone: the guard tells.
+QCoro::Task<> sendMouseSpeed(QPointer<Rp2354SettingMixin> logic, double value)
+{
+    if (!logic)
+        co_return;
+    co_await logic->changeMouseVelocity(value);
+}
 
 QWidget *container()
 {
@@ -33,7 +57,8 @@ QWidget *container()
 }  // namespace
 
 ModeSensePanels::ModeSensePanels(SettingScreen &page, const QString &panelKey)
-    : QObject(page.widget()), _page(page), _panelKey(panelKey), _modeArea(container()), _senseArea(container())
+    : QObject(page.widget()), _page(page), _panelKey(panelKey), _rules(page.description().page.modes),
+      _modeArea(container()), _senseArea(container())
 {
     _modeArea->setObjectName(QStringLiteral("modeArea"));
     _senseArea->setObjectName(QStringLiteral("senseArea"));
@@ -45,8 +70,11 @@ ModeSensePanels::ModeSensePanels(SettingScreen &page, const QString &panelKey)
         _modeArea->layout()->addWidget(panel);
     }
     const std::pair<ModePanel, PanelFrame *> senses[] = {
-        {ModePanel::Work, senseWork()}, {ModePanel::Game, senseGame()}, {ModePanel::Pad, sensePad()}};
+        {ModePanel::Work, senseWork()}, {ModePanel::Game, senseGame()}, {ModePanel::Pad, sensePad()},
+        {ModePanel::Mouse, _rules.threeDigitPanels ? senseMouse() : nullptr}};
     for (const auto &[kind, panel] : senses) {
+        if (!panel)
+            continue;
         _sensePanels[kind] = panel;
         _senseArea->layout()->addWidget(panel);
     }
@@ -68,12 +96,35 @@ QWidget *ModeSensePanels::modeGame()
 
 QWidget *ModeSensePanels::modeMouse()
 {
-    QWidget *panel = _page.keyColumn({_panelKey}, {KeyColour::orange, 140, 35});
-    panel->setObjectName(QStringLiteral("modeMouse"));
+    if (!_rules.threeDigitPanels) {
+        QWidget *panel = _page.keyColumn({_panelKey}, {KeyColour::orange, 140, 35});
+        panel->setObjectName(QStringLiteral("modeMouse"));
+        return panel;
+    }
+    // The mouse speed, sent once the slider rests, above the panel key.
+    PanelFrame *panel = tinted(QStringLiteral("modeMouse"), Tint::Orange);
+    panel->setFixedSize(threeDigitMouse);
+    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
+    layout->addWidget(heading(Heading::MouseSpeed));
+    SliderDebounce::Fields speed;
+    speed.max = mouseSpeedHighest;
+    speed.divisions = mouseSpeedHighest;
+    speed.activeColor = QColor::fromRgba(KeyColour::orange);
+    speed.inactiveColor = QColor::fromRgba(KeyColour::orange);
+    speed.inactiveColor.setAlphaF(0.2);
+    speed.onChanged = [logic = QPointer<Rp2354SettingMixin>(&_page.logic())](double value) {
+        return sendMouseSpeed(logic, value);
+    };
+    _mouseSpeed = new SliderDebounce(speed);
+    _mouseSpeed->setObjectName(QStringLiteral("mouseSpeedSlider"));
+    layout->addWidget(_mouseSpeed);
+    layout->addSpacing(10);
+    layout->addWidget(_page.keyButton(_panelKey, {KeyColour::orange, 130, 35}));
+    layout->addStretch(1);
     return panel;
 }
 
-// The stick emulation choice, the panel key and the stick picture.
+// The stick emulation choice and the panel key, with the stick picture where the model has room.
 QWidget *ModeSensePanels::modePad()
 {
     PanelFrame *panel = tinted(QStringLiteral("modePad"), Tint::Pink);
@@ -83,6 +134,11 @@ QWidget *ModeSensePanels::modePad()
                                &Rp2354SettingMixin::changeStick));
     layout->addSpacing(15);
     layout->addWidget(_page.keyButton(_panelKey, {KeyColour::pink, 140, 35}));
+    if (_rules.threeDigitPanels) {
+        panel->setFixedSize(threeDigitPad);
+        layout->addStretch(1);
+        return panel;
+    }
     auto *picture = new QLabel;
     picture->setObjectName(QStringLiteral("stickPicture"));
     picture->setFixedSize(stickPicture);
@@ -91,33 +147,65 @@ QWidget *ModeSensePanels::modePad()
     return panel;
 }
 
-PanelFrame *ModeSensePanels::senseWork() { return sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, false); }
+PanelFrame *ModeSensePanels::senseWork()
+{
+    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, {});
+    if (_rules.threeDigitPanels)
+        panel->setFixedSize(threeDigitSenseWork);
+    return panel;
+}
 
-PanelFrame *ModeSensePanels::senseGame() { return sensitivityPanel(QStringLiteral("senseGame"), Tint::Orange, true, false); }
+PanelFrame *ModeSensePanels::senseGame()
+{
+    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseGame"), Tint::Orange, true, {});
+    if (_rules.threeDigitPanels)
+        panel->setFixedSize(threeDigitSenseGame);
+    return panel;
+}
 
-PanelFrame *ModeSensePanels::sensePad() { return sensitivityPanel(QStringLiteral("sensePad"), Tint::Pink, false, true); }
+PanelFrame *ModeSensePanels::senseMouse()
+{
+    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseMouse"), Tint::Orange, false, mouseAxes);
+    panel->setFixedSize(threeDigitSenseMouse);
+    return panel;
+}
 
-// The Game panel's Fwd2 choice first, then the heading and the four direction drop-downs in the
-// order of the mode panel's keys; on the Pad panel each after its axis label.
-PanelFrame *ModeSensePanels::sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, bool withAxes)
+PanelFrame *ModeSensePanels::sensePad()
+{
+    PanelFrame *panel = sensitivityPanel(QStringLiteral("sensePad"), Tint::Pink, false, padAxes);
+    if (_rules.threeDigitPanels)
+        panel->setFixedSize(threeDigitSensePad);
+    return panel;
+}
+
+// The Game panel's Fwd2 choice first, then the heading and the direction drop-downs in the order of
+// the mode panel's keys; on the Mouse and Pad panels each after its axis label.
+PanelFrame *ModeSensePanels::sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2,
+                                              const QStringList &axisLabels)
 {
     PanelFrame *panel = tinted(objectName, tint);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     if (withFwd2) {
         layout->addWidget(heading(Heading::Fwd2Sensitivity));
-        layout->addWidget(dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), arrayFwd2Sensitivity(),
-                                   &Rp2354SettingMixin::changeFwd2Sense));
+        DropdownItem *fwd2 = dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), arrayFwd2Sensitivity(),
+                                      &Rp2354SettingMixin::changeFwd2Sense);
+        fwd2->setFixedHeight(senseChoiceHeight);
+        layout->addWidget(fwd2);
     }
     layout->addWidget(heading(Heading::Sensitivity));
-    for (int i = 0; i < directions.size(); ++i) {
+    const qsizetype count = axisLabels.isEmpty() ? directions.size() : axisLabels.size();
+    for (qsizetype i = 0; i < count; ++i) {
         DropdownItem *d = dropdown(directions[i], directions[i], arraySensitivity(), &Rp2354SettingMixin::changeSense);
-        if (!withAxes) {
+        d->setFixedHeight(senseChoiceHeight);
+        if (i > 0)
+            layout->addSpacing(senseChoiceGap);
+        if (axisLabels.isEmpty()) {
             layout->addWidget(d);
             continue;
         }
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
-        auto *axis = new TN(axes[i], 14, 500, ThemeColors::mainText());
+        auto *axis = new TN(axisLabels[i], 14, 500, ThemeColors::mainText());
         axis->setFixedWidth(24);
         _axisLabels.append(axis);
         row->addWidget(axis);
@@ -149,10 +237,7 @@ TN *ModeSensePanels::heading(Heading kind)
 DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param, const QStringList &items,
                                         QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString))
 {
-    Rp2354SettingMixin &logic = _page.logic();
-    auto *d = new DropdownItem({[&logic, operation](const QString &k, const QString &label) { startWithoutWaiting((logic.*operation)(k, label)); },
-                                key, items, std::nullopt, true});
-    d->setObjectName(key + QStringLiteral("Dropdown"));
+    DropdownItem *d = settingDropdown(_page.logic(), key, items, operation);
     _choices.append({d, param});
     return d;
 }
@@ -160,12 +245,14 @@ DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param
 void ModeSensePanels::refresh()
 {
     const Rp2354SettingsState &st = _page.state();
-    _shown = modePanelFor(_page.profile().modeLabels, st.params);
+    _shown = modePanelFor(_page.profile().modeLabels, st.params, _rules);
     for (const auto &[kind, panel] : _modePanels)
         panel->setVisible(kind == _shown);
     for (const auto &[kind, panel] : _sensePanels)
         panel->setVisible(kind == _shown);
-    _senseArea->setVisible(_shown != ModePanel::Mouse);
+    _senseArea->setVisible(_sensePanels.count(_shown) > 0);
+    if (_mouseSpeed)
+        _mouseSpeed->setValue(st.params.value(QStringLiteral("mouseVel")));
 
     for (const Choice &c : std::as_const(_choices))
         c.dropdown->setValue(itemFor(c.dropdown->fields().items, st.params, c.param));
@@ -175,6 +262,7 @@ void ModeSensePanels::refresh()
     for (const auto &[tn, kind] : std::as_const(_headings)) {
         const QString caption = kind == Heading::Sensitivity       ? t.sensitivity
                                 : kind == Heading::Fwd2Sensitivity ? QStringLiteral("Fwd2 ") + t.sensitivity
+                                : kind == Heading::MouseSpeed      ? t.mouseSpeed
                                                                    : t.stickEmulation;
         tn->setFields(caption, 14, 500, text);
     }

@@ -12,12 +12,14 @@
 class DropdownItem;
 class PanelFrame;
 class SettingScreen;
+class SliderDebounce;
 class TN;
 
-// The keys and settings of the device's current mode beside the numbered keys of the Ostrel and
-// Kaddo screens: a mode panel of key buttons and a sensitivity panel of drop-downs. Every panel is
-// built once; the mode picks the one of each that is shown (the Mouse mode has no sensitivity
-// panel). The screens differ only in the panel key that every mode panel holds.
+// The keys and settings of the device's current mode beside the numbered keys of the Ostrel, Kaddo,
+// Varrin, Corvel and Hollin screens: a mode panel of key buttons and a sensitivity panel of
+// drop-downs. Every panel is built once; the mode picks the one of each that is shown (on most
+// models the Mouse mode has no sensitivity panel). The screens differ in the panel key that every
+// mode panel holds and in the model's rules (ModePanelRules).
 class ModeSensePanels : public QObject {
     Q_OBJECT
 public:
@@ -37,17 +39,22 @@ private:
     QWidget *modePad();
     PanelFrame *senseWork();
     PanelFrame *senseGame();
+    PanelFrame *senseMouse();
     PanelFrame *sensePad();
-    enum class Heading { Sensitivity, Fwd2Sensitivity, StickEmulation };
+    enum class Heading { Sensitivity, Fwd2Sensitivity, StickEmulation, MouseSpeed };
     enum class Tint { Orange, Pink };
     PanelFrame *tinted(const QString &objectName, Tint tint);
     TN *heading(Heading kind);
     DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
                            QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
-    PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, bool withAxes);
+    // The heading and the direction drop-downs; with axis labels, as many as there are labels, each
+    // after its label.
+    PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, const QStringList &axisLabels);
 
     SettingScreen &_page;
     const QString _panelKey;
+    const ModePanelRules _rules;
+    SliderDebounce *_mouseSpeed = nullptr;
     QWidget *_modeArea;
     QWidget *_senseArea;
     std::map<ModePanel, QWidget *> _modePanels;

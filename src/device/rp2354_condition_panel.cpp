@@ -9,11 +9,13 @@
 #include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 #include "device/core/led_dot.h"
+#include "device/core/screen_description.h"
 #include "device/core/rp2354_mode_panels.h"
 #include "device/core/rp2354_setting_logic.h"
 #include "device/device_profile.h"
 #include "device/panelFrame.h"
 #include "device/screenPages.h"
+#include "device/settingDropdown.h"
 #include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
@@ -25,7 +27,6 @@
 namespace {
 
 constexpr int boxHeight = 110;
-constexpr int ledMax = 127;
 constexpr QSize sliderSize(150, 24);
 constexpr QSize buttonSize(150, 34);
 
@@ -37,13 +38,6 @@ QColor faded(QRgb colour)
 }
 
 TN *label() { return new TN(QString(), 14, 500, ThemeColors::mainText()); }
-
-DropdownItem *dropdown(const QString &key, const QStringList &items, DropdownItem::ChangeOperation onChanged)
-{
-    auto *d = new DropdownItem({std::move(onChanged), key, items, std::nullopt, true});
-    d->setObjectName(key + QStringLiteral("Dropdown"));
-    return d;
-}
 
 }  // namespace
 
@@ -82,26 +76,40 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
     settings->setSpacing(4);
     auto *choices = new QHBoxLayout;
     choices->setSpacing(10);
-    _channel = dropdown(QStringLiteral("channel"), profile.channelLabels,
-                        [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.changeChannel(key, label)); });
+    _channel = settingDropdown(logic, QStringLiteral("channel"), profile.channelLabels, &Rp2354SettingMixin::changeChannel);
     choices->addWidget(_channelLabel);
     choices->addWidget(_channel);
-    if (!profile.modeLabels.isEmpty()) {
-        _modeLabel = label();
-        _mode = dropdown(QStringLiteral("mode"), profile.modeLabels,
-                         [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.changeMode(key, label)); });
-        choices->addSpacing(10);
-        choices->addWidget(_modeLabel);
-        choices->addWidget(_mode);
-    }
-    choices->addStretch(1);
-    settings->addLayout(choices);
     _mouse = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
     _mouse->setObjectName(QStringLiteral("mouseSettingButton"));
     connect(_mouse, &QPushButton::clicked, this, [&page] {
         openMouseCursorSetting(page.widget(), page.address, &page.logic(), page.logic().params(), page.deviceName);
     });
-    settings->addWidget(_mouse);
+    // The mode follows the channel on its row, or stands on the row below beside Mouse Setting.
+    auto *modeRow = choices;
+    if (page.description().page.modeBelowChannel) {
+        choices->addStretch(1);
+        settings->addLayout(choices);
+        modeRow = new QHBoxLayout;
+        modeRow->setSpacing(10);
+    }
+    if (!profile.modeLabels.isEmpty()) {
+        _modeLabel = label();
+        _mode = settingDropdown(logic, QStringLiteral("mode"), profile.modeLabels, &Rp2354SettingMixin::changeMode);
+        if (modeRow == choices)
+            modeRow->addSpacing(10);
+        modeRow->addWidget(_modeLabel);
+        modeRow->addWidget(_mode);
+    }
+    if (modeRow == choices) {
+        choices->addStretch(1);
+        settings->addLayout(choices);
+        settings->addWidget(_mouse);
+    } else {
+        modeRow->addSpacing(10);
+        modeRow->addWidget(_mouse);
+        modeRow->addStretch(1);
+        settings->addLayout(modeRow);
+    }
 
     auto *first = new QHBoxLayout(_first);
     first->setContentsMargins(12, 4, 12, 4);
@@ -114,8 +122,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
     second->setSpacing(4);
     auto *layoutRow = new QHBoxLayout;
     layoutRow->setSpacing(10);
-    _keyboard = dropdown(QStringLiteral("keyboard"), arrayKeyboard(),
-                         [&logic](const QString &key, const QString &label) { startWithoutWaiting(logic.keyboardUpdate(key, label)); });
+    _keyboard = settingDropdown(logic, QStringLiteral("keyboard"), arrayKeyboard(), &Rp2354SettingMixin::keyboardUpdate);
     layoutRow->addWidget(_keyboardLabel);
     layoutRow->addWidget(_keyboard);
     layoutRow->addStretch(1);
@@ -161,7 +168,9 @@ QWidget *Rp2354ConditionPanel::ledColumn()
         auto *slider = new SliderTrack;
         slider->setObjectName(param + QStringLiteral("Slider"));
         slider->setFixedSize(sliderSize);
-        slider->setRange(0, ledMax, ledMax + 1);
+        // A stop per value; the stored value is the stop rounded, so every value can be reached.
+        const int highest = _page.description().ledHighest;
+        slider->setRange(0, highest, highest + 1);
         slider->setColors(QColor::fromRgba(colour), faded(colour));
         auto *number = new TN(QString(), 13, 400, ThemeColors::mainText());
         number->setObjectName(param + QStringLiteral("Value"));
@@ -199,7 +208,7 @@ void Rp2354ConditionPanel::refresh()
     }
     _mouse->setText(t.main2.mouseRelatedSetting);
     _ledLabel->setFields(t.main2.ledColor, 14, 500, text);
-    _dot->setColor(ledDotColor(st.params));
+    _dot->setColor(ledDotColor(st.params, _page.description().ledDotFactor));
     for (auto &[param, row] : _led) {
         const int value = st.params.value(param);
         if (!row.dragging)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/settingsArea.h"
+
 #include <QWidget>
 
 #include <map>
@@ -26,14 +28,15 @@ private:
     QRgb _color = 0xFF000000;
 };
 
-// The condition panel of an RP2354 settings page: channel and mode, the mouse settings, the LED
-// colour with its three sliders, the keyboard layout and the other settings.
-class Rp2354ConditionPanel : public QWidget {
+// The settings strip of the RP2354 and four-digit screens: channel and mode, the mouse settings, the
+// LED colour with its three sliders over the model's range, the keyboard layout and the other
+// settings.
+class Rp2354ConditionPanel : public SettingsArea {
     Q_OBJECT
 public:
     explicit Rp2354ConditionPanel(SettingScreen &page);
 
-    void refresh();
+    void refresh() override;
 
 private:
     struct LedRow {

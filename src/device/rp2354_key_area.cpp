@@ -1,22 +1,27 @@
 #include "device/rp2354_key_area.h"
 
+#include "common/func/picture.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/filledButton.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
 #include "device/modeSensePanels.h"
+#include "device/core/rp2354_setting_logic.h"
 #include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int keyGap = 4;
-constexpr int partGap = 10;
+constexpr int rowGap = 10;  // between the rows of a tab
 constexpr int rightMargin = 10;
 constexpr QSize tabButtonSize(100, 34);
+constexpr QSize stickPictureBelow(133, 83);
+constexpr int stickPictureGap = 30;
 
 // A row that is one line of keys side by side: consecutive ones stand as close as the keys within
 // them, as one block.
@@ -27,10 +32,11 @@ bool isKeyLine(const KeyRow &row)
 
 }  // namespace
 
-Rp2354KeyArea::Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout) : _page(page)
+Rp2354KeyArea::Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout, int partGap)
+    : _page(page), _partGap(partGap)
 {
     setObjectName(QStringLiteral("keyArea"));
-    auto *column = laidOut<QVBoxLayout>(this, partGap);
+    auto *column = laidOut<QVBoxLayout>(this, rowGap);
     if (layout.tabs.size() > 1)
         column->addWidget(tabRow(layout), 0, Qt::AlignLeft);
     for (const KeyTab &t : layout.tabs) {
@@ -73,7 +79,7 @@ QWidget *Rp2354KeyArea::tab(const KeyTab &t)
     const KeyRow *previous = nullptr;
     for (const KeyRow &r : t.rows) {
         if (previous)
-            rows->addSpacing(isKeyLine(*previous) && isKeyLine(r) ? keyGap : partGap);
+            rows->addSpacing(isKeyLine(*previous) && isKeyLine(r) ? keyGap : rowGap);
         rows->addWidget(row(r), 0, r.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         previous = &r;
     }
@@ -83,7 +89,7 @@ QWidget *Rp2354KeyArea::tab(const KeyTab &t)
 QWidget *Rp2354KeyArea::row(const KeyRow &r)
 {
     auto *shown = new QWidget;
-    auto *parts = laidOut<QHBoxLayout>(shown, partGap);
+    auto *parts = laidOut<QHBoxLayout>(shown, _partGap);
     for (const KeyPart &p : r.parts)
         parts->addWidget(part(p), 0, Qt::AlignTop);
     return shown;
@@ -111,8 +117,21 @@ QWidget *Rp2354KeyArea::part(const KeyPart &p)
         buttons->setSpacing(keyGap);
         column->addLayout(buttons);
     }
-    for (const KeyButtonPlace &place : p.buttons)
-        buttons->addWidget(_page.keyButton(place.name, {place.colour, p.buttonSize.width(), p.buttonSize.height()}));
+    for (const KeyButtonPlace &place : p.buttons) {
+        QWidget *button = _page.keyButton(place.name, {place.colour, p.buttonSize.width(), p.buttonSize.height()});
+        buttons->addWidget(button);
+        if (place.fromVersion > 0)
+            _fromVersion.append({button, place.fromVersion});
+    }
+    if (p.stickPictureBelow) {
+        auto *picture = new QLabel;
+        picture->setObjectName(QStringLiteral("stickPicture"));
+        picture->setFixedSize(stickPictureBelow);
+        picture->setPixmap(fittedPicture(QStringLiteral(":/asset/img/stick-view.png"), stickPictureBelow));
+        column->addSpacing(stickPictureGap);
+        column->addWidget(picture);
+        _padPictures.append(picture);
+    }
     return shown;
 }
 
@@ -122,6 +141,13 @@ void Rp2354KeyArea::refresh()
         _tabs[i]->setVisible(i == _tabIndex || (_tabIndex >= _tabs.size() && i == 0));
     if (_panels)
         _panels->refresh();
+    // Until the device's version is read it counts as 0: no key of newer firmware shows.
+    const int version = _page.state().params.value(QStringLiteral("version"));
+    for (const auto &[button, from] : std::as_const(_fromVersion))
+        button->setVisible(version >= from);
+    const bool pad = _panels && _panels->shown() == ModePanel::Pad;
+    for (QWidget *picture : std::as_const(_padPictures))
+        picture->setVisible(pad);
     const QColor text = ThemeColors::mainText();
     if (_category)
         _category->setFields(texts().main2.category, 16, 500, text);

@@ -17,7 +17,8 @@ class TN;
 class Rp2354KeyArea : public QWidget {
     Q_OBJECT
 public:
-    Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout);
+    // partGap: the room between the parts of a row (such as two key columns).
+    Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout, int partGap);
 
     // 0 the first tab; changed only by the tab buttons. A press sends nothing to the device.
     int tabIndex() const { return _tabIndex; }
@@ -33,9 +34,12 @@ private:
 
     SettingScreen &_page;
     ModeSensePanels *_panels = nullptr;
+    QList<std::pair<QWidget *, int>> _fromVersion;  // buttons of keys that newer firmware has
+    QList<QWidget *> _padPictures;                 // shown in the Pad mode only
     QList<QWidget *> _tabs;
     TN *_category = nullptr;
     QList<FilledButton *> _tabButtons;
     QList<TN *> _headings;
     int _tabIndex = 0;
+    const int _partGap;
 };

@@ -35,6 +35,12 @@ Rp2354KeyButton::Rp2354KeyButton(QString key_, const QColor &color, QSize size, 
     showKeyString(QString());
 }
 
+void Rp2354KeyButton::usePlainLabel()
+{
+    setFont(AppFonts::textFont(14, 400));
+    setTextAlignment(Qt::AlignHCenter);  // still shortened to the button's width
+}
+
 void Rp2354KeyButton::showKeyString(const QString &keyString)
 {
     _keyString = keyString;

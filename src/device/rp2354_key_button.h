@@ -17,6 +17,8 @@ public:
 
     const QString key;  // the physical key, a name of the profile's keyNames
     void showKeyString(const QString &keyString);
+    // The label in the ordinary button text, centred, in place of the small white one at the left.
+    void usePlainLabel();
 
 protected:
     QString fitText(const QString &text, int width) const override;

@@ -8,6 +8,7 @@
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "device/core/rp2354_setting_logic.h"
+#include "device/core/screen_description.h"
 #include "device/device_profile.h"
 #include "device/screenPages.h"
 #include "device/settingScreen.h"
@@ -36,7 +37,10 @@ Rp2354LeftPanel::Rp2354LeftPanel(SettingScreen &page)
     setObjectName(QStringLiteral("leftPanel"));
     Rp2354SettingMixin &logic = page.logic();
     auto *column = laidOut<QVBoxLayout>(this, 6);
-    column->addWidget(deviceView(page.deviceName, page.direction, this));
+    QWidget *picture = deviceView(page.deviceName, page.direction, this);
+    if (const std::optional<QSize> box = page.description().page.pictureBox)
+        picture->setFixedSize(*box);
+    column->addWidget(picture);
     column->addSpacing(6);
     column->addWidget(_presetHeading);
     column->addWidget(_presetNote);
@@ -80,12 +84,15 @@ Rp2354LeftPanel::Rp2354LeftPanel(SettingScreen &page)
     column->addLayout(firstRow);
     auto *secondRow = new QHBoxLayout;
     secondRow->setSpacing(5);
-    _macro = button("macroEditorButton", [&page] {
-        openMacroEditor(page.widget(), page.address, page.deviceName, page.state().keyList, &page.logic(),
-                        page.logic().params());
-    });
+    // Only a model with macro registers has the macro editor.
+    if (!page.profile().macroSlots.isEmpty()) {
+        _macro = button("macroEditorButton", [&page] {
+            openMacroEditor(page.widget(), page.address, page.deviceName, page.state().keyList, &page.logic(),
+                            page.logic().params());
+        });
+        secondRow->addWidget(_macro);
+    }
     _clear = button("allKeyClearButton", [&logic] { startWithoutWaiting(logic.allKeyClear()); });
-    secondRow->addWidget(_macro);
     secondRow->addWidget(_clear);
     secondRow->addStretch(1);
     column->addLayout(secondRow);

@@ -32,6 +32,6 @@ private:
     TN *_menuHeading;
     FilledButton *_firmware;
     FilledButton *_stick = nullptr;
-    FilledButton *_macro;
+    FilledButton *_macro = nullptr;
     FilledButton *_clear;
 };

@@ -6,10 +6,12 @@
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/statusLinePlace.h"
+#include "device/core/screen_description.h"
 #include "device/device_registry.h"
 #include "device/rp2354_condition_panel.h"
 #include "device/rp2354_key_area.h"
 #include "device/rp2354_left_panel.h"
+#include "device/threeDigitBars.h"
 #include "keySelection.h"
 
 #include <QHBoxLayout>
@@ -22,11 +24,12 @@ constexpr int buttonGap = 4;
 
 Rp2354SettingPage::Rp2354SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
     : QWidget(parent), SettingScreen(std::move(deviceName_), std::move(direction_), std::move(address_)),
-      _profile(DeviceRegistry::get(deviceName.toLower())),
+      _profile(DeviceRegistry::get(deviceName.toLower())), _description(screenDescription(deviceName)),
       _logic(new Rp2354SettingMixin(deviceName, direction, address, this))
 {
-    Q_ASSERT(_profile);  // the screens are registered only for the catalogue's RP2354 models
-    setObjectName(QStringLiteral("rp2354Setting"));
+    // The screens are registered only for the catalogue's models, each of which has a description.
+    Q_ASSERT(_profile && _description);
+    setObjectName(QStringLiteral("settingScreen"));
     // The dialogs belong to this page; a question asked after it closed gets no answer.
     QPointer<Rp2354SettingPage> self(this);
     _logic->setDialogs(
@@ -49,8 +52,12 @@ Rp2354SettingPage::~Rp2354SettingPage() = default;
 void Rp2354SettingPage::buildSettingPage()
 {
     _left = new Rp2354LeftPanel(*this);
-    _condition = new Rp2354ConditionPanel(*this);
-    _keyArea = new Rp2354KeyArea(*this, keyLayout(deviceName.toLower(), direction).value_or(KeyLayout{}));
+    if (_description->page.settings == SettingsLayout::Bars)
+        _condition = new ThreeDigitBars(*this);
+    else
+        _condition = new Rp2354ConditionPanel(*this);
+    _keyArea = new Rp2354KeyArea(*this, keyLayout(deviceName.toLower(), direction).value_or(KeyLayout{}),
+                                 _description->page.keyPartGap);
     _status = new StatusLine(16);
     _status->setObjectName(QStringLiteral("statusLine"));
 
@@ -62,9 +69,10 @@ void Rp2354SettingPage::buildSettingPage()
     right->addWidget(new StatusLinePlace(_status));
     right->addStretch(1);
 
+    // Margins kept small: the widest key areas need all of the start size's 1200 across.
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(20);
+    row->setContentsMargins(8, 10, 6, 10);
+    row->setSpacing(12);
     row->addWidget(_left, 0, Qt::AlignTop);
     row->addLayout(right);
     row->addStretch(1);
@@ -77,6 +85,8 @@ void Rp2354SettingPage::buildSettingPage()
 Rp2354KeyButton *Rp2354SettingPage::keyButton(const QString &key, KeyLook look)
 {
     auto *button = new Rp2354KeyButton(key, QColor::fromRgba(look.color), QSize(look.width, look.height));
+    if (_description->page.plainKeyLabels)
+        button->usePlainLabel();
     connect(button, &QPushButton::clicked, this, [this, key] { startWithoutWaiting(pickKey(key)); });
     _keyButtons.append(button);
     return button;

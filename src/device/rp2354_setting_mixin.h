@@ -11,16 +11,17 @@
 #include <QWidget>
 
 class OverlayLoading;
-class Rp2354ConditionPanel;
 class Rp2354KeyArea;
 class Rp2354LeftPanel;
+class SettingsArea;
 class StatusLine;
 
-// The settings page that the Pellin2, Quillet2, Ostrel and Kaddo screens share: the left panel
-// (device picture, preset list, device menu), the condition panel (channel, mode, mouse, LED colour,
-// keyboard layout, other settings), the model's key area, the status line and the busy layer. It is
-// a view over the settings logic: built once, drawn again from the logic's state on every change.
-// The models' screens derive from it; their key areas differ only in the model's key layout.
+// The settings page that the ten models' screens share: the left panel (device picture, preset
+// list, device menu), the settings (the strip of channel, mode, mouse, LED colour, keyboard layout
+// and other settings, or the three-digit models' bars), the model's key area, the status line and
+// the busy layer. It is a view over the settings logic: built once, drawn again from the logic's
+// state on every change. The models' screens derive from it; they differ only in data: the model's
+// profile, screen description and key layout.
 // This is the page, the widgets; Rp2354SettingMixin (device/core) is its logic, without widgets. The
 // parts reach the page only through SettingScreen.
 class Rp2354SettingPage : public QWidget, public SettingScreen {
@@ -33,6 +34,7 @@ public:
     Rp2354SettingMixin &logic() const override { return *_logic; }
     const Rp2354SettingsState &state() const override { return _logic->state(); }
     const DeviceProfile &profile() const override { return *_profile; }
+    const ScreenDescription &description() const override { return *_description; }
 
     Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {}) override;
     QWidget *keyColumn(const QStringList &keys, KeyLook look = {}) override;
@@ -48,9 +50,10 @@ private:
     QCoro::Task<> pickKey(QString key);
 
     const DeviceProfile *_profile;
+    const ScreenDescription *_description;
     Rp2354SettingMixin *_logic;
     Rp2354LeftPanel *_left = nullptr;
-    Rp2354ConditionPanel *_condition = nullptr;
+    SettingsArea *_condition = nullptr;
     Rp2354KeyArea *_keyArea = nullptr;
     StatusLine *_status = nullptr;
     OverlayLoading *_overlay = nullptr;

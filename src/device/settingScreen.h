@@ -8,6 +8,7 @@
 class QWidget;
 class Rp2354SettingMixin;
 struct DeviceProfile;
+struct ScreenDescription;
 struct Rp2354SettingsState;
 
 // What a part of a settings screen (its left panel, condition panel, key area, mode and sensitivity
@@ -29,6 +30,8 @@ public:
     virtual Rp2354SettingMixin &logic() const = 0;
     virtual const Rp2354SettingsState &state() const = 0;
     virtual const DeviceProfile &profile() const = 0;
+    // What the model's page differs in: its settings, panels and sizes.
+    virtual const ScreenDescription &description() const = 0;
 
     // One key button for a key of the profile; a press opens the key picker and writes its choice.
     virtual Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {}) = 0;

@@ -2,10 +2,16 @@
 
 #include "device/device_profile_builders.h"
 #include "device/device_registry.h"
+#include "device/corvelSetting.h"
+#include "device/hollinSetting.h"
 #include "device/kaddoSetting.h"
+#include "device/nembraSetting.h"
 #include "device/ostrelSetting.h"
 #include "device/pellin2Setting.h"
+#include "device/pellinSetting.h"
 #include "device/quillet2Setting.h"
+#include "device/quilletSetting.h"
+#include "device/varrinSetting.h"
 
 namespace {
 
@@ -31,4 +37,10 @@ void registerSettingScreens()
     registerView<Quillet2View>("Quillet2View");
     registerView<OstrelView>("OstrelView");
     registerView<KaddoView>("KaddoView");
+    registerView<VarrinView>("VarrinView");
+    registerView<CorvelView>("CorvelView");
+    registerView<PellinView>("PellinView");
+    registerView<HollinView>("HollinView");
+    registerView<QuilletView>("QuilletView");
+    registerView<NembraView>("NembraView");
 }

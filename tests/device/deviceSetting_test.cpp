@@ -18,12 +18,10 @@ QString shownText(const DeviceSetting &page)
 
 TEST(DeviceSettingTest, ShowsNoneUnderTheUpperCaseNameWithoutAScreen)
 {
-    // Outside the catalogue, and a catalogue model whose screen does not exist yet.
-    for (const char *name : {"zorv-unknown", "zorv-corvel"}) {
-        DeviceSetting page(QString::fromLatin1(name), QStringLiteral("std"), QStringLiteral("/dev/ttyACM0"));
-        EXPECT_EQ(page.frame()->title(), QString::fromLatin1(name).toUpper());
-        EXPECT_EQ(shownText(page), QStringLiteral("None"));
-    }
+    // A name outside the catalogue has no screen (a catalogue model whose builder gives nothing: below).
+    DeviceSetting page(QStringLiteral("zorv-unknown"), QStringLiteral("std"), QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(page.frame()->title(), QStringLiteral("ZORV-UNKNOWN"));
+    EXPECT_EQ(shownText(page), QStringLiteral("None"));
 }
 
 class RegisteredViewTest : public ::testing::Test {

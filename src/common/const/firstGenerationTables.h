@@ -37,6 +37,8 @@ const QStringList &varrinMode();
 const QStringList &varrinStickEmulate();
 const QStringList &varrinLed();       // colour of a bank's LED: "ledA", "ledB"
 const QStringList &varrinLedStatus(); // "led"
+// The Varrin firmware from which the keys Up2, Down2 and Fwd2 (and the Game panels) exist.
+constexpr int varrinGameKeysVersion = 38;
 
 const QStringList &arrayHollinFunction();
 const ParamMap &hollinParamDefaults();

@@ -29,6 +29,9 @@ enum class KeyPartKind {
 struct KeyButtonPlace {
     QString name;
     QRgb colour = 0;
+    // The firmware version from which the key exists; an older device (or one whose version is not
+    // read yet) shows no button for it.
+    int fromVersion = 0;
 
     bool operator==(const KeyButtonPlace &) const = default;
 };
@@ -40,6 +43,9 @@ struct KeyPart {
     QSize buttonSize;     // width x height of every button; for a sensitivity place, its width
     int topOffset = 0;    // how far the part stands below the top of its row
     QString heading;      // a fixed text above the buttons, such as "Wheel"; "" for none
+    // The stick picture stands under the buttons while the device is in its Pad mode (on the models
+    // whose Pad panel has no room for it).
+    bool stickPictureBelow = false;
 
     QStringList keyNames() const;
     bool operator==(const KeyPart &) const = default;

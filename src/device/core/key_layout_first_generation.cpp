@@ -1,5 +1,6 @@
 // The key layouts of the six first-generation models.
 
+#include "common/const/firstGenerationTables.h"
 #include "device/core/key_layout_parts.h"
 
 namespace KeyLayoutParts {
@@ -16,6 +17,15 @@ constexpr QSize modeKey(150, 35);
 // The number keys (and the column headed P2) of these models are taller on a mirrored device.
 QSize keyFor(bool mirror) { return QSize(140, mirror ? 40 : 35); }
 
+// The Up/Down column of the three-digit models with a stick, which holds the stick picture in the
+// Pad mode.
+KeyPart stickColumn(QList<KeyButtonPlace> buttons)
+{
+    KeyPart part = column(std::move(buttons), key);
+    part.stickPictureBelow = true;
+    return part;
+}
+
 }  // namespace
 }  // namespace KeyLayoutParts
 
@@ -26,7 +36,7 @@ KeyLayout corvelKeyLayout(const QString &direction)
     QList<KeyRow> rows = numberedRows({5, 10, 15}, keyFor(mirror), mirror, false);
     // Game and Work share one key column on this model; it has no Fwd2.
     rows.append(row({modePanel({"P1", "Fwd", "Left", "Bwd", "Right"}, QSize(150, 40)), sensePanel(),
-                     column({"Up", "Down"}, KeyColour::purple, key)}));
+                     stickColumn(coloured({"Up", "Down"}, KeyColour::purple))}));
     return singleTab(rows);
 }
 
@@ -43,7 +53,10 @@ KeyLayout varrinKeyLayout(const QString &direction)
     QList<KeyRow> rows = numberedRows({5, 10, 15, 20}, QSize(140, 30), mirror, false);
     const KeyPart p2 = column(faceKeys, KeyColour::lightBlue, keyFor(mirror));
     const KeyPart mode = modePanel(gameModeKeys, modeKey);
-    const KeyPart upDown = column({"Up1", "Down1", "Up2", "Down2"}, KeyColour::purple, key);
+    QList<KeyButtonPlace> wheel = coloured({"Up1", "Down1", "Up2", "Down2"}, KeyColour::purple);
+    wheel[2].fromVersion = varrinGameKeysVersion;  // Up2, Down2
+    wheel[3].fromVersion = varrinGameKeysVersion;
+    const KeyPart upDown = stickColumn(wheel);
     const KeyPart p3 = column(doubleFaceKeys, KeyColour::green, key);
     // The mode panel stays left of its sensitivities on a mirrored device.
     rows.append(mirror ? row({p3, upDown, mode, sensePanel(), p2}) : row({p2, mode, sensePanel(), upDown, p3}));

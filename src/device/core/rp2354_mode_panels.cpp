@@ -1,10 +1,14 @@
 #include "device/core/rp2354_mode_panels.h"
 
-ModePanel modePanelFor(const QStringList &modeLabels, const ParamMap &params)
+ModePanel modePanelFor(const QStringList &modeLabels, const ParamMap &params, const ModePanelRules &rules)
 {
     const std::optional<QString> label = itemFor(modeLabels, params, QStringLiteral("mode"));
-    if (label == QLatin1String("Game"))
-        return ModePanel::Game;
+    if (!label)
+        return rules.unknownMode;
+    if (label == QLatin1String("Game")) {
+        const bool gameKeys = rules.gamePanel && params.value(QStringLiteral("version")) >= rules.gameFromVersion;
+        return gameKeys ? ModePanel::Game : ModePanel::Work;
+    }
     if (label == QLatin1String("Mouse"))
         return ModePanel::Mouse;
     if (label == QLatin1String("Pad"))

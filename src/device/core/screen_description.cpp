@@ -73,6 +73,7 @@ ScreenDescription threeDigitDescription(const QString &name, ParamMap &params, K
     d.saveAfterKeyboard = false;
     d.complete = {true, false, false};
     d.preset = PresetKind::FirstGenerationText;
+    d.page.settings = SettingsLayout::Bars;
     d.writes.append({"wheelVel", 42, false, 0, 23});
     d.dumpFields.append({"wheelVel", 42, false, [](int v) { return v == unsetByDevice ? 0 : v; }});
     return d;
@@ -81,6 +82,7 @@ ScreenDescription threeDigitDescription(const QString &name, ParamMap &params, K
 // The bank settings of the Corvel and the Varrin.
 void addBankSettings(ScreenDescription &d, const QStringList &modes, const QStringList &sticks)
 {
+    d.page.modes.threeDigitPanels = true;
     const int lastSense = lastOf(arraySensitivity());
     d.writes.append({"mode", 98, false, 0, lastOf(modes)});
     d.writes.append({"senseFwd", 43, false, 0, lastSense});
@@ -107,6 +109,7 @@ ScreenDescription corvelDescription()
         "zorv-corvel", corvelParams(), corvelKeys(), arrayCorvelFunction(), corvelChannel(),
         std::make_shared<ThreeDigitBankPlan>(threeDigitBankCount, int(arrayCorvelFunction().size())));
     addBankSettings(d, corvelMode(), corvelStickEmulate());
+    d.page.modes.gamePanel = false;  // Game and Work share one key column: the Corvel has no Fwd2
     return d;
 }
 
@@ -118,6 +121,7 @@ ScreenDescription varrinDescription()
     d.queries.append({"hole", [](const ParamMap &p) { return p.value(QStringLiteral("version")) > 40; }});
     d.complete.afterAllKeyClear = true;
     addBankSettings(d, varrinMode(), varrinStickEmulate());
+    d.page.modes.gameFromVersion = varrinGameKeysVersion;
     d.writes.append({"senseFwd2", 48, false, 0, lastOf(arrayFwd2Sensitivity())});
     d.writes.append({"led", 901, true, 0, lastOf(varrinLedStatus())});
     // A bank's LED colour: 0 Blue, 1 Green in the map; the device codes the two banks the other
@@ -137,6 +141,7 @@ ScreenDescription pellinDescription()
         "zorv-pellin", pellinParams(), pellinKeys(), arrayPellinFunction(), {QStringLiteral("A")},
         std::make_shared<ThreeDigitBankPlan>(1, int(arrayPellinFunction().size())));
     d.complete.insideBulk = true;
+    d.page.plainKeyLabels = true;
     return d;
 }
 
@@ -185,6 +190,9 @@ ScreenDescription hollinDescription()
     d.queryPauseMs = 50;
     d.queryConsoleLines = true;
     d.ledDotFactor = 2;
+    d.page.modes.unknownMode = ModePanel::Game;
+    d.page.pictureBox = QSize(300, 250);
+    d.page.keyPartGap = 4;  // six columns side by side: as close as the keys in a column
     const int lastSense = lastOf(arraySensitivity());
     int senseOffset = 5;
     for (const char *sense : {"senseFwd", "senseLeft", "senseBwd", "senseRight"})
@@ -219,6 +227,8 @@ ScreenDescription quilletDescription()
     ScreenDescription d = fourDigitDescription("zorv-quillet", quilletParams(), quilletKeys(), quilletMode(),
                                                trackballLedHighest, trackballOffsets());
     d.ledDotFactor = trackballLedDotFactor;
+    d.page.modeBelowChannel = true;
+    d.page.pictureBox = QSize(270, 240);
     return d;
 }
 
@@ -227,6 +237,8 @@ ScreenDescription nembraDescription()
     ScreenDescription d = fourDigitDescription("zorv-nembra", nembraParams(), nembraKeys(), nembraMode(),
                                                trackballLedHighest, trackballOffsets());
     d.ledDotFactor = trackballLedDotFactor;
+    d.page.modeBelowChannel = true;
+    d.page.pictureBox = QSize(270, 270);
     d.complete.afterAllKeyClear = true;
     return d;
 }

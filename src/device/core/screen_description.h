@@ -3,9 +3,11 @@
 #include "common/const/keyCodeTables.h"
 #include "common/const/orderedMap.h"
 #include "device/core/register_plan.h"
+#include "device/core/rp2354_mode_panels.h"
 #include "device/device_profile.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +58,19 @@ struct DumpField {
 };
 
 enum class FirstLoad { CurrentChannel, FirstUnit };
+
+// How a model's page differs from the others'. The strip: channel and mode, mouse setting, the LED
+// sliders, the keyboard layout and other settings (RP2354 and four-digit models); the bars: two rows
+// of drop-downs (three-digit models), each control there only where the model has its setting.
+enum class SettingsLayout { Strip, Bars };
+struct PageLook {
+    SettingsLayout settings = SettingsLayout::Strip;
+    bool modeBelowChannel = false;  // the strip's Mode on a row of its own, beside Mouse Setting
+    bool plainKeyLabels = false;    // key buttons in the ordinary button text, not white at the left
+    std::optional<QSize> pictureBox;  // the device picture's box in the left panel; none: its own
+    int keyPartGap = 10;            // the room between the parts of a key row
+    ModePanelRules modes;
+};
 enum class PresetKind { Rp2354Image, FirstGenerationText };
 
 struct ScreenDescription {
@@ -90,6 +105,7 @@ struct ScreenDescription {
     QList<DumpField> dumpFields;  // a channel dump reads them untranslated
     CompleteRules complete;
     PresetKind preset = PresetKind::Rp2354Image;
+    PageLook page;
 
     const ParameterWrite *write(const QString &param) const;
 };

@@ -84,6 +84,31 @@ TEST(ModePanels, ChosenByTheModesName)
     EXPECT_EQ(modePanelFor({"Scroll"}, {{"mode", 0}}), ModePanel::Work);
 }
 
+TEST(ModePanels, TheFirstGenerationsRulesForGameAndForAModeOutsideTheList)
+{
+    const QStringList modes{"Game", "Work", "Mouse", "Pad"};
+    const ModePanelRules varrin{true, 38};
+    const ModePanelRules corvel{false};
+    const ModePanelRules hollin{true, 0, ModePanel::Game};
+    struct Case {
+        const ModePanelRules *rules;
+        int mode;
+        int version;
+        ModePanel panel;
+    };
+    const Case cases[] = {
+        {&varrin, 0, 38, ModePanel::Game},  {&varrin, 0, 37, ModePanel::Work},
+        {&varrin, 0, 0, ModePanel::Work},   // the version is not read yet
+        {&varrin, 3, 0, ModePanel::Pad},    {&varrin, 255, 38, ModePanel::Work},
+        {&corvel, 0, 100, ModePanel::Work}, {&corvel, 2, 100, ModePanel::Mouse},
+        {&hollin, 0, 0, ModePanel::Game},   {&hollin, 255, 0, ModePanel::Game},
+        {&hollin, -1, 0, ModePanel::Game},  {&hollin, 1, 0, ModePanel::Work},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(modePanelFor(modes, {{"mode", c.mode}, {"version", c.version}}, *c.rules), c.panel)
+            << c.mode << " at version " << c.version;
+}
+
 TEST(ModePanels, ADropDownShowsTheItemAtTheStoredValueOrNone)
 {
     const QStringList items{"a", "b", "c"};

@@ -1,0 +1,109 @@
+#include "device/threeDigitBars.h"
+
+#include "common/const/choiceLists.h"
+#include "common/const/firstGenerationTables.h"
+#include "common/const/keyCodeTables.h"
+#include "common/theme/appTheme.h"
+#include "common/widget/dropdownItem.h"
+#include "common/widget/laidOut.h"
+#include "common/widget/tn.h"
+#include "device/core/rp2354_mode_panels.h"
+#include "device/core/screen_description.h"
+#include "device/device_profile.h"
+#include "device/panelFrame.h"
+#include "device/settingDropdown.h"
+#include "device/settingScreen.h"
+#include "i18n/localeSettings.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int barHeight = 52;  // the scroll speed's label takes two lines
+
+std::function<QString()> fixedParam(const char *name)
+{
+    return [param = QString::fromLatin1(name)] { return param; };
+}
+
+}  // namespace
+
+ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
+{
+    setObjectName(QStringLiteral("settingsBars"));
+    Rp2354SettingMixin &logic = page.logic();
+    const ScreenDescription &d = page.description();
+    auto setting = [&logic](const char *name, std::function<QString()> caption, const QString &key,
+                            const QStringList &items, SettingChoice operation, std::function<QString()> param) {
+        auto *label = new TN(QString(), 14, 500, ThemeColors::mainText());
+        label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+        return Setting{label, std::move(caption), settingDropdown(logic, key, items, operation), std::move(param)};
+    };
+
+    QList<Setting> first;
+    if (d.write(QStringLiteral("led")))
+        first.append(setting("ledCondition", [] { return texts().main2.ledCondition; }, QStringLiteral("led"),
+                             varrinLedStatus(), &Rp2354SettingMixin::ledUpdate, fixedParam("led")));
+    first.append(setting("keyboardLayout", [] { return texts().main2.keyboardLayout; }, QStringLiteral("keyboard"),
+                         arrayKeyboard(), &Rp2354SettingMixin::keyboardUpdate, fixedParam("keyboard")));
+
+    QList<Setting> second;
+    if (d.unitLabels.size() > 1)
+        second.append(setting("channel", [] { return texts().main2.channel; }, QStringLiteral("channel"), d.unitLabels,
+                              &Rp2354SettingMixin::changeChannel, fixedParam("channel")));
+    if (!page.profile().modeLabels.isEmpty())
+        second.append(setting("mode", [] { return texts().main2.mode; }, QStringLiteral("mode"),
+                              page.profile().modeLabels, &Rp2354SettingMixin::changeMode, fixedParam("mode")));
+    if (d.write(QStringLiteral("ledA"))) {
+        // Each bank has its own LED colour: the one of the bank on show.
+        const Rp2354SettingsState &st = page.state();
+        second.append(setting("ledColor", [] { return texts().main2.ledColor; }, QStringLiteral("ledColor"), varrinLed(),
+                              qOverload<QString, QString>(&Rp2354SettingMixin::ledColorUpdate), [&st] {
+                                  return st.params.value(QStringLiteral("channel")) == 0 ? QStringLiteral("ledA")
+                                                                                        : QStringLiteral("ledB");
+                              }));
+    }
+    if (d.write(QStringLiteral("wheelVel")))
+        second.append(setting("scrollSpeed", [] { return texts().main2.scrollSpeed; }, QStringLiteral("wheelVelocity"),
+                              arrayWheelSpeed(), &Rp2354SettingMixin::changeWheelVelocity, fixedParam("wheelVel")));
+
+    auto *column = laidOut<QVBoxLayout>(this, 6);
+    for (const QList<Setting> *settings : {&first, &second}) {
+        if (settings->isEmpty())
+            continue;
+        column->addWidget(bar(*settings), 0, Qt::AlignLeft);
+        _settings.append(*settings);
+    }
+}
+
+PanelFrame *ThreeDigitBars::bar(const QList<Setting> &settings)
+{
+    auto *frame = new PanelFrame;
+    frame->setObjectName(QStringLiteral("settingsBar"));
+    frame->setFixedHeight(barHeight);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(12, 4, 12, 4);
+    row->setSpacing(8);
+    for (qsizetype i = 0; i < settings.size(); ++i) {
+        if (i > 0)
+            row->addSpacing(16);
+        row->addWidget(settings[i].label);
+        row->addWidget(settings[i].dropdown);
+    }
+    _bars.append(frame);
+    return frame;
+}
+
+void ThreeDigitBars::refresh()
+{
+    const ParamMap &params = _page.state().params;
+    const QColor text = ThemeColors::mainText();
+    for (const Setting &s : std::as_const(_settings)) {
+        s.label->setFields(s.caption(), 14, 500, text);
+        // A value the list has no item for shows no item, and nothing is sent until the user chooses.
+        s.dropdown->setValue(itemFor(s.dropdown->fields().items, params, s.param()));
+    }
+    for (PanelFrame *bar : std::as_const(_bars))
+        bar->setColors(Qt::transparent, AppTheme::dividerColor());
+}
