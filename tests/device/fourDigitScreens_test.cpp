@@ -212,7 +212,7 @@ TEST_P(FourDigitScreens, AKeyPickedIsWrittenWithItsFnFlagAndCancelSendsNothing)
     rig->pickKey("1", "Macro.1");
     EXPECT_TRUE(rig->statuses.contains("Fail to write, Please retry.")) << rig->statuses.join(" | ").toStdString();
     EXPECT_TRUE(rig->sent().contains("complete;"));
-    EXPECT_NE(rig->keyText("1"), "1 : Macro.1");
+    EXPECT_EQ(rig->keyText("1"), "1 : Space");
     EXPECT_FALSE(rig->busy());
 
     // Taken: code less 256 with the flag, and it comes back so from the device.
@@ -484,40 +484,48 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     EXPECT_TRUE(rig->page()->state().fileList.isEmpty());
 }
 
-// A preset's values that the screen cannot show are not written; the others are.
-TEST_F(FirstGenerationScreenTest, APresetLoadSendsOnlyValuesInRange)
+// A preset holding a value the screen cannot show is refused whole: nothing of it is written.
+TEST_F(FirstGenerationScreenTest, APresetWithAValueOutOfRangeIsRefused)
 {
     struct Case {
-        const char *device;
-        QList<std::pair<QString, QString>> rows;
-        QBL settings;  // what the load writes after the keys, on channel 1
+        const char *name;
+        const char *value;
+        bool taken;
     };
-    const Case cases[] = {
+    const std::pair<const char *, QList<Case>> models[] = {
         {"zorv-hollin",
-         {{"mode", "7"}, {"senseFwd", "9"}, {"senseLeft", "-1"}, {"senseFwd2", "8"}, {"stickMode", "3"},
-          {"ledR", "128"}, {"ledG", "-1"}},
-         {paramWrite(1, 7, 4), "complete;", paramWrite(1, 8, 4), "complete;", paramWrite(1, 4, 5), "ledColor;"}},
-        {"zorv-quillet", {{"ledR", "200"}, {"ledG", "-1"}, {"mode", "9"}}, {paramWrite(1, 4, 5), "ledColor;"}},
+         {{"mode", "4", false}, {"senseFwd", "9", false}, {"senseLeft", "-1", false}, {"senseFwd2", "8", false},
+          {"stickMode", "3", false}, {"ledR", "128", false}, {"ledR", "127", true}}},
+        {"zorv-quillet", {{"ledR", "32", false}, {"ledG", "-1", false}, {"ledR", "31", true}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.device);
-        auto rig = rigFor(c.device, c.device == std::string("zorv-hollin") ? "std" : "rh");
-        for (int offset : {5, 6, 7, 8})
-            rig->firmware.registers.insert(rig->firmware.paramRegister(0, offset), 4);
-        rig->firmware.registers.insert(rig->firmware.paramRegister(0, 4), 5);
+    for (const auto &[device, cases] : models) {
+        auto rig = rigFor(device, device == std::string("zorv-hollin") ? "std" : "rh");
         rig->open();
         rig->click("saveAsButton");
         rig->answerText(QStringLiteral("odd"));
-        editPreset(QDir(rig->page()->state().presetFolder).filePath("odd"), c.rows);
+        const QString file = QDir(rig->page()->state().presetFolder).filePath("odd");
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray original = saved.readAll();
+        saved.close();
         rig->choose("channelDropdown", "2");
-        rig->forget();
-        rig->doubleClickFile(0);
-        const QBL writes = rig->writes();
-        const int keys = rig->firmware.keyCount();
-        ASSERT_GE(writes.size(), 1 + 4 * keys);
-        EXPECT_EQ(writes.mid(1 + 4 * keys), c.settings);
-        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
-        EXPECT_FALSE(rig->busy());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(device) + " " + c.name + " " + c.value);
+            writeFile(file, original);
+            editPreset(file, {{c.name, c.value}});
+            rig->forget();
+            rig->doubleClickFile(0);
+            if (c.taken) {
+                EXPECT_TRUE(rig->writes().contains(paramWrite(1, 2, QByteArray(c.value).toInt())));
+                EXPECT_EQ(rig->label("ledRValue"), c.value);
+            } else {
+                EXPECT_EQ(rig->lastStatus(), "Error:\nThe preset file is not for this device.");
+                EXPECT_TRUE(rig->sent().isEmpty());
+                EXPECT_EQ(rig->label("ledRValue"), "0");
+            }
+            EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+            EXPECT_FALSE(rig->busy());
+        }
     }
 }
 
@@ -555,6 +563,22 @@ TEST_F(FirstGenerationScreenTest, HollinModePanelsFollowTheMode)
             for (const char *sense : {"senseFwdDropdown", "senseLeftDropdown", "senseBwdDropdown", "senseRightDropdown"})
                 EXPECT_EQ(rig->shown(sense) != nullptr, *c.sensePanel != 0) << sense;
             EXPECT_EQ(rig->shown("senseFwd2Dropdown") != nullptr, c.modePanel == std::string("modeGame"));
+            // The Game and Work drop-downs stand level with the keys they set.
+            if (c.mode != 2 && c.mode != 3) {
+                const KeyPlaces places(rig->page());
+                for (const auto &[dropdown, key] : {std::pair{"senseFwd2Dropdown", "Fwd2"}, {"senseFwdDropdown", "Fwd"},
+                                                    {"senseLeftDropdown", "Left"}, {"senseBwdDropdown", "Bwd"},
+                                                    {"senseRightDropdown", "Right"}}) {
+                    QWidget *d = rig->shown(dropdown);
+                    if (!d)
+                        continue;
+                    const int middle = d->mapTo(rig->page(), d->rect().center()).y();
+                    const QRect button = places.of(key);
+                    EXPECT_TRUE(middle >= button.top() && middle <= button.bottom())
+                        << dropdown << " at " << middle << ", " << key << " from " << button.top() << " to "
+                        << button.bottom();
+                }
+            }
             EXPECT_EQ(rig->shown("stickDropdown") != nullptr, pad);
             const auto *picture = qobject_cast<QLabel *>(rig->shown("stickPicture"));
             EXPECT_EQ(picture != nullptr, pad);
