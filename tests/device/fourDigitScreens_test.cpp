@@ -305,6 +305,12 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->valueAt(0), 0);
     EXPECT_EQ(red->valueAt(red->width()), m().ledMax);
+    // ledMax + 1 divisions: every stop is a multiple of ledMax / (ledMax + 1), so that rounded, every
+    // value can be stored.
+    for (int x = 0; x <= red->width(); ++x) {
+        const double stop = red->valueAt(x) * (m().ledMax + 1) / m().ledMax;
+        EXPECT_NEAR(stop, std::round(stop), 1e-6) << x;
+    }
     EXPECT_EQ(dotColor(*rig), qRgb(0, 0, 0));
 
     struct Drag {
@@ -537,15 +543,18 @@ TEST_F(FirstGenerationScreenTest, HollinModePanelsFollowTheMode)
         const char *modePanel;
         const char *sensePanel;  // "" for none
         QStringList panelKeys;   // top to bottom
+        QSize keySize;           // of the panel's keys
+        QStringList texts;       // the labels of both panels, top to bottom
     };
     const QStringList game{"P1", "Fwd2", "Fwd", "Left", "Bwd", "Right"};
+    const QStringList gameTexts{"Fwd2 Sensitivity", "Sensitivity"};
     const Case cases[] = {
-        {1, "modeWork", "senseWork", {"P1", "Fwd", "Left", "Bwd", "Right"}},
-        {0, "modeGame", "senseGame", game},
-        {2, "modeMouse", "", {"P1"}},
-        {3, "modePad", "sensePad", {"P1"}},
-        {7, "modeGame", "senseGame", game},
-        {255, "modeGame", "senseGame", game},
+        {1, "modeWork", "senseWork", {"P1", "Fwd", "Left", "Bwd", "Right"}, {150, 40}, {"Sensitivity"}},
+        {0, "modeGame", "senseGame", game, {150, 35}, gameTexts},
+        {2, "modeMouse", "", {"P1"}, {140, 35}, {}},
+        {3, "modePad", "sensePad", {"P1"}, {140, 35}, {"Stick Emulation", "Sensitivity", "X ", "Y ", "Z ", "Rz"}},
+        {7, "modeGame", "senseGame", game, {150, 35}, gameTexts},
+        {255, "modeGame", "senseGame", game, {150, 35}, gameTexts},
     };
     for (const char *direction : {"std", "flip"}) {
         auto rig = rigFor("zorv-hollin", direction);
@@ -560,6 +569,16 @@ TEST_F(FirstGenerationScreenTest, HollinModePanelsFollowTheMode)
             for (const char *panel : {"senseWork", "senseGame", "sensePad"})
                 EXPECT_EQ(rig->shown(panel) != nullptr, panel == std::string(c.sensePanel)) << panel;
             EXPECT_EQ(KeyPlaces(rig->page()).column("P1"), c.panelKeys);
+            for (const QString &key : c.panelKeys)
+                EXPECT_EQ(KeyPlaces(rig->page()).of(key).size(), c.keySize) << key.toStdString();
+            QStringList texts;
+            for (const char *panel : {c.modePanel, c.sensePanel}) {
+                QWidget *shown = *panel ? rig->shown(panel) : nullptr;
+                for (const QLabel *l : shown ? shown->findChildren<QLabel *>() : QList<QLabel *>())
+                    if (l->isVisibleTo(shown) && !l->text().isEmpty())
+                        texts.append(l->text());
+            }
+            EXPECT_EQ(texts, c.texts);
             for (const char *sense : {"senseFwdDropdown", "senseLeftDropdown", "senseBwdDropdown", "senseRightDropdown"})
                 EXPECT_EQ(rig->shown(sense) != nullptr, *c.sensePanel != 0) << sense;
             EXPECT_EQ(rig->shown("senseFwd2Dropdown") != nullptr, c.modePanel == std::string("modeGame"));
@@ -713,6 +732,11 @@ TEST_P(FourDigitScreens, TheButtonsAndThePagesTheyOpen)
                              "statusLine"})
         EXPECT_NE(rig->shown(name), nullptr) << name;
     EXPECT_EQ(rig->shown("stickAdjustmentButton") != nullptr, hollin());
+    const auto sizeOf = [&](const char *name) { return rig->shown(name) ? rig->shown(name)->size() : QSize(); };
+    EXPECT_EQ(sizeOf("presetList"), QSize(250, 150));
+    if (!hollin()) {
+        EXPECT_EQ(sizeOf("deviceView"), device() == "zorv-quillet" ? QSize(270, 240) : QSize(270, 270));
+    }
     if (!hollin()) {
         for (const char *name : {"modeWork", "modeGame", "modeMouse", "modePad", "senseWork", "senseGame",
                                  "sensePad", "senseFwdDropdown", "senseFwd2Dropdown", "stickDropdown", "stickPicture"})
