@@ -426,6 +426,15 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     rig->clickFile(0);
     rig->click("saveButton");
     EXPECT_EQ(rig->lastStatus(), text().presetSaved);
+    // Cancelled, neither Save as nor Delete does anything.
+    rig->forget();
+    rig->click("saveAsButton");
+    rig->answerText(std::nullopt);
+    rig->click("deleteButton");
+    rig->answerQuestion(false);
+    EXPECT_TRUE(rig->statuses.isEmpty());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(rig->page()->state().fileList, QStringList{"mine"});
 
     // Loaded onto channel 2: the keys, then the model's settings 200 ms apart.
     rig->choose("channelDropdown", "2");
@@ -490,19 +499,30 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     EXPECT_TRUE(rig->page()->state().fileList.isEmpty());
 }
 
-// A preset holding a value the screen cannot show is refused whole: nothing of it is written.
-TEST_F(FirstGenerationScreenTest, APresetWithAValueOutOfRangeIsRefused)
+// The register of a parameter on a channel, as its writes begin.
+QByteArray registerOf(int channel, int offset) { return paramWrite(channel, offset, 0).left(4); }
+
+bool writesTo(const QBL &writes, const QByteArray &reg)
+{
+    return std::any_of(writes.cbegin(), writes.cend(), [&](const QByteArray &w) { return w.startsWith(reg); });
+}
+
+// A hand-edited preset value that the screen cannot show never reaches the device, however the
+// rest of the file fares; the ends of the ranges do.
+TEST_F(FirstGenerationScreenTest, APresetValueOutOfRangeIsNotWritten)
 {
     struct Case {
         const char *name;
         const char *value;
+        int offset;
         bool taken;
     };
     const std::pair<const char *, QList<Case>> models[] = {
         {"zorv-hollin",
-         {{"mode", "4", false}, {"senseFwd", "9", false}, {"senseLeft", "-1", false}, {"senseFwd2", "8", false},
-          {"stickMode", "3", false}, {"ledR", "128", false}, {"ledR", "127", true}}},
-        {"zorv-quillet", {{"ledR", "32", false}, {"ledG", "-1", false}, {"ledR", "31", true}}},
+         {{"mode", "4", 0, false}, {"senseFwd", "9", 5, false}, {"senseLeft", "-1", 6, false},
+          {"senseFwd2", "8", 13, false}, {"stickMode", "3", 9, false}, {"ledR", "128", 2, false},
+          {"ledR", "127", 2, true}}},
+        {"zorv-quillet", {{"ledR", "32", 2, false}, {"ledG", "-1", 3, false}, {"ledR", "31", 2, true}}},
     };
     for (const auto &[device, cases] : models) {
         auto rig = rigFor(device, device == std::string("zorv-hollin") ? "std" : "rh");
@@ -522,16 +542,44 @@ TEST_F(FirstGenerationScreenTest, APresetWithAValueOutOfRangeIsRefused)
             rig->forget();
             rig->doubleClickFile(0);
             if (c.taken) {
-                EXPECT_TRUE(rig->writes().contains(paramWrite(1, 2, QByteArray(c.value).toInt())));
+                EXPECT_TRUE(rig->writes().contains(paramWrite(1, c.offset, QByteArray(c.value).toInt())));
                 EXPECT_EQ(rig->label("ledRValue"), c.value);
             } else {
-                EXPECT_EQ(rig->lastStatus(), "Error:\nThe preset file is not for this device.");
-                EXPECT_TRUE(rig->sent().isEmpty());
-                EXPECT_EQ(rig->label("ledRValue"), "0");
+                EXPECT_FALSE(writesTo(rig->writes(), registerOf(1, c.offset)));
             }
             EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
             EXPECT_FALSE(rig->busy());
         }
+    }
+}
+
+// A preset the screen saved from a device holding values off its lists loads again: the keys and
+// the values in range are written, the others are not.
+TEST_F(FirstGenerationScreenTest, APresetSavedFromValuesOffTheListsLoads)
+{
+    const std::pair<const char *, QList<std::pair<int, int>>> cases[] = {
+        {"zorv-hollin", {{0, 255}, {5, 9}}},  // mode, senseFwd
+        {"zorv-quillet", {{0, 255}, {2, 200}}},  // mode, red
+    };
+    for (const auto &[device, values] : cases) {
+        SCOPED_TRACE(device);
+        auto rig = rigFor(device, device == std::string("zorv-hollin") ? "std" : "rh");
+        rig->firmware.setKey(0, 0, 97, 0, 0);
+        for (const auto &[offset, value] : values)
+            rig->firmware.registers.insert(rig->firmware.paramRegister(0, offset), value);
+        rig->open();
+        rig->click("saveAsButton");
+        rig->answerText(QStringLiteral("own"));
+        rig->choose("channelDropdown", "2");
+        rig->forget();
+        rig->doubleClickFile(0);
+        EXPECT_EQ(rig->lastStatus(), text().presetLoaded);
+        const QBL writes = rig->writes();
+        EXPECT_TRUE(writes.contains("11000;"));  // the first key
+        for (const auto &[offset, value] : values)
+            EXPECT_FALSE(writesTo(writes, registerOf(1, offset))) << offset;
+        EXPECT_TRUE(writesTo(writes, registerOf(1, 4)));  // blue
+        EXPECT_FALSE(rig->busy());
     }
 }
 
@@ -678,9 +726,17 @@ TEST_F(FirstGenerationScreenTest, KeyAreasPerModelAndDirection)
         {"zorv-nembra", "lh", QList<Line>{{"1", Row, numbers(1, 4, true)}} + nembraColumns, {"Fwd", "P1", "P3", "Up1"},
          {{"1", 40}, {"4", 40}, {"Up1", 35}, {"Fwd", 35}}, false, {"V1"}},
     };
+    // Any direction but the standard one is drawn mirrored.
+    QList<std::pair<const Case *, QString>> runs;
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.device) + " " + c.direction);
-        auto rig = rigFor(c.device, c.direction);
+        runs.append({&c, c.direction});
+        if (c.direction != std::string("std") && c.direction != std::string("rh"))
+            runs.append({&c, QStringLiteral("xx")});
+    }
+    for (const auto &[run, direction] : runs) {
+        const Case &c = *run;
+        SCOPED_TRACE(std::string(c.device) + " " + direction.toStdString());
+        auto rig = rigFor(c.device, direction);
         rig->open();
         QWidget *page = rig->page();
         ASSERT_NE(page, nullptr);
