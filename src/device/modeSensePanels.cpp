@@ -6,6 +6,7 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/sliderDebounce.h"
+#include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 #include "device/device_profile.h"
 #include "device/panelFrame.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,12 +41,16 @@ constexpr QSize threeDigitSenseWork(126, 210);
 constexpr QSize threeDigitSenseMouse(138, 200);
 constexpr QSize threeDigitSensePad(125, 200);
 
-// The slider may send after its screen is gone: the guard tells.
+// The slider may send after its screen is gone: the guard tells. Once the send has ended the
+// screen draws again, so that a refused value's thumb goes back to the stored one (while a send
+// runs the slider keeps its own position).
 QCoro::Task<> sendMouseSpeed(QPointer<Rp2354SettingMixin> logic, double value)
 {
     if (!logic)
         co_return;
     co_await logic->changeMouseVelocity(value);
+    if (logic)
+        QTimer::singleShot(0, logic.data(), [logic] { emit logic->redraw(); });
 }
 
 QWidget *container()
@@ -117,6 +123,9 @@ QWidget *ModeSensePanels::modeMouse()
     };
     _mouseSpeed = new SliderDebounce(speed);
     _mouseSpeed->setObjectName(QStringLiteral("mouseSpeedSlider"));
+    // The track takes the panel's width (the row it shares with the hidden step buttons would not).
+    if (auto *track = _mouseSpeed->findChild<SliderTrack *>())
+        track->setMinimumWidth(threeDigitMouse.width() - 20);
     layout->addWidget(_mouseSpeed);
     layout->addSpacing(10);
     layout->addWidget(_page.keyButton(_panelKey, {KeyColour::orange, 130, 35}));
@@ -213,6 +222,7 @@ PanelFrame *ModeSensePanels::sensitivityPanel(const QString &objectName, Tint ti
         row->addStretch(1);
         layout->addLayout(row);
     }
+    layout->addStretch(1);  // a panel taller than its choices keeps them at its top
     return panel;
 }
 
@@ -221,7 +231,7 @@ PanelFrame *ModeSensePanels::tinted(const QString &objectName, Tint tint)
     auto *frame = new PanelFrame;
     frame->setObjectName(objectName);
     auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(10, 6, 10, 8);
+    layout->setContentsMargins(6, 6, 6, 8);  // a 140 wide key fits a 150 wide panel
     layout->setSpacing(0);
     _tinted.append({frame, tint});
     return frame;

@@ -79,36 +79,32 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
     _channel = settingDropdown(logic, QStringLiteral("channel"), profile.channelLabels, &Rp2354SettingMixin::changeChannel);
     choices->addWidget(_channelLabel);
     choices->addWidget(_channel);
+    // The mode follows the channel on its row, or starts the row below, beside Mouse Setting.
+    const bool modeBelow = page.description().page.modeBelowChannel;
+    QHBoxLayout *modeRow = modeBelow ? new QHBoxLayout : choices;
+    modeRow->setSpacing(10);
+    if (!profile.modeLabels.isEmpty()) {
+        _modeLabel = label();
+        _mode = settingDropdown(logic, QStringLiteral("mode"), profile.modeLabels, &Rp2354SettingMixin::changeMode);
+        if (!modeBelow)
+            choices->addSpacing(10);
+        modeRow->addWidget(_modeLabel);
+        modeRow->addWidget(_mode);
+    }
+    choices->addStretch(1);
+    settings->addLayout(choices);
     _mouse = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
     _mouse->setObjectName(QStringLiteral("mouseSettingButton"));
     connect(_mouse, &QPushButton::clicked, this, [&page] {
         openMouseCursorSetting(page.widget(), page.address, &page.logic(), page.logic().params(), page.deviceName);
     });
-    // The mode follows the channel on its row, or stands on the row below beside Mouse Setting.
-    auto *modeRow = choices;
-    if (page.description().page.modeBelowChannel) {
-        choices->addStretch(1);
-        settings->addLayout(choices);
-        modeRow = new QHBoxLayout;
-        modeRow->setSpacing(10);
-    }
-    if (!profile.modeLabels.isEmpty()) {
-        _modeLabel = label();
-        _mode = settingDropdown(logic, QStringLiteral("mode"), profile.modeLabels, &Rp2354SettingMixin::changeMode);
-        if (modeRow == choices)
-            modeRow->addSpacing(10);
-        modeRow->addWidget(_modeLabel);
-        modeRow->addWidget(_mode);
-    }
-    if (modeRow == choices) {
-        choices->addStretch(1);
-        settings->addLayout(choices);
-        settings->addWidget(_mouse);
-    } else {
+    if (modeBelow) {
         modeRow->addSpacing(10);
         modeRow->addWidget(_mouse);
         modeRow->addStretch(1);
         settings->addLayout(modeRow);
+    } else {
+        settings->addWidget(_mouse);
     }
 
     auto *first = new QHBoxLayout(_first);

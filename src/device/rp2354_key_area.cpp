@@ -7,6 +7,7 @@
 #include "common/widget/tn.h"
 #include "device/modeSensePanels.h"
 #include "device/core/rp2354_setting_logic.h"
+#include "device/core/screen_description.h"
 #include "device/settingScreen.h"
 #include "i18n/localeSettings.h"
 
@@ -101,7 +102,12 @@ QWidget *Rp2354KeyArea::part(const KeyPart &p)
         // The two places of the current mode, whose panels are headed by the layout's panel key.
         if (!_panels)
             _panels = new ModeSensePanels(_page, p.buttons.isEmpty() ? QString() : p.buttons.first().name);
-        return p.kind == KeyPartKind::ModePanel ? _panels->modeArea() : _panels->senseArea();
+        QWidget *area = p.kind == KeyPartKind::ModePanel ? _panels->modeArea() : _panels->senseArea();
+        // As wide as the layout gives the place, whichever mode's panel it shows (the three-digit
+        // panels have their own sizes).
+        if (!_page.description().page.modes.threeDigitPanels)
+            area->setFixedWidth(p.buttonSize.width());
+        return area;
     }
     auto *shown = new QWidget;
     auto *column = laidOut<QVBoxLayout>(shown, keyGap);

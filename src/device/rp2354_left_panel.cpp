@@ -36,12 +36,12 @@ Rp2354LeftPanel::Rp2354LeftPanel(SettingScreen &page)
 {
     setObjectName(QStringLiteral("leftPanel"));
     Rp2354SettingMixin &logic = page.logic();
-    auto *column = laidOut<QVBoxLayout>(this, 6);
+    // Close together: the tallest picture box (270 high) still leaves the whole panel in view.
+    auto *column = laidOut<QVBoxLayout>(this, 4);
     QWidget *picture = deviceView(page.deviceName, page.direction, this);
     if (const std::optional<QSize> box = page.description().page.pictureBox)
         picture->setFixedSize(*box);
     column->addWidget(picture);
-    column->addSpacing(6);
     column->addWidget(_presetHeading);
     column->addWidget(_presetNote);
 
@@ -68,7 +68,7 @@ Rp2354LeftPanel::Rp2354LeftPanel(SettingScreen &page)
     presetButtons->addStretch(1);
     column->addLayout(presetButtons);
 
-    column->addSpacing(10);
+    column->addSpacing(6);
     column->addWidget(_menuHeading);
     auto *firstRow = new QHBoxLayout;
     firstRow->setSpacing(5);

@@ -32,13 +32,17 @@ struct Rp2354Session {
     const DeviceProfile &profile() const { return *state.profile; }
     int channel() const { return state.params.value(QStringLiteral("channel")); }
 
-    void redraw()
+    // The first generation's maps are the process's: the next screen of the model starts from them.
+    void keepShared()
     {
-        // The first generation's maps are the process's: its pages and the next screen read them.
         if (description && description->sharedKeys && description->sharedParams) {
             *description->sharedKeys = state.keys;
             *description->sharedParams = state.params;
         }
+    }
+    void redraw()
+    {
+        keepShared();
         if (view)
             emit view->redraw();
     }

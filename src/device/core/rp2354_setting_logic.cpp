@@ -24,7 +24,8 @@ Rp2354SettingMixin::Rp2354SettingMixin(QString deviceName, QString direction, QS
     _session->state.address = std::move(address);
 }
 
-Rp2354SettingMixin::~Rp2354SettingMixin() = default;
+// What the pages the screen opened changed in its map since the last redraw stays for the next screen.
+Rp2354SettingMixin::~Rp2354SettingMixin() { _session->keepShared(); }
 
 const Rp2354SettingsState &Rp2354SettingMixin::state() const { return _session->state; }
 

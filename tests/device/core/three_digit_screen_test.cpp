@@ -76,6 +76,21 @@ TEST_F(ThreeDigitScreen, OpensOnBankAAndSwitchesBanks)
     }
 }
 
+// A page the screen opened (the stick or macro page) changes the screen's map in place, with no
+// redraw after it: the next screen of the model still starts from that change.
+TEST_F(ThreeDigitScreen, WhatAPageChangedInTheMapReachesTheNextScreen)
+{
+    plugIn("zorv-varrin");
+    open();
+    logic->params().insert(QStringLiteral("stickNeutral"), 7);
+    unplug();
+    EXPECT_EQ(varrinParams().value(QStringLiteral("stickNeutral")), 7);
+    plugIn("zorv-varrin");
+    logic->initSetting();
+    EXPECT_EQ(params().value(QStringLiteral("stickNeutral")), 7);  // before its own load
+    settle();
+}
+
 TEST_F(ThreeDigitScreen, KeyWritesUseThreeUnpaddedPlanes)
 {
     plugIn("zorv-varrin");
