@@ -118,6 +118,9 @@ void writeFile(const QString &file, const QByteArray &content)
     f.write(content);
 }
 
+// The cases that name their models themselves.
+class FourDigitScreenDetails : public FirstGenerationScreenTest {};
+
 class FourDigitScreens : public FirstGenerationScreenTest, public ::testing::WithParamInterface<const char *> {
 protected:
     QString device() const { return QString::fromLatin1(GetParam()); }
@@ -509,7 +512,7 @@ bool writesTo(const QBL &writes, const QByteArray &reg)
 
 // A hand-edited preset value that the screen cannot show never reaches the device, however the
 // rest of the file fares; the ends of the ranges do.
-TEST_F(FirstGenerationScreenTest, APresetValueOutOfRangeIsNotWritten)
+TEST_F(FourDigitScreenDetails, APresetValueOutOfRangeIsNotWritten)
 {
     struct Case {
         const char *name;
@@ -555,7 +558,7 @@ TEST_F(FirstGenerationScreenTest, APresetValueOutOfRangeIsNotWritten)
 
 // A preset the screen saved from a device holding values off its lists loads again: the keys and
 // the values in range are written, the others are not.
-TEST_F(FirstGenerationScreenTest, APresetSavedFromValuesOffTheListsLoads)
+TEST_F(FourDigitScreenDetails, APresetSavedFromValuesOffTheListsLoads)
 {
     const std::pair<const char *, QList<std::pair<int, int>>> cases[] = {
         {"zorv-hollin", {{0, 255}, {5, 9}}},  // mode, senseFwd
@@ -584,7 +587,7 @@ TEST_F(FirstGenerationScreenTest, APresetSavedFromValuesOffTheListsLoads)
 }
 
 // The Hollin's mode chooses its key and sensitivity panels; any other value is drawn as Game.
-TEST_F(FirstGenerationScreenTest, HollinModePanelsFollowTheMode)
+TEST_F(FourDigitScreenDetails, HollinModePanelsFollowTheMode)
 {
     struct Case {
         int mode;
@@ -661,7 +664,7 @@ TEST_F(FirstGenerationScreenTest, HollinModePanelsFollowTheMode)
     }
 }
 
-TEST_F(FirstGenerationScreenTest, KeyAreasPerModelAndDirection)
+TEST_F(FourDigitScreenDetails, KeyAreasPerModelAndDirection)
 {
     enum Along { Row, Column };
     struct Line {
