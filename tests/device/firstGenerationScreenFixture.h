@@ -22,5 +22,14 @@ protected:
                                                           QStringLiteral("COM%1").arg(++portNumber));
     }
 
+    // What the device received that changes it: the rig's writes() without the three-digit
+    // family's "hole;" query and bank dump requests.
+    static QList<QByteArray> deviceWrites(const FirstGenerationScreenRig &rig)
+    {
+        QList<QByteArray> writes = rig.writes();
+        writes.removeIf([](const QByteArray &c) { return c == "hole;" || c.startsWith("read"); });
+        return writes;
+    }
+
     int portNumber = 0;
 };
