@@ -578,7 +578,7 @@ TEST_F(FourDigitScreenDetails, APresetSavedFromValuesOffTheListsLoads)
         rig->doubleClickFile(0);
         EXPECT_EQ(rig->lastStatus(), text().presetLoaded);
         const QBL writes = rig->writes();
-        EXPECT_TRUE(writes.contains("11000;"));  // the first key
+        EXPECT_TRUE(writes.contains("110097;")) << writes.join(' ').toStdString();  // the first key, "a"
         for (const auto &[offset, value] : values)
             EXPECT_FALSE(writesTo(writes, registerOf(1, offset))) << offset;
         EXPECT_TRUE(writesTo(writes, registerOf(1, 4)));  // blue

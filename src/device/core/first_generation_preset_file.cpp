@@ -135,8 +135,13 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
         if (!r || r->name != expected.name)
             return presetRefused(PresetFault::UnexpectedRow, line, QStringLiteral("expected the row of ") + expected.name);
         const std::optional<int> value = presetValueDigits(r->value);
-        if (!value || *value < expected.min || *value > expected.max)
-            return presetRefused(PresetFault::BadValue, line, expected.name + QStringLiteral(" out of range: ") + r->value);
+        if (!value)
+            return presetRefused(PresetFault::BadValue, line, expected.name + QStringLiteral(" is no value: ") + r->value);
+        // A number outside the setting's range is what the device held when the file was saved (a
+        // mode of 255 before it was ever set, an LED past the model's range): the load leaves that
+        // setting as the device holds it and writes the rest, so a file the screen saved loads.
+        if (*value < expected.min || *value > expected.max)
+            continue;
         values.insert(expected.name, *value);
     }
     for (const QString &name : layout.loadWrites) {

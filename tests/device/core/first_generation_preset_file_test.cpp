@@ -302,11 +302,7 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
         {"a value that is no number", "zorv-corvel", replaced(corvel, 24, "mode :_ null"), PresetFault::BadValue, 24},
         {"a negative value", "zorv-corvel", replaced(corvel, 24, "mode :_ -1"), PresetFault::BadValue, 24},
         {"a value with a blank", "zorv-corvel", replaced(corvel, 24, "mode :_ 1 "), PresetFault::BadValue, 24},
-        {"a mode past the list", "zorv-corvel", replaced(corvel, 24, "mode :_ 4"), PresetFault::BadValue, 24},
         {"a huge value", "zorv-corvel", replaced(corvel, 32, "mouseVel :_ 99999999999"), PresetFault::BadValue, 32},
-        {"a mouse speed past 100", "zorv-corvel", replaced(corvel, 32, "mouseVel :_ 101"), PresetFault::BadValue, 32},
-        {"an LED past 31", "zorv-quillet", replaced(quillet, 39, "ledR :_ 32"), PresetFault::BadValue, 39},
-        {"an LED past 127", "zorv-hollin", replaced(hollin, 59, "ledR :_ 128"), PresetFault::BadValue, 59},
         {"a broken UTF-8 sequence", "zorv-corvel", presetJoined(corvel).replace("\n3 :_ ", "\n3 :_ \xC3\x28"),
          PresetFault::NotUtf8, 0},
         {"an overlong NUL", "zorv-corvel", presetJoined(corvel).append("\xC0\x80"), PresetFault::NotUtf8, 0},
@@ -323,6 +319,47 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
         EXPECT_EQ(read.refusal->fault, c.fault) << read.refusal->detail.toStdString();
         EXPECT_EQ(read.refusal->line, c.line);
         EXPECT_EQ(read.preset, FirstGenerationPreset{});
+    }
+}
+
+// A setting whose value lies outside its range (as the screen saves what the device reported) is
+// left out; the keys and every other setting still load.
+TEST(FirstGenerationPresetFile, AValueOutsideItsRangeLeavesThatSettingOut)
+{
+    struct Case {
+        const char *device;
+        int line;
+        const char *row;
+        const char *setting;
+    };
+    const Case cases[] = {
+        {"zorv-corvel", 24, "mode :_ 4", "mode"},
+        {"zorv-corvel", 32, "mouseVel :_ 101", "mouseVel"},
+        {"zorv-varrin", 0, "mode :_ 255", "mode"},
+        {"zorv-quillet", 39, "ledR :_ 32", "ledR"},
+        {"zorv-hollin", 59, "ledR :_ 128", "ledR"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + c.row);
+        const QString device = QString::fromLatin1(c.device);
+        const FirstGenerationPresetLayout &layout = presetRowsOf(device);
+        QStringList lines = presetLinesOf(savedPreset(device, 0).bytes);
+        const PresetReadResult whole = parseFirstGenerationPreset(presetJoined(lines), layout, qwertyJisCheck(layout));
+        ASSERT_TRUE(whole.ok());
+        const QString name = QString::fromLatin1(c.setting);
+        int line = c.line;
+        for (qsizetype i = 0; !line && i < lines.size(); ++i)
+            if (lines[i].startsWith(name + " :_ "))
+                line = int(i) + 1;
+        ASSERT_TRUE(lines.value(line - 1).startsWith(name + " :_ ")) << line;
+        lines[line - 1] = QString::fromLatin1(c.row);
+        const PresetReadResult read = parseFirstGenerationPreset(presetJoined(lines), layout, qwertyJisCheck(layout));
+        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString();
+        EXPECT_EQ(read.preset.keys, whole.preset.keys);
+        QList<PresetParamValue> expected = whole.preset.writes;
+        expected.removeIf([&name](const PresetParamValue &w) { return w.name == name; });
+        EXPECT_EQ(read.preset.writes, expected);
+        EXPECT_LT(expected.size(), whole.preset.writes.size());  // the setting is one the load writes
     }
 }
 
