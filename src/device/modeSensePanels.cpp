@@ -161,22 +161,20 @@ QWidget *ModeSensePanels::modePad()
 
 PanelFrame *ModeSensePanels::senseWork()
 {
-    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, {});
     if (_rules.threeDigitPanels) {
+        PanelFrame *panel = sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, {}, senseChoiceHeight);
         panel->setFixedSize(threeDigitSenseWork);
         return panel;
     }
-    // The heading takes the row of the panel key, each choice the row of its key.
-    for (DropdownItem *choice : panel->findChildren<DropdownItem *>())
-        choice->setFixedHeight(workKeyHeight);
-    if (auto *title = panel->findChild<TN *>())
-        title->setFixedHeight(workKeyHeight + senseChoiceGap - panelTopMargin);
-    return panel;
+    // Beside the 40 high Work keys the heading takes the row of the panel key, each choice the row
+    // of its key.
+    return sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, {}, workKeyHeight,
+                            workKeyHeight + senseChoiceGap - panelTopMargin);
 }
 
 PanelFrame *ModeSensePanels::senseGame()
 {
-    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseGame"), Tint::Orange, true, {});
+    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseGame"), Tint::Orange, true, {}, senseChoiceHeight);
     if (_rules.threeDigitPanels)
         panel->setFixedSize(threeDigitSenseGame);
     return panel;
@@ -184,14 +182,14 @@ PanelFrame *ModeSensePanels::senseGame()
 
 PanelFrame *ModeSensePanels::senseMouse()
 {
-    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseMouse"), Tint::Orange, false, mouseAxes);
+    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseMouse"), Tint::Orange, false, mouseAxes, senseChoiceHeight);
     panel->setFixedSize(threeDigitSenseMouse);
     return panel;
 }
 
 PanelFrame *ModeSensePanels::sensePad()
 {
-    PanelFrame *panel = sensitivityPanel(QStringLiteral("sensePad"), Tint::Pink, false, padAxes);
+    PanelFrame *panel = sensitivityPanel(QStringLiteral("sensePad"), Tint::Pink, false, padAxes, senseChoiceHeight);
     if (_rules.threeDigitPanels)
         panel->setFixedSize(threeDigitSensePad);
     return panel;
@@ -200,7 +198,7 @@ PanelFrame *ModeSensePanels::sensePad()
 // The Game panel's Fwd2 choice first, then the heading and the direction drop-downs in the order of
 // the mode panel's keys; on the Mouse and Pad panels each after its axis label.
 PanelFrame *ModeSensePanels::sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2,
-                                              const QStringList &axisLabels)
+                                              const QStringList &axisLabels, int choiceHeight, int headingHeight)
 {
     PanelFrame *panel = tinted(objectName, tint);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
@@ -211,11 +209,14 @@ PanelFrame *ModeSensePanels::sensitivityPanel(const QString &objectName, Tint ti
         fwd2->setFixedHeight(senseChoiceHeight);
         layout->addWidget(fwd2);
     }
-    layout->addWidget(heading(Heading::Sensitivity));
+    TN *title = heading(Heading::Sensitivity);
+    if (headingHeight > 0)
+        title->setFixedHeight(headingHeight);
+    layout->addWidget(title);
     const qsizetype count = axisLabels.isEmpty() ? directions.size() : axisLabels.size();
     for (qsizetype i = 0; i < count; ++i) {
         DropdownItem *d = dropdown(directions[i], directions[i], arraySensitivity(), &Rp2354SettingMixin::changeSense);
-        d->setFixedHeight(senseChoiceHeight);
+        d->setFixedHeight(choiceHeight);
         if (i > 0)
             layout->addSpacing(senseChoiceGap);
         if (axisLabels.isEmpty()) {

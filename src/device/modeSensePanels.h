@@ -48,8 +48,10 @@ private:
     DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
                            QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
     // The heading and the direction drop-downs; with axis labels, as many as there are labels, each
-    // after its label.
-    PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, const QStringList &axisLabels);
+    // after its label. The drop-downs are choiceHeight high; headingHeight 0 leaves the heading its
+    // own height.
+    PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, const QStringList &axisLabels,
+                                 int choiceHeight, int headingHeight = 0);
 
     SettingScreen &_page;
     const QString _panelKey;

@@ -33,16 +33,6 @@ namespace fourDigitScreens {
 
 using QBL = QList<QByteArray>;
 
-QStringList numbers(int from, int to, bool reversed = false)
-{
-    QStringList list;
-    for (int n = from; n <= to; ++n)
-        list.append(QString::number(n));
-    if (reversed)
-        std::reverse(list.begin(), list.end());
-    return list;
-}
-
 // What tells the three screens apart, as far as a user sees.
 struct Model {
     const char *device;
@@ -135,21 +125,7 @@ protected:
     // The four writes of a key on a channel: code, inner and outer modifier, Fn flag.
     QBL keyWrites(int channel, const QString &name, int code, int inner, int outer, int fnFlag) const
     {
-        const int k = key(name) + 100 * channel;
-        QBL writes;
-        for (const auto &[base, value] : {std::pair{1000, code}, {2000, inner}, {7000, outer}, {6000, fnFlag}})
-            writes.append(QByteArray::number(base + k) + QByteArray::number(value) + ";");
-        return writes;
-    }
-    // Leaves the host page by its back button; the steps the screen had started run on to their end.
-    static void leave(FirstGenerationScreenRig &rig)
-    {
-        QCoro::Task<> done = rig.page()->logic().settled();
-        QTest::mouseClick(rig.host->frame()->findChild<QWidget *>("backButton"), Qt::LeftButton);
-        EXPECT_EQ(rig.stack->depth(), 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(rig.host, nullptr);
-        QCoro::waitFor(std::move(done));
+        return Rp2354Logic::keyWrites(channel, key(name), code, inner, outer, fnFlag);
     }
 };
 
@@ -176,7 +152,7 @@ TEST_P(FourDigitScreens, OpensOnTheDevicesChannelShowingItsKeysAndSwitchesChanne
     EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "azerty");
     EXPECT_EQ(rig->status(), text().keyUpdated);
     EXPECT_FALSE(rig->busy());
-    EXPECT_EQ(itemsOf(*rig, "channelDropdown"), numbers(1, m().channels));
+    EXPECT_EQ(itemsOf(*rig, "channelDropdown"), numberKeys(1, m().channels));
     EXPECT_EQ(itemsOf(*rig, "modeDropdown"), m().modes);
     EXPECT_EQ(itemsOf(*rig, "keyboardDropdown"), (QStringList{"qwerty", "qwerty-jis", "azerty", "qwertz"}));
 
@@ -695,38 +671,38 @@ TEST_F(FourDigitScreenDetails, KeyAreasPerModelAndDirection)
                                     {"Fwd", Column, {"Fwd", "Left", "Bwd", "Right"}}};
     const Case cases[] = {
         {"zorv-hollin", "std",
-         QList<Line>{{"1", Row, numbers(1, 6)}, {"7", Row, numbers(7, 11)}, {"12", Row, numbers(12, 16)},
-                     {"17", Row, numbers(17, 22)}, {"Y1", Row, {"Y1", "Y2", "Y3", "Y4"}}} + hollinColumns,
+         QList<Line>{{"1", Row, numberKeys(1, 6)}, {"7", Row, numberKeys(7, 11)}, {"12", Row, numberKeys(12, 16)},
+                     {"17", Row, numberKeys(17, 22)}, {"Y1", Row, {"Y1", "Y2", "Y3", "Y4"}}} + hollinColumns,
          {"P2", "modeGame", "senseGame", "Up1", "P3", "Z1"},
          {{"1", 35}, {"22", 35}, {"P2", 35}, {"Z1", 35}},
          false,
          hollinHidden},
         {"zorv-hollin", "flip",
-         QList<Line>{{"1", Row, numbers(1, 6, true)}, {"7", Row, numbers(7, 11, true)},
-                     {"12", Row, numbers(12, 16, true)}, {"17", Row, numbers(17, 22, true)},
+         QList<Line>{{"1", Row, numberKeys(1, 6, true)}, {"7", Row, numberKeys(7, 11, true)},
+                     {"12", Row, numberKeys(12, 16, true)}, {"17", Row, numberKeys(17, 22, true)},
                      {"Y1", Row, {"Y4", "Y3", "Y2", "Y1"}}} + hollinColumns,
          {"Z1", "P3", "Up1", "modeGame", "senseGame", "P2"},
          {{"1", 40}, {"22", 40}, {"P2", 40}, {"Z1", 35}},
          true,
          hollinHidden},
         {"zorv-quillet", "rh",
-         QList<Line>{{"1", Row, numbers(1, 4)}, {"5", Row, numbers(5, 8)}, {"9", Row, numbers(9, 12)},
-                     {"13", Row, numbers(13, 16)}, {"1", Column, {"1", "5", "9", "13"}}} + quilletColumns,
+         QList<Line>{{"1", Row, numberKeys(1, 4)}, {"5", Row, numberKeys(5, 8)}, {"9", Row, numberKeys(9, 12)},
+                     {"13", Row, numberKeys(13, 16)}, {"1", Column, {"1", "5", "9", "13"}}} + quilletColumns,
          {"P2", "P1", "Fwd"},
          {{"1", 35}, {"16", 35}, {"P2", 35}},
          false,
          {"Z1", "Z2"}},
         {"zorv-quillet", "lh",
-         QList<Line>{{"1", Row, numbers(1, 4, true)}, {"5", Row, numbers(5, 8, true)},
-                     {"9", Row, numbers(9, 12, true)}, {"13", Row, numbers(13, 16, true)},
+         QList<Line>{{"1", Row, numberKeys(1, 4, true)}, {"5", Row, numberKeys(5, 8, true)},
+                     {"9", Row, numberKeys(9, 12, true)}, {"13", Row, numberKeys(13, 16, true)},
                      {"4", Column, {"4", "8", "12", "16"}}} + quilletColumns,
          {"Fwd", "P1", "P2"},
          {{"1", 40}, {"16", 40}, {"P2", 35}},
          false,
          {"Z1", "Z2"}},
-        {"zorv-nembra", "rh", QList<Line>{{"1", Row, numbers(1, 4)}} + nembraColumns, {"Up1", "P3", "P1", "Fwd"},
+        {"zorv-nembra", "rh", QList<Line>{{"1", Row, numberKeys(1, 4)}} + nembraColumns, {"Up1", "P3", "P1", "Fwd"},
          {{"1", 35}, {"4", 35}, {"Up1", 35}, {"Fwd", 35}}, false, {"V1"}},
-        {"zorv-nembra", "lh", QList<Line>{{"1", Row, numbers(1, 4, true)}} + nembraColumns, {"Fwd", "P1", "P3", "Up1"},
+        {"zorv-nembra", "lh", QList<Line>{{"1", Row, numberKeys(1, 4, true)}} + nembraColumns, {"Fwd", "P1", "P3", "Up1"},
          {{"1", 40}, {"4", 40}, {"Up1", 35}, {"Fwd", 35}}, false, {"V1"}},
     };
     // Any direction but the standard one is drawn mirrored.
@@ -846,9 +822,10 @@ TEST_P(FourDigitScreens, BackDuringALoadLetsItEnd)
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
     // What lies under the layer takes no tap meanwhile.
-    QTest::mouseClick(rig->window.get(), Qt::LeftButton, {}, rig->keyButton("1")->mapTo(rig->window.get(), QPoint(5, 5)));
+    const QWidget *hit = rig->tapOver(rig->keyButton("1"));
+    EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit));
     EXPECT_EQ(rig->stack->top(), rig->host.data());
-    leave(*rig);
+    rig->leaveByBack();
     EXPECT_TRUE(rig->sent().contains("channel01;"));
     EXPECT_EQ(ports().openPorts(), 0);
 }
@@ -862,7 +839,7 @@ TEST_P(FourDigitScreens, ClosedDuringAPresetLoadTheLoadEnds)
     rig->forget();
     rig->doubleClickFile(0, false);
     ASSERT_TRUE(waitUntil([&] { return rig->firmware.prepares() == 1 && rig->busy(); }));
-    leave(*rig);
+    rig->leaveByBack();
     const QBL writes = rig->writes();
     EXPECT_EQ(writes.size(), 1 + 4 * keyCount() + (hollin() ? 14 : 0) + 6);
     EXPECT_EQ(rig->firmware.receivedCount("ledColor;"), 3);

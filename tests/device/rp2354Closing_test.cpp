@@ -11,21 +11,7 @@
 
 namespace {
 
-class Rp2354Closing : public Rp2354ScreenTest {
-protected:
-    // Leaves the host page by its back button while the screen is busy; waits for what the screen
-    // had started, which runs on to its end without it.
-    static void leaveWhileBusy(Rp2354ScreenRig &rig)
-    {
-        ASSERT_TRUE(rig.busy());
-        QCoro::Task<> done = rig.page()->logic().settled();
-        QTest::mouseClick(rig.host->frame()->findChild<QWidget *>("backButton"), Qt::LeftButton);
-        EXPECT_EQ(rig.stack->depth(), 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(rig.host, nullptr);
-        QCoro::waitFor(std::move(done));
-    }
-};
+class Rp2354Closing : public Rp2354ScreenTest {};
 
 TEST_F(Rp2354Closing, TheBusyLayerLeavesTheBackButtonFreeAndTheLoadEndsWithoutTheScreen)
 {
@@ -39,13 +25,11 @@ TEST_F(Rp2354Closing, TheBusyLayerLeavesTheBackButtonFreeAndTheLoadEndsWithoutTh
     EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
 
     // What lies under the layer takes no tap meanwhile: a tap goes to what stands on top there.
-    const QPoint key = rig->keyButton("1")->mapTo(rig->window.get(), QPoint(5, 5));
-    QWidget *hit = rig->window->childAt(key);
+    const QWidget *hit = rig->tapOver(rig->keyButton("1"));
     EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit)) << (hit ? hit->metaObject()->className() : "nothing");
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(rig->window.get(), key));
     EXPECT_EQ(rig->stack->top(), rig->host.data());
 
-    leaveWhileBusy(*rig);
+    rig->leaveByBack();
     EXPECT_TRUE(rig->sent().contains("channel01;"));
     EXPECT_EQ(ports().openPorts(), 0);
 }
@@ -65,7 +49,8 @@ TEST_F(Rp2354Closing, ClosingMidUploadLetsThePresetLoadEnd)
                 return true;
         return false;
     }));
-    leaveWhileBusy(*rig);
+    ASSERT_TRUE(rig->busy());
+    rig->leaveByBack();
     EXPECT_EQ(rig->firmware.presetsApplied(), 1);  // the device got the whole preset
     EXPECT_EQ(rig->sent().last(), "channel01;");    // and was read back, with no one to show it
     EXPECT_EQ(ports().openPorts(), 0);

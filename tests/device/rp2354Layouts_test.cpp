@@ -10,16 +10,6 @@
 
 namespace {
 
-QStringList numbers(int from, int to, bool reversed = false)
-{
-    QStringList list;
-    for (int n = from; n <= to; ++n)
-        list.append(QString::number(n));
-    if (reversed)
-        std::reverse(list.begin(), list.end());
-    return list;
-}
-
 class Rp2354Layouts : public Rp2354ScreenTest {
 protected:
     std::unique_ptr<Rp2354ScreenRig> shownScreen(const char *device, const char *direction = "std")
@@ -47,10 +37,10 @@ TEST_F(Rp2354Layouts, TheModelDecidesTheRowsAndButtons)
         const char *view;
     };
     const Case cases[] = {
-        {"zorv-pellin2", false, false, numbers(1, 4), "Pellin2View"},
-        {"zorv-quillet2", true, false, numbers(1, 10), "Quillet2View"},
-        {"zorv-ostrel", true, true, numbers(1, 4), "OstrelView"},  // its four channels
-        {"zorv-kaddo", true, true, numbers(1, 4), "KaddoView"},
+        {"zorv-pellin2", false, false, numberKeys(1, 4), "Pellin2View"},
+        {"zorv-quillet2", true, false, numberKeys(1, 10), "Quillet2View"},
+        {"zorv-ostrel", true, true, numberKeys(1, 4), "OstrelView"},  // its four channels
+        {"zorv-kaddo", true, true, numberKeys(1, 4), "KaddoView"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.device);
@@ -110,17 +100,17 @@ TEST_F(Rp2354Layouts, KeyAreasPerDirection)
           {"Fwd", Column, {"Fwd", "Left", "Bwd", "Right"}}, {"P2", Row, {"P2", "P3", "Fwd"}}}},
         {"zorv-quillet2", "lh", {{"3", Column, {"3", "7", "12", "16"}}, {"P2", Row, {"P2", "P3", "Fwd"}}}},
         {"zorv-ostrel", "std",
-         {{"1", Row, numbers(1, 6)}, {"7", Row, numbers(7, 11)}, {"12", Row, numbers(12, 16)},
+         {{"1", Row, numberKeys(1, 6)}, {"7", Row, numberKeys(7, 11)}, {"12", Row, numberKeys(12, 16)},
           {"P1", Column, {"P1", "A", "B", "X", "Y"}}, {"P1", Row, {"P1", "P2"}}, {"Z1", Row, {"Z1", "Z2", "Z3", "Z4"}},
           {"P2", Column, {"P2", "Fwd", "Left", "Bwd", "Right"}}}},
         {"zorv-ostrel", "flip",
-         {{"1", Row, numbers(1, 6, true)}, {"7", Row, numbers(7, 11, true)}, {"12", Row, numbers(12, 16, true)},
+         {{"1", Row, numberKeys(1, 6, true)}, {"7", Row, numberKeys(7, 11, true)}, {"12", Row, numberKeys(12, 16, true)},
           {"P2", Row, {"P2", "P1"}}, {"Z1", Row, {"Z4", "Z3", "Z2", "Z1"}}}},
         {"zorv-kaddo", "std",
-         {{"1", Row, numbers(1, 4)}, {"13", Row, {"13", "14"}}, {"1", Column, {"1", "5", "9", "13"}},
+         {{"1", Row, numberKeys(1, 4)}, {"13", Row, {"13", "14"}}, {"1", Column, {"1", "5", "9", "13"}},
           {"P1", Row, {"P1", "P2"}}, {"P2", Column, {"P2", "Up1", "Down1", "Up2", "Down2", "Up3", "Down3"}}}},
         {"zorv-kaddo", "flip",
-         {{"1", Row, numbers(1, 4, true)}, {"13", Row, {"14", "13"}}, {"14", Column, {"2", "6", "10", "14"}},
+         {{"1", Row, numberKeys(1, 4, true)}, {"13", Row, {"14", "13"}}, {"14", Column, {"2", "6", "10", "14"}},
           {"13", Column, {"1", "5", "9", "13"}}, {"P1", Row, {"P1", "P2"}}}},
     };
     for (const Case &c : cases) {

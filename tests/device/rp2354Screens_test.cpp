@@ -33,11 +33,7 @@ protected:
     // The four writes of a key on a channel: code, inner and outer modifier, Fn flag.
     QBL keyWrites(int channel, const QString &key, int code, int inner, int outer, int fnFlag) const
     {
-        const int k = keyIndex(device(), key) + 100 * channel;
-        QBL writes;
-        for (const auto &[base, value] : {std::pair{1000, code}, {2000, inner}, {7000, outer}, {6000, fnFlag}})
-            writes.append(QByteArray::number(base + k) + QByteArray::number(value) + ";");
-        return writes;
+        return Rp2354Logic::keyWrites(channel, keyIndex(device(), key), code, inner, outer, fnFlag);
     }
 };
 

@@ -115,27 +115,6 @@ protected:
         QCoreApplication::processEvents();
         return shown;
     }
-    // Leaves the host page by a tap where its back button stands, while the screen is busy: the busy
-    // layer must leave the tap to the button. Then waits for what the screen had started, which
-    // runs on to its end without the screen.
-    static void tapBackWhileBusy(Rig &rig)
-    {
-        ASSERT_TRUE(rig.busy());
-        auto *back = rig.host->frame()->findChild<QWidget *>("backButton");
-        ASSERT_NE(back, nullptr);
-        // The tap goes to whatever stands on top at that spot, as on a real window.
-        const QPoint at = back->mapTo(rig.window.get(), back->rect().center());
-        QWidget *hit = rig.window->childAt(at);
-        ASSERT_NE(hit, nullptr);
-        EXPECT_TRUE(hit == back || back->isAncestorOf(hit)) << hit->metaObject()->className();
-        QCoro::Task<> done = rig.page()->logic().settled();
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(rig.window.get(), at));
-        EXPECT_EQ(rig.stack->depth(), 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(rig.host, nullptr);
-        QCoro::waitFor(std::move(done));
-        QCoreApplication::processEvents();
-    }
 };
 
 // The screen shows the model's bank A as the device holds it, asked in the model's order.
@@ -657,7 +636,8 @@ TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
             ASSERT_NE(key, nullptr);
             QWidget *hit = rig->window->childAt(key->mapTo(rig->window.get(), key->rect().center()));
             EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit));
-            tapBackWhileBusy(*rig);
+            ASSERT_TRUE(rig->busy());
+            rig->leaveByBack();
             EXPECT_TRUE(rig->sent().contains("read100;"));
             EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
         }
@@ -672,7 +652,8 @@ TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
         rig->forget();
         rig->doubleClickFile(0, false);
         ASSERT_TRUE(waitUntil([&] { return rig->sent().contains("00990;"); }));
-        tapBackWhileBusy(*rig);
+        ASSERT_TRUE(rig->busy());
+        rig->leaveByBack();
         // Every key of the file reached the device.
         const int last = int(keyNamesOf(device).size()) - 1;
         EXPECT_EQ(rig->firmware.value(100), 97);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/rp2354_key_button.h"
+#include "input/core/panelKey.h"
 
 #include <QList>
 #include <QRect>
@@ -77,3 +78,12 @@ private:
 
     QWidget *_page;
 };
+
+// The names of the numbered keys from..to, as a row reads them; back to front for a mirrored one.
+inline QStringList numberKeys(int from, int to, bool reversed = false)
+{
+    QStringList keys = numberNames(from, to);
+    if (reversed)
+        std::reverse(keys.begin(), keys.end());
+    return keys;
+}

@@ -132,6 +132,32 @@ void SettingScreenRig::click(const QString &objectName)
     settle();
 }
 
+QWidget *SettingScreenRig::tapOver(const QWidget *target)
+{
+    const QPoint at = target->mapTo(window.get(), target->rect().center());
+    QWidget *hit = window->childAt(at);
+    if (!hit) {
+        ADD_FAILURE() << "nothing stands where the widget is";
+        return nullptr;
+    }
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.get(), at));
+    return hit;
+}
+
+void SettingScreenRig::leaveByBack()
+{
+    auto *back = host ? host->frame()->findChild<QWidget *>(QStringLiteral("backButton")) : nullptr;
+    ASSERT_NE(back, nullptr);
+    QCoro::Task<> done = page()->logic().settled();
+    const QWidget *hit = tapOver(back);
+    EXPECT_TRUE(hit == back || back->isAncestorOf(hit)) << (hit ? hit->metaObject()->className() : "nothing");
+    EXPECT_EQ(stack->depth(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host, nullptr);
+    QCoro::waitFor(std::move(done));
+    QCoreApplication::processEvents();
+}
+
 void SettingScreenRig::clickFile(int row)
 {
     auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));

@@ -55,6 +55,12 @@ public:
     QString keyText(const QString &key) const;  // what the shown button of the key reads, or "<none>"
     // Clicks the shown widget and lets what it started settle.
     void click(const QString &objectName);
+    // A tap at the middle of where the widget stands, taken by whatever stands on top there (as on
+    // a real window, where a layer over the widget takes it). Returns what took it.
+    QWidget *tapOver(const QWidget *target);
+    // Leaves the host page by a tap where its back button stands, which a busy layer must leave
+    // free, then waits for what the screen had started: it runs on to its end without the screen.
+    void leaveByBack();
     void doubleClickFile(int row, bool wait = true);
     void clickFile(int row);
     // Chooses an item of the shown drop-down with that object name, as from its menu.

@@ -28,6 +28,16 @@ protected:
         return rig;
     }
 
+    // The four writes of a key on a channel of the four-digit plan: code, inner and outer modifier,
+    // Fn flag.
+    static QList<QByteArray> keyWrites(int channel, int key, int code, int inner, int outer, int fnFlag)
+    {
+        const int k = key + 100 * channel;
+        QList<QByteArray> writes;
+        for (const auto &[base, value] : {std::pair{1000, code}, {2000, inner}, {7000, outer}, {6000, fnFlag}})
+            writes.append(QByteArray::number(base + k) + QByteArray::number(value) + ";");
+        return writes;
+    }
     static int keyRegister(int channel, KeySlot slot, int key) { return ChannelRegisterPlan().keyRegister(channel, slot, key); }
     static const StringsMain2 &text() { return texts().main2; }
 
