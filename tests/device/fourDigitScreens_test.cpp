@@ -642,12 +642,8 @@ TEST_F(FourDigitScreenDetails, HollinModePanelsFollowTheMode)
 
 TEST_F(FourDigitScreenDetails, KeyAreasPerModelAndDirection)
 {
-    enum Along { Row, Column };
-    struct Line {
-        const char *key;
-        Along along;
-        QStringList keys;
-    };
+    using Line = ShownLine;
+    constexpr ShownLine::Along Row = ShownLine::Row, Column = ShownLine::Column;
     struct Case {
         const char *device;
         const char *direction;
@@ -722,7 +718,7 @@ TEST_F(FourDigitScreenDetails, KeyAreasPerModelAndDirection)
         const KeyPlaces places(page);
         for (const Line &line : c.lines) {
             SCOPED_TRACE(line.key);
-            EXPECT_EQ(line.along == Row ? places.row(line.key) : places.column(line.key), line.keys);
+            EXPECT_EQ(places.line(line), line.keys);
         }
         QList<int> lefts;
         for (const QString &name : c.leftToRight) {

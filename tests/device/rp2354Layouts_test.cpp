@@ -80,12 +80,8 @@ TEST_F(Rp2354Layouts, EveryKeyButTheHiddenOnesHasAButton)
 
 TEST_F(Rp2354Layouts, KeyAreasPerDirection)
 {
-    enum Along { Row, Column };
-    struct Line {
-        const char *key;
-        Along along;
-        QStringList keys;
-    };
+    using Line = ShownLine;
+    constexpr ShownLine::Along Row = ShownLine::Row, Column = ShownLine::Column;
     struct Case {
         const char *device;
         const char *direction;
@@ -118,7 +114,7 @@ TEST_F(Rp2354Layouts, KeyAreasPerDirection)
         const KeyPlaces places(rig->page());
         for (const Line &line : c.lines) {
             SCOPED_TRACE(std::string(c.device) + " " + c.direction + " " + line.key);
-            EXPECT_EQ(line.along == Row ? places.row(line.key) : places.column(line.key), line.keys);
+            EXPECT_EQ(places.line(line), line.keys);
         }
     }
 }

@@ -10,6 +10,14 @@
 
 #include <algorithm>
 
+// A row or a column of key buttons as the user reads it, found by one of its keys.
+struct ShownLine {
+    enum Along { Row, Column };
+    const char *key;
+    Along along;
+    QStringList keys;  // left to right, or top to bottom
+};
+
 // Where the shown key buttons of a screen stand.
 class KeyPlaces {
 public:
@@ -32,6 +40,8 @@ public:
                 found.append({rect.left(), name});
         return names(found);
     }
+    // The keys of the row or column the line names, as the screen shows them.
+    QStringList line(const ShownLine &l) const { return l.along == ShownLine::Row ? row(QString::fromLatin1(l.key)) : column(QString::fromLatin1(l.key)); }
     // The key's column: the shown keys at its left edge that follow one another without a gap
     // wider than the room between buttons, top to bottom.
     QStringList column(const QString &key) const
