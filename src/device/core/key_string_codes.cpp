@@ -22,18 +22,17 @@ std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QString
     return KeyCodes{*code, *inner, *outer};
 }
 
-QString keyStringFromRegisters(const QString &previous, const KeyRegisters &registers,
-                               const QStringList &keyList, const QList<int> &keyCodeExt)
+QString keyStringFromRegisters(const KeyRegisters &registers, const QStringList &keyList, const QList<int> &keyCodeExt)
 {
-    QString keyString = previous;
-    if (registers.code) {
-        int code = *registers.code;
-        // Range-checked before the addition: only a stored code below 256 has a function-key twin.
-        if (registers.fnFlag == 1 && code >= 0 && code < highCodeBase)
-            code = joinKeyCode({code, 1});
-        if (const std::optional<QString> label = keyCodeToName(keyList, keyCodeExt, code))
-            keyString = *label;
-    }
+    if (!registers.code)
+        return QString();
+    int code = *registers.code;
+    // Range-checked before the addition: only a stored code below 256 has a function-key twin.
+    if (registers.fnFlag == 1 && code >= 0 && code < highCodeBase)
+        code = joinKeyCode({code, 1});
+    QString keyString = keyCodeToName(keyList, keyCodeExt, code).value_or(QString());
+    if (keyString.isEmpty())
+        return keyString;
     for (const std::optional<int> &modifier : {registers.inner, registers.outer}) {
         if (!modifier)
             continue;
@@ -44,12 +43,17 @@ QString keyStringFromRegisters(const QString &previous, const KeyRegisters &regi
     return keyString;
 }
 
+QString keyStringFromCodes(const KeyCodes &codes, const QStringList &keyList, const QList<int> &keyCodeExt)
+{
+    return keyStringFromRegisters({codes.code, codes.inner, codes.outer, std::nullopt}, keyList, keyCodeExt);
+}
+
 void rebuildKeys(KeyMap &keys, const QStringList &keyNames, const QMap<int, KeyRegisters> &registers,
                  const QStringList &keyList, const QList<int> &keyCodeExt)
 {
     for (int key = 0; key < keyNames.size(); ++key) {
         const auto found = registers.constFind(key);
-        const bool brought = found != registers.constEnd() && found->code;
-        keys.insert(keyNames.at(key), brought ? keyStringFromRegisters(QString(), *found, keyList, keyCodeExt) : QString());
+        keys.insert(keyNames.at(key),
+                    found != registers.constEnd() ? keyStringFromRegisters(*found, keyList, keyCodeExt) : QString());
     }
 }

@@ -28,13 +28,16 @@ struct KeyRegisters {
     bool operator==(const KeyRegisters &) const = default;
 };
 
-// The key string a key's registers give, built on the key's previous string as the dump is read
-// line by line: a code line replaces the string with its label, then a non-empty inner and outer
-// modifier each put their label and " + " in front. A code with Fn flag 1 is a function key (code +
-// 256); any other flag value counts as 0. A code that keyCodeExt does not hold leaves its part as
-// it was.
-QString keyStringFromRegisters(const QString &previous, const KeyRegisters &registers,
-                               const QStringList &keyList, const QList<int> &keyCodeExt);
+// The key string a key's registers give, the one rule for every key the screen rebuilds (a dump,
+// the read-back after a failed write, a key just written): the code's label, then a non-empty inner
+// and outer modifier each put their label and " + " in front. A code with Fn flag 1 is a function
+// key (code + 256); any other flag value counts as 0. A key whose code gives no label of its own
+// (code 0, a code that keyCodeExt does not hold, no code line) is unassigned: a modifier alone makes
+// no key string, so no key string ends in " + ".
+QString keyStringFromRegisters(const KeyRegisters &registers, const QStringList &keyList, const QList<int> &keyCodeExt);
+
+// The key string of a key's codes as the tool writes them (a function key's code 256 and more).
+QString keyStringFromCodes(const KeyCodes &codes, const QStringList &keyList, const QList<int> &keyCodeExt);
 
 // The keys a dump brought, each rebuilt from its registers alone (keyNames gives the names by key
 // index): a key whose code line did not come is unassigned, never left with an older string.

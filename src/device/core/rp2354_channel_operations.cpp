@@ -172,8 +172,9 @@ QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyStri
             textUpdate(s, texts().main2.writeError);
         }
     }
+    // Shown as a dump of the written registers would show it.
     if (all)
-        st.keys.insert(name, keyString);
+        st.keys.insert(name, keyStringFromCodes(*codes, st.keyList, st.keyCodeExt));
     co_return all ? KeyWrite::Done : KeyWrite::Failed;
 }
 
