@@ -19,9 +19,10 @@ void textUpdate(const Rp2354SessionPtr &s, const QString &text)
     s->state.statusText = text;
     emit s->view->statusChanged(text);
     s->redraw();
-    QTimer::singleShot(scaledMs(statusClearMs), s->view.data(), [weak = std::weak_ptr<Rp2354Session>(s)] {
+    const quint64 message = ++s->newestMessage;
+    QTimer::singleShot(scaledMs(statusClearMs), s->view.data(), [weak = std::weak_ptr<Rp2354Session>(s), message] {
         const Rp2354SessionPtr s = weak.lock();
-        if (!s || !s->view)
+        if (!s || !s->view || s->newestMessage != message)
             return;
         s->state.statusText = s->readFailed ? texts().main2.readError : QString();
         emit s->view->statusChanged(s->state.statusText);

@@ -26,6 +26,7 @@ struct Rp2354Session {
     // The last load of the shown channel failed: the read error comes back whenever the status line
     // would clear, until a load succeeds.
     bool readFailed = false;
+    quint64 newestMessage = 0;  // the message shown last; only its own clearing takes it away
     int layout = 1;             // the layout chosen by the last load; qwerty-jis at first
     std::map<QString, int> ledBeforeDrag;
 
@@ -51,9 +52,9 @@ struct Rp2354Session {
 
 using Rp2354SessionPtr = std::shared_ptr<Rp2354Session>;
 
-// Shows a message in the status line, which clears itself 5 s later (back to the read error while
-// the shown channel's read failed); no clearing is cancelled, so an earlier message's clearing may
-// take a later message with it. Nothing once the screen is gone.
+// Shows a message in the status line for its full 5 s, then clears it (back to the read error while
+// the shown channel's read failed). A message shown meanwhile takes its place and its time: an
+// earlier message's clearing never takes a later one away. Nothing once the screen is gone.
 void textUpdate(const Rp2354SessionPtr &s, const QString &text);
 
 // Holds the busy overlay for the life of an operation that shows it.
