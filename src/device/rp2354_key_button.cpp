@@ -7,7 +7,8 @@
 
 namespace {
 const QString labelSeparator = QStringLiteral(" : ");
-const QString cutModifiers = QStringLiteral("\u2026 + ");
+const QString cutMark = QStringLiteral("\u2026");
+const QString cutModifiers = cutMark + QStringLiteral(" + ");
 }  // namespace
 
 QString shortenedKeyLabel(const QString &name, const QString &keyString, const QFontMetrics &metrics, int width)
@@ -22,8 +23,13 @@ QString shortenedKeyLabel(const QString &name, const QString &keyString, const Q
         if (metrics.horizontalAdvance(shown) <= width)
             return shown;
     }
-    const int left = std::max(0, width - metrics.horizontalAdvance(prefix));
-    return prefix + metrics.elidedText(parts.last(), Qt::ElideLeft, left);
+    // The mark stands for whatever is cut, modifiers and the start of the key alike: a label that
+    // lost its modifiers never reads like the plain key.
+    QString key = parts.last();
+    const int room = width - metrics.horizontalAdvance(prefix + cutMark);
+    while (!key.isEmpty() && metrics.horizontalAdvance(key) > room)
+        key.remove(0, 1);
+    return prefix + cutMark + key;
 }
 
 Rp2354KeyButton::Rp2354KeyButton(QString key_, const QColor &color, QSize size, QWidget *parent)

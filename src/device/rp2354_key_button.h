@@ -28,7 +28,8 @@ private:
 };
 
 // "name : key string" in at most `width`: whole when it fits, else with its leading modifiers
-// replaced by "…" one by one, and as a last resort the key's own name cut at its start.
+// replaced by "… + " one by one, and as a last resort "…" and the end of the key's own name. A
+// shortened label always shows the mark.
 QString shortenedKeyLabel(const QString &name, const QString &keyString, const QFontMetrics &metrics, int width);
 
 // How the buttons of one group look.
