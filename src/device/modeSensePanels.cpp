@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
@@ -29,12 +31,19 @@ const QStringList padAxes{"X ", "Y ", "Z ", "Rz"};
 const QStringList mouseAxes{"X", "Y"};
 constexpr QSize stickPicture(120, 75);
 constexpr int mouseSpeedHighest = 100;
-// The direction drop-downs stand about level with the keys beside them, which are 35 high (40 in
-// the Work mode), 4 apart.
-constexpr int senseChoiceHeight = 35;
+// The Work and Game key columns: their keys are 40 and 35 high, keyColumnGap apart. The drop-downs
+// beside them are lower than the keys, so that a heading fits between two of them in the Game
+// panel (Fwd2's drop-down, then the heading of the four directions) and each drop-down can still
+// stand level with its key.
 constexpr int workKeyHeight = 40;
-constexpr int senseChoiceGap = 4;
+constexpr int gameKeyHeight = 35;
+constexpr int workChoiceHeight = 32;
+constexpr int gameChoiceHeight = 21;
+// The Mouse and Pad sensitivities stand beside axis labels, not keys.
+constexpr int axisChoiceHeight = 35;
+constexpr int axisChoiceGap = 4;
 constexpr int panelTopMargin = 6;
+constexpr int panelBottomMargin = 8;
 
 // The three-digit models' panels have their family's sizes.
 constexpr QSize threeDigitMouse(140, 200);
@@ -91,14 +100,15 @@ ModeSensePanels::ModeSensePanels(SettingScreen &page, const QString &panelKey)
 
 QWidget *ModeSensePanels::modeWork()
 {
-    QWidget *panel = _page.keyColumn({_panelKey, "Fwd", "Left", "Bwd", "Right"}, {KeyColour::orange, 150, 40});
+    QWidget *panel = _page.keyColumn({_panelKey, "Fwd", "Left", "Bwd", "Right"}, {KeyColour::orange, 150, workKeyHeight});
     panel->setObjectName(QStringLiteral("modeWork"));
     return panel;
 }
 
 QWidget *ModeSensePanels::modeGame()
 {
-    QWidget *panel = _page.keyColumn({_panelKey, "Fwd2", "Fwd", "Left", "Bwd", "Right"}, {KeyColour::orange, 150, 35});
+    QWidget *panel =
+        _page.keyColumn({_panelKey, "Fwd2", "Fwd", "Left", "Bwd", "Right"}, {KeyColour::orange, 150, gameKeyHeight});
     panel->setObjectName(QStringLiteral("modeGame"));
     return panel;
 }
@@ -161,68 +171,87 @@ QWidget *ModeSensePanels::modePad()
 
 PanelFrame *ModeSensePanels::senseWork()
 {
-    if (_rules.threeDigitPanels) {
-        PanelFrame *panel = sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, {}, senseChoiceHeight);
-        panel->setFixedSize(threeDigitSenseWork);
-        return panel;
-    }
-    // Beside the 40 high Work keys the heading takes the row of the panel key, each choice the row
-    // of its key.
-    return sensitivityPanel(QStringLiteral("senseWork"), Tint::Orange, false, {}, workKeyHeight,
-                            workKeyHeight + senseChoiceGap - panelTopMargin);
+    PanelFrame *panel = levelledPanel(QStringLiteral("senseWork"), workKeyHeight, workChoiceHeight, false);
+    if (_rules.threeDigitPanels)
+        familySize(panel, threeDigitSenseWork);
+    return panel;
 }
 
 PanelFrame *ModeSensePanels::senseGame()
 {
-    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseGame"), Tint::Orange, true, {}, senseChoiceHeight);
+    PanelFrame *panel = levelledPanel(QStringLiteral("senseGame"), gameKeyHeight, gameChoiceHeight, true);
     if (_rules.threeDigitPanels)
-        panel->setFixedSize(threeDigitSenseGame);
+        familySize(panel, threeDigitSenseGame);
     return panel;
 }
 
 PanelFrame *ModeSensePanels::senseMouse()
 {
-    PanelFrame *panel = sensitivityPanel(QStringLiteral("senseMouse"), Tint::Orange, false, mouseAxes, senseChoiceHeight);
+    PanelFrame *panel = axisPanel(QStringLiteral("senseMouse"), Tint::Orange, mouseAxes);
     panel->setFixedSize(threeDigitSenseMouse);
     return panel;
 }
 
 PanelFrame *ModeSensePanels::sensePad()
 {
-    PanelFrame *panel = sensitivityPanel(QStringLiteral("sensePad"), Tint::Pink, false, padAxes, senseChoiceHeight);
+    PanelFrame *panel = axisPanel(QStringLiteral("sensePad"), Tint::Pink, padAxes);
     if (_rules.threeDigitPanels)
         panel->setFixedSize(threeDigitSensePad);
     return panel;
 }
 
-// The Game panel's Fwd2 choice first, then the heading and the direction drop-downs in the order of
-// the mode panel's keys; on the Mouse and Pad panels each after its axis label.
-PanelFrame *ModeSensePanels::sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2,
-                                              const QStringList &axisLabels, int choiceHeight, int headingHeight)
+// The family's size, or taller where the drop-downs, level with their keys, need more room.
+void ModeSensePanels::familySize(PanelFrame *panel, QSize size)
+{
+    panel->setFixedSize(size.width(), std::max(size.height(), panel->layout()->minimumSize().height()));
+}
+
+// Beside the Work or Game key column, whose top it shares: the Game panel's Fwd2 choice first, then
+// the heading and the direction drop-downs, each drop-down's middle at the middle of its key (the
+// panel key's row holds none). A heading takes the room above the drop-down it heads, its text at
+// the room's foot, next to what it names.
+PanelFrame *ModeSensePanels::levelledPanel(const QString &objectName, int keyHeight, int choiceHeight, bool withFwd2)
+{
+    PanelFrame *panel = tinted(objectName, Tint::Orange);
+    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
+    layout->setContentsMargins(6, panelTopMargin, 6, SettingScreen::keyColumnGap);
+    const int pitch = keyHeight + SettingScreen::keyColumnGap;
+    int reached = panelTopMargin;  // from the panel's top, which is the key column's top
+    int row = 1;
+    const auto place = [&](TN *title, DropdownItem *choice) {
+        const int top = row++ * pitch + (keyHeight - choiceHeight) / 2;
+        if (title) {
+            title->setFixedHeight(top - reached);
+            title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            layout->addWidget(title);
+        } else {
+            layout->addSpacing(top - reached);
+        }
+        choice->setFixedHeight(choiceHeight);
+        layout->addWidget(choice);
+        reached = top + choiceHeight;
+    };
+    if (withFwd2)
+        place(heading(Heading::Fwd2Sensitivity), dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"),
+                                                          arrayFwd2Sensitivity(), &Rp2354SettingMixin::changeFwd2Sense));
+    for (qsizetype i = 0; i < directions.size(); ++i)
+        place(i == 0 ? heading(Heading::Sensitivity) : nullptr,
+              dropdown(directions[i], directions[i], arraySensitivity(), &Rp2354SettingMixin::changeSense));
+    layout->addStretch(1);  // a panel of the family's size keeps them at its top
+    return panel;
+}
+
+// The Mouse and Pad sensitivities: the heading, then each drop-down after its axis label.
+PanelFrame *ModeSensePanels::axisPanel(const QString &objectName, Tint tint, const QStringList &axisLabels)
 {
     PanelFrame *panel = tinted(objectName, tint);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
-    if (withFwd2) {
-        layout->addWidget(heading(Heading::Fwd2Sensitivity));
-        DropdownItem *fwd2 = dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), arrayFwd2Sensitivity(),
-                                      &Rp2354SettingMixin::changeFwd2Sense);
-        fwd2->setFixedHeight(senseChoiceHeight);
-        layout->addWidget(fwd2);
-    }
-    TN *title = heading(Heading::Sensitivity);
-    if (headingHeight > 0)
-        title->setFixedHeight(headingHeight);
-    layout->addWidget(title);
-    const qsizetype count = axisLabels.isEmpty() ? directions.size() : axisLabels.size();
-    for (qsizetype i = 0; i < count; ++i) {
+    layout->addWidget(heading(Heading::Sensitivity));
+    for (qsizetype i = 0; i < axisLabels.size(); ++i) {
         DropdownItem *d = dropdown(directions[i], directions[i], arraySensitivity(), &Rp2354SettingMixin::changeSense);
-        d->setFixedHeight(choiceHeight);
+        d->setFixedHeight(axisChoiceHeight);
         if (i > 0)
-            layout->addSpacing(senseChoiceGap);
-        if (axisLabels.isEmpty()) {
-            layout->addWidget(d);
-            continue;
-        }
+            layout->addSpacing(axisChoiceGap);
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         auto *axis = new TN(axisLabels[i], 14, 500, ThemeColors::mainText());
@@ -242,7 +271,7 @@ PanelFrame *ModeSensePanels::tinted(const QString &objectName, Tint tint)
     auto *frame = new PanelFrame;
     frame->setObjectName(objectName);
     auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(6, panelTopMargin, 6, 8);  // a 140 wide key fits a 150 wide panel
+    layout->setContentsMargins(6, panelTopMargin, 6, panelBottomMargin);  // a 140 wide key fits a 150 wide panel
     layout->setSpacing(0);
     _tinted.append({frame, tint});
     return frame;

@@ -47,11 +47,9 @@ private:
     TN *heading(Heading kind);
     DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
                            QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
-    // The heading and the direction drop-downs; with axis labels, as many as there are labels, each
-    // after its label. The drop-downs are choiceHeight high; headingHeight 0 leaves the heading its
-    // own height.
-    PanelFrame *sensitivityPanel(const QString &objectName, Tint tint, bool withFwd2, const QStringList &axisLabels,
-                                 int choiceHeight, int headingHeight = 0);
+    PanelFrame *levelledPanel(const QString &objectName, int keyHeight, int choiceHeight, bool withFwd2);
+    PanelFrame *axisPanel(const QString &objectName, Tint tint, const QStringList &axisLabels);
+    static void familySize(PanelFrame *panel, QSize size);
 
     SettingScreen &_page;
     const QString _panelKey;

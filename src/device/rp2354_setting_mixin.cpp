@@ -18,10 +18,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int buttonGap = 4;
-}  // namespace
-
 Rp2354SettingPage::Rp2354SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
     : QWidget(parent), SettingScreen(std::move(deviceName_), std::move(direction_), std::move(address_)),
       _profile(DeviceRegistry::get(deviceName.toLower())), _description(screenDescription(deviceName)),
@@ -95,7 +91,7 @@ Rp2354KeyButton *Rp2354SettingPage::keyButton(const QString &key, KeyLook look)
 QWidget *Rp2354SettingPage::keyColumn(const QStringList &keys, KeyLook look)
 {
     auto *column = new QWidget;
-    auto *layout = laidOut<QVBoxLayout>(column, buttonGap);
+    auto *layout = laidOut<QVBoxLayout>(column, keyColumnGap);
     for (const QString &key : keys)
         layout->addWidget(keyButton(key, look));
     return column;

@@ -35,7 +35,8 @@ public:
 
     // One key button for a key of the profile; a press opens the key picker and writes its choice.
     virtual Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {}) = 0;
-    // Key buttons one above the other (top to bottom).
+    // Key buttons one above the other (top to bottom), keyColumnGap apart.
+    static constexpr int keyColumnGap = 4;
     virtual QWidget *keyColumn(const QStringList &keys, KeyLook look = {}) = 0;
 
     // Draws every part from the state.
