@@ -25,11 +25,11 @@ QString shortenedKeyLabel(const QString &name, const QString &keyString, const Q
     }
     // The mark stands for whatever is cut, modifiers and the start of the key alike: a label that
     // lost its modifiers never reads like the plain key.
-    QString key = parts.last();
-    const int room = width - metrics.horizontalAdvance(prefix + cutMark);
-    while (!key.isEmpty() && metrics.horizontalAdvance(key) > room)
-        key.remove(0, 1);
-    return prefix + cutMark + key;
+    QString shown = prefix + cutMark + parts.last();
+    const qsizetype keyStart = prefix.size() + cutMark.size();
+    while (shown.size() > keyStart && metrics.horizontalAdvance(shown) > width)
+        shown.remove(keyStart, 1);
+    return shown;
 }
 
 Rp2354KeyButton::Rp2354KeyButton(QString key_, const QColor &color, QSize size, QWidget *parent)
