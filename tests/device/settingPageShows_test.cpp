@@ -1,0 +1,301 @@
+// What the settings page shows of the device's keys and settings, alike on every family: key labels
+// built by one rule, shortened labels that say so, status messages that keep their time, and
+// sensitivity drop-downs level with their keys.
+#include "firstGenerationScreenFixture.h"
+#include "support/firstGenerationPresets.h"
+#include "support/keyPlaces.h"
+#include "support/screenShots.h"
+#include "support/waitUntil.h"
+
+#include "common/const/keyCodeConversion.h"
+#include "common/func/timeSource.h"
+#include "common/widget/dropdownItem.h"
+#include "device/core/key_string_codes.h"
+#include "device/core/screen_description.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+
+#include <functional>
+
+namespace {
+
+// A screen of any family with the few firmware actions these tests need, through one interface.
+struct Screen {
+    std::unique_ptr<SettingScreenRig> rig;
+    std::function<void(int key, KeyCodes codes)> setKey;  // on the first unit
+    std::function<void(int key)> failCodeWrite;           // the next write of the key's code fails
+    std::function<void(const QString &param, int value)> setParam;
+    std::function<void(bool)> silentDump;
+
+    int keyIndex(const QString &key) const { return int(rig->page()->profile().keyNames.indexOf(key)); }
+    // Reads the first unit again, as a choice of it in the unit drop-down does; on a model of one
+    // unit, as the choice of its layout again does.
+    void reload() const
+    {
+        if (rig->shown(QStringLiteral("channelDropdown")))
+            rig->choose("channelDropdown", rig->page()->description().unitLabels.at(0));
+        else
+            rig->choose("keyboardDropdown", rig->dropdownValue("keyboardDropdown").value_or(QString()));
+    }
+    QStringList shownLabels() const
+    {
+        QStringList labels;
+        for (Rp2354KeyButton *b : rig->page()->findChildren<Rp2354KeyButton *>())
+            if (b->isVisibleTo(rig->page()))
+                labels.append(b->text());
+        return labels;
+    }
+};
+
+class SettingPageShows : public FirstGenerationScreenTest {
+protected:
+    // Not yet opened.
+    Screen screenOf(const QString &device, const QString &direction = QStringLiteral("std"))
+    {
+        const QString port = QStringLiteral("COM%1").arg(++portNumber);
+        Screen s;
+        if (FirstGenerationFirmware::covers(device)) {
+            auto rig = std::make_unique<FirstGenerationScreenRig>(ports(), device, direction, port);
+            FirstGenerationFirmware *f = &rig->firmware;
+            s.setKey = [f](int key, KeyCodes c) {
+                const DeviceKeyCode code = splitKeyCode(c.code);
+                f->setKey(0, key, code.code, c.inner, c.outer, code.highFlag);
+            };
+            s.failCodeWrite = [f](int key) { f->failRegisterWrites(f->keyRegister(0, KeySlot::Code, key), 5); };
+            s.setParam = [f, device](const QString &param, int value) {
+                f->registers.insert(f->paramRegister(0, parameterOffsetOf(device, param)), value);
+            };
+            s.silentDump = [f](bool silent) { f->dump.silent = silent; };
+            s.rig = std::move(rig);
+        } else {
+            auto rig = std::make_unique<Rp2354ScreenRig>(ports(), device, direction, port, QSize(1200, 720));
+            Rp2354Firmware *f = &rig->firmware;
+            s.setKey = [f](int key, KeyCodes c) {
+                const DeviceKeyCode code = splitKeyCode(c.code);
+                f->setKey(0, key, code.code, c.inner, c.outer, code.highFlag);
+            };
+            s.failCodeWrite = [f](int key) { f->failWrites(QByteArray::number(keyRegister(0, KeySlot::Code, key)), 5); };
+            s.setParam = [f, device](const QString &param, int value) {
+                f->registers.insert(registerPlan(*DeviceRegistry::get(device)).paramRegister(0, parameterOffsetOf(device, param)),
+                                    value);
+            };
+            s.silentDump = [f](bool silent) { f->dump.silent = silent; };
+            s.rig = std::move(rig);
+        }
+        return s;
+    }
+
+    // The parameter's offset in the unit's block, as the model's description writes it.
+    static int parameterOffsetOf(const QString &device, const QString &param)
+    {
+        const ScreenDescription *description = screenDescription(device);
+        const ParameterWrite *write = description ? description->write(param) : nullptr;
+        EXPECT_TRUE(write && !write->global) << param.toStdString();
+        return write ? write->reg : 0;
+    }
+    // The codes of a key string in the layout the screen shows.
+    static std::optional<KeyCodes> codesOf(const Screen &s, const QString &keyString)
+    {
+        const Rp2354SettingsState &st = s.rig->page()->state();
+        return keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
+    }
+    static void expectNoDanglingSeparator(const Screen &s)
+    {
+        for (const QString &label : s.shownLabels())
+            EXPECT_FALSE(label.endsWith(QLatin1String(" + "))) << label.toStdString();
+    }
+};
+
+const char *const threeFamilies[] = {"zorv-kaddo", "zorv-hollin", "zorv-varrin"};
+
+// A modifier without a key is no key string wherever keys are rebuilt: from a dump, from the
+// read-back after a write that failed part-way, and from a preset row.
+TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
+{
+    for (const char *name : threeFamilies) {
+        const QString device = QString::fromLatin1(name);
+        SCOPED_TRACE(name);
+        const bool textPresets = FirstGenerationFirmware::covers(device);
+        if (textPresets)
+            ASSERT_TRUE(placeFirstGenerationPreset(device, "modifierOnly", {{"3", "L-Ctrl + "}, {"4", "L-Shift + b"}}));
+        Screen s = screenOf(device);
+        s.rig->open();
+        const std::optional<KeyCodes> ctrl = codesOf(s, "L-Ctrl + c");
+        ASSERT_TRUE(ctrl.has_value());
+
+        // The device holds L-Ctrl over code 0 on key 1, and the whole of "L-Ctrl + c" on key 5.
+        s.setKey(s.keyIndex("1"), {0, ctrl->inner, 0});
+        s.setKey(s.keyIndex("5"), *ctrl);
+        s.reload();
+        EXPECT_EQ(s.rig->keyText("1"), "1 : ");
+        EXPECT_EQ(s.rig->keyText("5"), "5 : L-Ctrl + c");
+
+        // The code's write is refused, its modifiers are written: the key read back holds L-Ctrl
+        // alone, which shows as unassigned.
+        s.failCodeWrite(s.keyIndex("2"));
+        s.rig->pickKey("2", "L-Ctrl + c");
+        EXPECT_EQ(s.rig->lastStatus(), text().writeError);
+        EXPECT_EQ(s.rig->keyText("2"), "2 : ");
+        EXPECT_FALSE(s.rig->busy());
+        expectNoDanglingSeparator(s);
+
+        if (textPresets) {
+            s.rig->doubleClickFile(0);
+            EXPECT_EQ(s.rig->lastStatus(), text().presetLoaded);
+            EXPECT_EQ(s.rig->keyText("3"), "3 : ");
+            EXPECT_EQ(s.rig->keyText("4"), "4 : L-Shift + b");
+            expectNoDanglingSeparator(s);
+        }
+    }
+}
+
+// A label too long for its button shows the cut mark, on every kind of button of every model, and
+// the whole label on hover; a label that fits shows whole and has no hover text.
+class EveryModel : public SettingPageShows, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(EveryModel, AShortenedKeyLabelSaysSo)
+{
+    Screen s = screenOf(QString::fromLatin1(GetParam()));
+    s.rig->open();
+    std::optional<KeyCodes> codes;
+    for (const char *key : {"MediaPlayPause", "PageDown"}) {
+        codes = codesOf(s, QStringLiteral("L-Shift + L-Ctrl + ") + QLatin1String(key));
+        if (codes)
+            break;
+    }
+    ASSERT_TRUE(codes.has_value());
+    const QStringList keyNames = s.rig->page()->profile().keyNames;
+    for (int key = 0; key < keyNames.size(); ++key)
+        s.setKey(key, key % 2 ? *codes : KeyCodes{codes->code, 0, 0});
+    s.reload();
+    int shortened = 0;
+    for (Rp2354KeyButton *b : s.rig->page()->findChildren<Rp2354KeyButton *>()) {
+        if (!b->isVisibleTo(s.rig->page()))
+            continue;
+        const QString visible = b->visibleText();
+        SCOPED_TRACE(b->text().toStdString() + " shown as " + visible.toStdString());
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(visible), b->width() - 16);
+        if (visible == b->text()) {
+            EXPECT_TRUE(b->toolTip().isEmpty());
+            continue;
+        }
+        ++shortened;
+        EXPECT_TRUE(visible.contains(QChar(0x2026)));
+        EXPECT_TRUE(visible.startsWith(b->key + " : "));
+        EXPECT_EQ(b->toolTip(), b->text());
+    }
+    EXPECT_GT(shortened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, EveryModel,
+                         ::testing::Values("zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo", "zorv-varrin",
+                                           "zorv-corvel", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"),
+                         [](const auto &info) { return std::string(info.param).substr(5); });
+
+// Each message stays its full time from its own start, whatever message came before it; the read
+// error stays until a read succeeds.
+TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)
+{
+    for (const char *name : {"zorv-kaddo", "zorv-varrin"}) {
+        SCOPED_TRACE(name);
+        Screen s = screenOf(QString::fromLatin1(name));
+        s.rig->open();
+        QElapsedTimer clock;
+        clock.start();
+        QList<std::pair<qint64, QString>> changes;
+        QObject::connect(&s.rig->page()->logic(), &Rp2354SettingMixin::statusChanged, s.rig->page(),
+                         [&](const QString &t) { changes.append({clock.elapsed(), t}); });
+
+        s.rig->click("saveButton");  // no file chosen: a message at once
+        ASSERT_EQ(s.rig->lastStatus(), text().errFileSelect);
+        s.rig->click("saveAsButton");
+        s.rig->answerText(QStringLiteral("a/b"));  // a later message while the first one shows
+        ASSERT_EQ(s.rig->lastStatus(), text().errFileName);
+        const qint64 later = changes.last().first;
+        ASSERT_TRUE(waitUntil([&] { return s.rig->status().isEmpty(); }));
+        EXPECT_GE(changes.last().first - later, scaledMs(5000) - 2) << "cleared with the earlier message";
+
+        // The read error comes back after every later message, until a read succeeds.
+        s.silentDump(true);
+        s.reload();
+        EXPECT_EQ(s.rig->status(), text().readError);
+        s.rig->click("saveButton");
+        EXPECT_EQ(s.rig->status(), text().errFileSelect);
+        ASSERT_TRUE(waitUntil([&] { return s.rig->status() != text().errFileSelect; }));
+        EXPECT_EQ(s.rig->status(), text().readError);
+        s.silentDump(false);
+        s.reload();
+        EXPECT_EQ(s.rig->status(), text().keyUpdated);
+        ASSERT_TRUE(waitUntil([&] { return s.rig->status().isEmpty(); }));
+    }
+}
+
+// Every drop-down beside the Work and Game key columns stands level with its key (middles at most
+// 3 px apart), and no heading of the panel covers a drop-down, in every mode, direction, display
+// mode and language of each model with these panels.
+class ModePanelModel : public SettingPageShows, public ::testing::WithParamInterface<const char *> {
+protected:
+    void TearDown() override
+    {
+        applyLook({});
+        SettingPageShows::TearDown();
+    }
+};
+
+TEST_P(ModePanelModel, SensitivityDropdownsStandLevelWithTheirKeys)
+{
+    const QString device = QString::fromLatin1(GetParam());
+    const std::pair<const char *, const char *> beside[] = {
+        {"senseFwd2Dropdown", "Fwd2"}, {"senseFwdDropdown", "Fwd"},     {"senseLeftDropdown", "Left"},
+        {"senseBwdDropdown", "Bwd"},   {"senseRightDropdown", "Right"},
+    };
+    const ShotLook looks[] = {{0, AppLocale::en}, {1, AppLocale::ja}, {1, AppLocale::en}, {0, AppLocale::ja}};
+    int measured = 0;
+    for (const QString &direction : directionsOf(device)) {
+        for (const ShotLook &look : looks) {
+            applyLook(look);
+            Screen s = screenOf(device, direction);
+            const QStringList modes = s.rig->page()->profile().modeLabels;
+            for (int mode = 0; mode < modes.size(); ++mode) {
+                SCOPED_TRACE(direction.toStdString() + " look " + std::to_string(look.displayMode) + "/"
+                             + std::to_string(int(look.locale)) + " mode " + modes.at(mode).toStdString());
+                s.setParam(QStringLiteral("mode"), mode);
+                if (mode == 0)
+                    s.rig->open();
+                else
+                    s.reload();
+                QWidget *page = s.rig->page();
+                const KeyPlaces places(page);
+                for (const auto &[dropdownName, key] : beside) {
+                    QWidget *dropdown = s.rig->shown(dropdownName);
+                    const QRect keyPlace = places.of(key);
+                    if (!dropdown || keyPlace.isEmpty())
+                        continue;
+                    ++measured;
+                    const QRect place(dropdown->mapTo(page, QPoint(0, 0)), dropdown->size());
+                    EXPECT_LE(std::abs(place.center().y() - keyPlace.center().y()), 3)
+                        << dropdownName << " at " << place.top() << ".." << place.bottom() << ", " << key << " at "
+                        << keyPlace.top() << ".." << keyPlace.bottom();
+                    // Nothing of its panel lies over it.
+                    QWidget *panel = dropdown->parentWidget();
+                    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+                        if (!label->isVisibleTo(panel) || label->text().isEmpty())
+                            continue;
+                        const QRect at(label->mapTo(page, QPoint(0, 0)), label->size());
+                        EXPECT_FALSE(at.intersects(place)) << label->text().toStdString() << " over " << dropdownName;
+                        EXPECT_GE(label->height(), label->fontMetrics().boundingRect(label->text()).height() - 2)
+                            << label->text().toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(measured, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ModePanelModel,
+                         ::testing::Values("zorv-ostrel", "zorv-kaddo", "zorv-varrin", "zorv-corvel", "zorv-hollin"),
+                         [](const auto &info) { return std::string(info.param).substr(5); });
+
+}  // namespace
