@@ -38,7 +38,7 @@ constexpr int mouseSpeedHighest = 100;
 constexpr int workKeyHeight = 40;
 constexpr int gameKeyHeight = 35;
 constexpr int workChoiceHeight = 32;
-constexpr int gameChoiceHeight = 21;
+constexpr int gameChoiceHeight = 19;
 // The Mouse and Pad sensitivities stand beside axis labels, not keys.
 constexpr int axisChoiceHeight = 35;
 constexpr int axisChoiceGap = 4;
