@@ -349,4 +349,80 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
     EXPECT_EQ(rig->firmware.presetsApplied(), 0);
 }
 
+// A preset that cannot be saved or deleted says that the file could not be, and why, on both
+// kinds of screen: a full disk, a folder that takes no change, a name too long, a file gone.
+class PresetFileErrors : public FirstGenerationPresetFiles {
+protected:
+    template <typename Rig>
+    void expectFileErrors(Rig &rig)
+    {
+        const QString folder = rig.page()->state().presetFolder;
+        rig.click("saveAsButton");
+        rig.answerText(QStringLiteral("kept"));
+        ASSERT_EQ(rig.lastStatus(), text().presetSaved);
+        rig.clickFile(0);
+
+        rig.forget();
+        rig.click("saveAsButton");
+        rig.answerText(QString(300, QLatin1Char('n')));
+        EXPECT_EQ(rig.statuses, QStringList{"Error:The file could not be saved. Its name is too long."});
+        {
+            const ReadOnlyFolder readOnly(folder);
+            if (readOnly.holds()) {
+                const QString denied = QStringLiteral("There is no permission for the file or its folder.");
+                rig.forget();
+                rig.click("saveAsButton");
+                rig.answerText(QStringLiteral("new"));
+                rig.click("deleteButton");
+                rig.answerQuestion(true);
+                EXPECT_EQ(rig.statuses, (QStringList{"Error:The file could not be saved. " + denied,
+                                                     "Error:The file could not be deleted. " + denied}));
+                const LanguageScope japanese(AppLocale::ja);
+                rig.forget();
+                rig.click("saveButton");
+                EXPECT_EQ(rig.statuses,
+                          QStringList{"エラー:ファイルを保存できませんでした。ファイルまたはフォルダへのアクセス権限がありません。"});
+            }
+        }
+        EXPECT_EQ(rig.page()->state().fileList, QStringList{"kept"});
+        ASSERT_TRUE(QFile::remove(QDir(folder).filePath("kept")));
+        rig.forget();
+        rig.click("deleteButton");
+        rig.answerQuestion(true);
+        EXPECT_EQ(rig.statuses, QStringList{"Error:The file could not be deleted. It does not exist."});
+        EXPECT_TRUE(rig.page()->state().fileList.isEmpty());
+        EXPECT_TRUE(rig.writes().isEmpty());
+
+        // A full disk, through a small file system of its own under the preset folders.
+        FullFileSystem disk(QDir::cleanPath(QDir(folder).filePath(QStringLiteral("../../preset-disk"))));
+        if (!disk.mounted())
+            return;
+        const QString small = QDir(disk.folder()).filePath(QStringLiteral("files"));
+        ASSERT_TRUE(QDir().mkpath(small));
+        ASSERT_TRUE(disk.fill());
+        rig.forget();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QFile::link(small, folder));
+        rig.click("saveAsButton");
+        rig.answerText(QStringLiteral("full"));
+        EXPECT_EQ(rig.statuses, QStringList{"Error:The file could not be saved. The disk is full."});
+        EXPECT_TRUE(QDir(small).entryList(QDir::Files).isEmpty());
+        ASSERT_TRUE(QFile::remove(folder));
+    }
+};
+
+TEST_F(PresetFileErrors, OnAFirstGenerationScreen)
+{
+    auto rig = rigFor("zorv-corvel");
+    rig->open();
+    expectFileErrors(*rig);
+}
+
+TEST_F(PresetFileErrors, OnAnRp2354Screen)
+{
+    auto rig = std::make_unique<Rp2354ScreenRig>(ports(), "zorv-pellin2", "std", "COM41");
+    rig->open();
+    expectFileErrors(*rig);
+}
+
 }  // namespace
