@@ -345,10 +345,10 @@ TEST_F(MacroEditorPage, FileErrorsSayItIsTheFileAndWhy)
             GTEST_SKIP() << "this file system lets every write through";
         press("saveAsButton");
         answer("eight");
-        EXPECT_EQ(status(), QStringLiteral("Error:The file could not be saved. There is no permission for the file or its folder."));
+        EXPECT_EQ(status(), QStringLiteral("Error:The file could not be saved. Permission was denied."));
         press("deleteButton");
         confirm();
-        EXPECT_EQ(status(), QStringLiteral("Error:The file could not be deleted. There is no permission for the file or its folder."));
+        EXPECT_EQ(status(), QStringLiteral("Error:The file could not be deleted. Permission was denied."));
     }
     EXPECT_EQ(rows(list("macroFileList")), QStringList{"seven"});
     ASSERT_TRUE(QFile::remove(QDir(work.path()).filePath("user/macro/zorv-hollin/seven")));

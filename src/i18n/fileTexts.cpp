@@ -14,7 +14,7 @@ FileTexts englishFileTexts()
     t.deleteFailed = QStringLiteral(u"The file could not be deleted. {reason}");
     t.readFailed = QStringLiteral(u"The preset file could not be read. {reason}");
     t.noSpace = QStringLiteral(u"The disk is full.");
-    t.noPermission = QStringLiteral(u"There is no permission for the file or its folder.");
+    t.noPermission = QStringLiteral(u"Permission was denied.");
     t.nameTooLong = QStringLiteral(u"Its name is too long.");
     t.notFound = QStringLiteral(u"It does not exist.");
     t.notRegularFile = QStringLiteral(u"Something other than a file (a folder, say) stands at its name.");
@@ -47,7 +47,7 @@ FileTexts japaneseFileTexts()
     t.deleteFailed = QStringLiteral(u"ファイルを削除できませんでした。{reason}");
     t.readFailed = QStringLiteral(u"プリセットファイルを読み込めませんでした。{reason}");
     t.noSpace = QStringLiteral(u"ディスクの空き容量がありません。");
-    t.noPermission = QStringLiteral(u"ファイルまたはフォルダへのアクセス権限がありません。");
+    t.noPermission = QStringLiteral(u"アクセス権限がありません。");
     t.nameTooLong = QStringLiteral(u"ファイル名が長すぎます。");
     t.notFound = QStringLiteral(u"ファイルが見つかりません。");
     t.notRegularFile = QStringLiteral(u"その名前でファイル以外のもの(フォルダなど)があります。");

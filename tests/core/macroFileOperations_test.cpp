@@ -150,7 +150,7 @@ TEST_F(MacroFiles, AReadOnlyFolderSavesAndDeletesNothingAndSaysSo)
     run(editor->flashMacro(QStringLiteral("3")));
     readOnly.reset();
     const QString failed = fileSaveErrorText(FileFault::NoPermission);
-    EXPECT_EQ(failed, QStringLiteral("Error:The file could not be saved. There is no permission for the file or its folder."));
+    EXPECT_EQ(failed, QStringLiteral("Error:The file could not be saved. Permission was denied."));
     EXPECT_EQ(shown(), (QStringList{failed, failed, fileDeleteErrorText(FileFault::NoPermission), texts().macro.written}))
         << "the device has the macro; only its file could not be kept";
     EXPECT_EQ(state().fileList, QStringList{"kept"});

@@ -369,7 +369,7 @@ protected:
         {
             const ReadOnlyFolder readOnly(folder);
             if (readOnly.holds()) {
-                const QString denied = QStringLiteral("There is no permission for the file or its folder.");
+                const QString denied = QStringLiteral("Permission was denied.");
                 rig.forget();
                 rig.click("saveAsButton");
                 rig.answerText(QStringLiteral("new"));
@@ -381,7 +381,7 @@ protected:
                 rig.forget();
                 rig.click("saveButton");
                 EXPECT_EQ(rig.statuses,
-                          QStringList{"エラー:ファイルを保存できませんでした。ファイルまたはフォルダへのアクセス権限がありません。"});
+                          QStringList{"エラー:ファイルを保存できませんでした。アクセス権限がありません。"});
             }
         }
         EXPECT_EQ(rig.page()->state().fileList, QStringList{"kept"});
