@@ -82,7 +82,8 @@ QString fileNameRefusalText(const QString &name)
         return QString();
     const FileTexts &t = fileTexts();
     switch (*fault) {
-    case FileNameFault::Empty:
+    case FileNameFault::Empty:  // never shown: an empty answer saves nothing and says nothing
+        return QString();
     case FileNameFault::DotName:
         return t.nameDot;
     case FileNameFault::Separator:
