@@ -76,11 +76,18 @@ protected:
     // A screen whose device holds "a" on every key of the shown unit, opened with the file placed.
     std::unique_ptr<FirstGenerationScreenRig> openedWith(const QString &device, const QByteArray &file)
     {
+        return openedWith(device, {{QStringLiteral("file"), file}});
+    }
+    // The same with files of the given names.
+    std::unique_ptr<FirstGenerationScreenRig> openedWith(const QString &device,
+                                                         const QList<std::pair<QString, QByteArray>> &files)
+    {
         auto rig = rigFor(device, directionOf(device));
         for (int key = 0; key < rig->firmware.keyCount(); ++key)
             rig->firmware.setKey(0, key, codeA, 0, 0);
         EXPECT_TRUE(QDir().mkpath(presetFolderOf(device)));
-        EXPECT_TRUE(putFile(QDir(presetFolderOf(device)).filePath("file"), file));
+        for (const auto &[name, bytes] : files)
+            EXPECT_TRUE(putFile(QDir(presetFolderOf(device)).filePath(name), bytes));
         rig->open();
         EXPECT_TRUE(rig->page()->state().channelRead);
         return rig;
@@ -307,18 +314,28 @@ TEST_F(PresetRefusals, EachReasonInBothLanguages)
          {"Error:Line 33 of the preset file comes after the last setting.",
           "エラー:プリセットファイルの33行目は最後の設定の後にあります。"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString device = QString::fromLatin1(c.device);
-        auto rig = openedWith(device, c.file(plainPreset(device)));
-        expectRefused(*rig, "file", c.texts);
+    // One screen per model, with a file per case.
+    for (const char *model : {"zorv-corvel", "zorv-hollin"}) {
+        const QString device = QString::fromLatin1(model);
+        QList<std::pair<QString, QByteArray>> files{{"gone", plainPreset(device).join('\n').toUtf8()}};
+        for (qsizetype i = 0; i < std::ssize(cases); ++i)
+            if (device == QLatin1String(cases[i].device))
+                files.append({QStringLiteral("case%1").arg(i, 2, 10, QLatin1Char('0')), cases[i].file(plainPreset(device))});
+        auto rig = openedWith(device, files);
+        for (qsizetype i = 0; i < std::ssize(cases); ++i) {
+            if (device != QLatin1String(cases[i].device))
+                continue;
+            SCOPED_TRACE(cases[i].what);
+            expectRefused(*rig, QStringLiteral("case%1").arg(i, 2, 10, QLatin1Char('0')), cases[i].texts);
+        }
+        if (device == QLatin1String("zorv-hollin")) {
+            // A file that went since the list was read.
+            ASSERT_TRUE(QFile::remove(QDir(rig->page()->state().presetFolder).filePath("gone")));
+            expectRefused(*rig, "gone",
+                          {"Error:\nThe preset file could not be read. It does not exist.",
+                           "エラー:\nプリセットファイルを読み込めませんでした。ファイルが見つかりません。"});
+        }
     }
-    // A file that went since the list was read.
-    auto rig = openedWith("zorv-nembra", plainPreset("zorv-nembra").join('\n').toUtf8());
-    ASSERT_TRUE(QFile::remove(QDir(rig->page()->state().presetFolder).filePath("file")));
-    expectRefused(*rig, "file",
-                  {"Error:\nThe preset file could not be read. It does not exist.",
-                   "エラー:\nプリセットファイルを読み込めませんでした。ファイルが見つかりません。"});
 }
 
 // The image check of the RP2354 screens says its reasons the same way.
