@@ -1,6 +1,6 @@
 // The settings logic of the six first-generation models against their emulated firmware at full time:
 // a bank or channel load and a preset load per model, each over the time its pauses and read windows
-// mandate.
+// mandate; a preset load over the pacing of its writes, whose derivation it prints.
 #include "benchTiming.h"
 
 #include "support/emulatedSerial.h"
@@ -40,12 +40,33 @@ struct Model {
 
 double unitLoad(const Model &m) { return m.queries * (query + m.queryPause) + dump + m.afterDump; }
 
-double presetLoad(const Model &m, int keys)
+// A preset load as the pacing of the preset file lays it out: "00990;", the key writes one after
+// another at the link's own times (with "complete;" after each where the model sends it), then the
+// parameter writes, each starting 200 ms after the previous one started; the load ends with the
+// last write. A write closed by "complete;" takes a checked write and "complete;", an LED write
+// two checked writes (the component and "ledColor;"); the LED writes come last.
+struct PresetPacing {
+    double keys;
+    double pacedStarts;
+    double lastWrite;
+    double total() const { return prepare + keys + pacedStarts + lastWrite; }
+};
+
+PresetPacing presetPacing(const Model &m, int keys)
 {
     const int writes = m.completedWrites + m.ledWrites;
-    return prepare + keys * m.planes * checkedWrite + m.keyCompletes * complete
-           + m.completedWrites * (checkedWrite + complete) + m.ledWrites * 2 * checkedWrite
-           + std::max(0, writes - 1) * paramPacing;
+    const double keyTime = keys * m.planes * checkedWrite + m.keyCompletes * complete;
+    const double last = writes == 0 ? 0 : m.ledWrites > 0 ? 2 * checkedWrite : checkedWrite + complete;
+    return {keyTime, std::max(0, writes - 1) * paramPacing, last};
+}
+
+void printDerivation(const Model &m, int keys, const PresetPacing &p)
+{
+    std::printf("  %s preset: 00990; %.0f + keys %d x %d x %.0f", m.name, prepare, keys, m.planes, checkedWrite);
+    if (m.keyCompletes)
+        std::printf(" + %d x complete %.0f", m.keyCompletes, complete);
+    std::printf(" + %d writes: %d x %.0f apart + the last %.0f = %.0f ms\n", m.completedWrites + m.ledWrites,
+                std::max(0, m.completedWrites + m.ledWrites - 1), paramPacing, p.lastWrite, p.total());
 }
 
 }  // namespace
@@ -95,7 +116,9 @@ int main(int argc, char **argv)
             run(logic.changeChannel(QStringLiteral("channel"), QString::fromLatin1(m.unit)));
         }));
         loaded = loaded && logic.state().channelRead;
-        worst = std::max(worst, benchRatio((name + " preset").c_str(), presetLoad(m, firmware.keyCount()), runs, [&] {
+        const PresetPacing pacing = presetPacing(m, firmware.keyCount());
+        printDerivation(m, firmware.keyCount(), pacing);
+        worst = std::max(worst, benchRatio((name + " preset").c_str(), pacing.total(), runs, [&] {
             statuses.clear();
             run(logic.readPresetFile());
             loaded = loaded && statuses.contains(QStringLiteral("Preset file loaded."));

@@ -5,6 +5,7 @@
 #include "support/rp2354Rig.h"
 
 #include "common/func/console.h"
+#include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 
 #include <QCoreApplication>
@@ -40,37 +41,49 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     EmulatedSerialScope serial(1.0);
-    Rp2354Rig rig(serial.backend(), QStringLiteral("zorv-ostrel"));  // the most keys
-    for (int key = 0; key < 63; ++key)
-        rig.firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, key % 5 ? 0 : 1);
-    rig.open();
-    rig.textAnswers.push_back(QStringLiteral("bench"));
-    rig.run(rig.logic->saveAsPresetFile());
-    rig.logic->selectFile(0);
-    const qsizetype imageBytes = rig.logic->saveDataMake().toUtf8().size();
-
     const int runs = 3;
-    double worst = benchRatio("channel load", channelLoad, runs,
-                              [&] { rig.run(rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1"))); });
-    worst = std::max(worst, benchRatioMeasured("channel shown", channelShown, runs, [&] {
-        QElapsedTimer clock;
-        clock.start();
-        QEventLoop shown;
-        const QMetaObject::Connection c = QObject::connect(rig.logic.get(), &Rp2354SettingMixin::statusChanged,
-                                                           [&](const QString &text) {
-                                                               if (text == texts().main2.keyUpdated)
-                                                                   shown.quit();
-                                                           });
-        QCoro::Task<> load = rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1"));
-        shown.exec();
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        QObject::disconnect(c);
-        rig.run(std::move(load));
-        return ms;
-    }));
-    worst = std::max(worst, benchRatio("preset load", presetLoad(imageBytes), runs,
-                                       [&] { rig.run(rig.logic->readPresetFile()); }));
-    const bool loaded = rig.firmware.presetsApplied() == runs && rig.state().channelRead && !rig.state().loading;
+    double worst = 0;
+    bool loaded = true;
+    int n = 0;
+    // The channel load on the model with the most keys; the preset load on every model.
+    for (const char *model : {"zorv-ostrel", "zorv-pellin2", "zorv-quillet2", "zorv-kaddo"}) {
+        const QString name = QString::fromLatin1(model);
+        Rp2354Rig rig(serial.backend(), name, QStringLiteral("COM%1").arg(++n));
+        const int keys = int(DeviceRegistry::get(name)->keyNames.size());
+        for (int key = 0; key < keys; ++key)
+            rig.firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, key % 5 ? 0 : 1);
+        rig.open();
+        rig.textAnswers.push_back(QStringLiteral("bench"));
+        rig.run(rig.logic->saveAsPresetFile());
+        rig.logic->selectFile(0);
+        const qsizetype imageBytes = rig.logic->saveDataMake().toUtf8().size();
+
+        if (n == 1) {
+            worst = benchRatio("channel load", channelLoad, runs, [&] {
+                rig.run(rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1")));
+            });
+            worst = std::max(worst, benchRatioMeasured("channel shown", channelShown, runs, [&] {
+                QElapsedTimer clock;
+                clock.start();
+                QEventLoop shown;
+                const QMetaObject::Connection c = QObject::connect(rig.logic.get(), &Rp2354SettingMixin::statusChanged,
+                                                                   [&](const QString &text) {
+                                                                       if (text == texts().main2.keyUpdated)
+                                                                           shown.quit();
+                                                                   });
+                QCoro::Task<> load = rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1"));
+                shown.exec();
+                const double ms = double(clock.nsecsElapsed()) / 1e6;
+                QObject::disconnect(c);
+                rig.run(std::move(load));
+                return ms;
+            }));
+        }
+        const std::string label = std::string(model + 5) + " preset";
+        worst = std::max(worst, benchRatio(label.c_str(), presetLoad(imageBytes), runs,
+                                           [&] { rig.run(rig.logic->readPresetFile()); }));
+        loaded = loaded && rig.firmware.presetsApplied() == runs && rig.state().channelRead && !rig.state().loading;
+    }
     std::printf("worst ratio %.3f (target at most 1.05)%s\n", worst, loaded ? "" : "; a load failed");
     return loaded ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/textEditingField.h"
+#include "device/core/preset_folder.h"
 #include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 #include "input/deviceUnique.h"
@@ -16,10 +17,12 @@
 #include "support/emulatedSerial.h"
 #include "support/fullFileSystem.h"
 #include "support/qtPrinters.h"
+#include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
 #include "support/workingFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
@@ -283,7 +286,8 @@ TEST_F(MacroEditorPage, FilesSavedAndReadThroughTheButtonsAndTheList)
     answer("7", "1");
     press("saveAsButton");
     answer("a/b");
-    EXPECT_EQ(status(), texts().main2.errFileName);
+    EXPECT_EQ(status(), fileNameRefusalText("a/b"));
+    EXPECT_EQ(status(), QStringLiteral("Error:A file name cannot hold / or \\."));
     press("saveAsButton");
     answer("seven");
     EXPECT_EQ(status(), texts().macro.saved);
@@ -306,14 +310,52 @@ TEST_F(MacroEditorPage, SaveAsRefusesNamesWindowsReserves)
 {
     doubleClick(list("commandList"), 5);
     answer("7", "1");
-    for (const char *name : {"CON", "nul.txt", "a:b", "trailing."}) {
+    // Each refusal says what it refuses.
+    const std::pair<const char *, const char *> names[] = {
+        {"CON", "Error:\"CON\" is a device name on Windows and cannot name a file."},
+        {"nul.txt", "Error:\"nul\" is a device name on Windows and cannot name a file."},
+        {"a:b", "Error:A file name cannot hold < > : \" | ? *."},
+        {"a?", "Error:A file name cannot hold < > : \" | ? *."},
+        {"trailing.", "Error:A file name cannot end with a dot or a space."},
+        {" spaced ", "Error:A file name cannot end with a dot or a space."},
+    };
+    for (const auto &[name, refusal] : names) {
         lastStatus.clear();
         press("saveAsButton");
         answer(QString::fromLatin1(name));
-        EXPECT_EQ(status(), texts().main2.errFileName) << name;
+        EXPECT_EQ(status(), QString::fromUtf8(refusal)) << name;
     }
     EXPECT_TRUE(rows(list("macroFileList")).isEmpty());
     EXPECT_TRUE(QDir(QDir(work.path()).filePath("user/macro/zorv-hollin")).entryList(QDir::Files).isEmpty());
+}
+
+// A file that cannot be saved or deleted says so and why: the folder refuses changes, or the file
+// went meanwhile.
+TEST_F(MacroEditorPage, FileErrorsSayItIsTheFileAndWhy)
+{
+    doubleClick(list("commandList"), 5);
+    answer("7", "1");
+    press("saveAsButton");
+    answer("seven");
+    ASSERT_EQ(status(), texts().macro.saved);
+    click(list("macroFileList"), 0);
+    {
+        const ReadOnlyFolder readOnly(QDir(work.path()).filePath("user/macro/zorv-hollin"));
+        if (!readOnly.holds())
+            GTEST_SKIP() << "this file system lets every write through";
+        press("saveAsButton");
+        answer("eight");
+        EXPECT_EQ(status(), QStringLiteral("Error:The file could not be saved. Permission was denied."));
+        press("deleteButton");
+        confirm();
+        EXPECT_EQ(status(), QStringLiteral("Error:The file could not be deleted. Permission was denied."));
+    }
+    EXPECT_EQ(rows(list("macroFileList")), QStringList{"seven"});
+    ASSERT_TRUE(QFile::remove(QDir(work.path()).filePath("user/macro/zorv-hollin/seven")));
+    press("deleteButton");
+    confirm();
+    EXPECT_EQ(status(), QStringLiteral("Error:The file could not be deleted. It does not exist."));
+    EXPECT_TRUE(rows(list("macroFileList")).isEmpty());
 }
 
 // On a full disk neither Save nor Save as says "saved", and the macro already there keeps its content.
@@ -333,13 +375,14 @@ TEST_F(MacroEditorPage, AFullDiskSavesNoMacroAndSaysSo)
     click(list("macroFileList"), 0);
     ASSERT_TRUE(disk.fill());
 
+    const QString full = QStringLiteral("Error:The file could not be saved. The disk is full.");
     press("saveButton");
-    EXPECT_EQ(status(), texts().main2.writeError);
+    EXPECT_EQ(status(), full);
     for (const char *name : {"other", "seven"}) {
         lastStatus.clear();
         press("saveAsButton");
         answer(QString::fromLatin1(name));
-        EXPECT_EQ(status(), texts().main2.writeError) << name;
+        EXPECT_EQ(status(), full) << name;
     }
     EXPECT_EQ(macroFile("seven"), saved);
     EXPECT_EQ(rows(list("macroFileList")), QStringList{"seven"});

@@ -8,6 +8,7 @@
 #include "core/macroFolder.h"
 #include "common/func/webAccess.h"
 #include "device/core/preset_folder.h"
+#include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 
 namespace {
@@ -16,8 +17,9 @@ namespace {
 void saveAs(MacroEditorSession &s, const QString &name)
 {
     const MacroEditorState &st = s.state;
-    const bool written = writeMacroFile(st.macroFolder, name, macroFileText(st.deviceName, s.document()));
-    s.textUpdate(written ? texts().macro.saved : texts().main2.writeError);
+    // A file error is the file's, not the device's: the message says why it was not saved.
+    const FileFault fault = writeMacroFile(st.macroFolder, name, macroFileText(st.deviceName, s.document()));
+    s.textUpdate(fault == FileFault::None ? texts().macro.saved : fileSaveErrorText(fault));
     listMacroFolder(s);
 }
 
@@ -29,7 +31,7 @@ QCoro::Task<> askAndSave(MacroSessionPtr s)
     if (!name || name->isEmpty() || !s->shown())
         co_return;
     if (!isPortableFileName(*name)) {
-        s->textUpdate(texts().main2.errFileName);
+        s->textUpdate(fileNameRefusalText(*name));
         co_return;
     }
     saveAs(*s, *name);
@@ -44,8 +46,8 @@ QCoro::Task<> askAndDelete(MacroSessionPtr s)
     // The question named the selected file; the file is deleted only if it is still the one.
     if (yes != true || !s->shown() || st.selectedFileName != name)
         co_return;
-    if (!deleteMacroFile(st.macroFolder, name)) {
-        s->textUpdate(texts().main2.writeError);
+    if (const FileFault fault = deleteMacroFile(st.macroFolder, name); fault != FileFault::None) {
+        s->textUpdate(fileDeleteErrorText(fault));
         listMacroFolder(*s);
         co_return;
     }

@@ -24,16 +24,16 @@ QString macroFolderPath(const QString &workingFolder, const QString &deviceName)
 
 QStringList listMacroFiles(const QString &folder) { return listPresetFiles(folder); }
 
-bool writeMacroFile(const QString &folder, const QString &name, const QByteArray &content)
+FileFault writeMacroFile(const QString &folder, const QString &name, const QByteArray &content)
 {
     const QString path = pathIn(folder, name);
-    return !path.isEmpty() && writeFileAtomically(path, content);
+    return path.isEmpty() ? FileFault::Other : writeUserFile(path, content);
 }
 
-bool deleteMacroFile(const QString &folder, const QString &name)
+FileFault deleteMacroFile(const QString &folder, const QString &name)
 {
     const QString path = pathIn(folder, name);
-    return !path.isEmpty() && removePresetFile(path);
+    return path.isEmpty() ? FileFault::Other : removeUserFile(path);
 }
 
 std::optional<QByteArray> readMacroFileBytes(const QString &folder, const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/func/fileFault.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,10 +18,11 @@ QString macroFolderPath(const QString &workingFolder, const QString &deviceName)
 // listed. Empty when the folder cannot be made or read.
 QStringList listMacroFiles(const QString &folder);
 
-// False when nothing was written (no folder, a name that is not a plain file name, a failed write).
-bool writeMacroFile(const QString &folder, const QString &name, const QByteArray &content);
-// False when no file was deleted.
-bool deleteMacroFile(const QString &folder, const QString &name);
+// None when the file was written; otherwise why not (no folder or a name that is not a plain file
+// name is Other).
+[[nodiscard]] FileFault writeMacroFile(const QString &folder, const QString &name, const QByteArray &content);
+// None when the file was deleted; otherwise why not.
+[[nodiscard]] FileFault deleteMacroFile(const QString &folder, const QString &name);
 
 // A macro is a few hundred bytes; a file far larger than any macro is not one.
 constexpr qint64 largestMacroFile = 1 << 20;

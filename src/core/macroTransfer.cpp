@@ -85,7 +85,7 @@ QCoro::Task<> transferMacro(MacroSessionPtr s, QString slotLabel)
         const QString address = st.address;
         const QStringList commands = encoding.commands;
         written = co_await writeAll(address, commands);
-        if (written && !writeMacroFile(folder, fileName, fileText)) {
+        if (written && writeMacroFile(folder, fileName, fileText) != FileFault::None) {
             // The device holds the macro; only its file is missing, which the log tells.
             AppLogger::log(QStringLiteral("Macro file not written: ") + fileName);
         }

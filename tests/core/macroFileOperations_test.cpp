@@ -1,4 +1,5 @@
 #include "macroRig.h"
+#include "i18n/fileTexts.h"
 
 #include "i18n/localeSettings.h"
 
@@ -38,11 +39,15 @@ protected:
 TEST_F(MacroFiles, SaveAsTakesNamesNotPaths)
 {
     composed();
-    for (const QString &name : {QStringLiteral("../escape"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                                QStringLiteral("."), QStringLiteral(".."), QStringLiteral("tab\there")}) {
+    const QString separator = QStringLiteral("Error:A file name cannot hold / or \\.");
+    const QString dots = QStringLiteral("Error:\".\" and \"..\" name folders, not files.");
+    const std::pair<QString, QString> names[] = {
+        {"../escape", separator}, {"a/b", separator}, {"a\\b", separator}, {".", dots}, {"..", dots},
+        {"tab\there", "Error:A file name cannot hold control characters."}};
+    for (const auto &[name, refusal] : names) {
         statuses.clear();
         saveAs(name);
-        EXPECT_EQ(shown(), QStringList{texts().main2.errFileName}) << name.toStdString();
+        EXPECT_EQ(shown(), QStringList{refusal}) << name.toStdString();
     }
     EXPECT_TRUE(state().fileList.isEmpty());
     EXPECT_FALSE(QFile::exists(QDir(work.path()).filePath("user/macro/escape")));
@@ -144,8 +149,9 @@ TEST_F(MacroFiles, AReadOnlyFolderSavesAndDeletesNothingAndSaysSo)
     run(editor->deleteMacrofile());
     run(editor->flashMacro(QStringLiteral("3")));
     readOnly.reset();
-    const QString failed = texts().main2.writeError;
-    EXPECT_EQ(shown(), (QStringList{failed, failed, failed, texts().macro.written}))
+    const QString failed = fileSaveErrorText(FileFault::NoPermission);
+    EXPECT_EQ(failed, QStringLiteral("Error:The file could not be saved. Permission was denied."));
+    EXPECT_EQ(shown(), (QStringList{failed, failed, fileDeleteErrorText(FileFault::NoPermission), texts().macro.written}))
         << "the device has the macro; only its file could not be kept";
     EXPECT_EQ(state().fileList, QStringList{"kept"});
     EXPECT_EQ(selected(), QStringLiteral("kept"));

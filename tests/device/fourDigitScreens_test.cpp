@@ -453,7 +453,8 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     }
     EXPECT_FALSE(rig->busy());
 
-    // Another model's file, and one gone since the list was made: refused, nothing written.
+    // Another model's file, and one gone since the list was made: refused, each for its reason,
+    // nothing written.
     const QString refusal = QStringLiteral("Error:\nThe preset file is not for this device.");
     writeFile(file, QByteArray(m().otherModel) + "\n1 :_ a\n");
     rig->forget();
@@ -464,7 +465,7 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     ASSERT_TRUE(QFile::remove(file));
     rig->forget();
     rig->doubleClickFile(0);
-    EXPECT_EQ(rig->lastStatus(), refusal);
+    EXPECT_EQ(rig->lastStatus(), QStringLiteral("Error:\nThe preset file could not be read. It does not exist."));
     EXPECT_TRUE(rig->sent().isEmpty());
     EXPECT_FALSE(rig->busy());
 

@@ -5,6 +5,7 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/navigationStack.h"
 #include "device/deviceSetting.h"
+#include "i18n/fileTexts.h"
 #include "common/widget/sliderTrack.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"
@@ -192,7 +193,7 @@ TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
     ASSERT_TRUE(folder.mkpath("taken/inside"));
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("taken"));
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
+    EXPECT_EQ(rig->lastStatus(), fileSaveErrorText(FileFault::NotRegularFile));
     EXPECT_TRUE(rig->page()->state().fileList.isEmpty());
     ASSERT_TRUE(QDir(folder.filePath("taken")).removeRecursively());
 
@@ -251,17 +252,19 @@ TEST_F(Rp2354ScreenTest, AFullDiskSavesNoPresetAndSaysSo)
     ASSERT_TRUE(disk.fill());
 
     rig->forget();
+    const QString full = fileSaveErrorText(FileFault::NoSpace);
     rig->click("saveButton");
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
+    EXPECT_EQ(rig->lastStatus(), full);
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("other"));
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
+    EXPECT_EQ(rig->lastStatus(), full);
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("mine"));
-    EXPECT_EQ(rig->statuses, QStringList(3, text().writeError));
+    EXPECT_EQ(rig->statuses, QStringList(3, full));
+    EXPECT_EQ(full, QStringLiteral("Error:The file could not be saved. The disk is full."));
     EXPECT_EQ(fileContent(file), saved);
     EXPECT_EQ(rig->page()->state().fileList, QStringList{"mine"});
-    EXPECT_EQ(rig->status(), text().writeError);
+    EXPECT_EQ(rig->status(), full);
     ASSERT_FALSE(console.isEmpty());
     EXPECT_EQ(console.last(), QStringLiteral("Error saving file: ") + file + QStringLiteral(": No space left on device"));
 }

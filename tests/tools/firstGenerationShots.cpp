@@ -5,7 +5,8 @@
 // display modes and both languages (mode 0 on the models with modes); every other state once in
 // the first direction, light and English, and once in the other direction, dark and Japanese: each
 // further mode, a mode value the device holds outside the list, a write the device refused, the
-// preset list with files and with a file selected; the Varrin also on bank B and with the firmware
+// preset list with files and with a file selected, a preset file refused for a key the layout lacks
+// and a preset that could not be saved; the Varrin also on bank B and with the firmware
 // versions before and from its three extra keys. Every shot starts from a device out of the box in
 // a working folder of its own.
 #include "support/firstGenerationMaps.h"
@@ -103,6 +104,17 @@ QList<Variant> variantsOf(const QString &device)
     };
     variants.append({QStringLiteral("_presets"), presetFiles});
     variants.append({QStringLiteral("_presetSelected"), presetFiles, [](Rig &rig) { rig.clickFile(1); }});
+    // Saved under qwerty-jis with a key that qwerty, the layout in use, does not have.
+    variants.append({QStringLiteral("_presetRefused"),
+                     [](Rig &rig) {
+                         const QString second = descriptionOf(rig).keyNames.at(1);
+                         placeFirstGenerationPreset(rig.device.name, QStringLiteral("jis"), {{second, QStringLiteral("変換")}});
+                     },
+                     [](Rig &rig) { rig.doubleClickFile(0); }});
+    variants.append({QStringLiteral("_presetSaveFailed"), {}, [](Rig &rig) {
+                         rig.click(QStringLiteral("saveAsButton"));
+                         rig.answerText(QString(300, QLatin1Char('n')));
+                     }});
     return variants;
 }
 

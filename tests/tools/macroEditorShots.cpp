@@ -1,9 +1,11 @@
 // Opens the macro editor against an emulated device, as a settings screen opens it, so it can be
 // tried and photographed without hardware. Files go to a temporary working folder.
 //   macroEditorShots OUTPUT_FOLDER [DEVICE]   the page with a macro and its files, in both display
-//                                             modes and both languages, as PNGs
+//                                             modes and both languages, as PNGs (also writing a
+//                                             slot, and a save that its folder refuses)
 //   macroEditorShots --show DEVICE            the page in a window to use (DEVICE such as zorv-hollin)
 #include "support/emulatedSerial.h"
+#include "support/readOnlyFolder.h"
 
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
@@ -103,6 +105,15 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder, const QStrin
             allSaved = save(&session.window, folder, name + QStringLiteral("_writing")) && allSaved;
             if (!QTest::qWaitFor([&transfer] { return transfer.isReady(); }, 10000))
                 std::fprintf(stderr, "the transfer did not end\n");
+            // A save into a folder that takes no change says so (once the transfer's message has
+            // cleared, whose clearing would take the next message with it).
+            QTest::qWait(1200);
+            {
+                const ReadOnlyFolder readOnly(logic.state().macroFolder);
+                logic.selectFile(int(logic.state().fileList.indexOf(QStringLiteral("copy"))));
+                logic.saveMacrofile();
+                allSaved = save(&session.window, folder, name + QStringLiteral("_saveFailed")) && allSaved;
+            }
         }
     }
     return allSaved ? 0 : 1;

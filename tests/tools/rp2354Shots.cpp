@@ -2,12 +2,17 @@
 // directions, both display modes and both languages (the Ostrel also with its Dials tab, the Ostrel
 // and Kaddo also in every mode), so the screens can be looked at without a device:
 //   rp2354Shots OUTPUT_FOLDER [DEVICE_NAME ...]
-// Without device names, all four models.
+// Without device names, all four models. Each model also shows, light and English and dark and
+// Japanese, a preset file it refuses and a preset it could not save.
 #include "support/rp2354ScreenRig.h"
 #include "support/screenShots.h"
 
 #include "device/core/channel_commands.h"
 #include "device/ostrelSetting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -19,6 +24,7 @@ struct Shot {
     ShotLook look;
     int tab = 0;
     std::optional<int> mode;
+    QString message = {};  // "refused" or "saveFailed": a preset file's message on the status line
 };
 
 // A few assignments and a colour, so the screen shows something of each kind; the status line shows
@@ -46,18 +52,35 @@ QString fileName(const Shot &s)
         name += QStringLiteral("_dials");
     if (s.mode)
         name += QStringLiteral("_mode") + QString::number(*s.mode);
+    if (!s.message.isEmpty())
+        name += QStringLiteral("_") + s.message;
     return name;
 }
 
 bool take(const Shot &s, const QString &folder)
 {
+    QTemporaryDir work;  // the preset folder of this shot alone
+    QDir::setCurrent(work.path());
     applyLook(s.look);
     EmulatedSerialScope serial(0.05);
     Rp2354ScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), {1200, 720});
     furnish(rig.firmware, *DeviceRegistry::get(s.device), s.mode);
+    if (s.message == QLatin1String("refused")) {
+        const QString presets = QDir(work.path()).filePath(QStringLiteral("user/preset/") + s.device);
+        QDir().mkpath(presets);
+        QFile file(QDir(presets).filePath(QStringLiteral("short")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(s.device.toUtf8() + QByteArray("\n0\n1\n2"));
+    }
     rig.open();
     if (auto *ostrel = rig.view<OstrelView>())
         ostrel->selectTab(s.tab);
+    if (s.message == QLatin1String("refused")) {
+        rig.doubleClickFile(0);
+    } else if (s.message == QLatin1String("saveFailed")) {
+        rig.click(QStringLiteral("saveAsButton"));
+        rig.answerText(QString(300, QLatin1Char('n')));
+    }
     return saveShot(*rig.window, folder, fileName(s));
 }
 
@@ -78,6 +101,10 @@ int main(int argc, char *argv[])
                 for (AppLocale locale : {AppLocale::en, AppLocale::ja})
                     for (int tab = 0; tab <= (tabs ? 1 : 0); ++tab)
                         shots.append({device, direction, {mode, locale}, tab, std::nullopt});
+        for (const char *message : {"refused", "saveFailed"}) {
+            shots.append({device, directionsOf(device).first(), {0, AppLocale::en}, 0, std::nullopt, message});
+            shots.append({device, directionsOf(device).last(), {1, AppLocale::ja}, 0, std::nullopt, message});
+        }
         if (DeviceRegistry::get(device)->stkFormat) {
             for (int m = 1; m < 4; ++m) {
                 shots.append({device, directionsOf(device).first(), {0, AppLocale::en}, 0, m});

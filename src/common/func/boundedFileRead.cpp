@@ -10,14 +10,23 @@
 
 namespace {
 
-FileReadResult failed(const QString &path, const QString &cause) { return {{}, path + QStringLiteral(": ") + cause}; }
-
-FileReadResult tooLarge(const QString &path, qint64 maxBytes)
+FileReadResult failed(const QString &path, const QString &cause, FileFault fault)
 {
-    return failed(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"));
+    return {{}, path + QStringLiteral(": ") + cause, fault};
 }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+FileReadResult failedBySystem(const QString &path, int error)
+{
+    return failed(path, systemReason(error), fileFaultOfSystemError(error));
+}
+
+FileReadResult tooLarge(const QString &path, qint64 maxBytes)
+{
+    return failed(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"),
+                  FileFault::TooLarge);
+}
 
 // Closes the descriptor on every way out.
 struct Descriptor {
@@ -34,7 +43,7 @@ FileReadResult readResourceBounded(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(path, file.errorString());
+        return failed(path, file.errorString(), file.exists() ? FileFault::Other : FileFault::NotFound);
     if (file.size() > maxBytes)
         return tooLarge(path, maxBytes);
     return {file.readAll(), {}};
@@ -51,12 +60,12 @@ FileReadResult readFileBounded(const QString &path, qint64 maxBytes)
     // nothing can be swapped in between the check and the read.
     const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0)
-        return failed(path, systemReason(errno));
+        return failedBySystem(path, errno);
     struct stat status {};
     if (::fstat(file.fd, &status) != 0)
-        return failed(path, systemReason(errno));
+        return failedBySystem(path, errno);
     if (!S_ISREG(status.st_mode))
-        return failed(path, QStringLiteral("not a regular file"));
+        return failed(path, QStringLiteral("not a regular file"), FileFault::NotRegularFile);
     if (status.st_size > maxBytes)
         return tooLarge(path, maxBytes);
     QByteArray data;
@@ -69,7 +78,7 @@ FileReadResult readFileBounded(const QString &path, qint64 maxBytes)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return failed(path, systemReason(errno));
+            return failedBySystem(path, errno);
         }
         if (got == 0)
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/func/fileFault.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,6 +12,7 @@
 struct FileReadResult {
     QByteArray data;
     QString error;  // empty when the file was read whole; otherwise the path and the cause
+    FileFault fault = FileFault::None;  // the cause, for a message to the user
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -19,7 +19,14 @@ bool isLink(const QString &path) { return QFileInfo(path).isSymLink(); }
 
 FileWriteResult refusedLink(const QString &path)
 {
-    return {path + QStringLiteral(": a symbolic link stands in the way")};
+    return {path + QStringLiteral(": a symbolic link stands in the way"), FileFault::NotRegularFile};
+}
+
+// A failure with the system's error number taken right after the call that failed: Qt gives only
+// the text, and the user is told the cause (a full disk, no permission, a name too long).
+FileWriteResult failedWith(QString text, int error)
+{
+    return {std::move(text), error != 0 ? fileFaultOfSystemError(error) : FileFault::Other};
 }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -68,32 +75,39 @@ bool writeWhole(QFileDevice &out, QByteArrayView bytes)
 // commits, and rename the emptied temporary file over the target even when that write failed (a full
 // disk). QSaveFile resolves a link it finds when it opens, so the target is looked at before and
 // after: a link planted later is replaced by the rename, not followed.
-FileWriteResult writeThrough(const QString &path, const std::function<std::optional<QString>(QSaveFile &)> &fill)
+FileWriteResult writeThrough(const QString &path, const std::function<std::optional<FileWriteResult>(QSaveFile &)> &fill)
 {
     if (isLink(path))
         return refusedLink(path);
+    if (QFileInfo(path).isDir())
+        return {path + QStringLiteral(": a folder stands in the way"), FileFault::NotRegularFile};
     QSaveFile out(path);
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {path + QStringLiteral(": ") + out.errorString()};
+        return failedWith(path + QStringLiteral(": ") + out.errorString(), errno);
     if (isLink(path)) {
         out.cancelWriting();
         return refusedLink(path);
     }
-    std::optional<QString> failure = fill(out);
+    std::optional<FileWriteResult> failure = fill(out);
+    errno = 0;
     if (!failure && (!out.flush() || out.error() != QFileDevice::NoError))
-        failure = path + QStringLiteral(": ") + out.errorString();
+        failure = failedWith(path + QStringLiteral(": ") + out.errorString(), errno);
     if (!failure) {
+        errno = 0;
         if (const std::optional<QString> unsynced = syncToDisk(out))
-            failure = path + QStringLiteral(": ") + *unsynced;
+            failure = failedWith(path + QStringLiteral(": ") + *unsynced, errno);
     }
     if (failure) {
         out.cancelWriting();
-        return {*failure};
+        return *failure;
     }
+    errno = 0;
     if (!out.commit())
-        return {path + QStringLiteral(": ") + out.errorString()};
+        return failedWith(path + QStringLiteral(": ") + out.errorString(), errno);
+    errno = 0;
     if (const std::optional<QString> unsynced = syncFolder(QFileInfo(path).path()))
-        return {path + QStringLiteral(": ") + *unsynced};
+        return failedWith(path + QStringLiteral(": ") + *unsynced, errno);
     return {};
 }
 
@@ -109,9 +123,10 @@ std::optional<QString> syncToDisk(QFileDevice &file)
 
 FileWriteResult writeFileSafely(const QString &path, const QByteArray &content)
 {
-    return writeThrough(path, [&](QSaveFile &out) -> std::optional<QString> {
+    return writeThrough(path, [&](QSaveFile &out) -> std::optional<FileWriteResult> {
+        errno = 0;
         if (!writeWhole(out, content))
-            return path + QStringLiteral(": ") + out.errorString();
+            return failedWith(path + QStringLiteral(": ") + out.errorString(), errno);
         return std::nullopt;
     });
 }
@@ -119,23 +134,26 @@ FileWriteResult writeFileSafely(const QString &path, const QByteArray &content)
 FileWriteResult copyFileSafely(const QString &source, const QString &target)
 {
     QFile in(source);
+    errno = 0;
     if (!in.open(QIODevice::ReadOnly))
-        return {source + QStringLiteral(": ") + in.errorString()};
-    return writeThrough(target, [&](QSaveFile &out) -> std::optional<QString> {
+        return failedWith(source + QStringLiteral(": ") + in.errorString(), errno);
+    return writeThrough(target, [&](QSaveFile &out) -> std::optional<FileWriteResult> {
         qint64 copied = 0;
         while (!in.atEnd()) {
+            errno = 0;
             const QByteArray piece = in.read(1 << 16);
             if (piece.isEmpty() && in.error() != QFileDevice::NoError)
-                return source + QStringLiteral(": ") + in.errorString();
+                return failedWith(source + QStringLiteral(": ") + in.errorString(), errno);
             if (piece.isEmpty())
                 break;
+            errno = 0;
             if (!writeWhole(out, piece))
-                return target + QStringLiteral(": ") + out.errorString();
+                return failedWith(target + QStringLiteral(": ") + out.errorString(), errno);
             copied += piece.size();
         }
         // A source that shrank or grew meanwhile was not copied as it is now.
         if (copied != in.size())
-            return source + QStringLiteral(": changed while it was copied");
+            return FileWriteResult{source + QStringLiteral(": changed while it was copied"), FileFault::Other};
         return std::nullopt;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/func/fileFault.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,7 @@ class QFileDevice;
 // the program's to replace.
 struct FileWriteResult {
     QString error;  // empty when the file was written; otherwise the path and the cause
+    FileFault fault = FileFault::None;  // the cause, for a message to the user
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -2,9 +2,11 @@
 
 #include "common/func/boundedFileRead.h"
 #include "common/func/textLines.h"
-#include "i18n/localeSettings.h"
 
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -12,8 +14,6 @@ const QString presetRowSeparator = QStringLiteral(" :_ ");
 // An editor that strips trailing blanks leaves an unassigned key's row ending here.
 const QString presetBareRowEnd = QStringLiteral(" :_");
 const QByteArray presetByteOrderMark("\xEF\xBB\xBF");
-// More digits than any value of a row can have; keeps the conversion far from overflow.
-constexpr qsizetype longestPresetValue = 6;
 
 QString presetRow(const QString &name, const QString &value) { return name + presetRowSeparator + value; }
 
@@ -33,6 +33,27 @@ std::optional<PresetTextRow> splitPresetRow(const QString &line)
     return std::nullopt;
 }
 
+// One line of the file's bytes that is no strict UTF-8, counted as textLines counts them; nothing
+// when the whole text is. The line ends are ASCII bytes, which no multi-byte sequence holds.
+std::optional<int> lineNotUtf8(QByteArrayView bytes)
+{
+    int line = 1;
+    while (true) {
+        qsizetype end = 0;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder.decode(bytes.first(end));
+        if (decoder.hasError())
+            return line;
+        if (end == bytes.size())
+            return std::nullopt;
+        end += bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+        bytes = bytes.sliced(end);
+        ++line;
+    }
+}
+
 std::optional<QString> strictUtf8Text(QByteArray bytes)
 {
     if (bytes.startsWith(presetByteOrderMark))
@@ -46,25 +67,38 @@ std::optional<QString> strictUtf8Text(QByteArray bytes)
     return text;
 }
 
-std::optional<int> presetValueDigits(const QString &text)
+// A value as Save writes it: decimal digits, "-" in front of a negative one. Any number of digits
+// is a number; one too large for any setting saturates (and is then out of every range).
+std::optional<qint64> presetNumber(const QString &text)
 {
-    if (text.isEmpty() || text.size() > longestPresetValue)
+    constexpr qint64 beyondEveryRange = qint64(1) << 40;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QStringView digits = QStringView(text).sliced(negative ? 1 : 0);
+    if (digits.isEmpty())
         return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
+    qint64 value = 0;
+    for (QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
+        value = std::min(beyondEveryRange, value * 10 + (c.unicode() - '0'));
     }
-    return value;
+    return negative ? -value : value;
 }
 
-PresetReadResult presetRefused(PresetFault fault, int line, QString detail)
+PresetReadResult presetRefused(PresetRefusal refusal) { return {{}, std::move(refusal)}; }
+
+PresetRefusal refusalAt(PresetFault fault, int line, QString name = QString(), QString found = QString())
 {
-    return {{}, PresetRefusal{fault, line, std::move(detail)}};
+    PresetRefusal r;
+    r.fault = fault;
+    r.line = line;
+    r.name = std::move(name);
+    r.found = std::move(found);
+    return r;
 }
 
-// How many key rows the file holds: the short form when the row after it does not name the next key.
+// How many key rows a three-digit file holds: the short form when the row after it is the first
+// parameter's (named so, or a bare value).
 int presetKeyRowCount(const QStringList &lines, const FirstGenerationPresetLayout &layout)
 {
     const int full = int(layout.keyNames.size());
@@ -74,7 +108,50 @@ int presetKeyRowCount(const QStringList &lines, const FirstGenerationPresetLayou
     if (next >= lines.size())
         return layout.shortKeyRows;
     const std::optional<PresetTextRow> r = splitPresetRow(lines.at(next));
-    return r && r->name == layout.keyNames.at(layout.shortKeyRows) ? full : layout.shortKeyRows;
+    const bool parameterRow = !r || (!layout.paramRows.isEmpty() && r->name == layout.paramRows.first().name);
+    return parameterRow ? layout.shortKeyRows : full;
+}
+
+// The key rows, applied by place; the index of the first line after them in `lines`.
+struct KeyRowsRead {
+    QList<PresetKeyRow> keys;
+    int nextLine = 0;  // 1-based
+    std::optional<PresetRefusal> refusal;
+};
+
+KeyRowsRead readKeyRows(const QStringList &lines, const FirstGenerationPresetLayout &layout,
+                        const KeyStringCheck &keyStringResolves)
+{
+    KeyRowsRead read;
+    const bool byName = layout.family == PresetFamily::FourDigit;
+    const int rows = byName ? int(layout.keyNames.size()) : presetKeyRowCount(lines, layout);
+    for (int k = 0; k < rows; ++k) {
+        const int line = 2 + k;
+        const QString &key = layout.keyNames.at(k);
+        if (line > lines.size()) {
+            read.refusal = refusalAt(PresetFault::MissingKeyRow, line, key);
+            return read;
+        }
+        const QString &text = lines.at(line - 1);
+        const std::optional<PresetTextRow> r = splitPresetRow(text);
+        // A four-digit file's key rows end at the first line that names no key: the parameters
+        // start there.
+        if (byName && !layout.keyNames.contains(r ? r->name : text)) {
+            read.nextLine = line;
+            return read;
+        }
+        if (!r) {
+            read.refusal = refusalAt(PresetFault::BadKeyRow, line, key, text);
+            return read;
+        }
+        if (!keyStringResolves(r->value)) {
+            read.refusal = refusalAt(PresetFault::UnknownKeyString, line, key, r->value);
+            return read;
+        }
+        read.keys.append({key, r->value});
+    }
+    read.nextLine = 2 + rows;
+    return read;
 }
 
 }  // namespace
@@ -99,54 +176,54 @@ QByteArray writeFirstGenerationPreset(const FirstGenerationPresetLayout &layout,
 PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const FirstGenerationPresetLayout &layout,
                                             const KeyStringCheck &keyStringResolves)
 {
-    if (bytes.size() > presetTextMaxBytes)
-        return presetRefused(PresetFault::Unreadable, 0, QStringLiteral("larger than the limit"));
+    if (bytes.size() > presetTextMaxBytes) {
+        PresetRefusal tooLarge;
+        tooLarge.fileFault = FileFault::TooLarge;
+        tooLarge.sizeLimit = presetTextMaxBytes;
+        return presetRefused(tooLarge);
+    }
     const std::optional<QString> text = strictUtf8Text(bytes);
     if (!text)
-        return presetRefused(PresetFault::NotUtf8, 0, QStringLiteral("not UTF-8 text"));
+        return presetRefused(refusalAt(PresetFault::NotUtf8, lineNotUtf8(bytes).value_or(1)));
     const QStringList lines = textLines(*text);
     if (lines.isEmpty() || lines.first().toLower() != layout.deviceName)
-        return presetRefused(PresetFault::WrongDevice, 1, QStringLiteral("not a file of ") + layout.deviceName);
+        return presetRefused(refusalAt(PresetFault::WrongDevice, 1, QString(), lines.value(0)));
 
+    KeyRowsRead keys = readKeyRows(lines, layout, keyStringResolves);
+    if (keys.refusal)
+        return presetRefused(*keys.refusal);
     FirstGenerationPreset preset;
-    const int keyRows = presetKeyRowCount(lines, layout);
-    for (int k = 0; k < keyRows; ++k) {
-        const int line = 2 + k;
-        if (line > lines.size())
-            return presetRefused(PresetFault::MissingKeyRow, line, QStringLiteral("no row for key ") + layout.keyNames.at(k));
-        const std::optional<PresetTextRow> r = splitPresetRow(lines.at(line - 1));
-        if (!r || r->name != layout.keyNames.at(k))
-            return presetRefused(PresetFault::BadKeyRow, line, QStringLiteral("expected the row of key ") + layout.keyNames.at(k));
-        if (!keyStringResolves(r->value))
-            return presetRefused(PresetFault::UnknownKeyString, line, QStringLiteral("no such key: ") + r->value);
-        preset.keys.append({r->name, r->value});
-    }
+    preset.keys = std::move(keys.keys);
 
-    const int firstParamLine = 2 + keyRows;
+    const int firstParamLine = keys.nextLine;
     const int paramLines = int(lines.size()) - firstParamLine + 1;
     if (paramLines > layout.paramRows.size())
-        return presetRefused(PresetFault::UnexpectedRow, firstParamLine + int(layout.paramRows.size()),
-                       QStringLiteral("a row after the last parameter"));
-    ParamMap values;
+        return presetRefused(refusalAt(PresetFault::ExtraRow, firstParamLine + int(layout.paramRows.size())));
+    std::map<QString, int> values;
     for (int p = 0; p < paramLines; ++p) {
         const int line = firstParamLine + p;
         const PresetParamRow &expected = layout.paramRows.at(p);
-        const std::optional<PresetTextRow> r = splitPresetRow(lines.at(line - 1));
-        if (!r || r->name != expected.name)
-            return presetRefused(PresetFault::UnexpectedRow, line, QStringLiteral("expected the row of ") + expected.name);
-        const std::optional<int> value = presetValueDigits(r->value);
+        const QString &text = lines.at(line - 1);
+        const std::optional<PresetTextRow> r = splitPresetRow(text);
+        if (r && r->name != expected.name)
+            return presetRefused(refusalAt(PresetFault::UnexpectedRow, line, expected.name, r->name));
+        // A row without " :_ " is the value alone.
+        const QString valueText = r ? r->value : text;
+        const std::optional<qint64> value = presetNumber(valueText);
         if (!value)
-            return presetRefused(PresetFault::BadValue, line, expected.name + QStringLiteral(" is no value: ") + r->value);
+            return presetRefused(refusalAt(PresetFault::BadValue, line, expected.name, valueText));
         // A number outside the setting's range is what the device held when the file was saved (a
-        // mode of 255 before it was ever set, an LED past the model's range): the load leaves that
-        // setting as the device holds it and writes the rest, so a file the screen saved loads.
+        // mode of 255 before it was ever set, an LED past the model's range, a register the device
+        // reported as -1): the load leaves that setting as the device holds it and writes the
+        // rest, so every file the screen saved loads.
         if (*value < expected.min || *value > expected.max)
             continue;
-        values.insert(expected.name, *value);
+        values.emplace(expected.name, int(*value));
     }
     for (const QString &name : layout.loadWrites) {
-        if (values.contains(name))
-            preset.writes.append({name, values.value(name)});
+        const auto found = values.find(name);
+        if (found != values.end())
+            preset.writes.append({name, found->second});
     }
     return {preset, std::nullopt};
 }
@@ -155,14 +232,16 @@ PresetReadResult readFirstGenerationPreset(const QString &path, const FirstGener
                                            const KeyStringCheck &keyStringResolves)
 {
     const FileReadResult file = readFileBounded(path, presetTextMaxBytes);
-    if (!file.ok())
-        return presetRefused(PresetFault::Unreadable, 0, file.error);
+    if (!file.ok()) {
+        PresetRefusal unreadable;
+        unreadable.fileFault = file.fault;
+        unreadable.sizeLimit = presetTextMaxBytes;
+        return presetRefused(unreadable);
+    }
     return parseFirstGenerationPreset(file.data, layout, keyStringResolves);
 }
 
-QString presetRefusalText(PresetFamily family)
+RefusalForm refusalFormOf(PresetFamily family)
 {
-    if (family == PresetFamily::FourDigit)
-        return QStringLiteral("Error:\nThe preset file is not for this device.");
-    return texts().main2.errDevice;
+    return family == PresetFamily::FourDigit ? RefusalForm::TwoLines : RefusalForm::OneLine;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
+#include "device/core/preset_refusal.h"
 
 #include <QByteArray>
 #include <QList>
@@ -81,23 +82,6 @@ struct FirstGenerationPreset {
     bool operator==(const FirstGenerationPreset &) const = default;
 };
 
-enum class PresetFault {
-    Unreadable,        // missing, not a regular file, larger than the limit, or not readable
-    NotUtf8,           // not strict UTF-8
-    WrongDevice,       // no line 1, or line 1 is another device's name
-    MissingKeyRow,     // the file ends inside the key rows
-    BadKeyRow,         // a key row without " :_ ", or with another key's name than its place holds
-    UnknownKeyString,  // a key string the active layout cannot turn into codes
-    UnexpectedRow,     // a parameter row with another name than its place holds, or a row too many
-    BadValue,          // a value that is not a decimal integer within the parameter's range
-};
-
-struct PresetRefusal {
-    PresetFault fault = PresetFault::Unreadable;
-    int line = 0;    // 1-based line of the fault; 0 for the file as a whole
-    QString detail;  // for the log: what was wrong, in English
-};
-
 struct PresetReadResult {
     FirstGenerationPreset preset;        // empty when refused
     std::optional<PresetRefusal> refusal;
@@ -111,18 +95,21 @@ using KeyStringCheck = std::function<bool(const QString &keyString)>;
 // A preset file is small: a Hollin file with long key strings stays below a few KiB.
 constexpr qint64 presetTextMaxBytes = 16 * 1024;
 
-// Checks a file's bytes whole:
+// Checks a file's bytes whole before anything is sent:
 // - strict UTF-8; one leading byte-order mark is dropped;
 // - lines end at "\n", "\r\n" or a lone "\r"; a line end after the last line adds no line;
 // - line 1, lower-cased, is the layout's device name (a three-digit and a four-digit file differ
 //   only there, so another model's file stops here);
-// - the key rows, each "name :_ key string" where the name is the key at the row's place in the key
-//   list (a row left out or moved refuses the file); a row "name :_" is the empty key string; every
-//   key string passes `keyStringResolves`. A layout with a short form takes it when the row after the
-//   short form's last key does not name the next key, whatever the number of lines;
-// - the parameter rows in the layout's order, each "name :_ value", the name the one expected at its
-//   place, the value decimal digits within the row's range. The rows may stop early (an older,
-//   shorter file): a missing row is absent from the result, never taken as 0;
+// - the key rows, "name :_ key string" ("name :_" is the empty key string), are applied by their
+//   place: the n-th row goes to the n-th key of the key list. On the three-digit models the name is
+//   not looked at; a layout with a short form takes it when the row after the short form's last key
+//   is the first parameter's row (or a bare value). On the four-digit models the key rows end at the
+//   first line whose name (the text before " :_ ", or the whole line) is none of the model's key
+//   names; that line is the first parameter row. Every key string passes `keyStringResolves`;
+// - the parameter rows follow by place in the layout's order, each "name :_ value" with the name the
+//   one expected at its place, or the bare value alone. A value is a decimal integer, with a sign if
+//   negative and of any length; one outside its range is left out (the device keeps that setting),
+//   as is a row that the file does not hold (an older, shorter file), never taken as 0;
 // - nothing after the last parameter row.
 [[nodiscard]] PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes,
                                                           const FirstGenerationPresetLayout &layout,
@@ -133,6 +120,5 @@ constexpr qint64 presetTextMaxBytes = 16 * 1024;
                                                          const FirstGenerationPresetLayout &layout,
                                                          const KeyStringCheck &keyStringResolves);
 
-// The status text of a refused file: the family's refusal text, whatever the fault (the user cannot
-// use the file either way; the fault goes to the log).
-QString presetRefusalText(PresetFamily family);
+// How the family words its refusals.
+RefusalForm refusalFormOf(PresetFamily family);

@@ -2,12 +2,17 @@
 
 #include "common/func/appLogger.h"
 #include "common/func/safeFileWrite.h"
+#include "i18n/fileTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 QString presetFolderPath(const QString &workingFolder, const QString &deviceName)
 {
@@ -44,32 +49,91 @@ bool isPlainFileName(const QString &name)
     });
 }
 
-bool isPortableFileName(const QString &name)
+bool isPortableFileName(const QString &name) { return !portableFileNameFault(name); }
+
+std::optional<FileNameFault> portableFileNameFault(const QString &name)
 {
     // Windows takes these as devices whatever follows them after a dot (and spaces before it).
     static const QRegularExpression reserved(QStringLiteral("^(con|prn|aux|nul|(com|lpt)[1-9\u00b9\u00b2\u00b3]) *(\\..*)?$"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QString refused = QStringLiteral("<>:\"|?*");
-    if (!isPlainFileName(name) || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
-        return false;
-    if (std::any_of(name.begin(), name.end(), [](QChar c) { return refused.contains(c); }))
-        return false;
-    return !reserved.match(name).hasMatch();
+    auto any = [&name](auto test) { return std::any_of(name.begin(), name.end(), test); };
+    if (name.isEmpty())
+        return FileNameFault::Empty;
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return FileNameFault::DotName;
+    if (any([](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); }))
+        return FileNameFault::Separator;
+    if (any([](QChar c) { return c.category() == QChar::Other_Control; }))
+        return FileNameFault::Control;
+    if (any([](QChar c) { return refused.contains(c); }))
+        return FileNameFault::ReservedChar;
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return FileNameFault::TrailingDot;
+    if (reserved.match(name).hasMatch())
+        return FileNameFault::ReservedName;
+    return std::nullopt;
+}
+
+QString fileNameRefusalText(const QString &name)
+{
+    const std::optional<FileNameFault> fault = portableFileNameFault(name);
+    if (!fault)
+        return QString();
+    const FileTexts &t = fileTexts();
+    switch (*fault) {
+    case FileNameFault::Empty:  // never shown: an empty answer saves nothing and says nothing
+        return QString();
+    case FileNameFault::DotName:
+        return t.nameDot;
+    case FileNameFault::Separator:
+        return t.nameSeparator;
+    case FileNameFault::Control:
+        return t.nameControl;
+    case FileNameFault::ReservedChar:
+        return t.nameReservedChar;
+    case FileNameFault::TrailingDot:
+        return t.nameTrailing;
+    case FileNameFault::ReservedName:
+        break;
+    }
+    // The reserved word itself, as typed, without what follows it.
+    return fillIn(t.nameReserved, {{"name", name.section(QLatin1Char('.'), 0, 0).trimmed()}});
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    // The screen says only that the write failed; the log keeps why.
+    return writeUserFile(path, bytes) == FileFault::None;
+}
+
+FileFault writeUserFile(const QString &path, const QByteArray &bytes)
+{
+    // The screen names the cause; the log keeps the system's words and the path.
     const FileWriteResult written = writeFileSafely(path, bytes);
     if (!written.ok())
         AppLogger::log(QStringLiteral("Error saving file: ") + written.error);
-    return written.ok();
+    return written.fault;
 }
 
-bool removePresetFile(const QString &path)
+bool removePresetFile(const QString &path) { return removeUserFile(path) == FileFault::None; }
+
+FileFault removeUserFile(const QString &path)
 {
     const QFileInfo target(path);
-    if (!target.isSymLink() && !target.isFile())
-        return false;
-    return QFile::remove(path);
+    FileFault fault = FileFault::None;
+    QString reason;
+    if (!target.exists() && !target.isSymLink()) {
+        fault = FileFault::NotFound;
+        reason = QStringLiteral("no such file");
+    } else if (!target.isSymLink() && !target.isFile()) {
+        fault = FileFault::NotRegularFile;
+        reason = QStringLiteral("not a regular file");
+    } else if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        fault = fileFaultOfSystemError(error);
+        reason = QString::fromLocal8Bit(std::strerror(error));
+    }
+    if (fault != FileFault::None)
+        AppLogger::log(QStringLiteral("Error deleting file: ") + path + QStringLiteral(": ") + reason);
+    return fault;
 }

@@ -66,24 +66,53 @@ QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, co
 
 bool isPresetImageFor(const QByteArray &bytes, const QString &deviceName)
 {
-    if (bytes.size() > presetImageMaxBytes)
-        return false;
+    return !presetImageRefusal(bytes, deviceName);
+}
+
+std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const QString &deviceName)
+{
+    PresetRefusal r;
+    if (bytes.size() > presetImageMaxBytes) {
+        r.fileFault = FileFault::TooLarge;
+        r.sizeLimit = presetImageMaxBytes;
+        return r;
+    }
     QByteArrayView body(bytes);
     if (body.endsWith('\n'))
         body.chop(1);
     const QList<QByteArray> lines = body.toByteArray().split('\n');
-    if (lines.size() != presetImageLines)
-        return false;
-    if (QString::fromLatin1(lines.first()).toLower() != deviceName.toLower())
-        return false;
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (!isDecimalInteger(lines.at(i)))
-            return false;
-    return true;
+    if (QString::fromLatin1(lines.first()).toLower() != deviceName.toLower()) {
+        r.fault = PresetFault::WrongDevice;
+        r.line = 1;
+        return r;
+    }
+    if (lines.size() != presetImageLines) {
+        r.fault = PresetFault::LineCount;
+        r.found = QString::number(bytes.isEmpty() ? 0 : lines.size());
+        r.expected = presetImageLines;
+        return r;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!isDecimalInteger(lines.at(i))) {
+            r.fault = PresetFault::NotNumber;
+            r.line = int(i) + 1;
+            r.found = QString::fromUtf8(lines.at(i));
+            return r;
+        }
+    }
+    return std::nullopt;
 }
 
-bool isPresetFileFor(const QString &path, const QString &deviceName)
+bool isPresetFileFor(const QString &path, const QString &deviceName) { return !presetFileRefusal(path, deviceName); }
+
+std::optional<PresetRefusal> presetFileRefusal(const QString &path, const QString &deviceName)
 {
     const FileReadResult file = readFileBounded(path, presetImageMaxBytes);
-    return file.ok() && isPresetImageFor(file.data, deviceName);
+    if (!file.ok()) {
+        PresetRefusal r;
+        r.fileFault = file.fault;
+        r.sizeLimit = presetImageMaxBytes;
+        return r;
+    }
+    return presetImageRefusal(file.data, deviceName);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
+#include "device/core/preset_refusal.h"
 #include "device/device_profile.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The preset image of the RP2354 models: one channel's settings as 451 decimal lines after the
 // device name, in the layout of the channel register plan (parameter block, then the key code, inner
@@ -28,6 +31,9 @@ QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, co
 // line feed allowed), the first line lower-cased equal to the device name, every later line a
 // decimal integer.
 bool isPresetImageFor(const QByteArray &bytes, const QString &deviceName);
+// Why the bytes are no image for this device; nothing when they are one.
+std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const QString &deviceName);
 
 // The same for a file: a regular file, read at most to the limit. False when it cannot be read.
 bool isPresetFileFor(const QString &path, const QString &deviceName);
+std::optional<PresetRefusal> presetFileRefusal(const QString &path, const QString &deviceName);

@@ -1,5 +1,6 @@
 #include "device/core/rp2354_preset_operations.h"
 
+#include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/fileUpload.h"
 #include "common/func/listSelection.h"
@@ -11,6 +12,7 @@
 #include "device/core/preset_folder.h"
 #include "device/core/rp2354_channel_operations.h"
 #include "device/core/rp2354_preset_image.h"
+#include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 
 #include <QDir>
@@ -45,9 +47,11 @@ void writePreset(const Rp2354SessionPtr &s, const QString &name)
 {
     const Rp2354SettingsState &st = s->state;
     const std::optional<QByteArray> bytes = presetBytes(*s);
-    const bool written = bytes && !st.presetFolder.isEmpty()
-                         && writeFileAtomically(QDir(st.presetFolder).filePath(name), *bytes);
-    textUpdate(s, written ? texts().main2.presetSaved : texts().main2.writeError);
+    // A file error is the file's, not the device's: the message says why it was not saved.
+    const FileFault fault = !bytes || st.presetFolder.isEmpty()
+                                ? FileFault::Other
+                                : writeUserFile(QDir(st.presetFolder).filePath(name), *bytes);
+    textUpdate(s, fault == FileFault::None ? texts().main2.presetSaved : fileSaveErrorText(fault));
     listFiles(*s);
 }
 
@@ -109,7 +113,7 @@ QCoro::Task<> savePresetAs(Rp2354SessionPtr s)
     if (!name || name->isEmpty())
         co_return;
     if (!isPortableFileName(*name)) {
-        textUpdate(s, texts().main2.errFileName);
+        textUpdate(s, fileNameRefusalText(*name));
         co_return;
     }
     OperationQueue::Turn turn = co_await s->queue.turn();
@@ -134,8 +138,9 @@ QCoro::Task<> deletePreset(Rp2354SessionPtr s)
     OperationQueue::Turn turn = co_await s->queue.turn();
     Rp2354SettingsState &st = s->state;
     const int index = int(st.fileList.indexOf(name));
-    if (index < 0 || !removePresetFile(QDir(st.presetFolder).filePath(name))) {
-        textUpdate(s, texts().main2.writeError);
+    const FileFault fault = index < 0 ? FileFault::NotFound : removeUserFile(QDir(st.presetFolder).filePath(name));
+    if (fault != FileFault::None) {
+        textUpdate(s, fileDeleteErrorText(fault));
         listFiles(*s);
         co_return;
     }
@@ -149,6 +154,19 @@ namespace {
 constexpr int presetWritePacingMs = 200;  // between the starts of two parameter writes
 constexpr int rotationOn = 1;
 constexpr int rotationOff = 255;
+
+// The keyboard layout the shown keys are named in, for a refusal that names a key.
+QString layoutNameOf(const Rp2354Session &s)
+{
+    return arrayKeyboard().value(s.layout, arrayKeyboard().value(0));
+}
+
+// A refused file says why on the status line and in the log; nothing was sent.
+void refuse(const Rp2354SessionPtr &s, const QString &path, const PresetRefusal &refusal, RefusalForm form)
+{
+    logPresetRefusal(path, refusal, layoutNameOf(*s));
+    textUpdate(s, presetRefusalText(refusal, form, layoutNameOf(*s)));
+}
 
 // A saved value as the choice its write takes: rotation is saved as the device reported it, 1 on
 // and 255 off; anything else (0 for a rotation never read) is no known state, and the device
@@ -179,7 +197,7 @@ QCoro::Task<> loadTextPreset(Rp2354SessionPtr s, QString path)
         return keyStringToCodes(keyString, st.keyList, st.keyCodeExt).has_value();
     });
     if (!read.ok()) {
-        textUpdate(s, presetRefusalText(layout->family));
+        refuse(s, path, *read.refusal, refusalFormOf(layout->family));
         co_return;
     }
     if (!co_await SerialWritePrepare(0, st.address)) {
@@ -196,18 +214,21 @@ QCoro::Task<> loadTextPreset(Rp2354SessionPtr s, QString path)
         if (result != KeyWrite::Done)
             co_return;
     }
-    bool first = true;
+    QList<std::pair<QString, int>> writes;
     for (const PresetParamValue &value : read.preset.writes) {
-        const std::optional<int> choice = presetChoice(value);
-        if (!choice)
-            continue;
-        // Each write takes longer than nothing, so a pause before all but the first keeps their
-        // starts at least the pacing apart.
-        if (!first)
-            co_await linkDelay(presetWritePacingMs);
-        first = false;
-        if (!co_await writeParameterInTurn(s, value.name, *choice))
+        if (const std::optional<int> choice = presetChoice(value))
+            writes.append({value.name, *choice});
+    }
+    // One write after another, in order, each starting the pacing after the previous one started,
+    // or as soon as that one has ended when it took longer; the first failure ends the load.
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        std::optional<QCoro::Task<>> pacing;
+        if (i + 1 < writes.size())
+            pacing.emplace(linkDelay(presetWritePacingMs));
+        if (!co_await writeParameterInTurn(s, writes.at(i).first, writes.at(i).second))
             co_return;
+        if (pacing)
+            co_await std::move(*pacing);
     }
     textUpdate(s, texts().main2.presetLoaded);
 }
@@ -231,8 +252,8 @@ QCoro::Task<> loadPreset(Rp2354SessionPtr s)
         co_return;
     }
     // A file for another model, or no image at all, is never sent.
-    if (st.selectedFileIndex < 0 || !isPresetFileFor(path, st.deviceName)) {
-        textUpdate(s, texts().main2.errDevice);
+    if (const std::optional<PresetRefusal> refusal = presetFileRefusal(path, st.deviceName)) {
+        refuse(s, path, *refusal, RefusalForm::OneLine);
         co_return;
     }
     if (!co_await uploadFile(st.address, path, remotePresetPath)

@@ -74,6 +74,13 @@ SavedPreset savedPreset(const QString &device, int version)
     return saved;
 }
 
+// Why a file was refused, in English, for a failure's message.
+std::string why(const PresetReadResult &read)
+{
+    return read.refusal ? presetRefusalText(*read.refusal, RefusalForm::OneLine, "qwerty-jis", AppLocale::en).toStdString()
+                        : std::string("not refused");
+}
+
 QStringList presetLinesOf(const QByteArray &bytes) { return QString::fromUtf8(bytes).split('\n'); }
 
 QByteArray presetJoined(const QStringList &lines) { return lines.join('\n').toUtf8(); }
@@ -117,7 +124,7 @@ TEST(FirstGenerationPresetFile, WrittenAndReadBackPerModel)
         EXPECT_EQ(lines.last(), lastRow.name + " :_ " + QString::number(saved.params.value(lastRow.name)));
 
         const PresetReadResult read = parseFirstGenerationPreset(saved.bytes, layout, qwertyJisCheck(layout));
-        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString() << " at line " << read.refusal->line;
+        ASSERT_TRUE(read.ok()) << why(read);
         ASSERT_EQ(read.preset.keys.size(), c.keys);
         for (int k = 0; k < c.keys; ++k) {
             const QString name = layout.keyNames.at(k);
@@ -193,7 +200,7 @@ TEST(FirstGenerationPresetFile, AcceptedForms)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const PresetReadResult read = parseFirstGenerationPreset(c.bytes, corvelRows, qwertyJisCheck(corvelRows));
-        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString() << " at line " << read.refusal->line;
+        ASSERT_TRUE(read.ok()) << why(read);
         EXPECT_EQ(read.preset, plain.preset);
     }
 }
@@ -243,18 +250,19 @@ TEST(FirstGenerationPresetFile, VarrinKeyRowsChosenByContent)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const PresetReadResult read = parseFirstGenerationPreset(c.bytes, varrin, qwertyJisCheck(varrin));
-        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString() << " at line " << read.refusal->line;
+        ASSERT_TRUE(read.ok()) << why(read);
         EXPECT_EQ(read.preset.keys.size(), c.keys);
         EXPECT_EQ(read.preset.keys.last().name, varrin.keyNames.at(c.keys - 1));
         EXPECT_EQ(read.preset.writes.size(), c.writes);
     }
-    // Up2 without Down2 and Fwd2 is neither form.
+    // Up2 without Down2 and Fwd2 is neither form: the full form's key rows take the first two
+    // parameter rows, and the parameters are then out of place.
     QStringList partial = older;
     partial.insert(42, "Up2 :_ a");
     const PresetReadResult read = parseFirstGenerationPreset(presetJoined(partial), varrin, qwertyJisCheck(varrin));
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.refusal->fault, PresetFault::BadKeyRow);
-    EXPECT_EQ(read.refusal->line, 44);
+    EXPECT_EQ(read.refusal->fault, PresetFault::UnexpectedRow);
+    EXPECT_EQ(read.refusal->line, 46);
 }
 
 TEST(FirstGenerationPresetFile, RefusedFiles)
@@ -287,9 +295,14 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
          PresetFault::WrongDevice, 1},
         {"ends inside the key rows", "zorv-corvel", presetJoined(corvel.mid(0, 12)), PresetFault::MissingKeyRow, 13},
         {"a row after the last", "zorv-corvel", presetJoined(corvel + QStringList{"extra :_ 1"}),
-         PresetFault::UnexpectedRow, 33},
-        {"an empty line at the end", "zorv-corvel", presetJoined(corvel) + "\n\n", PresetFault::UnexpectedRow, 33},
-        {"a key row left out", "zorv-corvel", removed(corvel, 5), PresetFault::BadKeyRow, 5},
+         PresetFault::ExtraRow, 33},
+        {"an empty line at the end", "zorv-corvel", presetJoined(corvel) + "\n\n", PresetFault::ExtraRow, 33},
+        // Key rows go by place: the first parameter row becomes the last key's, and the
+        // parameters are then out of place.
+        {"a key row left out", "zorv-corvel", removed(corvel, 5), PresetFault::UnexpectedRow, 24},
+        {"a Hollin file ending inside its key rows", "zorv-hollin", presetJoined(hollin.mid(0, 30)),
+         PresetFault::MissingKeyRow, 31},
+        {"a Hollin key row that is a bare key name", "zorv-hollin", replaced(hollin, 5, "4"), PresetFault::BadKeyRow, 5},
         {"a key row without the separator", "zorv-corvel", replaced(corvel, 3, "2 : a"), PresetFault::BadKeyRow, 3},
         {"a key that the layout lacks", "zorv-corvel", replaced(corvel, 3, "2 :_ NoSuchKey"),
          PresetFault::UnknownKeyString, 3},
@@ -300,15 +313,18 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
          PresetFault::UnexpectedRow, 63},
         {"a parameter row without a value", "zorv-corvel", replaced(corvel, 24, "mode :_"), PresetFault::BadValue, 24},
         {"a value that is no number", "zorv-corvel", replaced(corvel, 24, "mode :_ null"), PresetFault::BadValue, 24},
-        {"a negative value", "zorv-corvel", replaced(corvel, 24, "mode :_ -1"), PresetFault::BadValue, 24},
         {"a value with a blank", "zorv-corvel", replaced(corvel, 24, "mode :_ 1 "), PresetFault::BadValue, 24},
-        {"a huge value", "zorv-corvel", replaced(corvel, 32, "mouseVel :_ 99999999999"), PresetFault::BadValue, 32},
+        {"a bare sign", "zorv-corvel", replaced(corvel, 24, "mode :_ -"), PresetFault::BadValue, 24},
+        {"a value with a plus sign", "zorv-corvel", replaced(corvel, 24, "mode :_ +1"), PresetFault::BadValue, 24},
+        {"a bare row that is no number", "zorv-corvel", replaced(corvel, 24, "mode"), PresetFault::BadValue, 24},
         {"a broken UTF-8 sequence", "zorv-corvel", presetJoined(corvel).replace("\n3 :_ ", "\n3 :_ \xC3\x28"),
-         PresetFault::NotUtf8, 0},
-        {"an overlong NUL", "zorv-corvel", presetJoined(corvel).append("\xC0\x80"), PresetFault::NotUtf8, 0},
-        {"a surrogate", "zorv-corvel", presetJoined(corvel).append("\xED\xA0\x80"), PresetFault::NotUtf8, 0},
-        {"a sequence cut at the end", "zorv-corvel", presetJoined(corvel).append("\xE2\x82"), PresetFault::NotUtf8, 0},
-        {"Latin-1 text", "zorv-corvel", presetJoined(corvel).replace("\n3 :_ ", "\n3 :_ \xE9"), PresetFault::NotUtf8, 0},
+         PresetFault::NotUtf8, 4},
+        {"an overlong NUL", "zorv-corvel", presetJoined(corvel).append("\xC0\x80"), PresetFault::NotUtf8, 32},
+        {"a surrogate", "zorv-corvel", presetJoined(corvel).append("\xED\xA0\x80"), PresetFault::NotUtf8, 32},
+        {"a sequence cut at the end", "zorv-corvel", presetJoined(corvel).append("\xE2\x82"), PresetFault::NotUtf8, 32},
+        {"Latin-1 text", "zorv-corvel", presetJoined(corvel).replace("\n3 :_ ", "\n3 :_ \xE9"), PresetFault::NotUtf8, 4},
+        {"Latin-1 text after CRLF line ends", "zorv-corvel",
+         presetJoined(corvel).replace("\n", "\r\n").replace("\n3 :_ ", "\n3 :_ \xE9"), PresetFault::NotUtf8, 4},
         {"20 KiB", "zorv-corvel", presetJoined(corvel) + QByteArray(20 * 1024, 'x'), PresetFault::Unreadable, 0},
     };
     for (const Case &c : cases) {
@@ -316,7 +332,7 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
         const FirstGenerationPresetLayout &layout = presetRowsOf(QString::fromLatin1(c.device));
         const PresetReadResult read = parseFirstGenerationPreset(c.bytes, layout, qwertyJisCheck(layout));
         ASSERT_FALSE(read.ok());
-        EXPECT_EQ(read.refusal->fault, c.fault) << read.refusal->detail.toStdString();
+        EXPECT_EQ(read.refusal->fault, c.fault) << why(read);
         EXPECT_EQ(read.refusal->line, c.line);
         EXPECT_EQ(read.preset, FirstGenerationPreset{});
     }
@@ -335,6 +351,12 @@ TEST(FirstGenerationPresetFile, AValueOutsideItsRangeLeavesThatSettingOut)
     const Case cases[] = {
         {"zorv-corvel", 24, "mode :_ 4", "mode"},
         {"zorv-corvel", 32, "mouseVel :_ 101", "mouseVel"},
+        {"zorv-corvel", 24, "mode :_ -1", "mode"},
+        {"zorv-corvel", 25, "senseFwd :_ -5", "senseFwd"},
+        {"zorv-corvel", 32, "mouseVel :_ 1000000", "mouseVel"},
+        {"zorv-corvel", 32, "mouseVel :_ 2147483647", "mouseVel"},
+        {"zorv-corvel", 32, "mouseVel :_ -2147483648", "mouseVel"},
+        {"zorv-corvel", 32, "mouseVel :_ 99999999999999999999999", "mouseVel"},
         {"zorv-varrin", 0, "mode :_ 255", "mode"},
         {"zorv-quillet", 39, "ledR :_ 32", "ledR"},
         {"zorv-hollin", 59, "ledR :_ 128", "ledR"},
@@ -354,7 +376,7 @@ TEST(FirstGenerationPresetFile, AValueOutsideItsRangeLeavesThatSettingOut)
         ASSERT_TRUE(lines.value(line - 1).startsWith(name + " :_ ")) << line;
         lines[line - 1] = QString::fromLatin1(c.row);
         const PresetReadResult read = parseFirstGenerationPreset(presetJoined(lines), layout, qwertyJisCheck(layout));
-        ASSERT_TRUE(read.ok()) << read.refusal->detail.toStdString();
+        ASSERT_TRUE(read.ok()) << why(read);
         EXPECT_EQ(read.preset.keys, whole.preset.keys);
         QList<PresetParamValue> expected = whole.preset.writes;
         expected.removeIf([&name](const PresetParamValue &w) { return w.name == name; });
@@ -388,11 +410,16 @@ TEST(FirstGenerationPresetFile, ReadsOnlyABoundedRegularFile)
     ASSERT_FALSE(limit.ok());
     EXPECT_EQ(limit.refusal->fault, PresetFault::UnknownKeyString);
 
-    for (const char *name : {"big", "folder", "zero", "missing"}) {
+    const std::pair<const char *, FileFault> unreadable[] = {{"big", FileFault::TooLarge},
+                                                             {"folder", FileFault::NotRegularFile},
+                                                             {"zero", FileFault::NotRegularFile},
+                                                             {"missing", FileFault::NotFound}};
+    for (const auto &[name, fault] : unreadable) {
         SCOPED_TRACE(name);
         const PresetReadResult refused = readFirstGenerationPreset(dir.filePath(name), pellin, qwertyJisCheck(pellin));
         ASSERT_FALSE(refused.ok());
         EXPECT_EQ(refused.refusal->fault, PresetFault::Unreadable);
+        EXPECT_EQ(refused.refusal->fileFault, fault);
     }
 }
 
@@ -410,8 +437,14 @@ TEST(FirstGenerationPresetFile, LayoutsAndRefusalTexts)
             EXPECT_TRUE(saved) << name.toStdString();
         }
     }
-    EXPECT_EQ(presetRefusalText(PresetFamily::ThreeDigit), QStringLiteral("Error:The preset file is not for this device."));
-    EXPECT_EQ(presetRefusalText(PresetFamily::FourDigit), QStringLiteral("Error:\nThe preset file is not for this device."));
+    PresetRefusal wrongDevice;
+    wrongDevice.fault = PresetFault::WrongDevice;
+    EXPECT_EQ(presetRefusalText(wrongDevice, refusalFormOf(PresetFamily::ThreeDigit), "qwerty", AppLocale::en),
+              QStringLiteral("Error:The preset file is not for this device."));
+    EXPECT_EQ(presetRefusalText(wrongDevice, refusalFormOf(PresetFamily::ThreeDigit), "qwerty", AppLocale::ja),
+              QStringLiteral("エラー:このデバイス向けのプリセットファイルではありません。"));
+    EXPECT_EQ(presetRefusalText(wrongDevice, refusalFormOf(PresetFamily::FourDigit), "qwerty", AppLocale::ja),
+              QStringLiteral("Error:\nThe preset file is not for this device."));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "rp2354_fixture.h"
+#include "i18n/fileTexts.h"
 #include "support/testFiles.h"
 
 #include <QFile>
@@ -41,7 +42,12 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     for (int i = 0; i < 7; ++i)
         rig->run(rig->logic->saveAsPresetFile());
     EXPECT_EQ(rig->asked, QStringList(7, text().inputFileName));
-    EXPECT_EQ(rig->statuses, QStringList(5, text().errFileName));
+    // Each says what the name rule refuses in it.
+    EXPECT_EQ(rig->statuses, (QStringList{"Error:A file name cannot hold / or \\.",
+                                          "Error:\".\" and \"..\" name folders, not files.",
+                                          "Error:A file name cannot hold / or \\.",
+                                          "Error:\"COM1\" is a device name on Windows and cannot name a file.",
+                                          "Error:\"aux\" is a device name on Windows and cannot name a file."}));
     EXPECT_TRUE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
     ASSERT_TRUE(folder.mkdir("sub"));
@@ -76,7 +82,7 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     ASSERT_TRUE(folder.mkdir("beta"));
     rig->forget();
     rig->run(rig->logic->savePresetFile());
-    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(rig->statuses, QStringList{fileSaveErrorText(FileFault::NotRegularFile)});
     EXPECT_EQ(rig->state().fileList, (QStringList{"Aaa", "alpha"}));
     EXPECT_EQ(rig->state().selectedFileIndex, -1);
     select("Aaa");
@@ -86,7 +92,7 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     const QByteArray alpha = fileContent(folder.filePath("alpha"));
     rig->forget();
     rig->run(rig->logic->savePresetFile());
-    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(rig->statuses, QStringList{fileSaveErrorText(FileFault::NotRegularFile)});
     EXPECT_EQ(fileContent(folder.filePath("alpha")), alpha);
 }
 
@@ -139,30 +145,35 @@ TEST_F(Rp2354Presets, DeleteKeepsANeighbourSelected)
     rig->questionAnswers = {true};
     rig->forget();
     rig->run(rig->logic->deletePresetFile());
-    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(rig->statuses, QStringList{"Error:The file could not be deleted. It does not exist."});
     EXPECT_TRUE(rig->state().fileList.isEmpty());
 }
 
 TEST_F(Rp2354Presets, ARefusedFileIsNeverSent)
 {
     const QByteArray good = rig->logic->saveDataMake().toUtf8();
-    const std::pair<const char *, QByteArray> files[] = {
-        {"kaddo", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo")},
-        {"short", good.left(good.lastIndexOf('\n'))},
-        {"letters", good + "\nabc"},
-        {"empty", QByteArray()},
+    struct File {
+        const char *name;
+        QByteArray bytes;
+        QString refusal;
     };
-    for (const auto &[name, bytes] : files)
-        ASSERT_TRUE(putFile(folder.filePath(name), bytes));
+    const File files[] = {
+        {"kaddo", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo"), text().errDevice},
+        {"short", good.left(good.lastIndexOf('\n')), "Error:The preset file has 450 lines; a preset has 451."},
+        {"letters", good + "\nabc", "Error:The preset file has 452 lines; a preset has 451."},
+        {"empty", QByteArray(), text().errDevice},
+    };
+    for (const File &f : files)
+        ASSERT_TRUE(putFile(folder.filePath(f.name), f.bytes));
     ASSERT_TRUE(folder.mkdir("folder"));
     rig->run(rig->logic->loadFiles());
-    for (const auto &[name, bytes] : files) {
-        SCOPED_TRACE(name);
-        select(name);
+    for (const File &f : files) {
+        SCOPED_TRACE(f.name);
+        select(f.name);
         rig->forget();
         rig->run(rig->logic->readPresetFile());
         EXPECT_TRUE(rig->sent().isEmpty());
-        EXPECT_EQ(rig->statuses, QStringList{text().errDevice});
+        EXPECT_EQ(rig->statuses, QStringList{f.refusal});
         EXPECT_FALSE(rig->state().loading);
     }
     rig->logic->selectFile(-1);

@@ -203,7 +203,7 @@ TEST_F(ThreeDigitScreen, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIs
     forget();
     run(logic->readPresetFile());
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(statuses, QStringList{presetRefusalText(PresetFamily::ThreeDigit)});
+    EXPECT_EQ(statuses, QStringList{texts().main2.errDevice});
 
     // A device that refuses the preparation gets no key write.
     logic->selectFile(int(logic->state().fileList.indexOf("mine")));

@@ -1,0 +1,76 @@
+#include "device/core/preset_refusal.h"
+
+#include "common/func/appLogger.h"
+#include "i18n/fileTexts.h"
+#include "i18n/localeSettings.h"
+
+namespace {
+
+// A key string or a value shown in a message; a long one is cut, the status line has one row.
+constexpr qsizetype longestShownValue = 40;
+
+QString shownValue(const QString &value)
+{
+    return value.size() <= longestShownValue ? value : value.left(longestShownValue - 1) + QChar(0x2026);
+}
+
+QString refusalCause(const PresetRefusal &r, const QString &layoutName, const FileTexts &t)
+{
+    const QString line = QString::number(r.line);
+    switch (r.fault) {
+    case PresetFault::Unreadable: {
+        const QString cause = r.fileFault == FileFault::TooLarge
+                                  ? fillIn(t.tooLarge, {{"size", QString::number(r.sizeLimit / 1024)}})
+                                  : fileFaultText(r.fileFault, t);
+        return fillIn(t.readFailed, {{"reason", cause}});
+    }
+    case PresetFault::NotUtf8:
+        return fillIn(t.presetNotUtf8, {{"line", line}});
+    case PresetFault::MissingKeyRow:
+        return fillIn(t.presetMissingKeyRow, {{"line", line}, {"key", r.name}});
+    case PresetFault::BadKeyRow:
+        return fillIn(t.presetBadKeyRow, {{"line", line}, {"key", r.name}});
+    case PresetFault::UnknownKeyString:
+        return fillIn(t.presetUnknownKey,
+                      {{"line", line}, {"key", r.name}, {"found", shownValue(r.found)}, {"layout", layoutName}});
+    case PresetFault::UnexpectedRow:
+        return fillIn(t.presetUnexpectedRow, {{"line", line}, {"name", r.name}});
+    case PresetFault::ExtraRow:
+        return fillIn(t.presetExtraRow, {{"line", line}});
+    case PresetFault::BadValue:
+        return fillIn(t.presetBadValue, {{"line", line}, {"name", r.name}, {"found", shownValue(r.found)}});
+    case PresetFault::LineCount:
+        return fillIn(t.presetLineCount, {{"found", r.found}, {"expected", QString::number(r.expected)}});
+    case PresetFault::NotNumber:
+        return fillIn(t.presetNotNumber, {{"line", line}, {"found", shownValue(r.found)}});
+    case PresetFault::WrongDevice:
+        break;
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const QString &layoutName, AppLocale locale)
+{
+    if (refusal.fault == PresetFault::WrongDevice) {
+        // The screens' own words for another device's file (or no file at all).
+        if (form == RefusalForm::TwoLines)
+            return QStringLiteral("Error:\nThe preset file is not for this device.");
+        return Translations::of(locale).main2.errDevice;
+    }
+    const FileTexts &t = fileTexts(locale);
+    return t.errorHead + (form == RefusalForm::TwoLines ? QStringLiteral("\n") : QString())
+           + refusalCause(refusal, layoutName, t);
+}
+
+QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const QString &layoutName)
+{
+    return presetRefusalText(refusal, form, layoutName, LocaleSettings::instance().currentLocale());
+}
+
+void logPresetRefusal(const QString &path, const PresetRefusal &refusal, const QString &layoutName)
+{
+    const QString text = presetRefusalText(refusal, RefusalForm::OneLine, layoutName, AppLocale::en);
+    AppLogger::log(QStringLiteral("Preset file refused: ") + path + QStringLiteral(": ") + text);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/func/fileFault.h"
+#include "i18n/appLocale.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+// The program's own messages about files, in English and Japanese: why a file could not be saved,
+// deleted or read, why a typed name is refused, and why a preset file is refused. A message names
+// its cause, so the user can act on it (free space, pick another folder or name, mend the line).
+//
+// Texts that take values hold them as "{name}"; fillIn puts the values in, in one pass, so a value
+// that itself holds braces stays as it is.
+struct FileTexts {
+    QString errorHead;      // "Error:"
+    QString saveFailed;     // "{reason}" after the head line of a failed save
+    QString deleteFailed;
+    QString readFailed;
+    // Causes, as a sentence each.
+    QString noSpace;
+    QString noPermission;
+    QString nameTooLong;
+    QString notFound;
+    QString notRegularFile;
+    QString tooLarge;       // {size} in KiB
+    QString otherFault;
+    // Typed names: what the rule refuses.
+    QString nameDot;
+    QString nameSeparator;
+    QString nameControl;
+    QString nameReservedChar;
+    QString nameTrailing;
+    QString nameReserved;   // {name}
+    // A refused preset file, each with the line it stopped at.
+    QString presetNotUtf8;            // {line}
+    QString presetMissingKeyRow;      // {line} {key}
+    QString presetBadKeyRow;          // {line} {key}
+    QString presetUnknownKey;         // {line} {key} {found} {layout}
+    QString presetUnexpectedRow;      // {line} {name}
+    QString presetExtraRow;           // {line}
+    QString presetBadValue;           // {line} {name} {found}
+    QString presetLineCount;          // {found} {expected}
+    QString presetNotNumber;          // {line} {found}
+};
+
+const FileTexts &fileTexts(AppLocale locale);
+// The texts of the language in use.
+const FileTexts &fileTexts();
+
+// The text with each "{name}" of the list replaced by its value.
+QString fillIn(const QString &text, std::initializer_list<std::pair<const char *, QString>> values);
+
+// The sentence for a cause.
+QString fileFaultText(FileFault fault, const FileTexts &t);
+
+// "Error:The file could not be saved. The disk is full." and its kin, for the status lines.
+QString fileSaveErrorText(FileFault fault, const FileTexts &t = fileTexts());
+QString fileDeleteErrorText(FileFault fault, const FileTexts &t = fileTexts());

@@ -1,0 +1,445 @@
+// Preset files through the ten screens against their models' emulated firmware: the forms of a
+// first-generation file that load, the files the screens save from odd device values, the reasons
+// a file is refused, and what a file that cannot be saved or deleted says.
+#include "firstGenerationScreenFixture.h"
+#include "rp2354ScreenFixture.h"
+#include "support/fullFileSystem.h"
+#include "support/readOnlyFolder.h"
+#include "support/testFiles.h"
+
+#include "common/func/appLogger.h"
+#include "common/func/webAccess.h"
+#include "device/core/first_generation_preset_file.h"
+#include "device/core/preset_folder.h"
+#include "i18n/localeSettings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+constexpr int codeA = 97;  // what every key holds on the device before a load
+constexpr int codeB = 98;  // what the files give most keys
+constexpr int codeC = 99;  // what the files give the key a case is about
+
+const FirstGenerationPresetLayout &layoutOf(const QString &device) { return *presetLayoutFor(device); }
+
+QString presetFolderOf(const QString &device) { return presetFolderPath(getCurrentFolder(), device); }
+
+// A file of the model in its every row: each key "b", each parameter its lowest value.
+QStringList plainPreset(const QString &device)
+{
+    const FirstGenerationPresetLayout &layout = layoutOf(device);
+    QStringList lines{device};
+    for (const QString &key : layout.keyNames)
+        lines.append(key + " :_ b");
+    for (const PresetParamRow &row : layout.paramRows)
+        lines.append(row.name + " :_ " + QString::number(row.min));
+    return lines;
+}
+
+int lineOfParam(const QStringList &lines, const QString &name)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).startsWith(name + " :_ "))
+            return int(i) + 1;
+    return 0;
+}
+
+// Sets the text of a 1-based line.
+void setLine(QStringList &lines, int line, const QString &text) { lines[line - 1] = text; }
+
+// Switches the language for as long as it lives.
+class LanguageScope {
+public:
+    explicit LanguageScope(AppLocale locale) : _before(LocaleSettings::instance().currentLocale())
+    {
+        LocaleSettings::instance().setLocale(locale);
+    }
+    ~LanguageScope() { LocaleSettings::instance().setLocale(_before); }
+
+private:
+    AppLocale _before;
+};
+
+// The Quillet and the Nembra stand right- or left-handed, the others "std" or "flip".
+QString directionOf(const QString &device)
+{
+    return device == QLatin1String("zorv-quillet") || device == QLatin1String("zorv-nembra") ? QStringLiteral("rh")
+                                                                                             : QStringLiteral("std");
+}
+
+class FirstGenerationPresetFiles : public FirstGenerationScreenTest {
+protected:
+    // A screen whose device holds "a" on every key of the shown unit, opened with the file placed.
+    std::unique_ptr<FirstGenerationScreenRig> openedWith(const QString &device, const QByteArray &file)
+    {
+        return openedWith(device, {{QStringLiteral("file"), file}});
+    }
+    // The same with files of the given names.
+    std::unique_ptr<FirstGenerationScreenRig> openedWith(const QString &device,
+                                                         const QList<std::pair<QString, QByteArray>> &files)
+    {
+        auto rig = rigFor(device, directionOf(device));
+        for (int key = 0; key < rig->firmware.keyCount(); ++key)
+            rig->firmware.setKey(0, key, codeA, 0, 0);
+        EXPECT_TRUE(QDir().mkpath(presetFolderOf(device)));
+        for (const auto &[name, bytes] : files)
+            EXPECT_TRUE(putFile(QDir(presetFolderOf(device)).filePath(name), bytes));
+        rig->open();
+        EXPECT_TRUE(rig->page()->state().channelRead);
+        return rig;
+    }
+    static int keyCode(const FirstGenerationScreenRig &rig, int key)
+    {
+        return rig.firmware.value(rig.firmware.keyRegister(0, KeySlot::Code, key));
+    }
+};
+
+// The rows of a first-generation file go by their place: a three-digit key row whatever its name,
+// a four-digit one while its name is a key name of the model, the parameters from the first line
+// that names none; a parameter row may be its bare value.
+TEST_F(FirstGenerationPresetFiles, TheFormsTheModelsLoadThroughTheScreen)
+{
+    struct Case {
+        const char *what;
+        const char *device;
+        std::function<void(QStringList &)> edit;
+        int keysWritten;               // the first keys of the list written "b" (or "c"); the others keep "a"
+        QList<int> keysC;              // keys (by index) written "c"
+        QList<std::pair<const char *, int>> stored;  // parameters the load wrote and stored
+    };
+    auto named = [](int line, const char *text) { return [=](QStringList &l) { setLine(l, line, text); }; };
+    auto bare = [](const char *param, int value) {
+        return [=](QStringList &l) { setLine(l, lineOfParam(l, param), QString::number(value)); };
+    };
+    auto both = [](std::function<void(QStringList &)> a, std::function<void(QStringList &)> b) {
+        return [=](QStringList &l) {
+            a(l);
+            b(l);
+        };
+    };
+    // Keys stop after `keys` rows: the parameter rows follow at once.
+    auto stopAfter = [](const char *device, int keys) {
+        return [=](QStringList &l) { l.erase(l.begin() + 1 + keys, l.begin() + 1 + layoutOf(device).keyNames.size()); };
+    };
+    const Case cases[] = {
+        {"Corvel: row 2 named X, a bare mouse speed", "zorv-corvel",
+         both(named(3, "X :_ c"), bare("mouseVel", 61)), 22, {1}, {{"mouseVel", 61}, {"senseFwd", 0}}},
+        {"Varrin: the row of Up2 named Fwd, a bare Fwd2 sensitivity", "zorv-varrin",
+         both(named(43, "Fwd :_ c"), bare("senseFwd2", 3)), 44, {41}, {{"senseFwd2", 3}, {"mouseVel", 0}}},
+        {"Pellin: row 3 named Z, line 7 a bare scroll speed", "zorv-pellin",
+         both(named(4, "Z :_ c"), bare("wheelVel", 3)), 5, {2}, {}},
+        {"Hollin: the row of key 1 named 2, a bare red", "zorv-hollin",
+         both(named(2, "2 :_ c"), bare("ledR", 100)), 55, {0}, {{"ledR", 100}, {"ledG", 0}, {"mode", 0}}},
+        {"Hollin: key rows stop after ten keys", "zorv-hollin",
+         both(stopAfter("zorv-hollin", 10), [](QStringList &l) { setLine(l, lineOfParam(l, "mode"), "mode :_ 1"); }),
+         10, {}, {{"mode", 1}, {"ledB", 0}}},
+        {"Quillet: 57 lines, key rows stop after 28 keys", "zorv-quillet",
+         both(stopAfter("zorv-quillet", 28), [](QStringList &l) { setLine(l, 30, "mode :_ 1"); }), 28, {},
+         {{"ledR", 0}, {"ledB", 0}}},
+        {"Quillet: a bare green", "zorv-quillet", bare("ledG", 20), 35, {}, {{"ledG", 20}}},
+        {"Nembra: row 3 named P2, key rows stop after five keys, a bare blue", "zorv-nembra",
+         both(both(named(3, "P2 :_ c"), stopAfter("zorv-nembra", 5)), bare("ledB", 17)), 5, {1}, {{"ledB", 17}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString device = QString::fromLatin1(c.device);
+        QStringList lines = plainPreset(device);
+        c.edit(lines);
+        if (device == QLatin1String("zorv-quillet") && c.keysWritten == 28) {
+            ASSERT_EQ(lines.size(), 57);
+            ASSERT_EQ(lines.at(29), "mode :_ 1");
+        }
+        auto rig = openedWith(device, lines.join('\n').toUtf8());
+        // The keys' shared map starts from the device's: "a" everywhere.
+        rig->forget();
+        rig->doubleClickFile(0);
+        EXPECT_EQ(rig->lastStatus(), text().presetLoaded);
+        EXPECT_EQ(rig->writes().value(0), "00990;");
+        const int keys = rig->firmware.keyCount();
+        for (int key = 0; key < keys; ++key) {
+            const int expected = key >= c.keysWritten ? codeA : c.keysC.contains(key) ? codeC : codeB;
+            EXPECT_EQ(keyCode(*rig, key), expected) << "key " << key;
+            const QString name = layoutOf(device).keyNames.at(key);
+            EXPECT_EQ(rig->page()->state().keys.value(name), expected == codeA ? "a" : expected == codeC ? "c" : "b")
+                << name.toStdString();
+        }
+        for (const auto &[param, value] : c.stored)
+            EXPECT_EQ(rig->page()->state().params.value(param), value) << param;
+        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+        EXPECT_FALSE(rig->busy());
+    }
+}
+
+// Values at and beyond every range, as a device may report them; a screen saves them as they are.
+const int oddValues[] = {-1, -5, 1000000, 2147483647, 0, 255, -2147483647, 1};
+
+// A preset saved from a device that reports odd values in its parameter registers loads again
+// on every model: what is in range is written, the rest stays as the device holds it.
+TEST_F(FirstGenerationPresetFiles, EveryFileTheScreenSavesLoadsAgain)
+{
+    for (const char *model : {"zorv-corvel", "zorv-varrin", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"}) {
+        SCOPED_TRACE(model);
+        const QString device = QString::fromLatin1(model);
+        auto rig = rigFor(device, directionOf(device));
+        rig->firmware.setKey(0, 0, codeA, 0, 0);
+        int n = 0;
+        for (int offset = 0; offset < 100; ++offset) {
+            const int reg = rig->firmware.paramRegister(0, offset);
+            if (reg != noRegister)
+                rig->firmware.registers.insert(reg, oddValues[n++ % std::size(oddValues)]);
+        }
+        ASSERT_GT(n, 0);
+        rig->open();
+        ASSERT_TRUE(rig->page()->state().channelRead);
+        rig->click("saveAsButton");
+        rig->answerText(QStringLiteral("odd"));
+        ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+        const QByteArray saved = fileContent(QDir(presetFolderOf(device)).filePath("odd"));
+        EXPECT_TRUE(saved.contains(" :_ -1") || saved.contains(" :_ 2147483647")) << saved.toStdString();
+        rig->pickKey("1", "b");
+        rig->forget();
+        rig->doubleClickFile(0);
+        EXPECT_EQ(rig->statuses.last(), text().presetLoaded) << rig->statuses.join('|').toStdString();
+        EXPECT_EQ(rig->writes().value(0), "00990;");
+        EXPECT_EQ(rig->firmware.value(rig->firmware.keyRegister(0, KeySlot::Code, 0)), codeA);
+        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+        EXPECT_FALSE(rig->busy());
+    }
+}
+
+using Rp2354PresetFiles = Rp2354ScreenTest;
+
+TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
+{
+    for (const char *model : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"}) {
+        SCOPED_TRACE(model);
+        const QString device = QString::fromLatin1(model);
+        const DeviceProfile &profile = *DeviceRegistry::get(device);
+        auto rig = rigFor(device);
+        int n = 0;
+        for (const QString &name : profile.saveParamOrder.value_or(QStringList())) {
+            if (const std::optional<int> offset = parameterOffset(profile, name))
+                rig->firmware.registers.insert(registerPlan(profile).paramRegister(0, *offset),
+                                               oddValues[n++ % std::size(oddValues)]);
+        }
+        ASSERT_GT(n, 0);
+        rig->open();
+        rig->click("saveAsButton");
+        rig->answerText(QStringLiteral("odd"));
+        ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+        rig->clickFile(0);
+        rig->forget();
+        rig->doubleClickFile(0);
+        EXPECT_EQ(rig->firmware.presetsApplied(), 1);
+        EXPECT_TRUE(rig->statuses.contains(text().presetLoaded)) << rig->statuses.join('|').toStdString();
+        EXPECT_FALSE(rig->busy());
+    }
+}
+
+// A refusal's text for the language in use.
+struct RefusalTexts {
+    QString english;
+    QString japanese;
+};
+
+// Each refused file says why in the user's language and logs it once, in English; nothing reaches
+// the device.
+class PresetRefusals : public FirstGenerationPresetFiles {
+protected:
+    template <typename Rig>
+    void expectRefused(Rig &rig, const QString &file, const RefusalTexts &shown)
+    {
+        for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+            SCOPED_TRACE(locale == AppLocale::en ? "English" : "Japanese");
+            const LanguageScope language(locale);
+            const qsizetype logged = AppLogger::logs().size();
+            rig.forget();
+            rig.doubleClickFile(int(rig.page()->state().fileList.indexOf(file)));
+            EXPECT_EQ(rig.statuses, QStringList{locale == AppLocale::en ? shown.english : shown.japanese});
+            EXPECT_TRUE(rig.writes().isEmpty()) << rig.writes().join(' ').toStdString();
+            ASSERT_EQ(AppLogger::logs().size(), logged + 1);
+            const QString path = QDir(rig.page()->state().presetFolder).filePath(file);
+            EXPECT_TRUE(AppLogger::logs().last().endsWith("] Preset file refused: " + path + ": "
+                                                          + QString(shown.english).replace('\n', "")))
+                << AppLogger::logs().last().toStdString();
+            EXPECT_FALSE(rig.busy());
+        }
+    }
+};
+
+TEST_F(PresetRefusals, EachReasonInBothLanguages)
+{
+    struct Case {
+        const char *what;
+        const char *device;
+        std::function<QByteArray(QStringList)> file;
+        RefusalTexts texts;
+    };
+    auto edited = [](int line, const char *text) {
+        return [=](QStringList l) {
+            setLine(l, line, QString::fromUtf8(text));
+            return l.join('\n').toUtf8();
+        };
+    };
+    const Case cases[] = {
+        {"another model's file", "zorv-corvel", [](QStringList l) { l[0] = "zorv-varrin"; return l.join('\n').toUtf8(); },
+         {"Error:The preset file is not for this device.", "エラー:このデバイス向けのプリセットファイルではありません。"}},
+        {"another model's file, four-digit", "zorv-hollin", [](QStringList l) { l[0] = "zorv-quillet"; return l.join('\n').toUtf8(); },
+         {"Error:\nThe preset file is not for this device.", "Error:\nThe preset file is not for this device."}},
+        {"a key the layout in use lacks", "zorv-corvel", edited(5, "4 :_ 変換"),
+         {"Error:Line 5 of the preset file: key 4 holds \"変換\", which the keyboard layout qwerty does not have.",
+          "エラー:プリセットファイルの5行目: キー 4 の「変換」はキーボードレイアウト qwerty にありません。"}},
+        {"a value that is no number", "zorv-corvel", edited(24, "mode :_ null"),
+         {"Error:Line 24 of the preset file: the value of mode, \"null\", is not a number.",
+          "エラー:プリセットファイルの24行目: mode の値「null」が数値ではありません。"}},
+        {"bad UTF-8", "zorv-corvel", [](QStringList l) { return l.join('\n').toUtf8().replace("\n3 :_ b", "\n3 :_ \xE9"); },
+         {"Error:Line 4 of the preset file is not UTF-8 text.", "エラー:プリセットファイルの4行目がUTF-8のテキストではありません。"}},
+        {"over the size limit", "zorv-corvel", [](QStringList l) { return l.join('\n').toUtf8() + QByteArray(20000, ' '); },
+         {"Error:The preset file could not be read. It is larger than 16 KiB.",
+          "エラー:プリセットファイルを読み込めませんでした。16 KiB を超えています。"}},
+        {"a key row without its separator", "zorv-corvel", edited(3, "2 : b"),
+         {"Error:Line 3 of the preset file is no key row \"2 :_ key\".",
+          "エラー:プリセットファイルの3行目がキーの行「2 :_ キー」ではありません。"}},
+        {"a file ending inside its key rows", "zorv-hollin", [](QStringList l) { return l.mid(0, 20).join('\n').toUtf8(); },
+         {"Error:\nThe preset file ends at line 21, before the row of key 18.",
+          "エラー:\nプリセットファイルが21行目で終わり、キー 18 の行がありません。"}},
+        {"a parameter row out of place", "zorv-hollin", edited(58, "ledR :_ 1"),
+         {"Error:\nLine 58 of the preset file should be the row of led.",
+          "エラー:\nプリセットファイルの58行目は led の行である必要があります。"}},
+        {"a row after the last parameter", "zorv-corvel", [](QStringList l) { return (l.join('\n') + "\nextra :_ 1").toUtf8(); },
+         {"Error:Line 33 of the preset file comes after the last setting.",
+          "エラー:プリセットファイルの33行目は最後の設定の後にあります。"}},
+    };
+    // One screen per model, with a file per case.
+    for (const char *model : {"zorv-corvel", "zorv-hollin"}) {
+        const QString device = QString::fromLatin1(model);
+        QList<std::pair<QString, QByteArray>> files{{"gone", plainPreset(device).join('\n').toUtf8()}};
+        for (qsizetype i = 0; i < std::ssize(cases); ++i)
+            if (device == QLatin1String(cases[i].device))
+                files.append({QStringLiteral("case%1").arg(i, 2, 10, QLatin1Char('0')), cases[i].file(plainPreset(device))});
+        auto rig = openedWith(device, files);
+        for (qsizetype i = 0; i < std::ssize(cases); ++i) {
+            if (device != QLatin1String(cases[i].device))
+                continue;
+            SCOPED_TRACE(cases[i].what);
+            expectRefused(*rig, QStringLiteral("case%1").arg(i, 2, 10, QLatin1Char('0')), cases[i].texts);
+        }
+        if (device == QLatin1String("zorv-hollin")) {
+            // A file that went since the list was read.
+            ASSERT_TRUE(QFile::remove(QDir(rig->page()->state().presetFolder).filePath("gone")));
+            expectRefused(*rig, "gone",
+                          {"Error:\nThe preset file could not be read. It does not exist.",
+                           "エラー:\nプリセットファイルを読み込めませんでした。ファイルが見つかりません。"});
+        }
+    }
+}
+
+// The image check of the RP2354 screens says its reasons the same way.
+TEST_F(PresetRefusals, TheImageCheckSaysWhy)
+{
+    auto rig = std::make_unique<Rp2354ScreenRig>(ports(), "zorv-pellin2", "std", "COM40");
+    rig->open();
+    rig->click("saveAsButton");
+    rig->answerText(QStringLiteral("good"));
+    const QString folder = rig->page()->state().presetFolder;
+    const QList<QByteArray> good = fileContent(QDir(folder).filePath("good")).split('\n');
+    ASSERT_EQ(good.size(), 451);
+    QList<QByteArray> word = good;
+    word[9] = "x1";
+    ASSERT_TRUE(putFile(QDir(folder).filePath("short"), good.mid(0, 450).join('\n')));
+    ASSERT_TRUE(putFile(QDir(folder).filePath("word"), word.join('\n')));
+    ASSERT_TRUE(putFile(QDir(folder).filePath("other"), "zorv-kaddo\n" + good.mid(1).join('\n')));
+    rig->click("saveAsButton");
+    rig->answerText(QStringLiteral("relist"));
+    expectRefused(*rig, "short",
+                  {"Error:The preset file has 450 lines; a preset has 451.",
+                   "エラー:プリセットファイルは450行です。プリセットは451行です。"});
+    expectRefused(*rig, "word",
+                  {"Error:Line 10 of the preset file is not a number: \"x1\".",
+                   "エラー:プリセットファイルの10行目「x1」が数値ではありません。"});
+    expectRefused(*rig, "other",
+                  {"Error:The preset file is not for this device.", "エラー:このデバイス向けのプリセットファイルではありません。"});
+    EXPECT_EQ(rig->firmware.presetsApplied(), 0);
+}
+
+// A preset that cannot be saved or deleted says that the file could not be, and why, on both
+// kinds of screen: a full disk, a folder that takes no change, a name too long, a file gone.
+class PresetFileErrors : public FirstGenerationPresetFiles {
+protected:
+    template <typename Rig>
+    void expectFileErrors(Rig &rig)
+    {
+        const QString folder = rig.page()->state().presetFolder;
+        rig.click("saveAsButton");
+        rig.answerText(QStringLiteral("kept"));
+        ASSERT_EQ(rig.lastStatus(), text().presetSaved);
+        rig.clickFile(0);
+
+        rig.forget();
+        rig.click("saveAsButton");
+        rig.answerText(QString(300, QLatin1Char('n')));
+        EXPECT_EQ(rig.statuses, QStringList{"Error:The file could not be saved. Its name is too long."});
+        {
+            const ReadOnlyFolder readOnly(folder);
+            if (readOnly.holds()) {
+                const QString denied = QStringLiteral("Permission was denied.");
+                rig.forget();
+                rig.click("saveAsButton");
+                rig.answerText(QStringLiteral("new"));
+                rig.click("deleteButton");
+                rig.answerQuestion(true);
+                EXPECT_EQ(rig.statuses, (QStringList{"Error:The file could not be saved. " + denied,
+                                                     "Error:The file could not be deleted. " + denied}));
+                const LanguageScope japanese(AppLocale::ja);
+                rig.forget();
+                rig.click("saveButton");
+                EXPECT_EQ(rig.statuses,
+                          QStringList{"エラー:ファイルを保存できませんでした。アクセス権限がありません。"});
+            }
+        }
+        EXPECT_EQ(rig.page()->state().fileList, QStringList{"kept"});
+        ASSERT_TRUE(QFile::remove(QDir(folder).filePath("kept")));
+        rig.forget();
+        rig.click("deleteButton");
+        rig.answerQuestion(true);
+        EXPECT_EQ(rig.statuses, QStringList{"Error:The file could not be deleted. It does not exist."});
+        EXPECT_TRUE(rig.page()->state().fileList.isEmpty());
+        EXPECT_TRUE(rig.writes().isEmpty());
+
+        // A full disk, through a small file system of its own under the preset folders.
+        FullFileSystem disk(QDir::cleanPath(QDir(folder).filePath(QStringLiteral("../../preset-disk"))));
+        if (!disk.mounted())
+            return;
+        const QString small = QDir(disk.folder()).filePath(QStringLiteral("files"));
+        ASSERT_TRUE(QDir().mkpath(small));
+        ASSERT_TRUE(disk.fill());
+        rig.forget();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QFile::link(small, folder));
+        rig.click("saveAsButton");
+        rig.answerText(QStringLiteral("full"));
+        EXPECT_EQ(rig.statuses, QStringList{"Error:The file could not be saved. The disk is full."});
+        EXPECT_TRUE(QDir(small).entryList(QDir::Files).isEmpty());
+        ASSERT_TRUE(QFile::remove(folder));
+    }
+};
+
+TEST_F(PresetFileErrors, OnAFirstGenerationScreen)
+{
+    auto rig = rigFor("zorv-corvel");
+    rig->open();
+    expectFileErrors(*rig);
+}
+
+TEST_F(PresetFileErrors, OnAnRp2354Screen)
+{
+    auto rig = std::make_unique<Rp2354ScreenRig>(ports(), "zorv-pellin2", "std", "COM41");
+    rig->open();
+    expectFileErrors(*rig);
+}
+
+}  // namespace
