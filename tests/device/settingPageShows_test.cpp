@@ -12,6 +12,7 @@
 #include "common/widget/dropdownItem.h"
 #include "device/core/key_string_codes.h"
 #include "device/core/screen_description.h"
+#include "i18n/fileTexts.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -211,7 +212,7 @@ TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)
         ASSERT_EQ(s.rig->lastStatus(), text().errFileSelect);
         s.rig->click("saveAsButton");
         s.rig->answerText(QStringLiteral("a/b"));  // a later message while the first one shows
-        ASSERT_EQ(s.rig->lastStatus(), text().errFileName);
+        ASSERT_EQ(s.rig->lastStatus(), fileTexts().nameSeparator);
         const qint64 later = changes.last().first;
         ASSERT_TRUE(waitUntil([&] { return s.rig->status().isEmpty(); }));
         EXPECT_GE(changes.last().first - later, scaledMs(5000) - 2) << "cleared with the earlier message";
