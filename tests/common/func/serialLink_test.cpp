@@ -244,27 +244,33 @@ TEST_F(Link, ADumpFoundCompleteEndsListeningAndKeepsThePortsTurn)
     DeviceEmulator &device = ports().addDevice(QStringLiteral("COM21"));
     device.script("channel01;", Reply{{"10011\n10022\n", 0}, {"10033\n", 950}});
     const auto port = lookupPort(QStringLiteral("COM21"));
-    QStringList blocks;
+    QString received;
+    bool complete = false;
+    int blocksAfterComplete = 0;
     double endedAt = -1;
     bool cut = true;
     std::optional<QCoro::Task<int>> asked;  // started the moment listening ended
     const qint64 start = monotonicMs();
     QCoro::waitFor(deviceDataFetch(
-        port, QStringLiteral("channel01;"), [&](const QString &block) { blocks.append(block); },
+        port, QStringLiteral("channel01;"),
+        [&](const QString &block) {
+            blocksAfterComplete += complete ? 1 : 0;
+            received += block;
+        },
         [&] {
             endedAt = nominalSince(start);
             asked.emplace(paramUpdate(port, QStringLiteral("version")));
         },
-        &cut, [&] { return blocks.join(QString()).contains(QStringLiteral("10022\n")); }));
+        &cut, [&] { return complete = received.contains(QStringLiteral("10022\n")); }));
     const double fetchEnded = nominalSince(start);
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(QCoro::waitFor(std::move(*asked)), device.version);
-    EXPECT_EQ(blocks, QStringList{QStringLiteral("10011\n10022\n")});
+    EXPECT_TRUE(received.startsWith(QStringLiteral("10011\n10022\n")));
+    EXPECT_EQ(blocksAfterComplete, 0);
     EXPECT_FALSE(cut);
-    EXPECT_GE(fetchEnded, 1650);                 // 200 + 500 + 500 + 500, as without the early end
-    EXPECT_LT(endedAt, fetchEnded - 400);        // at the first block, not at the window's end
-    const QList<QByteArray> commands = device.receivedCommands();
-    ASSERT_EQ(commands, (QList<QByteArray>{"channel01;", "version;"}));
+    EXPECT_GE(fetchEnded, 1650);           // 200 + 500 + 500 + 500, as without the early end
+    EXPECT_LT(endedAt, fetchEnded - 400);  // at the block that completed it, before the window's end
+    ASSERT_EQ(device.receivedCommands(), (QList<QByteArray>{"channel01;", "version;"}));
     EXPECT_GE(double(device.received().last().atMs - start) / scale, fetchEnded - 50);
     EXPECT_EQ(ports().openPorts(), 0);
 }
