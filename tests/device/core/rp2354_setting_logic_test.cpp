@@ -241,7 +241,7 @@ TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     EXPECT_EQ(rig->state().statusText, QString());
 }
 
-TEST_F(Rp2354Logic, TheChannelShowsWhenItsReadWindowEndsAndTheRestAfterItKeepsTheTurn)
+TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
 {
     auto rig = opened("zorv-pellin2");
     rig->firmware.setKey(1, 0, 97, 0, 0, 0);
@@ -252,7 +252,8 @@ TEST_F(Rp2354Logic, TheChannelShowsWhenItsReadWindowEndsAndTheRestAfterItKeepsTh
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
     EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
 
-    // A write started while the port rests goes out after the rest (500 ms) and the tail (100 ms).
+    // A write started then goes out after the rest of the window, the port's rest (500 ms) and the
+    // tail (100 ms).
     rig->run(rig->logic->updateKey("2", "b", true));
     QCoro::waitFor(std::move(load));
     const QList<ReceivedCommand> &received = rig->device.received();
