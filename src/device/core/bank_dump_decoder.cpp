@@ -32,6 +32,7 @@ BankDumpDecoder::BankDumpDecoder(const ScreenDescription &description, int bank,
     for (const DumpField &field : description.dumpFields)
         if (!gate || gateOpen || !gate->params.contains(field.param))
             _missing.insert(field.global ? field.reg : *_base + field.reg);
+    _expected = !_missing.isEmpty();
 }
 
 void BankDumpDecoder::feed(const QString &block)

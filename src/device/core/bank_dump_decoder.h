@@ -25,7 +25,8 @@ public:
     void feed(const QString &block);
     // The window has ended: the unfinished line is dropped.
     void finish();
-    bool complete() const { return _missing.isEmpty(); }
+    // Every register the dump carries for the bank has come (never for a bank outside the plan).
+    bool complete() const { return _expected && _missing.isEmpty(); }
 
     const ParamMap &params() const { return _params; }
     const QMap<int, KeyRegisters> &keys() const { return _keys; }
@@ -44,4 +45,5 @@ private:
     QMap<int, KeyRegisters> _keys;
     int _keyLines = 0;
     QSet<int> _missing;  // the bank's registers that have not come yet
+    bool _expected = false;  // the plan gives the bank registers at all
 };

@@ -11,6 +11,7 @@ ChannelDumpDecoder::ChannelDumpDecoder(ChannelRegisterPlan plan, int channel, QM
         for (int key = 0; key < keyCount; ++key)
             if (const int reg = _plan.keyRegister(channel, slot, key); reg != noRegister)
                 _missing.insert(reg);
+    _expected = !_missing.isEmpty();
 }
 
 ChannelDumpDecoder ChannelDumpDecoder::forProfile(const DeviceProfile &profile, int channel)

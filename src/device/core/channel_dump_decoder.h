@@ -25,8 +25,8 @@ public:
     void feed(const QString &block);
     // The window has ended: the unfinished line is dropped.
     void finish();
-    // Every register the dump carries for the channel has come.
-    bool complete() const { return _missing.isEmpty(); }
+    // Every register the dump carries for the channel has come (never for a channel outside the plan).
+    bool complete() const { return _expected && _missing.isEmpty(); }
 
     int channel() const { return _channel; }
     // Parameter name -> value, in the order the lines came; values are kept as the device gave them.
@@ -54,4 +54,5 @@ private:
     QMap<int, KeyRegisters> _keys;
     int _keyLines = 0;
     QSet<int> _missing;  // the channel's registers that have not come yet
+    bool _expected = false;  // the plan gives the channel registers at all
 };

@@ -163,4 +163,8 @@ TEST(BankDumpDecoder, CompleteOnlyWithEveryRegisterOfTheBank)
         cut.finish();
         EXPECT_FALSE(cut.complete());
     }
+    // A bank the model does not have is never read, whatever comes.
+    BankDumpDecoder outside(bankModel("zorv-pellin"), 1);
+    outside.feed(bankLines("zorv-pellin", 0, int(bankModel("zorv-pellin").keyNames.size())).join('\n') + '\n');
+    EXPECT_FALSE(outside.complete());
 }

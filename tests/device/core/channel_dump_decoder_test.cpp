@@ -161,4 +161,6 @@ TEST(ChannelDumpDecoder, CompleteOnlyWithEveryRegisterOfTheChannel)
         const ChannelDumpDecoder decoder = decode(model("zorv-ostrel"), 2, c.blocks);
         EXPECT_EQ(decoder.complete(), c.complete) << c.what;
     }
+    // A channel outside the plan has no registers to wait for: it is never read.
+    EXPECT_FALSE(decode(model("zorv-ostrel"), 1000, {all}).complete());
 }
