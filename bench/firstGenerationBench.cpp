@@ -2,6 +2,7 @@
 // a bank or channel load and a preset load per model, each over the time its pauses and read windows
 // mandate; a preset load over the pacing of its writes, whose derivation it prints.
 #include "benchTiming.h"
+#include "shownTiming.h"
 
 #include "support/emulatedSerial.h"
 #include "support/firstGenerationFirmware.h"
@@ -39,6 +40,12 @@ struct Model {
 };
 
 double unitLoad(const Model &m) { return m.queries * (query + m.queryPause) + dump + m.afterDump; }
+
+// The earliest the link allows a unit's values to show at a device that answers at once: the
+// queries with their pauses and the 200 ms after opening the port before the request, then the
+// 500 ms after it, when the link starts reading and the whole dump is there.
+double beforeRequest(const Model &m) { return m.queries * (query + m.queryPause) + 200; }
+double unitShown(const Model &m) { return beforeRequest(m) + 500; }
 
 // A preset load as the pacing of the preset file lays it out: "00990;", the key writes one after
 // another at the link's own times (with "complete;" after each where the model sends it), then the
@@ -114,6 +121,15 @@ int main(int argc, char **argv)
         const std::string name(m.name);
         worst = std::max(worst, benchRatio((name + " load").c_str(), unitLoad(m), runs, [&] {
             run(logic.changeChannel(QStringLiteral("channel"), QString::fromLatin1(m.unit)));
+        }));
+        loaded = loaded && logic.state().channelRead;
+        std::printf("%s shown floor: %d queries x (%.0f + %.0f ms) + 200 ms after opening = %.0f ms before the "
+                    "request, + 500 ms after it = %.0f ms\n",
+                    m.name, m.queries, query, m.queryPause, beforeRequest(m), unitShown(m));
+        worst = std::max(worst, benchRatioMeasured((name + " shown").c_str(), unitShown(m), runs, [&] {
+            return msUntilShown(
+                logic, [&] { return logic.changeChannel(QStringLiteral("channel"), QString::fromLatin1(m.unit)); },
+                [&](QCoro::Task<> load) { run(std::move(load)); });
         }));
         loaded = loaded && logic.state().channelRead;
         const PresetPacing pacing = presetPacing(m, firmware.keyCount());

@@ -59,7 +59,6 @@ int main(int argc, char **argv)
         }));
         stall = probe.longestMs();
     }
-    assembled += assembler.flush();
     // The same probe over an idle loop of the same length: what the machine itself adds.
     double idle = 0;
     {

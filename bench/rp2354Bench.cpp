@@ -1,27 +1,30 @@
 // The RP2354 settings logic against the emulated device at full time: a channel load and a preset
 // load, each over the time its pauses and read windows mandate.
 #include "benchTiming.h"
+#include "shownTiming.h"
 
 #include "support/rp2354Rig.h"
 
 #include "common/func/console.h"
 #include "device/device_registry.h"
-#include "i18n/localeSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QTemporaryDir>
 
 namespace {
 
 // A query on a Pico2: 200 ms after opening, the answer at once.
 constexpr double query = 200;
-// Three queries with 50 ms after each, then the dump up to the end of its read window (200 after
-// opening, 500 before and 500 of listening): the values show then.
-constexpr double channelShown = 3 * (query + 50) + (200 + 500 + 500);
-// The whole load: also the 500 ms the port rests after closing and the 100 ms tail.
-constexpr double channelLoad = channelShown + 500 + 100;
+constexpr double queryPause = 50;  // after each of the three queries
+// The earliest the link allows the values to show at a device that answers at once: the pauses
+// before the channel request (the three queries and the 200 ms after opening the port), then the
+// 500 ms after it, when the link starts reading and the whole dump is there.
+constexpr double beforeRequest = 3 * (query + queryPause) + 200;
+constexpr double channelShown = beforeRequest + 500;
+// The whole load: also the rest of the 500 ms read window, the 500 ms the port rests after closing
+// and the 100 ms tail.
+constexpr double channelLoad = channelShown + 500 + 500 + 100;
 
 // The upload's own pauses for an image of this size (see uploadBench), "setPreset;" (10 ms), the
 // 500 ms before the device is asked, one "curCh;" and the channel read back.
@@ -62,21 +65,13 @@ int main(int argc, char **argv)
             worst = benchRatio("channel load", channelLoad, runs, [&] {
                 rig.run(rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1")));
             });
+            std::printf("channel shown floor: 3 queries x (%.0f + %.0f ms) + %.0f ms after opening = %.0f ms before the "
+                        "request, + 500 ms after it = %.0f ms\n",
+                        query, queryPause, 200.0, beforeRequest, channelShown);
             worst = std::max(worst, benchRatioMeasured("channel shown", channelShown, runs, [&] {
-                QElapsedTimer clock;
-                clock.start();
-                QEventLoop shown;
-                const QMetaObject::Connection c = QObject::connect(rig.logic.get(), &Rp2354SettingMixin::statusChanged,
-                                                                   [&](const QString &text) {
-                                                                       if (text == texts().main2.keyUpdated)
-                                                                           shown.quit();
-                                                                   });
-                QCoro::Task<> load = rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1"));
-                shown.exec();
-                const double ms = double(clock.nsecsElapsed()) / 1e6;
-                QObject::disconnect(c);
-                rig.run(std::move(load));
-                return ms;
+                return msUntilShown(
+                    *rig.logic, [&] { return rig.logic->changeChannel(QStringLiteral("channel"), QStringLiteral("1")); },
+                    [&](QCoro::Task<> load) { rig.run(std::move(load)); });
             }));
         }
         const std::string label = std::string(model + 5) + " preset";

@@ -1,6 +1,7 @@
 #include "support/firstGenerationMaps.h"
 
 #include "common/const/firstGenerationTables.h"
+#include "device/core/shown_values.h"
 
 void resetFirstGenerationMaps()
 {
@@ -16,4 +17,5 @@ void resetFirstGenerationMaps()
     quilletParams() = quilletParamDefaults();
     nembraKeys() = unassignedKeys(arrayNembraFunction());
     nembraParams() = nembraParamDefaults();
+    forgetShownValues();
 }

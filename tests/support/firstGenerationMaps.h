@@ -1,5 +1,5 @@
 #pragma once
 
-// The first-generation models' key and parameter maps are the process's: a test that opens their
-// screens starts from devices out of the box.
+// The first-generation models' start maps are the process's, and so is what each device's screen
+// last showed: a test that opens their screens starts from devices out of the box.
 void resetFirstGenerationMaps();

@@ -26,7 +26,8 @@
 SettingScreenRig::SettingScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
                                    const QString &port, QSize windowSize, const QString &manufacturer,
                                    const QString &product)
-    : portName(port), device(ports.addDevice(port, manufacturer, product)), window(std::make_unique<QWidget>())
+    : portName(port), device(ports.addDevice(port, manufacturer, product)), window(std::make_unique<QWidget>()),
+      _direction(direction)
 {
     registerSettingScreens();
     device.name = deviceName;
@@ -38,13 +39,29 @@ SettingScreenRig::SettingScreenRig(EmulatedSerialBackend &ports, const QString &
     stack->setRoot(new QWidget);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
-    host = new DeviceSetting(deviceName, direction, port);
+    makeHost();
+}
+
+void SettingScreenRig::makeHost()
+{
+    host = new DeviceSetting(device.name, _direction, portName);
     if (Rp2354SettingPage *screen = page()) {
         QObject::connect(&screen->logic(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
             if (!text.isEmpty())
                 statuses.append(text);
         });
     }
+}
+
+void SettingScreenRig::openAgain(bool wait)
+{
+    auto *back = host ? host->frame()->findChild<QWidget *>(QStringLiteral("backButton")) : nullptr;
+    ASSERT_NE(back, nullptr);
+    tapOver(back);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(host, nullptr);
+    makeHost();
+    open(wait);
 }
 
 SettingScreenRig::~SettingScreenRig() { finish(); }

@@ -61,6 +61,10 @@ public:
     // Leaves the host page by a tap where its back button stands, which a busy layer must leave
     // free, then waits for what the screen had started: it runs on to its end without the screen.
     void leaveByBack();
+    // Leaves the host page by its back button without waiting for what the screen still runs, and
+    // opens the device's screen again in a new host page, as a user pressing Setting again; with
+    // wait, until the new screen has settled.
+    void openAgain(bool wait = true);
     void doubleClickFile(int row, bool wait = true);
     void clickFile(int row);
     // Chooses an item of the shown drop-down with that object name, as from its menu.
@@ -98,6 +102,9 @@ protected:
     void finish();
 
 private:
+    void makeHost();  // the host page of the device's screen, not yet shown
+
+    QString _direction;
     bool _finished = false;
 };
 

@@ -6,10 +6,11 @@
 
 // Tables of the first-generation models (Corvel, Pellin, Varrin, Hollin, Quillet, Nembra).
 //
-// xxxParams() and xxxKeys() are the live `params` and `keys` of the model's screens: one map per
-// model for the whole run of the process, created with its defaults on first use, handed out by
-// reference and changed in place by the screen and the pages it opens. Read entries with
-// value(name, fallback); a missing entry is never added by reading.
+// xxxParams() and xxxKeys() are the `params` and `keys` that a device of the model starts from when
+// its first screen opens: one map per model for the whole run of the process, created with its
+// defaults on first use and handed out by reference. Each device (model and port) then keeps its
+// own copy of what its screen showed. Read entries with value(name, fallback); a missing entry is
+// never added by reading.
 //
 // xxxParamDefaults() are the fixed start values (the catalogue builds its profiles from them).
 // arrayXxxFunction() lists the model's keys in device order: a key's position is its key number.

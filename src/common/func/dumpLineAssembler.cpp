@@ -1,5 +1,7 @@
 #include "common/func/dumpLineAssembler.h"
 
+#include <algorithm>
+
 QStringList DumpLineAssembler::feed(const QString &block)
 {
     _pending += block;
@@ -11,26 +13,21 @@ QStringList DumpLineAssembler::feed(const QString &block)
     return lines;
 }
 
-QStringList DumpLineAssembler::flush()
-{
-    QStringList lines;
-    if (!_pending.isEmpty())
-        lines.append(_pending);
-    _pending.clear();
-    return lines;
-}
-
 std::optional<DumpEntry> parseDumpLine(const QString &line, int addressDigits)
 {
     const QString trimmed = line.trimmed();
-    if (line.size() < 4 || trimmed.size() <= addressDigits)
+    if (line.size() < 4 || addressDigits <= 0 || trimmed.size() <= addressDigits)
         return std::nullopt;
-    bool addressOk = false;
+    const QString address = trimmed.left(addressDigits);
+    const bool digitsOnly = std::all_of(address.cbegin(), address.cend(),
+                                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (!digitsOnly)
+        return std::nullopt;
     bool valueOk = false;
     DumpEntry entry;
-    entry.address = trimmed.left(addressDigits).trimmed().toInt(&addressOk);
+    entry.address = address.toInt();
     entry.value = trimmed.mid(addressDigits).trimmed().toInt(&valueOk);
-    if (!addressOk || !valueOk)
+    if (!valueOk)
         return std::nullopt;
     return entry;
 }

@@ -6,13 +6,12 @@
 #include <optional>
 
 // Joins the blocks of a channel dump into whole lines: a line cut by a block border is kept until its
-// line feed arrives, and the tail is flushed when the listening window ends.
+// line feed arrives. What is left without its line feed when the listening window ends is no line:
+// it is dropped, never read as a shorter register line.
 class DumpLineAssembler {
 public:
     // The lines completed by this block, without their line feed.
     QStringList feed(const QString &block);
-    // What is left after the last line feed, as a final line (if anything is left).
-    QStringList flush();
     // The unfinished line waiting for its line feed.
     const QString &pending() const { return _pending; }
     void clear() { _pending.clear(); }
@@ -21,8 +20,9 @@ private:
     QString _pending;
 };
 
-// One register of a dump line: the address and the value as decimal integers, white space ignored.
-// Lines shorter than four characters, or that do not read as numbers, give nothing.
+// One register of a dump line: the address as exactly its digits (four or three, white space
+// around the line ignored), directly followed by the value as a decimal integer (white space
+// around it ignored). A line of any other form, or shorter than four characters, gives nothing.
 struct DumpEntry {
     int address = 0;
     int value = 0;

@@ -29,6 +29,14 @@ void ReplyReader::start()
 {
     if (_worker.joinable())
         return;
+    // What the port holds already came before listening began (a device that answers at once): it
+    // is taken here as the first block, read now, so a worker that the system schedules late can
+    // never push it past the caller's deadline. A port error is left for the worker to find.
+    if (const int waiting = _port->bytesWaiting(); waiting > 0) {
+        QByteArray block = _port->read(waiting);
+        if (!block.isEmpty())
+            gather(std::move(block), std::nullopt);
+    }
     _stop = false;
     ++g_liveWorkers;
     _worker = std::thread([this] {

@@ -33,6 +33,7 @@ public:
     ReplyReader(std::shared_ptr<SerialPort> port, int wakeUpIntervalMs);
     ~ReplyReader() override;  // stops the worker
 
+    // Takes what the port holds already as the first block, then starts the worker.
     void start();
     void stop();  // ends the worker's wait promptly and joins it
 

@@ -191,10 +191,13 @@ QCoro::Task<std::optional<QByteArray>> runQuery(std::shared_ptr<SerialPort> port
 }
 
 // The dump up to the end of its listening window; listened tells whether the window opened, cut
-// whether a port error ended it early.
+// whether a port error ended it before the dump was complete. The blocks go to onData until whole
+// says the dump is complete, when complete runs; the rest of the window is read and let go.
 QCoro::Task<> listenToDump(SerialPort &port, ReplyReader &reader, QString command,
-                           const std::function<void(const QString &)> &onData, bool &listened, bool &cut)
+                           const std::function<void(const QString &)> &onData, const std::function<bool()> &whole,
+                           const std::function<void()> &complete, bool &listened, bool &cut)
 {
+    bool handingOver = true;
     try {
         if (openAndConfigure(port, PortOpenMode::ReadWrite)) {
             co_await pauseForFastProduct(port);
@@ -207,16 +210,22 @@ QCoro::Task<> listenToDump(SerialPort &port, ReplyReader &reader, QString comman
                 const std::optional<ReplyBlock> block = co_await reader.nextBlock(windowEnd);
                 if (!block)
                     break;
+                if (!handingOver)
+                    continue;
                 if (onData)
                     onData(QString::fromLatin1(block->bytes));
+                if (whole && whole()) {
+                    handingOver = false;
+                    complete();
+                }
             }
             if (reader.failed()) {
-                cut = true;
+                cut = handingOver;
                 consoleLine(QStringLiteral("Error:") + reader.error());
             }
         }
     } catch (const PortError &e) {
-        cut = true;
+        cut = handingOver;
         consoleLine(QStringLiteral("Error:") + errorText(e));
     }
 }
@@ -237,20 +246,26 @@ QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString co
 
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
                               std::function<void(const QString &)> onData, std::function<void()> onWindowEnd,
-                              bool *cut)
+                              bool *cut, std::function<bool()> whole)
 {
     const PortTurn turn = co_await waitForTurn(port->name());
     bool listened = false;
     bool broken = false;
+    bool ended = false;
+    auto end = [&] {
+        ended = true;
+        if (cut)
+            *cut = broken;
+        if (onWindowEnd)
+            onWindowEnd();
+    };
     {
         ReplyReader reader(port, 1000);
         const PortRelease release(*port, &reader);
-        co_await listenToDump(*port, reader, command, onData, listened, broken);
+        co_await listenToDump(*port, reader, command, onData, whole, end, listened, broken);
     }
-    if (cut)
-        *cut = broken;
-    if (onWindowEnd)
-        onWindowEnd();
+    if (!ended)
+        end();
     // The pause after the close is the routine's own: the next routine on the port waits for it too.
     if (listened)
         co_await linkDelay(500);

@@ -27,10 +27,13 @@ QCoro::Task<int> paramUpdate(std::shared_ptr<SerialPort> port, QString command);
 // Text query: the reply exactly as received, or "".
 QCoro::Task<QString> paramUpdateStr(std::shared_ptr<SerialPort> port, QString command);
 // Sends a command as given and hands every block received in the listening window to onData.
-// onWindowEnd runs once when the window has ended (also when the port did not open), before the
-// pause after the close, which the routine still holds the port for: the caller may show the dump
-// while the port is resting. cut, when given, tells onWindowEnd (and the caller) whether a port
-// error ended the read early: the blocks handed over are then only part of the dump.
+// onWindowEnd runs once when listening has ended (also when the port did not open): at the window's
+// end, or, when whole is given, as soon as whole says after a block that the dump is complete; no
+// block is handed over after that. Either way the routine holds the port's turn to the window's end
+// and the pause after the close, so a command started meanwhile waits: the caller may show the dump
+// while the port finishes. cut, when given, tells onWindowEnd (and the caller) whether a port error
+// ended the read before the dump was complete: the blocks handed over are then only part of it.
 QCoro::Task<> deviceDataFetch(std::shared_ptr<SerialPort> port, QString command,
                               std::function<void(const QString &)> onData,
-                              std::function<void()> onWindowEnd = {}, bool *cut = nullptr);
+                              std::function<void()> onWindowEnd = {}, bool *cut = nullptr,
+                              std::function<bool()> whole = {});

@@ -8,16 +8,31 @@ constexpr int firstGlobal = 900;
 
 }  // namespace
 
-BankDumpDecoder::BankDumpDecoder(const ScreenDescription &description, int bank) : _description(description)
+BankDumpDecoder::BankDumpDecoder(const ScreenDescription &description, int bank, const ParamMap &params)
+    : _description(description)
 {
     const auto *plan = dynamic_cast<const ThreeDigitBankPlan *>(description.plan.get());
     if (!plan)
         return;  // not a bank model: the decoder takes nothing
     _base = plan->bankBase(bank);
-    for (int key = 0; key < plan->keyCount(); ++key)
-        for (int plane = 0; plane < ThreeDigitBankPlan::planes; ++plane)
-            if (const std::optional<int> reg = plan->keyRegister(bank, plane, key))
+    const std::optional<VersionGate> &gate = description.dumpGate;
+    const bool gateOpen = gate && params.value(QStringLiteral("version")) >= gate->fromVersion;
+    for (int key = 0; key < plan->keyCount(); ++key) {
+        const bool carried = !gate || gateOpen || key < gate->firstKey;
+        for (int plane = 0; plane < ThreeDigitBankPlan::planes; ++plane) {
+            if (const std::optional<int> reg = plan->keyRegister(bank, plane, key)) {
                 _keyAt.insert(*reg, {key, plane});
+                if (carried)
+                    _missing.insert(*reg);
+            }
+        }
+    }
+    if (!_base)
+        return;
+    for (const DumpField &field : description.dumpFields)
+        if (!gate || gateOpen || !gate->params.contains(field.param))
+            _missing.insert(field.global ? field.reg : *_base + field.reg);
+    _expected = !_missing.isEmpty();
 }
 
 void BankDumpDecoder::feed(const QString &block)
@@ -26,17 +41,14 @@ void BankDumpDecoder::feed(const QString &block)
         line(text);
 }
 
-void BankDumpDecoder::finish()
-{
-    for (const QString &text : _assembler.flush())
-        line(text);
-}
+void BankDumpDecoder::finish() { _assembler.clear(); }
 
 void BankDumpDecoder::line(const QString &text)
 {
     const std::optional<DumpEntry> entry = parseDumpLine(text, 3);
     if (!entry || !_base)
         return;
+    _missing.remove(entry->address);  // only the bank's own registers and the globals are there
     const auto key = _keyAt.constFind(entry->address);
     if (key != _keyAt.constEnd()) {
         KeyRegisters &registers = _keys[key->first];

@@ -6,19 +6,27 @@
 #include "device/core/screen_description.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 // Reads the dump of one bank of a three-digit model ("read100;" / "read200;"), block by block: a
-// line cut by a block border is joined again, and a line that is not decimal skips itself alone.
+// line cut by a block border is joined again, a line that is not decimal skips itself alone, and
+// what is left without its line feed when the read window ends is no line.
 // Only the bank's own registers and the registers of all banks count, so a dump of the other bank
 // (one that came late) changes nothing. The parameters come through the model's dump fields and
-// their translations; a key's planes are kept as the device gave them, 255 as "none".
+// their translations; a key's planes are kept as the device gave them, 255 as "none". The bank counts
+// as read once every register the dump carries for it has come: the three planes of each key and
+// every dump field; keys and fields of a version gate only from the firmware version (read into
+// params) on.
 class BankDumpDecoder {
 public:
-    BankDumpDecoder(const ScreenDescription &description, int bank);
+    BankDumpDecoder(const ScreenDescription &description, int bank, const ParamMap &params = {});
 
     void feed(const QString &block);
+    // The window has ended: the unfinished line is dropped.
     void finish();
+    // Every register the dump carries for the bank has come (never for a bank outside the plan).
+    bool complete() const { return _expected && _missing.isEmpty(); }
 
     const ParamMap &params() const { return _params; }
     const QMap<int, KeyRegisters> &keys() const { return _keys; }
@@ -36,4 +44,6 @@ private:
     ParamMap _params;
     QMap<int, KeyRegisters> _keys;
     int _keyLines = 0;
+    QSet<int> _missing;  // the bank's registers that have not come yet
+    bool _expected = false;  // the plan gives the bank registers at all
 };

@@ -4,6 +4,14 @@ ChannelDumpDecoder::ChannelDumpDecoder(ChannelRegisterPlan plan, int channel, QM
                                        int keyCount)
     : _plan(plan), _channel(channel), _paramIndex(std::move(paramIndex)), _keyCount(keyCount)
 {
+    for (auto it = _paramIndex.constBegin(); it != _paramIndex.constEnd(); ++it)
+        if (const int reg = _plan.paramRegister(channel, it.key()); reg != noRegister)
+            _missing.insert(reg);
+    for (KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier, KeySlot::HighFlag})
+        for (int key = 0; key < keyCount; ++key)
+            if (const int reg = _plan.keyRegister(channel, slot, key); reg != noRegister)
+                _missing.insert(reg);
+    _expected = !_missing.isEmpty();
 }
 
 ChannelDumpDecoder ChannelDumpDecoder::forProfile(const DeviceProfile &profile, int channel)
@@ -18,17 +26,14 @@ void ChannelDumpDecoder::feed(const QString &block)
         line(text);
 }
 
-void ChannelDumpDecoder::finish()
-{
-    for (const QString &text : _assembler.flush())
-        line(text);
-}
+void ChannelDumpDecoder::finish() { _assembler.clear(); }
 
 void ChannelDumpDecoder::line(const QString &text)
 {
     const std::optional<DumpEntry> entry = parseDumpLine(text, 4);
     if (!entry)
         return;
+    _missing.remove(entry->address);  // only the channel's own registers are there to remove
     if (const std::optional<int> offset = _plan.paramOffsetAt(_channel, entry->address)) {
         const auto name = _paramIndex.constFind(*offset);
         if (name != _paramIndex.constEnd())

@@ -7,13 +7,15 @@
 #include "device/device_profile_registers.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 // Reads the channel dump of one channel, block by block: a line cut by a block border is joined
-// again, and the tail is taken when the read window ends (finish). It keeps the channel's named
-// parameters and every key's code, inner modifier, outer modifier and Fn flag registers; lines of
-// other channels, global registers, keys beyond the model's and lines that do not read as numbers
-// are passed over one by one.
+// again; what is left without its line feed when the read window ends is no line. It keeps the
+// channel's named parameters and every key's code, inner modifier, outer modifier and Fn flag
+// registers; lines of other channels, global registers, keys beyond the model's and lines that do
+// not read as numbers are passed over one by one. The channel counts as read once every register
+// the dump carries for it (each named parameter, the four planes of every key) has come.
 class ChannelDumpDecoder {
 public:
     ChannelDumpDecoder(ChannelRegisterPlan plan, int channel, QMap<int, QString> paramIndex, int keyCount);
@@ -21,7 +23,10 @@ public:
     static ChannelDumpDecoder forProfile(const DeviceProfile &profile, int channel);
 
     void feed(const QString &block);
+    // The window has ended: the unfinished line is dropped.
     void finish();
+    // Every register the dump carries for the channel has come (never for a channel outside the plan).
+    bool complete() const { return _expected && _missing.isEmpty(); }
 
     int channel() const { return _channel; }
     // Parameter name -> value, in the order the lines came; values are kept as the device gave them.
@@ -48,4 +53,6 @@ private:
     ParamMap _params;
     QMap<int, KeyRegisters> _keys;
     int _keyLines = 0;
+    QSet<int> _missing;  // the channel's registers that have not come yet
+    bool _expected = false;  // the plan gives the channel registers at all
 };

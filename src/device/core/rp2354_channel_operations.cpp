@@ -70,14 +70,13 @@ void chooseLayout(Rp2354Session &s)
     s.state.keyList = *keyNamesForLayout(set, s.layout);
 }
 
-// The values a dump brought, applied to the state when it brought key lines and was read whole;
-// otherwise nothing of it shows and the selection goes back to the channel on screen. The dump was
-// read for its channel alone, so a load that a newer one follows still shows the truth under its
-// channel's number.
+// The values a dump brought, applied to the state when it was read complete; otherwise nothing of
+// it shows and the selection goes back to the channel on screen. The dump was read for its channel
+// alone, so a load that a newer one follows still shows the truth under its channel's number.
 void applyLoad(Rp2354Session &s, const UnitDump &decoder, bool whole, int shownChannel, bool wasRead)
 {
     Rp2354SettingsState &st = s.state;
-    s.readFailed = !whole || !decoder.hasKeyLines();
+    s.readFailed = !whole || !decoder.complete();
     if (s.readFailed) {
         st.params.insert(QStringLiteral("channel"), shownChannel);
         st.channelRead = wasRead;
@@ -107,24 +106,25 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
         chooseLayout(*s);
     }
 
-    UnitDump decoder(d, s->profile(), channel);
+    UnitDump decoder(d, s->profile(), channel, st.params);
     bool read = false;
     bool cut = false;  // a device that went away mid-dump: half a unit is never shown
-    // Shown as soon as the read window has ended; the port's rest after it and the tail below
-    // still hold the turn, so a command started meanwhile waits, but the page is usable again.
+    // Shown the moment the dump is complete (or failed at the window's end); the rest of the window,
+    // the port's rest after it and the tail below still hold the turn, so a command started
+    // meanwhile waits, but the page is usable again.
     co_await deviceDataFetch(
         port, d.plan->dumpRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
         [&] {
             decoder.finish();
-            read = !cut && decoder.hasKeyLines();
+            read = !cut && decoder.complete();
             applyLoad(*s, decoder, !cut, shownChannel, wasRead);
-            if (kind == LoadKind::Announced && load == s->newestLoad)
-                textUpdate(s, read ? texts().main2.keyUpdated : texts().main2.readError);
             if (busy)
                 busy->reset();
+            if (kind == LoadKind::Announced && load == s->newestLoad)
+                textUpdate(s, read ? texts().main2.keyUpdated : texts().main2.readError);
             s->redraw();
         },
-        &cut);
+        &cut, [&decoder] { return decoder.complete(); });
     co_await linkDelay(d.waitAfterDumpMs);
     co_return read;
 }

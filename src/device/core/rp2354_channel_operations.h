@@ -14,8 +14,9 @@
 enum class LoadKind { Announced, KeysReadBack };
 
 // Loads a channel inside the queue turn the caller holds. The caller's busy overlay, when given, is
-// lifted when the read window has ended, before the pauses that follow it (the caller outlives the
-// step: it awaits it). True when this load's key lines came and were applied.
+// lifted the moment the dump is complete, or when the read window has ended without it, before the
+// rest of the window and the pauses that follow it (the caller outlives the step: it awaits it).
+// True when the unit's dump came complete and was applied.
 QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
                                     LoadKind kind);
 // The steps that run inside a queue turn the caller holds (a preset load holds one turn for all its
@@ -24,7 +25,7 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
 enum class KeyWrite { NotSent, Failed, Done };
 QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyString);
 // After a key write that failed part-way: the unit read back (the caller's busy overlay, when given,
-// lifted when the read window ends).
+// lifted when the dump is complete or the read window ends).
 QCoro::Task<> readKeysBack(Rp2354SessionPtr s, std::unique_ptr<BusyScope> *busy);
 // A parameter of the model's table for the user's choice, closed by "complete;"; stored only once
 // the device took it. False (and the write error shown) when it was refused or not sent.

@@ -6,6 +6,7 @@
 #include "common/func/operationQueue.h"
 #include "device/core/rp2354_setting_logic.h"
 #include "device/core/screen_description.h"
+#include "device/core/shown_values.h"
 #include "device/device_profile_registers.h"
 
 #include <QPointer>
@@ -17,7 +18,11 @@
 struct Rp2354Session {
     Rp2354SettingsState state;
     const ScreenDescription *description = nullptr;  // the model's, set with the profile
+    // Shared by every screen on the port: an operation of one waits for those of the others.
     OperationQueue queue;
+    // What the first generation keeps of this device (model and port) for its next screen; null
+    // for the RP2354 models.
+    std::shared_ptr<ShownValues> kept;
     QPointer<Rp2354SettingMixin> view;  // null once the screen is gone
     Rp2354SettingMixin::TextDialog askText;
     Rp2354SettingMixin::QuestionDialog askQuestion;
@@ -33,12 +38,12 @@ struct Rp2354Session {
     const DeviceProfile &profile() const { return *state.profile; }
     int channel() const { return state.params.value(QStringLiteral("channel")); }
 
-    // The first generation's maps are the process's: the next screen of the model starts from them.
+    // The first generation keeps what the screen shows per device: its next screen starts from it.
     void keepShared()
     {
-        if (description && description->sharedKeys && description->sharedParams) {
-            *description->sharedKeys = state.keys;
-            *description->sharedParams = state.params;
+        if (kept) {
+            kept->keys = state.keys;
+            kept->params = state.params;
         }
     }
     void redraw()

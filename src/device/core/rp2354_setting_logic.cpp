@@ -6,6 +6,7 @@
 #include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
 #include "device/core/rp2354_channel_operations.h"
+#include "device/core/port_screen_queue.h"
 #include "device/core/rp2354_preset_operations.h"
 #include "device/core/rp2354_session.h"
 #include "device/device_registry.h"
@@ -22,6 +23,7 @@ Rp2354SettingMixin::Rp2354SettingMixin(QString deviceName, QString direction, QS
     _session->state.deviceName = std::move(deviceName);
     _session->state.direction = std::move(direction);
     _session->state.address = std::move(address);
+    _session->queue = screenQueueOf(_session->state.address);
 }
 
 // What the pages the screen opened changed in its map since the last redraw stays for the next screen.
@@ -49,9 +51,10 @@ void Rp2354SettingMixin::initSetting()
         return;
     }  // the screens are built only for catalogue names; nothing to drive otherwise
     const ScreenDescription &d = *_session->description;
-    // The first generation's maps outlive the screen: it starts from what they hold.
-    st.keys = d.sharedKeys ? *d.sharedKeys : st.profile->defaultKeys;
-    st.params = d.sharedParams ? *d.sharedParams : st.profile->defaultParams;
+    // The first generation starts from what its last screen of this device showed.
+    _session->kept = shownValuesOf(d, st.address);
+    st.keys = _session->kept ? _session->kept->keys : st.profile->defaultKeys;
+    st.params = _session->kept ? _session->kept->params : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
     _session->layout = d.firstLayout;
     st.keyList = *keyNamesForLayout(d.keySet, d.firstLayout);

@@ -15,7 +15,9 @@ struct Rp2354Session;
 
 // The settings logic that the Pellin2, Quillet2, Ostrel and Kaddo screens share, driven by the
 // model's DeviceProfile. It holds the screen's state and runs its device operations one at a time,
-// in the order they were started; a channel load asked for while another waits takes its place.
+// in the order they were started, in one queue with every other settings screen on its port (a
+// screen opened during an earlier one's preset load reads once that load has ended); a channel load
+// asked for while another waits takes its place.
 //
 // Every operation returns a step that ends when the operation has ended; a page starts it and does
 // not wait. The page draws from state() on redraw() and asks through the two dialogs it supplies.

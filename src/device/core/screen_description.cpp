@@ -122,6 +122,7 @@ ScreenDescription varrinDescription()
     d.complete.afterAllKeyClear = true;
     addBankSettings(d, varrinMode(), varrinStickEmulate());
     d.page.modes.gameFromVersion = varrinGameKeysVersion;
+    d.dumpGate = VersionGate{varrinGameKeysVersion, varrinPlainKeys, {QStringLiteral("senseFwd2")}};
     d.writes.append({"senseFwd2", 48, false, 0, lastOf(arrayFwd2Sensitivity())});
     d.writes.append({"led", 901, true, 0, lastOf(varrinLedStatus())});
     // A bank's LED colour: 0 Blue, 1 Green in the map; the device codes the two banks the other

@@ -57,6 +57,14 @@ struct DumpField {
     std::function<int(int value)> translate = {};  // the value itself when empty
 };
 
+// Keys and dump fields that a model's firmware has only from a version on (the Varrin's Up2, Down2
+// and Fwd2 with the Fwd2 sensitivity): an older device's dump need not carry them.
+struct VersionGate {
+    int fromVersion = 0;
+    int firstKey = 0;     // the keys from this index on
+    QStringList params;   // and these dump fields
+};
+
 enum class FirstLoad { CurrentChannel, FirstUnit };
 
 // How a model's page differs from the others'. The strip: channel and mode, mouse setting, the LED
@@ -75,9 +83,9 @@ enum class PresetKind { Rp2354Image, FirstGenerationText };
 
 struct ScreenDescription {
     QString deviceName;  // lower case
-    // The maps the screen works on: for the first generation the process-wide maps of the constant
-    // tables, which outlive the screen and are shared with its pages; for the RP2354 models nothing
-    // (each screen starts from a copy of its profile's defaults).
+    // What a first-generation device's first screen starts from: the model's maps of the constant
+    // tables (each device then keeps what its screen showed, see shown_values.h); for the RP2354
+    // models nothing (each screen starts from a copy of its profile's defaults).
     ParamMap *sharedParams = nullptr;
     KeyMap *sharedKeys = nullptr;
     QStringList keyNames;  // in device order: a key's position is its key number
@@ -103,6 +111,7 @@ struct ScreenDescription {
     int ledHighest = 127;
     int ledDotFactor = 2;  // the dot shows gammaCorrect(factor * component)
     QList<DumpField> dumpFields;  // a channel dump reads them untranslated
+    std::optional<VersionGate> dumpGate;
     CompleteRules complete;
     PresetKind preset = PresetKind::Rp2354Image;
     PageLook page;

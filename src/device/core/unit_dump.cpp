@@ -3,10 +3,11 @@
 namespace {
 
 std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ScreenDescription &description,
-                                                             const DeviceProfile &profile, int unit)
+                                                             const DeviceProfile &profile, int unit,
+                                                             const ParamMap &params)
 {
     if (dynamic_cast<const ThreeDigitBankPlan *>(description.plan.get()))
-        return BankDumpDecoder(description, unit);
+        return BankDumpDecoder(description, unit, params);
     QMap<int, QString> offsets;
     for (const DumpField &field : description.dumpFields)
         if (!field.global)
@@ -16,8 +17,9 @@ std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ScreenDescrip
 
 }  // namespace
 
-UnitDump::UnitDump(const ScreenDescription &description, const DeviceProfile &profile, int unit)
-    : _decoder(decoderFor(description, profile, unit))
+UnitDump::UnitDump(const ScreenDescription &description, const DeviceProfile &profile, int unit,
+                   const ParamMap &params)
+    : _decoder(decoderFor(description, profile, unit, params))
 {
 }
 
@@ -29,6 +31,11 @@ void UnitDump::feed(const QString &block)
 void UnitDump::finish()
 {
     std::visit([](auto &d) { d.finish(); }, _decoder);
+}
+
+bool UnitDump::complete() const
+{
+    return std::visit([](const auto &d) { return d.complete(); }, _decoder);
 }
 
 const ParamMap &UnitDump::params() const

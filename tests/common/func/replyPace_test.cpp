@@ -69,7 +69,6 @@ TEST_F(ReplyPace, DumpInSmallBlocksFasterThanTheReceiverIsReadWhole)
                                        std::this_thread::sleep_for(std::chrono::milliseconds(3));
                                        assembled += assembler.feed(block);
                                    }));
-    assembled += assembler.flush();
     EXPECT_EQ(assembled, lines);
     EXPECT_GT(calls, 1);
     EXPECT_EQ(ports().openPorts(), 0);

@@ -224,7 +224,7 @@ TEST_F(Link, ChannelDumpHandsOverEveryBlockOfTheWindow)
         blocks.append(block);
         assembled += assembler.feed(block);
     }));
-    assembled += assembler.flush();
+    EXPECT_EQ(assembler.pending(), QString());
     const double took = nominalSince(start);
     EXPECT_GE(took, 1650);  // 200 + 500 + 500 + 500
     EXPECT_LT(took, 2600);
@@ -234,6 +234,45 @@ TEST_F(Link, ChannelDumpHandsOverEveryBlockOfTheWindow)
     EXPECT_EQ(assembled, lines);
     EXPECT_EQ(ports().openPorts(), 0);
     EXPECT_EQ(ReplyReader::liveWorkers(), 0);
+}
+
+// A receiver that finds the dump complete hears at once that listening has ended, and gets no
+// further block; the routine still holds the port to the window's end and the rest after it, so a
+// routine started at that moment goes out only afterwards.
+TEST_F(Link, ADumpFoundCompleteEndsListeningAndKeepsThePortsTurn)
+{
+    DeviceEmulator &device = ports().addDevice(QStringLiteral("COM21"));
+    device.script("channel01;", Reply{{"10011\n10022\n", 0}, {"10033\n", 950}});
+    const auto port = lookupPort(QStringLiteral("COM21"));
+    QString received;
+    bool complete = false;
+    int blocksAfterComplete = 0;
+    double endedAt = -1;
+    bool cut = true;
+    std::optional<QCoro::Task<int>> asked;  // started the moment listening ended
+    const qint64 start = monotonicMs();
+    QCoro::waitFor(deviceDataFetch(
+        port, QStringLiteral("channel01;"),
+        [&](const QString &block) {
+            blocksAfterComplete += complete ? 1 : 0;
+            received += block;
+        },
+        [&] {
+            endedAt = nominalSince(start);
+            asked.emplace(paramUpdate(port, QStringLiteral("version")));
+        },
+        &cut, [&] { return complete = received.contains(QStringLiteral("10022\n")); }));
+    const double fetchEnded = nominalSince(start);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(QCoro::waitFor(std::move(*asked)), device.version);
+    EXPECT_TRUE(received.startsWith(QStringLiteral("10011\n10022\n")));
+    EXPECT_EQ(blocksAfterComplete, 0);
+    EXPECT_FALSE(cut);
+    EXPECT_GE(fetchEnded, 1650);           // 200 + 500 + 500 + 500, as without the early end
+    EXPECT_LT(endedAt, fetchEnded - 400);  // at the block that completed it, before the window's end
+    ASSERT_EQ(device.receivedCommands(), (QList<QByteArray>{"channel01;", "version;"}));
+    EXPECT_GE(double(device.received().last().atMs - start) / scale, fetchEnded - 50);
+    EXPECT_EQ(ports().openPorts(), 0);
 }
 
 TEST_F(Link, DeviceThatVanishesMidTransaction)
@@ -278,8 +317,7 @@ TEST(DumpLines, AssemblerJoinsCutLinesAndParserReadsThem)
     EXPECT_EQ(assembler.feed(QStringLiteral("10011\n100")), QStringList{QStringLiteral("10011")});
     EXPECT_EQ(assembler.feed(QStringLiteral("2")), QStringList());
     EXPECT_EQ(assembler.feed(QStringLiteral("5\n1003")), QStringList{QStringLiteral("10025")});
-    EXPECT_EQ(assembler.flush(), QStringList{QStringLiteral("1003")});
-    EXPECT_EQ(assembler.flush(), QStringList());
+    EXPECT_EQ(assembler.pending(), QStringLiteral("1003"));  // no line until its line feed comes
 
     struct Case {
         QString line;
@@ -293,6 +331,14 @@ TEST(DumpLines, AssemblerJoinsCutLinesAndParserReadsThem)
         {QStringLiteral("100"), 3, std::nullopt},  // shorter than four characters
         {QStringLiteral("12ab5"), 4, std::nullopt},
         {QString(), 4, std::nullopt},
+        // The address is exactly its digits: a sign, a blank or a shorter number is no address.
+        {QStringLiteral("+1005"), 4, std::nullopt},
+        {QStringLiteral("+10053"), 4, std::nullopt},
+        {QStringLiteral("-1005"), 3, std::nullopt},
+        {QStringLiteral("10 053"), 4, std::nullopt},
+        {QStringLiteral(" 1005 3 "), 4, std::pair{1005, 3}},
+        {QStringLiteral("1005"), 4, std::nullopt},  // an address without a value
+        {QStringLiteral("1005x"), 4, std::nullopt},
     };
     for (const Case &c : cases) {
         const auto entry = parseDumpLine(c.line, c.digits);

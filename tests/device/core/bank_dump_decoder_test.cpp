@@ -100,3 +100,71 @@ TEST(BankDumpDecoder, KeyLines)
 }
 
 }  // namespace
+
+namespace {
+
+// Every line of a bank dump as the model's plan reads it: the dump fields (the bank's and those of
+// all banks) and the three planes of the first `keys` keys.
+QStringList bankLines(const char *name, int bank, int keys)
+{
+    const ScreenDescription &d = bankModel(name);
+    const auto &plan = dynamic_cast<const ThreeDigitBankPlan &>(*d.plan);
+    QStringList lines;
+    for (const DumpField &field : d.dumpFields)
+        lines.append(QString::number(field.global ? field.reg : *plan.bankBase(bank) + field.reg) + "1");
+    for (int key = 0; key < keys; ++key)
+        for (int plane = 0; plane < ThreeDigitBankPlan::planes; ++plane)
+            lines.append(QString::number(*plan.keyRegister(bank, plane, key)) + "0");
+    return lines;
+}
+
+}  // namespace
+
+// A bank is read once every register its dump carries has come; the Varrin's Up2, Down2 and Fwd2
+// (and the Fwd2 sensitivity) count only from the version that has them.
+TEST(BankDumpDecoder, CompleteOnlyWithEveryRegisterOfTheBank)
+{
+    struct Case {
+        const char *model;
+        int bank;
+        int version;
+        int keys;          // the keys whose lines come
+        bool withoutFwd2;  // the Fwd2 sensitivity line left out
+        int dropLast;      // lines left out at the end
+        bool complete;
+    };
+    const int corvelKeys = int(bankModel("zorv-corvel").keyNames.size());
+    const int pellinKeys = int(bankModel("zorv-pellin").keyNames.size());
+    const Case cases[] = {
+        {"zorv-corvel", 0, 100, corvelKeys, false, 0, true},
+        {"zorv-corvel", 1, 100, corvelKeys, false, 0, true},
+        {"zorv-corvel", 1, 100, corvelKeys, false, 1, false},
+        {"zorv-pellin", 0, 100, pellinKeys, false, 0, true},
+        {"zorv-pellin", 0, 100, pellinKeys - 1, false, 0, false},
+        {"zorv-varrin", 0, 38, 44, false, 0, true},
+        {"zorv-varrin", 0, 38, 41, false, 0, false},  // Up2, Down2, Fwd2 are that firmware's
+        {"zorv-varrin", 0, 38, 44, true, 0, false},
+        {"zorv-varrin", 1, 37, 41, true, 0, true},    // an older firmware has none of them
+        {"zorv-varrin", 1, 37, 41, true, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " bank " + std::to_string(c.bank) + " version " + std::to_string(c.version)
+                     + " keys " + std::to_string(c.keys));
+        QStringList lines = bankLines(c.model, c.bank, c.keys);
+        if (c.withoutFwd2)
+            lines.removeIf([](const QString &l) { return l.startsWith("148") || l.startsWith("248"); });
+        lines = lines.mid(0, lines.size() - c.dropLast);
+        BankDumpDecoder decoder(bankModel(c.model), c.bank, ParamMap{{"version", c.version}});
+        decoder.feed(lines.join('\n') + '\n');
+        EXPECT_EQ(decoder.complete(), c.complete);
+        // The same lines with the last one's line feed still to come are not complete.
+        BankDumpDecoder cut(bankModel(c.model), c.bank, ParamMap{{"version", c.version}});
+        cut.feed(lines.join('\n'));
+        cut.finish();
+        EXPECT_FALSE(cut.complete());
+    }
+    // A bank the model does not have is never read, whatever comes.
+    BankDumpDecoder outside(bankModel("zorv-pellin"), 1);
+    outside.feed(bankLines("zorv-pellin", 0, int(bankModel("zorv-pellin").keyNames.size())).join('\n') + '\n');
+    EXPECT_FALSE(outside.complete());
+}

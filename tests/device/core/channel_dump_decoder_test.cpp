@@ -87,8 +87,9 @@ TEST(ChannelDumpDecoder, LinesThatArePassedOver)
         {"short and empty lines", {"\n\n12\n01003\n"}, {{"mode", 3}}, "?", false},
         {"CRLF", {"01001\r\n1000176\r\n"}, {{"mode", 1}}, "Enter", true},
         {"blanks around numbers", {" 0100 2 \n"}, {{"mode", 2}}, "?", false},
-        {"a line cut across blocks", {"0100", "3\n100", "0176\n010", "51"}, {{"mode", 3}, {"senseFwd", 1}}, "Enter", true},
-        {"no line feed at the end", {"1000176"}, {}, "Enter", true},
+        {"a line cut across blocks", {"0100", "3\n100", "0176\n010", "51\n"}, {{"mode", 3}, {"senseFwd", 1}}, "Enter", true},
+        {"the last line still waiting for its line feed", {"01003\n010", "51"}, {{"mode", 3}}, "?", false},
+        {"no line feed at the end: no line", {"1000176"}, {}, "?", false},
         {"only an Fn flag", {"60001\n"}, {}, "?", false},
         {"value kept as given", {"01059999\n0106-3\n"}, {{"senseFwd", 9999}, {"senseLeft", -3}}, "?", false},
     };
@@ -111,3 +112,55 @@ TEST(ChannelDumpDecoder, QuillettwoTableAndTenthChannel)
 }
 
 }  // namespace
+
+namespace {
+
+// Every line of an Ostrel's channel dump: the named parameters, then the four planes of each key.
+QStringList wholeOstrelChannel(int channel)
+{
+    const DeviceProfile &ostrel = model("zorv-ostrel");
+    const ChannelRegisterPlan plan = registerPlan(ostrel);
+    QStringList lines;
+    for (const int offset : ostrel.paramIndex->keys())
+        lines.append(QStringLiteral("%1").arg(plan.paramRegister(channel, offset), 4, 10, QLatin1Char('0')) + "1");
+    for (KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::HighFlag, KeySlot::OuterModifier})
+        for (int key = 0; key < ostrel.keyNames.size(); ++key)
+            lines.append(QString::number(plan.keyRegister(channel, slot, key)) + "0");
+    return lines;
+}
+
+}  // namespace
+
+// The channel is read only once every register its dump carries has come, whole lines only.
+TEST(ChannelDumpDecoder, CompleteOnlyWithEveryRegisterOfTheChannel)
+{
+    const QStringList whole = wholeOstrelChannel(2);
+    const QString all = whole.join('\n') + '\n';
+    struct Case {
+        const char *what;
+        QStringList blocks;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"the whole channel", {all}, true},
+        {"in blocks of 5 bytes", [&] {
+             QStringList blocks;
+             for (qsizetype at = 0; at < all.size(); at += 5)
+                 blocks.append(all.mid(at, 5));
+             return blocks;
+         }(), true},
+        {"another channel's lines around it", {wholeOstrelChannel(1).join('\n') + '\n', all, "0105 3\n"}, true},
+        {"the last line without its line feed", {all.chopped(1)}, false},
+        {"the last line cut", {all.chopped(3)}, false},
+        {"a parameter missing", {whole.mid(1).join('\n') + '\n'}, false},
+        {"the last key's outer modifier missing", {whole.mid(0, whole.size() - 1).join('\n') + '\n'}, false},
+        {"the first half", {whole.mid(0, whole.size() / 2).join('\n') + '\n'}, false},
+        {"only another channel", {wholeOstrelChannel(1).join('\n') + '\n'}, false},
+    };
+    for (const Case &c : cases) {
+        const ChannelDumpDecoder decoder = decode(model("zorv-ostrel"), 2, c.blocks);
+        EXPECT_EQ(decoder.complete(), c.complete) << c.what;
+    }
+    // A channel outside the plan has no registers to wait for: it is never read.
+    EXPECT_FALSE(decode(model("zorv-ostrel"), 1000, {all}).complete());
+}

@@ -9,6 +9,7 @@
 
 #include "common/const/firstGenerationTables.h"
 #include "device/core/rp2354_setting_logic.h"
+#include "device/core/shown_values.h"
 
 #include <QCoroCore>
 
@@ -61,6 +62,8 @@ protected:
     QBL sent() const { return device->receivedCommands(); }
     const KeyMap &keys() const { return logic->state().keys; }
     const ParamMap &params() const { return logic->state().params; }
+    // What the model's device on the fixture's port keeps for its next screen.
+    ShownValues &kept(const char *model) const { return *shownValuesOf(*screenDescription(QString::fromLatin1(model)), port); }
 
     TemporaryWorkingFolder work;
     const QString port = QStringLiteral("COM5");

@@ -222,7 +222,7 @@ TEST_F(FourDigitScreen, WhatTheScreenKeepsAfterAWrite)
     EXPECT_EQ(statuses, QStringList{texts().main2.writeError});
     run(logic->changeMode("mode", "Scroll"));
     EXPECT_EQ(params().value("mode"), 1);
-    EXPECT_EQ(quilletParams().value("mode"), 1);  // the pages see it in the process's map
+    EXPECT_EQ(kept("zorv-quillet").params.value("mode"), 1);  // the next screen of this device starts from it
 
     // A refused layout goes back and reads nothing.
     const int layout = params().value("keyboard");

@@ -3,6 +3,7 @@
 #include "common/const/keyCodeTables.h"
 #include "common/func/timeSource.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -176,7 +177,9 @@ TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
     }
 }
 
-TEST_F(Rp2354Logic, ADumpThatStopsEarlyShowsNoKeyOfTheChannelBefore)
+// A dump that stops before the channel's last register is a failed read: nothing of it shows, the
+// selection goes back to the channel on screen, and Save as writes that channel, read whole before.
+TEST_F(Rp2354Logic, ADumpThatStopsEarlyIsAFailedRead)
 {
     Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"));
     for (int key = 0; key < 9; ++key) {
@@ -191,16 +194,17 @@ TEST_F(Rp2354Logic, ADumpThatStopsEarlyShowsNoKeyOfTheChannelBefore)
     rig.forget();
     rig.run(rig.logic->changeChannel("channel", "2"));
     const KeyMap &keys = rig.state().keys;
-    EXPECT_EQ(keys.value("1"), QStringLiteral("n"));
-    EXPECT_EQ(keys.value("3"), QStringLiteral("p"));
-    for (const char *name : {"4", "5", "9"})
-        EXPECT_EQ(keys.value(name), QString()) << name;  // unassigned, not channel 1's
-    EXPECT_EQ(rig.state().params.value("channel"), 1);
-    EXPECT_EQ(rig.statuses, QStringList{text().keyUpdated});
+    EXPECT_EQ(keys.value("1"), QStringLiteral("a"));
+    EXPECT_EQ(keys.value("9"), QStringLiteral("i"));
+    EXPECT_EQ(rig.state().params.value("channel"), 0);
+    EXPECT_EQ(rig.statuses, QStringList{text().readError});
 
     rig.textAnswers.push_back(QStringLiteral("cut"));
     rig.run(rig.logic->saveAsPresetFile());
-    EXPECT_EQ(rig.statuses.last(), text().presetSaved);  // the channel was read
+    EXPECT_EQ(rig.statuses.last(), text().presetSaved);  // channel 1, as it was read
+    QFile saved(QDir(rig.state().presetFolder).filePath("cut"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\n97\n"));  // key "1" of channel 1: a
 }
 
 TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
@@ -237,7 +241,7 @@ TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     EXPECT_EQ(rig->state().statusText, QString());
 }
 
-TEST_F(Rp2354Logic, TheChannelShowsWhenItsReadWindowEndsAndTheRestAfterItKeepsTheTurn)
+TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
 {
     auto rig = opened("zorv-pellin2");
     rig->firmware.setKey(1, 0, 97, 0, 0, 0);
@@ -248,7 +252,8 @@ TEST_F(Rp2354Logic, TheChannelShowsWhenItsReadWindowEndsAndTheRestAfterItKeepsTh
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
     EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
 
-    // A write started while the port rests goes out after the rest (500 ms) and the tail (100 ms).
+    // A write started then goes out after the rest of the window, the port's rest (500 ms) and the
+    // tail (100 ms).
     rig->run(rig->logic->updateKey("2", "b", true));
     QCoro::waitFor(std::move(load));
     const QList<ReceivedCommand> &received = rig->device.received();

@@ -39,13 +39,12 @@ TEST_F(ThreeDigitScreen, OpensOnBankAAndSwitchesBanks)
         const char *model;
         int version;
         QBL opening;
-        KeyMap *shared;
     };
     const Case cases[] = {
-        {"zorv-corvel", 100, {"version;", "keyboard;", "read100;"}, &corvelKeys()},
-        {"zorv-varrin", 41, {"version;", "keyboard;", "hole;", "read100;"}, &varrinKeys()},
-        {"zorv-varrin", 40, {"version;", "keyboard;", "read100;"}, &varrinKeys()},
-        {"zorv-pellin", 100, {"version;", "keyboard;", "read100;"}, &pellinKeys()},
+        {"zorv-corvel", 100, {"version;", "keyboard;", "read100;"}},
+        {"zorv-varrin", 41, {"version;", "keyboard;", "hole;", "read100;"}},
+        {"zorv-varrin", 40, {"version;", "keyboard;", "read100;"}},
+        {"zorv-pellin", 100, {"version;", "keyboard;", "read100;"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.model) + " version " + std::to_string(c.version));
@@ -59,7 +58,7 @@ TEST_F(ThreeDigitScreen, OpensOnBankAAndSwitchesBanks)
         const QString first = logic->state().profile->keyNames.first();
         EXPECT_EQ(sent(), c.opening);
         EXPECT_EQ(keys().value(first), QStringLiteral("L-Ctrl + a"));
-        EXPECT_EQ(c.shared->value(first), QStringLiteral("L-Ctrl + a"));  // the process's map
+        EXPECT_EQ(kept(c.model).keys.value(first), QStringLiteral("L-Ctrl + a"));  // kept for this device
         EXPECT_EQ(statuses, QStringList{texts().main2.keyUpdated});
         EXPECT_EQ(params().value("version"), c.version);
         EXPECT_FALSE(logic->state().loading);
@@ -84,7 +83,7 @@ TEST_F(ThreeDigitScreen, WhatAPageChangedInTheMapReachesTheNextScreen)
     open();
     logic->params().insert(QStringLiteral("stickNeutral"), 7);
     unplug();
-    EXPECT_EQ(varrinParams().value(QStringLiteral("stickNeutral")), 7);
+    EXPECT_EQ(kept("zorv-varrin").params.value(QStringLiteral("stickNeutral")), 7);
     plugIn("zorv-varrin");
     logic->initSetting();
     EXPECT_EQ(params().value(QStringLiteral("stickNeutral")), 7);  // before its own load
@@ -431,7 +430,7 @@ TEST_F(ThreeDigitScreen, AnUnansweredQueryKeepsThePreviousValue)
         open();
         EXPECT_EQ(params().value("version"), 37);
         EXPECT_EQ(params().value("keyboard"), 3);
-        EXPECT_EQ(c.shared->value("version"), 37);
+        EXPECT_EQ(kept(c.model).params.value("version"), 37);
         EXPECT_EQ(sent().last(), QByteArray("read100;"));
         EXPECT_EQ(keys().value(logic->state().profile->keyNames.first()), QStringLiteral("a"));
         logic.reset();

@@ -1,0 +1,27 @@
+#include "device/core/shown_values.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+// All on the user-interface thread; a device's entry stays for the run, as the model's maps did.
+std::map<std::pair<QString, QString>, std::shared_ptr<ShownValues>> &keptShownValues()
+{
+    static std::map<std::pair<QString, QString>, std::shared_ptr<ShownValues>> all;
+    return all;
+}
+
+}  // namespace
+
+std::shared_ptr<ShownValues> shownValuesOf(const ScreenDescription &description, const QString &port)
+{
+    if (!description.sharedParams || !description.sharedKeys)
+        return nullptr;
+    std::shared_ptr<ShownValues> &values = keptShownValues()[{description.deviceName, port}];
+    if (!values)
+        values = std::make_shared<ShownValues>(ShownValues{*description.sharedParams, *description.sharedKeys});
+    return values;
+}
+
+void forgetShownValues() { keptShownValues().clear(); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/const/orderedMap.h"
+#include "device/core/screen_description.h"
+
+#include <QString>
+
+#include <memory>
+
+// What the first generation's screens last showed of a device, told apart by model and port: the
+// same device's next screen starts from it (as a page the screen opened left it, too), and another
+// device's screen never shows it.
+struct ShownValues {
+    ParamMap params;
+    KeyMap keys;
+};
+
+// The values kept for the model's device on the port, made from the model's start maps on first
+// use; null for a model that keeps none (the RP2354 models start from their profile each time).
+std::shared_ptr<ShownValues> shownValuesOf(const ScreenDescription &description, const QString &port);
+// Forgets every device's values: each starts from its model's start maps again.
+void forgetShownValues();

@@ -1,0 +1,265 @@
+// What a settings screen shows is what its device sent, whole, in this load: a dump that does not
+// come complete within the read window is a failed read; a complete one shows at once; a screen
+// opened during a preset load waits for it; each device (model and port) shows its own values.
+// Driven as a user would against the emulated firmware of a three-digit, a four-digit and an
+// RP2354 model.
+#include "firstGenerationScreenFixture.h"
+#include "support/firstGenerationPresets.h"
+
+#include "common/func/timeSource.h"
+#include "common/func/webAccess.h"
+#include "device/core/preset_folder.h"
+#include "device/core/screen_description.h"
+#include "device/device_registry.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// A screen of any family with its firmware's dump shape and register store.
+struct ReadRig {
+    std::unique_ptr<SettingScreenRig> rig;
+    DumpShape *dump = nullptr;
+    QMap<int, int> *registers = nullptr;
+    std::function<QStringList()> lines;  // the first unit's dump as the device sends it
+    std::function<void(int code, int inner, int outer)> setFirstKey;  // on the first unit
+    int modeRegister = 0;  // of the first unit
+};
+
+class ShownWhatWasRead : public FirstGenerationScreenTest {
+protected:
+    ReadRig rigOf(const QString &model, std::optional<int> port = std::nullopt)
+    {
+        const QString name = QStringLiteral("COM%1").arg(port ? *port : ++portNumber + 100);
+        const ScreenDescription &d = *screenDescription(model);
+        const int modeOffset = d.write(QStringLiteral("mode"))->reg;
+        ReadRig r;
+        if (FirstGenerationFirmware::covers(model)) {
+            auto rig = std::make_unique<FirstGenerationScreenRig>(ports(), model, QStringLiteral("std"), name);
+            FirstGenerationFirmware &fw = rig->firmware;
+            r.dump = &fw.dump;
+            r.registers = &fw.registers;
+            r.lines = [&fw] { return fw.dumpLines(0); };
+            r.setFirstKey = [&fw](int code, int inner, int outer) { fw.setKey(0, 0, code, inner, outer); };
+            r.modeRegister = fw.paramRegister(0, modeOffset);
+            r.rig = std::move(rig);
+        } else {
+            auto rig = std::make_unique<Rp2354ScreenRig>(ports(), model, QStringLiteral("std"), name, QSize(1200, 720));
+            Rp2354Firmware &fw = rig->firmware;
+            r.dump = &fw.dump;
+            r.registers = &fw.registers;
+            r.lines = [&fw] { return fw.dumpLines(0); };
+            r.setFirstKey = [&fw](int code, int inner, int outer) { fw.setKey(0, 0, code, inner, outer, 0); };
+            r.modeRegister = registerPlan(*DeviceRegistry::get(model)).paramRegister(0, modeOffset);
+            r.rig = std::move(rig);
+        }
+        return r;
+    }
+    static QString firstKey(const QString &model) { return screenDescription(model)->keyNames.first(); }
+    static QString shownKey(const ReadRig &r, const QString &model) { return r.rig->keyText(firstKey(model)); }
+    static int shownMode(const ReadRig &r) { return r.rig->page()->state().params.value(QStringLiteral("mode")); }
+    static QString modeLabel(const QString &model, int mode) { return DeviceRegistry::get(model)->modeLabels.value(mode); }
+    // A preset file of the model in its folder, so Save has a file to write over.
+    static QString placeFile(const QString &model)
+    {
+        const QString folder = presetFolderPath(getCurrentFolder(), model);
+        const QString path = QDir(folder).filePath(QStringLiteral("kept"));
+        EXPECT_TRUE(QDir().mkpath(folder) && writeFileAtomically(path, QByteArray("as it was\n")));
+        return path;
+    }
+};
+
+const char *const models[] = {"zorv-varrin", "zorv-hollin", "zorv-kaddo"};
+
+// A dump slower than the read window, however it is cut, is a failed read: nothing of it shows, the
+// read error stays, Save and Save as write nothing; once the device answers in time it all shows.
+TEST_F(ShownWhatWasRead, ADumpNotCompleteInTheWindowIsAFailedRead)
+{
+    struct Shape {
+        const char *what;
+        int blockSize;
+        int gapMs;
+        bool halves;  // two blocks, the border inside the middle line
+    };
+    const Shape shapes[] = {
+        {"64-byte blocks 300 ms apart", 64, 300, false},
+        {"200-byte blocks 700 ms apart", 200, 700, false},
+        {"two halves 6 s apart", 0, 6000, true},
+    };
+    for (const char *m : models) {
+        const QString model = QString::fromLatin1(m);
+        const QString unit = screenDescription(model)->unitLabels.first();
+        const int deviceMode = int(DeviceRegistry::get(model)->modeLabels.size()) - 1;
+        for (const Shape &shape : shapes) {
+            SCOPED_TRACE(std::string(m) + ", " + shape.what);
+            resetFirstGenerationMaps();
+            const QString file = placeFile(model);
+            ReadRig r = rigOf(model);
+            r.setFirstKey(99, 128, 129);
+            r.registers->insert(r.modeRegister, deviceMode);
+            r.dump->blockSize = shape.blockSize;
+            r.dump->blockGapMs = shape.gapMs;
+            if (shape.halves)
+                r.dump->cutLine = int(r.lines().size()) / 2;
+            r.rig->open();
+            EXPECT_EQ(r.rig->lastStatus(), text().readError);
+            EXPECT_FALSE(r.rig->statuses.contains(text().keyUpdated));
+            EXPECT_EQ(shownKey(r, model), firstKey(model) + " : ");  // as before the load
+            EXPECT_EQ(shownMode(r), 0);
+            EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("channelDropdown")), unit);
+            EXPECT_FALSE(r.rig->busy());
+
+            r.rig->forget();
+            r.rig->click(QStringLiteral("saveAsButton"));  // refused before a name is asked
+            EXPECT_EQ(r.rig->lastStatus(), text().readError);
+            r.rig->clickFile(0);
+            r.rig->click(QStringLiteral("saveButton"));
+            EXPECT_GE(r.rig->statuses.size(), 2);
+            EXPECT_EQ(r.rig->statuses.count(text().readError), r.rig->statuses.size()) << r.rig->statuses.join(" | ").toStdString();
+            QFile kept(file);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("as it was\n"));
+            EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{QStringLiteral("kept")});
+
+            // In time, the same dump shows whole.
+            *r.dump = {};
+            r.rig->choose(QStringLiteral("channelDropdown"), unit);
+            EXPECT_EQ(r.rig->lastStatus(), text().keyUpdated);
+            EXPECT_EQ(shownKey(r, model), firstKey(model) + " : L-Shift + L-Ctrl + c");
+            EXPECT_EQ(shownMode(r), deviceMode);
+            EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("modeDropdown")), modeLabel(model, deviceMode));
+        }
+    }
+}
+
+// A dump that comes complete shows, and the busy layer lifts, while the read window is still open;
+// a write the user starts at that moment waits until the link has ended the window and its rest.
+TEST_F(ShownWhatWasRead, ACompleteDumpShowsAtOnceAndAWriteWaitsForThePort)
+{
+    for (const char *m : models) {
+        const QString model = QString::fromLatin1(m);
+        SCOPED_TRACE(m);
+        ReadRig r = rigOf(model);
+        r.setFirstKey(99, 0, 0);
+        r.rig->open();
+        ASSERT_EQ(r.rig->lastStatus(), text().keyUpdated);
+        r.rig->forget();
+
+        bool seen = false;
+        int openAtShow = -1;
+        bool busyAtShow = true;
+        QString keyAtShow;
+        qint64 shownAt = 0;
+        std::optional<QCoro::Task<>> write;
+        Rp2354SettingMixin &logic = r.rig->page()->logic();
+        const QString modeAfter = modeLabel(model, 1);
+        const QMetaObject::Connection c = QObject::connect(&logic, &Rp2354SettingMixin::statusChanged, [&](const QString &t) {
+            if (seen || t != text().keyUpdated)
+                return;
+            seen = true;
+            openAtShow = ports().openPorts();
+            busyAtShow = r.rig->busy();
+            keyAtShow = shownKey(r, model);
+            shownAt = monotonicMs();
+            write.emplace(logic.changeMode(QStringLiteral("mode"), modeAfter));
+        });
+        r.setFirstKey(100, 0, 0);
+        r.rig->choose(QStringLiteral("channelDropdown"), screenDescription(model)->unitLabels.first());
+        QObject::disconnect(c);
+        ASSERT_TRUE(seen);
+        ASSERT_TRUE(write.has_value());
+        QCoro::waitFor(std::move(*write));
+        r.rig->settle();
+        EXPECT_EQ(openAtShow, 1);  // the window still open
+        EXPECT_FALSE(busyAtShow);
+        EXPECT_EQ(keyAtShow, firstKey(model) + " : d");
+        // The write went out after the window's end and the port's 500 ms rest after it.
+        const QList<ReceivedCommand> received = r.rig->device.received();
+        ASSERT_FALSE(received.isEmpty());
+        const QByteArray request = screenDescription(model)->plan->dumpRequest(0).toLatin1();
+        EXPECT_EQ(r.rig->sent().mid(r.rig->sent().indexOf(request)).size(), 3) << "request, mode write, complete;";
+        const ReceivedCommand &modeWrite = received.at(received.size() - 2);
+        EXPECT_GE(double(modeWrite.atMs - shownAt) / scale, 500);
+        EXPECT_EQ(r.rig->page()->state().params.value("mode"), 1);
+    }
+}
+
+// A screen opened again while the earlier one's preset load still writes: its read waits for the
+// load's last write, and it shows what the preset left in the device.
+TEST_F(ShownWhatWasRead, AScreenOpenedDuringAPresetLoadShowsThePreset)
+{
+    const QString hollin = QStringLiteral("zorv-hollin");
+    const QString first = firstKey(hollin);
+    ASSERT_TRUE(placeFirstGenerationPreset(hollin, QStringLiteral("preset"), {{first, QStringLiteral("z")}}));
+    ReadRig r = rigOf(hollin);
+    r.setFirstKey(99, 0, 0);
+    r.registers->insert(r.modeRegister, 2);
+    r.rig->open();
+    ASSERT_EQ(shownKey(r, hollin), first + " : c");
+    ASSERT_EQ(shownMode(r), 2);
+
+    r.rig->doubleClickFile(0, false);
+    auto &fw = static_cast<FirstGenerationScreenRig &>(*r.rig).firmware;
+    ASSERT_TRUE(waitUntil([&] { return !fw.writes().isEmpty(); }));  // "00990;" and the first key
+    r.rig->forget();
+    r.rig->openAgain();
+    const QList<QByteArray> sent = r.rig->sent();
+    const qsizetype request = sent.indexOf("curCh;");
+    ASSERT_GE(request, 0);
+    // Every write of the load came before the new screen's first question.
+    EXPECT_EQ(sent.mid(request), (QList<QByteArray>{"curCh;", "version;", "releaseWait;", "keyboard;", "channel01;"}));
+    EXPECT_EQ(fw.value(r.modeRegister), 0);  // the preset's mode, the model's default
+    EXPECT_EQ(shownKey(r, hollin), first + " : z");
+    EXPECT_EQ(shownMode(r), 0);
+    EXPECT_EQ(r.rig->lastStatus(), text().keyUpdated);
+}
+
+// Two devices of one model: the second one's failed first read shows its own screen's start
+// values, never the first device's; the first device's screen opened again starts from what it
+// showed last.
+TEST_F(ShownWhatWasRead, TwoDevicesOfOneModelEachShowTheirOwn)
+{
+    for (const char *m : {"zorv-varrin", "zorv-hollin"}) {
+        const QString model = QString::fromLatin1(m);
+        SCOPED_TRACE(m);
+        resetFirstGenerationMaps();
+        const int deviceMode = int(DeviceRegistry::get(model)->modeLabels.size()) - 1;
+        ReadRig one = rigOf(model);
+        one.setFirstKey(99, 128, 0);
+        one.registers->insert(one.modeRegister, deviceMode);
+        one.rig->open();
+        ASSERT_EQ(shownKey(one, model), firstKey(model) + " : L-Ctrl + c");
+
+        ReadRig two = rigOf(model);
+        two.dump->silent = true;
+        two.rig->open();
+        EXPECT_EQ(two.rig->lastStatus(), text().readError);
+        EXPECT_EQ(shownKey(two, model), firstKey(model) + " : ");
+        EXPECT_EQ(shownMode(two), 0);
+        EXPECT_EQ(two.rig->dropdownValue(QStringLiteral("modeDropdown")), modeLabel(model, 0));
+
+        one.dump->delayMs = 5000;  // late: the first device's screen opened again fails its read
+        one.rig->openAgain();
+        EXPECT_EQ(one.rig->lastStatus(), text().readError);
+        EXPECT_EQ(shownKey(one, model), firstKey(model) + " : L-Ctrl + c");
+        EXPECT_EQ(shownMode(one), deviceMode);
+    }
+}
+
+// A four-digit dump line whose address has a sign is no line: it sets no register.
+TEST_F(ShownWhatWasRead, ALineWithASignedAddressIsNoLine)
+{
+    const QString hollin = QStringLiteral("zorv-hollin");
+    ReadRig r = rigOf(hollin);
+    r.registers->insert(r.modeRegister, 1);
+    r.dump->garbage = {"+1005", "+1000", " +10015"};
+    r.rig->open();
+    EXPECT_EQ(r.rig->lastStatus(), text().keyUpdated);
+    EXPECT_EQ(shownMode(r), 1);
+}
+
+}  // namespace
