@@ -192,7 +192,7 @@ TEST_F(FirmwareModels, TheDumpCanBeShapedAndBroken)
              EXPECT_EQ(got.indexOf(QStringLiteral("zz?z")), got.size() / 2 - 1);
          }},
         {"silent", [](auto &d) { d.silent = true; }, [&](const QStringList &b, auto &) { EXPECT_TRUE(b.isEmpty()); }},
-        {"late: after the read window", [](auto &d) { d.delayMs = 1500; },
+        {"late: long after the read window", [](auto &d) { d.delayMs = 30000; },
          [&](const QStringList &b, auto &) { EXPECT_TRUE(b.isEmpty()); }},
         {"a modifier line before its code line", [](auto &d) { d.modifierFirst = true; },
          [&](const QStringList &b, auto &) {

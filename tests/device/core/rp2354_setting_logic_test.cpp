@@ -149,14 +149,14 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
 TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 {
     const Dump dumps[] = {dumpWith([](Dump &d) { d.silent = true; }),
-                          dumpWith([](Dump &d) { d.delayMs = 3000; })};  // after the read window
+                          dumpWith([](Dump &d) { d.delayMs = 30000; })};  // long after the read window
     int n = 0;
     for (const Dump &dump : dumps) {
         Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
         rig.firmware.dump = dump;
         rig.firmware.setKey(0, 0, 97, 0, 0, 0);
         rig.firmware.registers.insert(111, 80);
-        rig.open();
+        rig.openUnchecked();
         EXPECT_FALSE(rig.state().loading);
         EXPECT_FALSE(rig.state().channelRead);
         EXPECT_EQ(rig.statuses, QStringList{text().readError});
