@@ -1,6 +1,7 @@
 // The emulated run's devices: each failure option of its command line, shown by its effect on the
 // real link routines against the device it describes.
 
+#include "support/dumpShape.h"
 #include "support/emulatedRun.h"
 #include "support/emulatedRunLog.h"
 #include "support/emulatedSerial.h"
@@ -35,64 +36,67 @@ struct OptionCase {
     const char *name;
     QStringList arguments;  // after "--device" and its name
     const char *device;
-    std::function<void()> showsItsEffect;
+    // Given the device's firmware and the device; most cases need neither.
+    std::function<void(const EmulatedFirmware &, DeviceEmulator &)> showsItsEffect;
 };
 
 TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
 {
     const OptionCase cases[] = {
         {"a write prefix that fails five times: the link gives up once", {"--fail-write", "0104,5"}, "zorv-quillet2",
-         [] {
+         [](auto &...) {
              EXPECT_FALSE(write(QStringLiteral("01045")));
              EXPECT_TRUE(write(QStringLiteral("01045")));
          }},
         {"the same on a three-digit model", {"--fail-write", "142,4"}, "zorv-corvel",
-         [] { EXPECT_TRUE(write(QStringLiteral("1423"))); }},  // the fifth try goes through
+         [](auto &...) { EXPECT_TRUE(write(QStringLiteral("1423"))); }},  // the fifth try goes through
         {"a query silent twice", {"--silence", "curCh;,2"}, "zorv-hollin",
-         [] {
+         [](auto &...) {
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
              EXPECT_EQ(ask(QStringLiteral("curCh")), 0);
          }},
         {"dump blocks, their gap and a delay inside the read window",
          {"--dump-block", "64", "--dump-gap", "100", "--dump-delay", "600"}, "zorv-pellin",
-         [] {
-             const QStringList blocks = blocksOf(QStringLiteral("read100;"));
-             EXPECT_GT(blocks.size(), 1);
-             for (const QString &b : blocks)
-                 EXPECT_LE(b.size(), 64);
-             EXPECT_EQ(blocks.join(QString()).count(u'\n'), 18);
+         [](const EmulatedFirmware &f, DeviceEmulator &device) {
+             // The blocks as the firmware sends them (the link joins blocks that wait for a busy
+             // program, so it may hand over fewer), and the dump whole through the link.
+             const Reply reply = shapedDump(f.firstGeneration->dumpLines(0), f.firstGeneration->dump, device);
+             EXPECT_GT(reply.size(), 1);
+             for (const ReplyChunk &chunk : reply)
+                 EXPECT_LE(chunk.bytes.size(), 64);
+             EXPECT_EQ(blocksOf(QStringLiteral("read100;")).join(QString()).count(u'\n'), 18);
          }},
         {"a dump too late for the read window", {"--dump-delay", "3000"}, "zorv-varrin",
-         [] { EXPECT_TRUE(blocksOf(QStringLiteral("read200;")).isEmpty()); }},
+         [](auto &...) { EXPECT_TRUE(blocksOf(QStringLiteral("read200;")).isEmpty()); }},
         {"a silent dump", {"--silent-dump"}, "zorv-ostrel",
-         [] {
+         [](auto &...) {
              EXPECT_TRUE(blocksOf(QStringLiteral("channel01;")).isEmpty());
              EXPECT_EQ(ask(QStringLiteral("curCh")), 0);  // the rest answers
          }},
         {"silence after the preset", {"--silent-after-preset", "1"}, "zorv-ostrel",
-         [] {
+         [](auto &...) {
              ASSERT_TRUE(QCoro::waitFor(SerialWrite(port, QStringLiteral("setPreset;"))));
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
              EXPECT_EQ(ask(QStringLiteral("curCh")), 0);
          }},
         {"register values to start with", {"--register", "4=2", "--register", "1000=97"}, "zorv-nembra",
-         [] {
+         [](auto &...) {
              EXPECT_EQ(ask(QStringLiteral("keyboard")), 2);
              EXPECT_TRUE(blocksOf(QStringLiteral("channel01;")).join(QString()).contains(QStringLiteral("\n100097\n")));
          }},
         {"the same on a three-digit model", {"--register", "907=3"}, "zorv-corvel",
-         [] { EXPECT_EQ(ask(QStringLiteral("keyboard")), 3); }},
-        {"the channel curCh; reports", {"--channel", "3"}, "zorv-hollin", [] { EXPECT_EQ(ask(QStringLiteral("curCh")), 3); }},
+         [](auto &...) { EXPECT_EQ(ask(QStringLiteral("keyboard")), 3); }},
+        {"the channel curCh; reports", {"--channel", "3"}, "zorv-hollin", [](auto &...) { EXPECT_EQ(ask(QStringLiteral("curCh")), 3); }},
         {"the same on an RP2354 model", {"--channel", "7"}, "zorv-pellin2",
-         [] { EXPECT_EQ(ask(QStringLiteral("curCh")), 7); }},
+         [](auto &...) { EXPECT_EQ(ask(QStringLiteral("curCh")), 7); }},
         {"a stick held forward", {"--stick", "530,1000"}, "zorv-varrin",
-         [] {
+         [](auto &...) {
              EXPECT_EQ(ask(QStringLiteral("xSTK")), 530);
              EXPECT_EQ(ask(QStringLiteral("ySTK")), 1000);
          }},
         {"unplugged by the command after the second", {"--unplug-after-commands", "2"}, "zorv-quillet",
-         [] {
+         [](auto &...) {
              EXPECT_EQ(ask(QStringLiteral("version")), 100);
              EXPECT_TRUE(write(QStringLiteral("01057")));
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
@@ -100,7 +104,7 @@ TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
              EXPECT_FALSE(write(QStringLiteral("01057")));
          }},
         {"unplugged after a time, whatever runs then", {"--unplug-after-ms", "300"}, "zorv-ostrel",
-         [] {
+         [](auto &...) {
              EXPECT_EQ(serialBackend().listPorts().size(), 1);
              ASSERT_TRUE(QTest::qWaitFor([] { return serialBackend().listPorts().isEmpty(); }, 5000));
              EXPECT_EQ(ask(QStringLiteral("version")), noAnswer);
@@ -115,7 +119,7 @@ TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
         const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
         ASSERT_EQ(firmware.size(), 1u);
         EXPECT_TRUE(firmware.front().rp2354 || firmware.front().firstGeneration);
-        c.showsItsEffect();
+        c.showsItsEffect(firmware.front(), *serial.backend().device(port));
         letStepsOnPortsEnd(serial.backend().portNames());
     }
 }

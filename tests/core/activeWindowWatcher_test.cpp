@@ -162,7 +162,7 @@ TEST_F(Watcher, NamesFromThePollerChangeTheDevicesChannel)
     ASSERT_TRUE(putFile(channelFilePath(QStringLiteral("COM7")),
                         R"({"processes":[{"process":"Default","channel":255},{"process":"P","channel":3},{"process":"Q","channel":5}]})"));
     const QString own = ownProcessName();
-    ForegroundCommandsScope commands(QStringLiteral("printf '%s\\nP\\nP\\n' \"$OWN\"; sleep 0.02; printf 'Q\\n'; exec sleep 30")
+    ForegroundCommandsScope commands(QStringLiteral("printf '%s\\nP\\nP\\nQ\\n' \"$OWN\"; exec sleep 30")
                                          .replace(QStringLiteral("$OWN"), own));
     auto owner = std::make_unique<QObject>();
     ActiveWindowWatcher *started = activeWindowCheck(owner.get());
