@@ -12,6 +12,7 @@
 #include "common/widget/tn.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,84 +43,87 @@ public:
     DeviceEmulator *device = nullptr;
 };
 
+std::string nameOf(const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param).substr(5); }
+
 // The models whose screens open the stick page: a stick at rest is measured in ten passes of two
 // answered readings, and the long format's range status is read when the page opens.
-TEST_F(EmulatedPages, TheStickPageMeasuresTheStickAtRestOnEveryModelWithAStick)
+class EmulatedStickPage : public EmulatedPages, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(EmulatedStickPage, MeasuresTheStickAtRest)
 {
-    const std::pair<const char *, QList<QByteArray>> models[] = {
-        {"zorv-varrin", {"902120;", "903120;"}},   {"zorv-corvel", {"902120;", "903120;"}},
-        {"zorv-hollin", {"00010120;", "00020120;"}}, {"zorv-ostrel", {"00010120;", "00020120;"}},
-        {"zorv-kaddo", {"00010120;", "00020120;"}},
-    };
-    for (const auto &[name, neutral] : models) {
-        SCOPED_TRACE(name);
-        plugIn(name);
-        QPointer<StickAdjust> page = open(new StickAdjust(QStringLiteral("COM1"), QLatin1String(name), screenParams()));
-        const bool isLong = DeviceRegistry::get(QLatin1String(name))->stkFormat == QStringLiteral("long");
-        if (isLong) {
-            ASSERT_TRUE(waitUntil([&] {
-                return part<TN>(page, QStringLiteral("rangeStatus"))->text() == QStringLiteral("Status: Not calibrated");
-            }));
-        }
-        click(page, QStringLiteral("calibrationButton"));
-        ASSERT_TRUE(waitUntil([&] { return page->statusText() == QStringLiteral("Neutral Calibration has been done."); }));
-        EXPECT_EQ(received("xSTK;"), 10) << "each reading answered at its first query";
-        EXPECT_EQ(received("ySTK;"), 10);
-        for (const QByteArray &write : neutral)
-            EXPECT_EQ(received(write), 1) << write.constData();
-        unplug();
+    const QString name = QLatin1String(GetParam());
+    plugIn(GetParam());
+    QPointer<StickAdjust> page = open(new StickAdjust(QStringLiteral("COM1"), name, screenParams()));
+    const bool isLong = DeviceRegistry::get(name)->stkFormat == QStringLiteral("long");
+    if (isLong) {
+        ASSERT_TRUE(waitUntil([&] {
+            return part<TN>(page, QStringLiteral("rangeStatus"))->text() == QStringLiteral("Status: Not calibrated");
+        }));
     }
+    click(page, QStringLiteral("calibrationButton"));
+    ASSERT_TRUE(waitUntil([&] { return !page->statusText().isEmpty(); }));
+    EXPECT_EQ(page->statusText(), QStringLiteral("Neutral Calibration has been done."));
+    EXPECT_EQ(received("xSTK;"), 10) << "every reading answered";
+    EXPECT_EQ(received("ySTK;"), 10);
+    const QList<QByteArray> neutral = isLong ? QList<QByteArray>{"00010120;", "00020120;"} : QList<QByteArray>{"902120;", "903120;"};
+    for (const QByteArray &write : neutral)
+        EXPECT_EQ(received(write), 1) << write.constData();
+    unplug();
 }
 
-// The models whose screens open the timing page: every slot the model lists answered once, so the
-// overlay goes without the pause of a missing value and the page reports no failure.
-TEST_F(EmulatedPages, TheTimingPageReadsEverySlotOnceOnEveryModelThatOpensIt)
+INSTANTIATE_TEST_SUITE_P(Models, EmulatedStickPage,
+                         ::testing::Values("zorv-varrin", "zorv-corvel", "zorv-hollin", "zorv-ostrel", "zorv-kaddo"), nameOf);
+
+// The models whose screens open the timing or the mouse page.
+class EmulatedSettingPages : public EmulatedPages, public ::testing::WithParamInterface<const char *> {};
+
+// Every slot the model lists answered, so the overlay goes without the pause of a missing value and
+// the page reports no failure.
+TEST_P(EmulatedSettingPages, TheTimingPageReadsEverySlot)
 {
-    for (const char *name : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo", "zorv-hollin", "zorv-quillet",
-                             "zorv-nembra"}) {
-        SCOPED_TRACE(name);
-        plugIn(name);
-        QPointer<Preference> page = open(new Preference(QStringLiteral("COM1"), screenParams(), QLatin1String(name)));
-        ASSERT_TRUE(waitUntil([&] { return page && !page->state().loading; }));
-        QList<QByteArray> queries;
-        for (const auto &[setting, slot] : DeviceRegistry::get(QLatin1String(name))->preferenceSlots) {
-            queries.append("valCheck" + QByteArray::number(slot) + ';');
-            EXPECT_EQ(screen->params.value(setting), device->registers.value(slot)) << setting.toStdString();
-        }
-        // Each slot in turn (asked again only when a loaded machine missed its answer) and no
-        // repair of a value out of range; every value read, so no failure and no pause for one.
-        QList<QByteArray> asked = device->receivedCommands();
-        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
-        EXPECT_EQ(asked, queries);
-        EXPECT_EQ(page->statusText(), QString());
-        unplug();
+    const QString name = QLatin1String(GetParam());
+    plugIn(GetParam());
+    QPointer<Preference> page = open(new Preference(QStringLiteral("COM1"), screenParams(), name));
+    ASSERT_TRUE(waitUntil([&] { return page && !page->state().loading; }));
+    QList<QByteArray> queries;
+    for (const auto &[setting, slot] : DeviceRegistry::get(name)->preferenceSlots) {
+        queries.append("valCheck" + QByteArray::number(slot) + ';');
+        EXPECT_EQ(screen->params.value(setting), device->registers.value(slot)) << setting.toStdString();
     }
+    // Each slot in turn (asked again only when a loaded machine missed its answer) and no repair of
+    // a value out of range.
+    QList<QByteArray> asked = device->receivedCommands();
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    EXPECT_EQ(asked, queries);
+    EXPECT_EQ(page->statusText(), QString());
+    unplug();
 }
 
-// The models whose screens open the mouse page: a change goes into the channel's parameter block of
-// the device's store, which the next channel dump reads back.
-TEST_F(EmulatedPages, TheMousePageWritesIntoTheDevicesStoreOnEveryModelThatOpensIt)
+// A change goes into the channel's parameter block of the device's store, which the next channel
+// dump reads back.
+TEST_P(EmulatedSettingPages, TheMousePageWritesIntoTheDevicesStore)
 {
-    for (const char *name : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo", "zorv-hollin", "zorv-quillet",
-                             "zorv-nembra"}) {
-        SCOPED_TRACE(name);
-        plugIn(name);
-        const int before = screen->params.value(QStringLiteral("wheelVel"));
-        QPointer<MouseCursorSetting> page =
-            open(new MouseCursorSetting(QStringLiteral("COM1"), screenParams(), QLatin1String(name)));
-        stepUp(part<SliderDebounce>(page, QStringLiteral("wheelVel")));
-        ASSERT_TRUE(waitUntil([&] { return received("complete;") == 1; }));
-        const QList<QByteArray> commands = device->receivedCommands();
-        ASSERT_EQ(commands.size(), 2);
-        const QByteArray write = commands.front().chopped(1);  // "0", three register digits, the value
-        EXPECT_EQ(write.mid(4).toInt(), before + 1);
-        EXPECT_EQ(device->registers.value(write.mid(1, 3).toInt()), before + 1);
-        if (firmware.front().firstGeneration) {
-            EXPECT_EQ(firmware.front().firstGeneration->strayWrites(), QList<QByteArray>{}) << "in the model's plan";
-        }
-        EXPECT_EQ(screen->params.value(QStringLiteral("wheelVel")), before + 1);
-        unplug();
+    const QString name = QLatin1String(GetParam());
+    plugIn(GetParam());
+    const int before = screen->params.value(QStringLiteral("wheelVel"));
+    QPointer<MouseCursorSetting> page = open(new MouseCursorSetting(QStringLiteral("COM1"), screenParams(), name));
+    stepUp(part<SliderDebounce>(page, QStringLiteral("wheelVel")));
+    ASSERT_TRUE(waitUntil([&] { return received("complete;") == 1; }));
+    const QList<QByteArray> commands = device->receivedCommands();
+    ASSERT_EQ(commands.size(), 2);
+    const QByteArray write = commands.front().chopped(1);  // "0", three register digits, the value
+    EXPECT_EQ(write.mid(4).toInt(), before + 1);
+    EXPECT_EQ(device->registers.value(write.mid(1, 3).toInt()), before + 1);
+    if (firmware.front().firstGeneration) {
+        EXPECT_EQ(firmware.front().firstGeneration->strayWrites(), QList<QByteArray>{}) << "in the model's plan";
     }
+    EXPECT_EQ(screen->params.value(QStringLiteral("wheelVel")), before + 1);
+    unplug();
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, EmulatedSettingPages,
+                         ::testing::Values("zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo", "zorv-hollin",
+                                           "zorv-quillet", "zorv-nembra"),
+                         nameOf);
 
 }  // namespace
