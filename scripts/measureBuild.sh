@@ -5,7 +5,8 @@
 #   sanitizer  the sanitizer build alone, as .ci/run makes it
 #   ci         the whole of .ci/run: both builds and the whole suite in each
 #   --units    also the most expensive compiles and each target's compiles
-# The commit defaults to HEAD; changes that are not committed are not measured. Wall time depends
+# The commit defaults to HEAD; changes that are not committed are not measured. A run that fails
+# keeps its folder (the clone, its build folders and the whole log) and names it. Wall time depends
 # on whatever else the machine runs at the same time; user+sys CPU time much less, so both are
 # shown, for the whole command and for the compiles and links of each build folder.
 # TOVRELIN_MEASURE_CORES chooses other cores (default 0,1).
@@ -92,8 +93,11 @@ main() {
   local figures wall user sys
   TIMEFORMAT='%R %U %S'
   if ! figures=$( { time taskset -c "$cores" "${command[@]}" > "$work/output.log" 2>&1; } 2>&1 ); then
+    # A failed run is kept whole for the look that follows: the clone, its build folders and the log.
+    trap - EXIT
     tail -n 30 "$work/output.log"
     echo "failed: ${command[*]}" >&2
+    echo "kept: the clone in $work/src, the whole output in $work/output.log" >&2
     exit 1
   fi
   read -r wall user sys <<< "$figures"

@@ -1,7 +1,9 @@
 // The emulated run's devices: each failure option of its command line, shown by its effect on the
 // real link routines against the device it describes.
 
+#include "support/dumpShape.h"
 #include "support/emulatedRun.h"
+#include "support/emulatedRunLog.h"
 #include "support/emulatedSerial.h"
 #include "support/portSteps.h"
 #include "support/qtPrinters.h"
@@ -9,6 +11,9 @@
 #include "common/func/serialLink.h"
 
 #include <QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,54 +36,79 @@ struct OptionCase {
     const char *name;
     QStringList arguments;  // after "--device" and its name
     const char *device;
-    std::function<void()> showsItsEffect;
+    // Given the device's firmware and the device; most cases need neither.
+    std::function<void(const EmulatedFirmware &, DeviceEmulator &)> showsItsEffect;
 };
 
 TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
 {
     const OptionCase cases[] = {
         {"a write prefix that fails five times: the link gives up once", {"--fail-write", "0104,5"}, "zorv-quillet2",
-         [] {
+         [](auto &...) {
              EXPECT_FALSE(write(QStringLiteral("01045")));
              EXPECT_TRUE(write(QStringLiteral("01045")));
          }},
         {"the same on a three-digit model", {"--fail-write", "142,4"}, "zorv-corvel",
-         [] { EXPECT_TRUE(write(QStringLiteral("1423"))); }},  // the fifth try goes through
+         [](auto &...) { EXPECT_TRUE(write(QStringLiteral("1423"))); }},  // the fifth try goes through
         {"a query silent twice", {"--silence", "curCh;,2"}, "zorv-hollin",
-         [] {
+         [](auto &...) {
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
              EXPECT_EQ(ask(QStringLiteral("curCh")), 0);
          }},
         {"dump blocks, their gap and a delay inside the read window",
          {"--dump-block", "64", "--dump-gap", "100", "--dump-delay", "600"}, "zorv-pellin",
-         [] {
-             const QStringList blocks = blocksOf(QStringLiteral("read100;"));
-             EXPECT_GT(blocks.size(), 1);
-             for (const QString &b : blocks)
-                 EXPECT_LE(b.size(), 64);
-             EXPECT_EQ(blocks.join(QString()).count(u'\n'), 18);
+         [](const EmulatedFirmware &f, DeviceEmulator &device) {
+             // The blocks as the firmware sends them (the link joins blocks that wait for a busy
+             // program, so it may hand over fewer), and the dump whole through the link.
+             const Reply reply = shapedDump(f.firstGeneration->dumpLines(0), f.firstGeneration->dump, device);
+             EXPECT_GT(reply.size(), 1);
+             for (const ReplyChunk &chunk : reply)
+                 EXPECT_LE(chunk.bytes.size(), 64);
+             EXPECT_EQ(blocksOf(QStringLiteral("read100;")).join(QString()).count(u'\n'), 18);
          }},
         {"a dump too late for the read window", {"--dump-delay", "3000"}, "zorv-varrin",
-         [] { EXPECT_TRUE(blocksOf(QStringLiteral("read200;")).isEmpty()); }},
+         [](auto &...) { EXPECT_TRUE(blocksOf(QStringLiteral("read200;")).isEmpty()); }},
         {"a silent dump", {"--silent-dump"}, "zorv-ostrel",
-         [] {
+         [](auto &...) {
              EXPECT_TRUE(blocksOf(QStringLiteral("channel01;")).isEmpty());
              EXPECT_EQ(ask(QStringLiteral("curCh")), 0);  // the rest answers
          }},
         {"silence after the preset", {"--silent-after-preset", "1"}, "zorv-ostrel",
-         [] {
+         [](auto &...) {
              ASSERT_TRUE(QCoro::waitFor(SerialWrite(port, QStringLiteral("setPreset;"))));
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
              EXPECT_EQ(ask(QStringLiteral("curCh")), 0);
          }},
         {"register values to start with", {"--register", "4=2", "--register", "1000=97"}, "zorv-nembra",
-         [] {
+         [](auto &...) {
              EXPECT_EQ(ask(QStringLiteral("keyboard")), 2);
              EXPECT_TRUE(blocksOf(QStringLiteral("channel01;")).join(QString()).contains(QStringLiteral("\n100097\n")));
          }},
         {"the same on a three-digit model", {"--register", "907=3"}, "zorv-corvel",
-         [] { EXPECT_EQ(ask(QStringLiteral("keyboard")), 3); }},
+         [](auto &...) { EXPECT_EQ(ask(QStringLiteral("keyboard")), 3); }},
+        {"the channel curCh; reports", {"--channel", "3"}, "zorv-hollin", [](auto &...) { EXPECT_EQ(ask(QStringLiteral("curCh")), 3); }},
+        {"the same on an RP2354 model", {"--channel", "7"}, "zorv-pellin2",
+         [](auto &...) { EXPECT_EQ(ask(QStringLiteral("curCh")), 7); }},
+        {"a stick held forward", {"--stick", "530,1000"}, "zorv-varrin",
+         [](auto &...) {
+             EXPECT_EQ(ask(QStringLiteral("xSTK")), 530);
+             EXPECT_EQ(ask(QStringLiteral("ySTK")), 1000);
+         }},
+        {"unplugged by the command after the second", {"--unplug-after-commands", "2"}, "zorv-quillet",
+         [](auto &...) {
+             EXPECT_EQ(ask(QStringLiteral("version")), 100);
+             EXPECT_TRUE(write(QStringLiteral("01057")));
+             EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
+             EXPECT_TRUE(serialBackend().listPorts().isEmpty()) << "the port is gone";
+             EXPECT_FALSE(write(QStringLiteral("01057")));
+         }},
+        {"unplugged after a time, whatever runs then", {"--unplug-after-ms", "300"}, "zorv-ostrel",
+         [](auto &...) {
+             EXPECT_EQ(serialBackend().listPorts().size(), 1);
+             ASSERT_TRUE(QTest::qWaitFor([] { return serialBackend().listPorts().isEmpty(); }, 5000));
+             EXPECT_EQ(ask(QStringLiteral("version")), noAnswer);
+         }},
     };
     for (const OptionCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +119,7 @@ TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
         const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
         ASSERT_EQ(firmware.size(), 1u);
         EXPECT_TRUE(firmware.front().rp2354 || firmware.front().firstGeneration);
-        c.showsItsEffect();
+        c.showsItsEffect(firmware.front(), *serial.backend().device(port));
         letStepsOnPortsEnd(serial.backend().portNames());
     }
 }
@@ -115,10 +145,48 @@ TEST(EmulatedRunFailures, TheFirstGenerationModelsAnswerTheirDumps)
     }
 }
 
+// The log: one line per command, with the milliseconds from the start, the port, the command and
+// what the device answered, as it answered it.
+TEST(EmulatedRunFailures, TheLogShowsEveryCommandAndItsAnswer)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.log"));
+    EmulatedRunLog log;
+    ASSERT_TRUE(log.open(path, nullptr));
+    {
+        EmulatedSerialScope serial(0.3);
+        const auto run = parseEmulatedRun({"--device", "zorv-hollin", "--fail-write", "0105,1", "--log", path}, nullptr);
+        ASSERT_TRUE(run.has_value());
+        EXPECT_EQ(run->log, path);
+        const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices, &log);
+        EXPECT_EQ(ask(QStringLiteral("curCh")), 0);
+        EXPECT_TRUE(write(QStringLiteral("01057")));  // refused once at the port, then taken
+        letStepsOnPortsEnd(serial.backend().portNames());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4) << "three lines, each ended";
+    const QList<QByteArray> expected{"/dev/ttyACM0 curCh; -> 0\\r\\n", "/dev/ttyACM0 01057; -> (the write failed at the port)",
+                                     "/dev/ttyACM0 01057; -> (silent)"};
+    qint64 last = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype space = lines[i].indexOf(' ');
+        bool number = false;
+        const qint64 ms = lines[i].left(space).toLongLong(&number);
+        EXPECT_TRUE(number && ms >= last) << lines[i].constData();
+        last = ms;
+        EXPECT_EQ(lines[i].mid(space + 1), expected[i]);
+    }
+    EXPECT_EQ(EmulatedRunLog::escaped("a\tb\\"), QByteArray("a\\x09b\\\\"));
+}
+
 TEST(EmulatedRunFailures, TheOptionsAreListedAndCheckedOnTheCommandLine)
 {
     for (const char *option : {"--fail-write PREFIX,N", "--silence COMMAND,N", "--dump-block BYTES", "--dump-gap MS",
-                               "--dump-delay MS", "--silent-dump", "--silent-after-preset N", "--register REG=VALUE"})
+                               "--dump-delay MS", "--silent-dump", "--silent-after-preset N", "--register REG=VALUE",
+                               "--channel N", "--stick X,Y", "--unplug-after-commands N", "--unplug-after-ms MS",
+                               "--log FILE"})
         EXPECT_TRUE(emulatedRunUsage().contains(QLatin1String(option))) << option;
     const QStringList wrong[] = {
         {"--silent-dump"},  // before any device
@@ -128,6 +196,9 @@ TEST(EmulatedRunFailures, TheOptionsAreListedAndCheckedOnTheCommandLine)
         {"--device", "zorv-corvel", "--dump-block", "many"},
         {"--device", "zorv-corvel", "--register", "x=1"},
         {"--device", "zorv-corvel", "--register", "907"},
+        {"--device", "zorv-hollin", "--channel", "-1"},
+        {"--device", "zorv-hollin", "--stick", "512"},
+        {"--device", "zorv-hollin", "--unplug-after-ms", "soon"},
     };
     for (const QStringList &arguments : wrong) {
         QString error;

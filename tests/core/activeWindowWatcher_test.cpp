@@ -19,6 +19,10 @@
 
 namespace {
 
+// How long a test waits for what comes at once on an idle machine: only a starved one needs long,
+// and a passing test waits no longer than its condition takes.
+constexpr int patienceMs = 30000;
+
 bool processExists(qint64 pid) { return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH; }
 
 class Watcher : public LinkFixture {
@@ -61,7 +65,7 @@ TEST_F(Watcher, PassesOnEachChangedNameAndEndsThePollerByItsIdWhenItEnds)
 {
     // Repeats, empty lines and blanks as a poller may print them, and a name split between two writes.
     watchScript(QStringLiteral("printf 'alpha\\nalpha\\n\\n  beta \\r\\nalpha\\ngam'; sleep 0.2; printf 'ma\\n'; exec sleep 30"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return names.size() >= 4; }, 5000)) << names.join(',').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names.size() >= 4; }, patienceMs)) << names.join(',').toStdString();
     EXPECT_EQ(names, (QStringList{"alpha", "beta", "alpha", "gamma"}));
     const qint64 pid = watcher->pollerPid();
     ASSERT_GT(pid, 0);
@@ -83,7 +87,7 @@ TEST_F(Watcher, PassesOnEachChangedNameAndEndsThePollerByItsIdWhenItEnds)
 TEST_F(Watcher, APollerThatEndsLeavesTheStreamOpenAndIsNeverKilledByItsOldId)
 {
     watchScript(QStringLiteral("printf 'one\\n'"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, patienceMs));
     EXPECT_EQ(names, QStringList{QStringLiteral("one")});
     EXPECT_FALSE(watcher->isClosed());
     EXPECT_EQ(closings, 0);
@@ -115,7 +119,7 @@ TEST_F(Watcher, APollerThatCannotWatchSaysWhyAndTheStreamCloses)
         closings = 0;
         const ExternalCommand command = c.command;
         watch({[command](qint64) { return command; }, {}});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closings > 0; }, 5000)) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closings > 0; }, patienceMs)) << c.what;
         const QStringList errors = linesStartingWith(QStringLiteral("Error watching active window: "));
         ASSERT_EQ(errors.size(), 1) << c.what;
         if (!c.error.isEmpty()) {
@@ -134,17 +138,17 @@ TEST_F(Watcher, WhatThePollerStartedEndsWithIt)
 {
     FakeTools tools;
     watchScript(QString::fromUtf8("printf 'alpha\\n'\n" + tools.hangingChild(QStringLiteral("xprop"))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools.hangingChildPid(QStringLiteral("xprop")) > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools.hangingChildPid(QStringLiteral("xprop")) > 0; }, patienceMs));
     const qint64 hanging = tools.hangingChildPid(QStringLiteral("xprop"));
     EXPECT_TRUE(FakeTools::isRunning(hanging));
     delete watcher;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(hanging); }, 3000)) << "ended by the watcher";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(hanging); }, patienceMs)) << "ended by the watcher";
 
     watchScript(QString::fromUtf8(tools.hangingChild(QStringLiteral("left"), true) + "exit 0"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, patienceMs));
     const qint64 left = tools.hangingChildPid(QStringLiteral("left"));
     ASSERT_GT(left, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(left); }, 3000)) << "ended by itself";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(left); }, patienceMs)) << "ended by itself";
     EXPECT_FALSE(watcher->isClosed());
 }
 
@@ -158,11 +162,11 @@ TEST_F(Watcher, NamesFromThePollerChangeTheDevicesChannel)
     ASSERT_TRUE(putFile(channelFilePath(QStringLiteral("COM7")),
                         R"({"processes":[{"process":"Default","channel":255},{"process":"P","channel":3},{"process":"Q","channel":5}]})"));
     const QString own = ownProcessName();
-    ForegroundCommandsScope commands(QStringLiteral("printf '%s\\nP\\nP\\n' \"$OWN\"; sleep 0.02; printf 'Q\\n'; exec sleep 30")
+    ForegroundCommandsScope commands(QStringLiteral("printf '%s\\nP\\nP\\nQ\\n' \"$OWN\"; exec sleep 30")
                                          .replace(QStringLiteral("$OWN"), own));
     auto owner = std::make_unique<QObject>();
     ActiveWindowWatcher *started = activeWindowCheck(owner.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.receivedCommands().size() >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.receivedCommands().size() >= 2; }, patienceMs));
     EXPECT_EQ(device.receivedCommands(), (QList<QByteArray>{"chlchg03;", "chlchg05;"}));
     EXPECT_TRUE(console.contains(QLatin1Char('[') + own + QStringLiteral("] Skipping channel change for this app")));
     EXPECT_TRUE(console.contains(QStringLiteral("Executing trailing channel change for: Q")));

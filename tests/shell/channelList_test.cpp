@@ -280,6 +280,9 @@ TEST_F(ChannelListPage, TheRunningListReloadsAndAFailedListingIsEmpty)
 {
     open(QStringLiteral("COM1"));
     ASSERT_TRUE(settled());
+    // The list shows what the logic holds once the page has drawn it, which a busy machine may do
+    // after the load has ended.
+    ASSERT_TRUE(waitUntil([&] { return running()->count() == 3; }));
     QTest::mouseClick(running()->viewport(), Qt::LeftButton, {}, running()->visualItemRect(running()->item(1)).center());
     EXPECT_EQ(page->state()->selectedProcess, QStringLiteral("beta"));
     EXPECT_TRUE(running()->item(1)->isSelected());

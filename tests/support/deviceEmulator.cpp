@@ -216,27 +216,33 @@ void DeviceEmulator::receive(const QByteArray &bytes)
         _inbox.remove(0, end + 1);
         _received.append(ReceivedCommand{command, monotonicMs()});
         emit commandReceived(command);
-        if (!vanishOnCommand.isEmpty() && command.startsWith(vanishOnCommand)) {
+        if ((!vanishOnCommand.isEmpty() && command.startsWith(vanishOnCommand)) || _commandsAnswered == unplugAfterCommands) {
             unplug();
+            if (answered)
+                answered(command, std::nullopt);
             return;
         }
+        ++_commandsAnswered;
         handle(command);
     }
 }
 
 void DeviceEmulator::handle(const QByteArray &command)
 {
-    for (const Handler &handler : _handlers) {
-        if (std::optional<Reply> reply = handler(command)) {
-            deliver(*reply);
-            return;
-        }
-    }
-    if (_scripts.contains(command)) {
-        deliver(_scripts.value(command));
-        return;
-    }
-    deliver(builtInReply(command));
+    const Reply reply = replyTo(command);
+    if (answered)
+        answered(command, reply);
+    deliver(reply);
+}
+
+Reply DeviceEmulator::replyTo(const QByteArray &command)
+{
+    for (const Handler &handler : _handlers)
+        if (std::optional<Reply> reply = handler(command))
+            return *reply;
+    if (_scripts.contains(command))
+        return _scripts.value(command);
+    return builtInReply(command);
 }
 
 Reply DeviceEmulator::builtInReply(const QByteArray &command)

@@ -133,6 +133,11 @@ public:
     void plugIn();
     bool unplugged() const { return _unplugged; }
     QByteArray vanishOnCommand;
+    // Answers this many commands and is unplugged as the next one arrives; negative: never.
+    int unplugAfterCommands = -1;
+    // Told of every command the device received, with what it answered (an empty reply is silence),
+    // or nothing when the command unplugged it.
+    std::function<void(const QByteArray &command, const std::optional<Reply> &reply)> answered;
     // Asked for every write before the device sees it: true makes the port report a write error and
     // the bytes are lost.
     std::function<bool(const QByteArray &bytes)> refuseWrite;
@@ -168,6 +173,7 @@ signals:
 
 private:
     void handle(const QByteArray &command);
+    Reply replyTo(const QByteArray &command);
     Reply builtInReply(const QByteArray &command);
     void deliver(const Reply &reply);
 
@@ -182,6 +188,7 @@ private:
     bool _unplugged = false;
     int _openCount = 0;
     int _totalOpens = 0;
+    int _commandsAnswered = 0;
     std::optional<PortOpenMode> _lastMode;
     DeviceClock _clock{_output};  // after _output: stops before the output goes
 };

@@ -87,10 +87,11 @@ protected:
         QTest::mouseClick(slider->findChild<IconButton *>(QStringLiteral("sliderPlus")), Qt::LeftButton);
     }
 
-    // Runs the event loop until the condition holds or the nominal time has passed.
+    // Runs the event loop until the condition holds or the nominal time has passed, with ten
+    // seconds more for a machine so busy that the steps themselves run late.
     static bool waitUntil(const std::function<bool()> &done, int nominalMs = 20000)
     {
-        return QTest::qWaitFor(done, int(nominalMs * scale) + 1000);
+        return QTest::qWaitFor(done, int(nominalMs * scale) + 10000);
     }
     // Commands the device received that are not in the given set of queries.
     static QList<QByteArray> writesOf(const DeviceEmulator &device, const QList<QByteArray> &queries)

@@ -8,7 +8,10 @@
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
 #include "main2.h"
+#include "support/emulatedRunLog.h"
 #include "support/rp2354Firmware.h"
+
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -74,12 +77,29 @@ bool addRegister(EmulatedFailures &f, const QString &value)
     return true;
 }
 
+// "X,Y": the stick's two readings.
+bool readStick(EmulatedDeviceChoice &d, const QString &value)
+{
+    const QStringList parts = value.split(u',');
+    return parts.size() == 2 && readCount(parts[0], d.stickX) && readCount(parts[1], d.stickY);
+}
+
+bool readChannel(EmulatedDeviceChoice &d, const QString &value)
+{
+    int channel = 0;
+    if (!readCount(value, channel))
+        return false;
+    d.channel = channel;
+    return true;
+}
+
 }  // namespace
 
 QString emulatedRunUsage()
 {
     return QStringLiteral(
         "usage: runEmulated [--device NAME [DEVICE OPTIONS]]... [--site URL] [--screenshot FILE [--settle MS]]\n"
+        "                   [--open NAME] [--log FILE]\n"
         "Runs the whole program against emulated devices, without hardware.\n"
         "  --device NAME       plugs in a device that answers NAME to \"ready;\" (such as zorv-corvel);\n"
         "                      the options after it describe that device:\n"
@@ -89,6 +109,10 @@ QString emulatedRunUsage()
         "    --description D   the port's description\n"
         "    --version N       the firmware version it answers (default 100)\n"
         "    --direction N     its answer to \"direction;\" (default 0)\n"
+        "    --channel N       the channel its \"curCh;\" answers, counted from 0 as the device counts\n"
+        "                      (default 0; a number the model lacks tries that case; four-digit and RP2354 models)\n"
+        "    --stick X,Y       the stick's readings while nobody moves it (default 512,512, the centre;\n"
+        "                      512,1000 is the stick held forward for Set Angle; the models with a stick)\n"
         "   failures of the device (the ten models with a firmware model):\n"
         "    --fail-write PREFIX,N    the next N writes starting with PREFIX fail (the link tries five times)\n"
         "    --silence COMMAND,N      COMMAND (such as curCh; or read100;) goes unanswered N times\n"
@@ -98,11 +122,16 @@ QString emulatedRunUsage()
         "    --silent-dump            answers no dump request\n"
         "    --silent-after-preset N  leaves \"curCh;\" unanswered N times after \"setPreset;\" (RP2354 models)\n"
         "    --register REG=VALUE     starts with VALUE in register REG (repeatable)\n"
+        "    --unplug-after-commands N  answers N commands, then is unplugged as the next one arrives\n"
+        "                             (the port disappears while the program waits for the reply)\n"
+        "    --unplug-after-ms MS     is unplugged MS milliseconds after the start, whatever runs then\n"
         "  --site URL          the maker's web site (default: an address where nothing answers)\n"
         "  --screenshot FILE   saves the window as FILE once every card has finished identifying, then quits\n"
         "  --settle MS         with --screenshot: waits MS milliseconds instead\n"
         "  --open NAME         opens the setting page of the device NAME once the home screen has settled\n"
         "                      (the Ostrel and Kaddo get no card: this is the way to their screens)\n"
+        "  --log FILE          writes every command each device received and what it answered, one line\n"
+        "                      each: milliseconds from the start, the port, the command, \"->\", the answer\n"
         "  --help              this text\n"
         "The run uses the program's own settings (language, display mode, tray and deep-seek mode).");
 }
@@ -126,6 +155,12 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
         {QStringLiteral("--silent-after-preset"),
          [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.silentAfterPreset); }},
         {QStringLiteral("--register"), [](EmulatedDeviceChoice &d, const QString &v) { return addRegister(d.failures, v); }},
+        {QStringLiteral("--channel"), readChannel},
+        {QStringLiteral("--stick"), readStick},
+        {QStringLiteral("--unplug-after-commands"),
+         [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.unplugAfterCommands); }},
+        {QStringLiteral("--unplug-after-ms"),
+         [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.unplugAfterMs); }},
     };
     const auto fail = [error](const QString &why) {
         if (error)
@@ -160,6 +195,8 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             options.site = value;
         } else if (option == QLatin1String("--open")) {
             options.open = value;
+        } else if (option == QLatin1String("--log")) {
+            options.log = value;
         } else if (option == QLatin1String("--screenshot")) {
             options.screenshot = value;
         } else if (option == QLatin1String("--settle")) {
@@ -214,7 +251,41 @@ void applyFailures(Firmware &firmware, const EmulatedFailures &failures)
 
 }  // namespace
 
-std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices)
+namespace {
+
+// The device's state beyond its firmware's failures: the channel it reports, its stick at rest
+// (only a model with a stick answers the stick commands) and when it is unplugged.
+void applyState(DeviceEmulator &device, EmulatedFirmware &plugged, const EmulatedDeviceChoice &choice,
+                const DeviceProfile *profile, EmulatedRunLog *log)
+{
+    if (choice.channel) {
+        device.currentChannel = *choice.channel;
+        if (plugged.rp2354)
+            plugged.rp2354->currentChannel = *choice.channel;
+        if (plugged.firstGeneration)
+            plugged.firstGeneration->currentChannel = *choice.channel;
+    }
+    StickFirmware *stick = plugged.rp2354 ? &plugged.rp2354->stick() : plugged.stick.get();
+    if (stick && profile && profile->stkFormat) {
+        stick->xWhenEmpty = choice.stickX;
+        stick->yWhenEmpty = choice.stickY;
+    }
+    device.unplugAfterCommands = choice.failures.unplugAfterCommands;
+    if (choice.failures.unplugAfterMs >= 0) {
+        QTimer::singleShot(scaledMs(choice.failures.unplugAfterMs), &device, [&device, log] {
+            if (device.unplugged())
+                return;
+            device.unplug();
+            if (log)
+                log->unplugged(device.info().name);
+        });
+    }
+}
+
+}  // namespace
+
+std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices,
+                                                    EmulatedRunLog *log)
 {
     std::vector<EmulatedFirmware> firmware;
     int next = 0;
@@ -237,6 +308,9 @@ std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backe
             applyFailures(*plugged.firstGeneration, choice.failures);
             plugged.stick = std::make_unique<StickFirmware>(device);
         }
+        applyState(device, plugged, choice, profile, log);
+        if (log)
+            log->watch(device);
         firmware.push_back(std::move(plugged));
     }
     return firmware;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class AppWindow;
+class EmulatedRunLog;
 class EmulatedSerialBackend;
 
 // What goes wrong on one emulated device of a run, so a user of the run can try every failure
@@ -27,6 +28,8 @@ struct EmulatedFailures {
     bool silentDump = false;
     int silentAfterPreset = 0;  // "curCh;" unanswered N times after "setPreset;" (RP2354 models)
     QMap<int, int> registers;   // register values to start with
+    int unplugAfterCommands = -1;  // answers N commands, then the next finds it unplugged; -1: never
+    int unplugAfterMs = -1;        // unplugged this long (nominal) after it was plugged in; -1: never
 };
 
 // One emulated device of a run: its port with the USB descriptors the scan reads, and the answers
@@ -39,6 +42,11 @@ struct EmulatedDeviceChoice {
     QString description;
     int version = 100;
     int direction = 0;
+    std::optional<int> channel;  // answered to "curCh;" (counted from 0); nothing: the first
+    // The stick's reading while nobody moves it, answered to "xSTK;" and "ySTK;" on the models with
+    // a stick: the centre, which the neutral adjustment takes.
+    int stickX = 512;
+    int stickY = 512;
     EmulatedFailures failures;
 };
 
@@ -46,12 +54,14 @@ struct EmulatedDeviceChoice {
 //   --device NAME [--port P] [--manufacturer M] [--product P] [--description D] [--version N]
 //   [--direction N] [--fail-write PREFIX,N] [--silence COMMAND,N] [--dump-block BYTES]
 //   [--dump-gap MS] [--dump-delay MS] [--silent-dump] [--silent-after-preset N]
-//   [--register REG=VALUE] ... (each --device starts a device; the options after it describe that one)
+//   [--register REG=VALUE] [--channel N] [--stick X,Y] [--unplug-after-commands N]
+//   [--unplug-after-ms MS] ... (each --device starts a device; the options after it describe that one)
 //   [--site URL] (the maker's web site; by default an address where nothing answers)
 //   [--screenshot FILE] (the window, written once every card has finished identifying, then quit)
 //   [--settle MS] (a fixed wait before the screenshot instead)
 //   [--open NAME] (the device-setting page of that device, once the home screen has settled; the
 //   only way to the Ostrel and Kaddo screens, which get no card)
+//   [--log FILE] (every command each device received and its answer, one line each)
 //   [--help] (the usage text)
 // A first argument "multi_window" runs the image window's role instead, as the program does: the
 // run's device picture opens its image window through this same program.
@@ -63,6 +73,7 @@ struct EmulatedRunOptions {
     QString screenshot;
     std::optional<int> settleMs;  // nothing: until the home screen has finished its search
     QString open;                 // a device whose setting page is opened; "" for none
+    QString log;                  // the file of what the devices received and answered; "" for none
     bool help = false;
 };
 
@@ -86,9 +97,11 @@ struct EmulatedFirmware {
 
 // Plugs the devices into the backend; a device without a port gets /dev/ttyACM0, 1, ... in order.
 // The RP2354 and first-generation models get their firmware model with the device's failures,
-// which the returned list (one entry per device, in order) keeps alive.
+// which the returned list (one entry per device, in order) keeps alive. A log, when given, is told
+// of everything the devices receive; it must outlive them.
 [[nodiscard]] std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backend,
-                                                                  const QList<EmulatedDeviceChoice> &devices);
+                                                                  const QList<EmulatedDeviceChoice> &devices,
+                                                                  EmulatedRunLog *log = nullptr);
 
 // Pushes the device-setting page of the plugged-in device of that name (with its port and the
 // direction its answer gives), once the home screen has settled; false when there is no such

@@ -181,7 +181,8 @@ QList<SerialPortInfo> EmulatedSerialBackend::listPorts()
 {
     QList<SerialPortInfo> infos;
     for (const auto &device : _devices)
-        infos.append(device->info());
+        if (!device->unplugged())  // an unplugged device's port is gone from the system's list
+            infos.append(device->info());
     return infos;
 }
 

@@ -1,6 +1,7 @@
 #include "support/firstGenerationFirmware.h"
 
 #include "common/const/firstGenerationTables.h"
+#include "device/core/timingSettings.h"
 #include "device/device_registry.h"
 
 #include <algorithm>
@@ -120,8 +121,12 @@ FirstGenerationFirmware::FirstGenerationFirmware(DeviceEmulator &device, const Q
         registers.insert(905, 255);
         registers.insert(906, 0);
     }
-    if (fourDigit())
-        registers.insert(releaseWaitRegister, 50);
+    // The timing settings as they leave the factory: the values the timing page shows while it
+    // knows none ("releaseWait" 50, both thresholds 20, the switches off).
+    if (const DeviceProfile *profile = DeviceRegistry::get(deviceName); profile && fourDigit())
+        for (const auto &[setting, slot] : profile->preferenceSlots)
+            if (const TimingSetting *timing = timingSetting(setting))
+                registers.insert(slot, timing->fallback.value_or(timing->min));
 }
 
 FirstGenerationFirmware::~FirstGenerationFirmware() = default;

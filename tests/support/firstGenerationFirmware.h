@@ -45,7 +45,8 @@
 //
 // The registers are the device's own store (DeviceEmulator::registers), so the stick firmware's
 // "valCheckN;" reads them too. A fresh firmware holds the values of a device out of the box
-// (sensitivities 4, mouse speed 50, rotation off, LEDs on and blue, "releaseWait" 50); every other
+// (sensitivities 4, mouse speed 50, rotation off, LEDs on and blue; on the four-digit models every
+// timing slot the model lists: "releaseWait" 50, both thresholds 20, the switches off); every other
 // register reads 0. Registers may be given any value, 255 and out-of-range ones included: the dump
 // sends them as they stand.
 class FirstGenerationFirmware {

@@ -1,5 +1,7 @@
 #include "support/rp2354Rig.h"
 
+#include "support/firstLoad.h"
+
 #include "device/device_registry.h"
 
 #include <QCoroCore>
@@ -41,6 +43,12 @@ Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, co
 }
 
 void Rp2354Rig::open()
+{
+    openUnchecked();
+    expectTheFirstLoadRead(statuses);
+}
+
+void Rp2354Rig::openUnchecked()
 {
     logic->initSetting();
     settle();

@@ -31,8 +31,10 @@ public:
     std::deque<std::optional<bool>> questionAnswers;  // next answers of the yes/no question
     int redraws = 0;
 
-    // Starts the screen (preset listing and first load) and waits until it has settled.
+    // Starts the screen (preset listing and first load) and waits until it has settled; the first
+    // load must have read the device. openUnchecked is for a first load the test makes fail.
     void open();
+    void openUnchecked();
     // Waits for the operation and for everything it started.
     void run(QCoro::Task<> operation);
     void settle();

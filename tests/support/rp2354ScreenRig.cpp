@@ -1,5 +1,6 @@
 #include "support/rp2354ScreenRig.h"
 
+#include "support/firstLoad.h"
 #include "support/portSteps.h"
 
 #include "common/widget/dropdownItem.h"
@@ -99,8 +100,16 @@ void SettingScreenRig::open(bool wait)
 {
     stack->push<bool>(host.data());
     QCoreApplication::processEvents();
-    if (wait)
+    if (wait) {
         settle();
+        expectTheFirstLoadRead(statuses);
+    }
+}
+
+void SettingScreenRig::openUnchecked()
+{
+    open(false);
+    settle();
 }
 
 Rp2354SettingPage *SettingScreenRig::page() const

@@ -39,8 +39,10 @@ public:
     QPointer<DeviceSetting> host;
 
     // Pushes the host page (the screen starts its first load when shown); with wait, until the
-    // screen has settled.
+    // screen has settled, and the first load must have read the device. openUnchecked waits as
+    // well, for a first load the test makes fail.
     void open(bool wait = true);
+    void openUnchecked();
     // The screen in the host page; null once it is gone.
     Rp2354SettingPage *page() const;
     template <typename View>

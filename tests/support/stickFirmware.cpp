@@ -26,7 +26,7 @@ StickFirmware::~StickFirmware() = default;
 
 void StickFirmware::fill(std::deque<int> &axis, int count, int reading) { axis.insert(axis.end(), count, reading); }
 
-Reply StickFirmware::reading(std::deque<int> &axis) const
+Reply StickFirmware::reading(std::deque<int> &axis, int whenEmpty)
 {
     int value = whenEmpty;
     if (!axis.empty()) {
@@ -43,9 +43,9 @@ Reply StickFirmware::reading(std::deque<int> &axis) const
 std::optional<Reply> StickFirmware::handle(const QByteArray &command)
 {
     if (command == "xSTK;")
-        return reading(x);
+        return reading(x, xWhenEmpty);
     if (command == "ySTK;")
-        return reading(y);
+        return reading(y, yWhenEmpty);
     if (command == "calibStart;") {
         _calibrating = true;
         return line(calibStartReply.value_or("calibStart OK"));

@@ -29,7 +29,9 @@ public:
 
     std::deque<int> x;  // answers to "xSTK;", one per query
     std::deque<int> y;
-    int whenEmpty = silent;  // the answer once a queue has run out
+    // The answers once a queue has run out: silence, or a stick held still (512 is the centre).
+    int xWhenEmpty = silent;
+    int yWhenEmpty = silent;
     // Appends the same reading count times.
     static void fill(std::deque<int> &axis, int count, int reading);
 
@@ -46,7 +48,7 @@ public:
 
 private:
     std::optional<Reply> handle(const QByteArray &command);
-    Reply reading(std::deque<int> &axis) const;
+    static Reply reading(std::deque<int> &axis, int whenEmpty);
 
     DeviceEmulator &_device;
     bool _calibrating = false;

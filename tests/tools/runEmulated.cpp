@@ -5,6 +5,7 @@
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
 #include "support/emulatedRun.h"
+#include "support/emulatedRunLog.h"
 #include "support/emulatedSerial.h"
 
 #include <QApplication>
@@ -66,8 +67,13 @@ int main(int argc, char *argv[])
         return 0;
     }
     QApplication app(argc, argv);
+    EmulatedRunLog log;  // before the devices, which tell it what they answer until they go
+    if (!options->log.isEmpty() && !log.open(options->log, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
     EmulatedSerialScope serial(1.0);
-    const auto firmware = plugInEmulatedDevices(serial.backend(), options->devices);
+    const auto firmware = plugInEmulatedDevices(serial.backend(), options->devices, options->log.isEmpty() ? nullptr : &log);
     setMakerSiteBaseForTests(options->site);
 
     std::unique_ptr<AppWindow> window(startMainWindow());

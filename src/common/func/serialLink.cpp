@@ -178,7 +178,7 @@ QCoro::Task<std::optional<QByteArray>> runQuery(std::shared_ptr<SerialPort> port
             writeCommand(*port, command);
             co_await linkDelay(timing.pauseAfterWriteMs);
             reader.start();
-            reply = co_await readWholeReply(reader, monotonicMs() + scaledMs(timing.windowMs));
+            reply = co_await readWholeReply(reader, monotonicMs() + readWindowMs(timing.windowMs));
             if (reader.failed())
                 throw PortError(reader.error().toStdString());
             AppLogger::log(reply ? QStringLiteral("Got the Reply.") : QStringLiteral("Fail to get the Reply by Timeout"));
@@ -205,7 +205,7 @@ QCoro::Task<> listenToDump(SerialPort &port, ReplyReader &reader, QString comman
             co_await linkDelay(500);
             reader.start();
             listened = true;
-            const qint64 windowEnd = monotonicMs() + scaledMs(500);
+            const qint64 windowEnd = monotonicMs() + readWindowMs(500);
             while (!reader.failed()) {
                 const std::optional<ReplyBlock> block = co_await reader.nextBlock(windowEnd);
                 if (!block)

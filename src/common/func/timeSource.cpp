@@ -24,6 +24,8 @@ int scaledMs(int ms)
 
 std::chrono::milliseconds scaled(int ms) { return std::chrono::milliseconds(scaledMs(ms)); }
 
+int readWindowMs(int ms) { return std::max(scaledMs(ms), std::min(ms, readWindowFloorMs)); }
+
 QCoro::Task<> linkDelay(int ms)
 {
     const int wait = scaledMs(ms);

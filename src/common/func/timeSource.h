@@ -13,6 +13,13 @@ double timeScale();
 int scaledMs(int ms);
 std::chrono::milliseconds scaled(int ms);
 
+// A window in which the link listens for what the device sends: scaled as every duration, but a
+// shortened clock never makes it shorter than readWindowFloorMs (or than the nominal window, if
+// that is shorter). Below that, a process that waits its turn for a core misses bytes the device
+// sent in time. At full time every window is its nominal length, as the protocol sets it.
+constexpr int readWindowFloorMs = 200;
+int readWindowMs(int ms);
+
 // Pause the calling asynchronous step for the (scaled) duration. Uses a precise timer: the link's
 // pace is set by its pauses, so a coarse timer would slow every command.
 QCoro::Task<> linkDelay(int ms);

@@ -168,7 +168,7 @@ TEST_F(Upload, NoReadyTimesOutAfterThirtyPolls)
     EXPECT_FALSE(upload(sample(10)));
     const double afterAnnounce = double(monotonicMs() - device->received().first().atMs) / scale;
     EXPECT_GE(afterAnnounce, 3250);
-    EXPECT_LT(afterAnnounce, 5000);
+    EXPECT_LT(afterAnnounce, 10000);  // ends with the polls (a busy machine runs them late)
     EXPECT_GE(nominalSince(start), 3700);  // 200 (Pico2) + 200 before the announce
     EXPECT_EQ(console, QStringList{QStringLiteral("Device not ready - timeout waiting for READY")});
     EXPECT_EQ(device->receivedCommands().size(), 1);

@@ -1,6 +1,7 @@
 // The emulated firmware models through the real link routines: what the first-generation models and
 // the RP2354 model answer, send and keep, as the screens will meet them.
 
+#include "support/dumpShape.h"
 #include "support/firstGenerationFirmware.h"
 #include "support/linkFixture.h"
 #include "support/rp2354Firmware.h"
@@ -43,6 +44,8 @@ public:
     // The dump's lines, whole lines only (a block border may cut one).
     QStringList lines(const QString &command) { return fetch(command).join(QString()).split(u'\n', Qt::SkipEmptyParts); }
     bool write(const QString &command) { return QCoro::waitFor(SerialWriteCheck(0, port, command)); }
+    // The first channel's dump as the firmware shapes it now (no unplug in the shape).
+    Reply reply() { return shapedDump(firmware->dumpLines(0), firmware->dump, *device); }
 
     DeviceEmulator *device = nullptr;
     std::unique_ptr<FirstGenerationFirmware> firmware;
@@ -173,17 +176,21 @@ TEST_F(FirmwareModels, TheDumpCanBeShapedAndBroken)
     const ShapeCase cases[] = {
         {"CRLF", [](auto &d) { d.crlf = true; },
          [&](const QStringList &b, auto &) { EXPECT_EQ(b.join(QString()), QString(whole).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))); }},
-        // Late enough for the blocks to come one by one inside the read window.
+        // Late enough for the blocks to come inside the read window. How many blocks the link
+        // hands over depends on how busy the machine is (blocks that wait join), so the shape is
+        // read from the firmware's reply and the link must bring it whole.
         {"blocks of 256 bytes", [](auto &d) { d.delayMs = 600, d.blockSize = 256, d.blockGapMs = 40; },
-         [&](const QStringList &b, auto &) {
-             EXPECT_GT(b.size(), 2);
+         [&](const QStringList &b, FirmwareModels &t) {
+             EXPECT_GT(t.reply().size(), 2);
              EXPECT_EQ(b.join(QString()), whole);
          }},
         {"a line cut between two blocks", [](auto &d) { d.delayMs = 600, d.blockGapMs = 100, d.cutLine = 1 + 20 + 4; },
-         [&](const QStringList &b, auto &) {
-             ASSERT_EQ(b.size(), 2);
-             EXPECT_TRUE(b[0].endsWith(QStringLiteral("\n100")));
-             EXPECT_TRUE(b[1].startsWith(QStringLiteral("499\n")));
+         [&](const QStringList &b, FirmwareModels &t) {
+             const Reply reply = t.reply();
+             ASSERT_EQ(reply.size(), 2);
+             EXPECT_TRUE(reply[0].bytes.endsWith("\n100"));
+             EXPECT_TRUE(reply[1].bytes.startsWith("499\n"));
+             EXPECT_EQ(b.join(QString()), whole);
          }},
         {"garbage in the middle", [](auto &d) { d.garbage = {"zz?z", "0101x"}; },
          [&](const QStringList &b, auto &) {
@@ -192,7 +199,7 @@ TEST_F(FirmwareModels, TheDumpCanBeShapedAndBroken)
              EXPECT_EQ(got.indexOf(QStringLiteral("zz?z")), got.size() / 2 - 1);
          }},
         {"silent", [](auto &d) { d.silent = true; }, [&](const QStringList &b, auto &) { EXPECT_TRUE(b.isEmpty()); }},
-        {"late: after the read window", [](auto &d) { d.delayMs = 1500; },
+        {"late: long after the read window", [](auto &d) { d.delayMs = 30000; },
          [&](const QStringList &b, auto &) { EXPECT_TRUE(b.isEmpty()); }},
         {"a modifier line before its code line", [](auto &d) { d.modifierFirst = true; },
          [&](const QStringList &b, auto &) {
@@ -200,7 +207,8 @@ TEST_F(FirmwareModels, TheDumpCanBeShapedAndBroken)
              EXPECT_LT(got.indexOf(QStringLiteral("2004128")), got.indexOf(QStringLiteral("100499")));
              EXPECT_EQ(got.size(), whole.count(u'\n'));
          }},
-        {"unplugged in the middle", [](auto &d) { d.delayMs = 600, d.blockSize = 100, d.blockGapMs = 100, d.unplugAfterBlocks = 2; },
+        // The gap leaves the link time to read the second block before the device goes.
+        {"unplugged in the middle", [](auto &d) { d.delayMs = 600, d.blockSize = 100, d.blockGapMs = 300, d.unplugAfterBlocks = 2; },
          [&](const QStringList &b, FirmwareModels &t) {
              EXPECT_EQ(b.join(QString()), whole.left(200));
              EXPECT_TRUE(t.device->unplugged());

@@ -39,8 +39,8 @@ TEST_F(ReplyPace, BlocksThatPileUpWhileTheProgramIsBusyAreReadOnce)
     EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("curCh"))), 123);
 
     // Sent inside the window while the program is busy past its end: it came in time, it counts.
-    device.script("version;", Reply{{"7\r\n", 1900}});
-    stallAfterCommand(device, "version;", 1850, 60);
+    device.script("version;", Reply{{"7\r\n", 1000}});
+    stallAfterCommand(device, "version;", 950, scaledMs(2000) + 50);
     EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("version"))), 7);
 
     device.script("ready;", Reply{{"zorv-", 1500}, {"kaddo\r\n", 10}});

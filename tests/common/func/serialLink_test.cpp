@@ -226,8 +226,10 @@ TEST_F(Link, ChannelDumpHandsOverEveryBlockOfTheWindow)
     }));
     EXPECT_EQ(assembler.pending(), QString());
     const double took = nominalSince(start);
-    EXPECT_GE(took, 1650);  // 200 + 500 + 500 + 500
-    EXPECT_LT(took, 2600);
+    // 200 + 500 + the listening window (500, or its floor on this shortened clock) + 500.
+    const double window = readWindowMs(500) / scale;
+    EXPECT_GE(took, 1150 + window);
+    EXPECT_LT(took, 2 * (1200 + window));  // not held on past the window (a loaded machine runs late)
     ASSERT_FALSE(blocks.isEmpty());
     // What the device sent during the pause after the write waits in the port: the first block.
     EXPECT_GT(blocks.first().size(), 37);

@@ -107,7 +107,7 @@ TEST_F(ToolProcess, ListingIsStandardOutputOrTheReasonItDidNotStart)
 
 TEST_F(ToolProcess, AListingThatNeverEndsIsCutOffWithWhatItPrinted)
 {
-    setTimeScale(0.02);
+    setTimeScale(0.05);  // the listing's limit (half a second) leaves a loaded machine time to start the tool
     tools.write(tool, "echo 'Found DFU: path=\"1-1\"'; exec sleep 60");
     EXPECT_EQ(QCoro::waitFor(terminalProcessString(tool, {QStringLiteral("-l")})),
               QStringLiteral("Found DFU: path=\"1-1\"\n"));

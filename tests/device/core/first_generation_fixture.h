@@ -3,6 +3,7 @@
 // The settings logic of one first-generation model against its emulated firmware: the fixture the
 // three-digit and four-digit tests share.
 #include "support/firstGenerationFirmware.h"
+#include "support/firstLoad.h"
 #include "support/firstGenerationMaps.h"
 #include "support/linkFixture.h"
 #include "support/workingFolder.h"
@@ -42,7 +43,13 @@ protected:
         logic.reset();
         letPortStepsEnd();
     }
+    // The first load must have read the device; openUnchecked is for one the test makes fail.
     void open()
+    {
+        openUnchecked();
+        expectTheFirstLoadRead(statuses);
+    }
+    void openUnchecked()
     {
         logic->initSetting();
         settle();

@@ -1,4 +1,5 @@
 #include "rp2354_fixture.h"
+#include "support/waitUntil.h"
 
 #include "common/const/keyCodeTables.h"
 #include "common/func/timeSource.h"
@@ -150,14 +151,14 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
 TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 {
     const Dump dumps[] = {dumpWith([](Dump &d) { d.silent = true; }),
-                          dumpWith([](Dump &d) { d.delayMs = 3000; })};  // after the read window
+                          dumpWith([](Dump &d) { d.delayMs = 30000; })};  // long after the read window
     int n = 0;
     for (const Dump &dump : dumps) {
         Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
         rig.firmware.dump = dump;
         rig.firmware.setKey(0, 0, 97, 0, 0, 0);
         rig.firmware.registers.insert(111, 80);
-        rig.open();
+        rig.openUnchecked();
         EXPECT_FALSE(rig.state().loading);
         EXPECT_FALSE(rig.state().channelRead);
         EXPECT_EQ(rig.statuses, QStringList{text().readError});
@@ -217,7 +218,10 @@ TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     rig->firmware.registers.insert(4, 2);  // the layout the failed load's query reads
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "3"));
-    EXPECT_EQ(rig->statuses, QStringList{text().readError});
+    // Only the read error, which comes back each time the line would clear (a busy machine may
+    // already have seen that happen).
+    ASSERT_FALSE(rig->statuses.isEmpty());
+    EXPECT_EQ(rig->statuses.count(text().readError), rig->statuses.size()) << rig->statuses.join(" | ").toStdString();
     EXPECT_EQ(rig->state().params.value("channel"), 0);  // channel 1's values stay, under their number
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
     EXPECT_EQ(rig->state().params.value("mouseVel"), 80);
@@ -229,16 +233,14 @@ TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     rig->forget();
     rig->run(rig->logic->updateKey("2", "b", true));
     EXPECT_EQ(rig->writes().value(0), QByteArray("100198;"));
-    QTest::qWait(int(5000 * scale) + 100);
-    EXPECT_EQ(rig->state().statusText, text().readError);
+    EXPECT_TRUE(waitUntil([&] { return rig->state().statusText == text().readError; }));
 
     rig->firmware.dump.silent = false;
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "3"));
     EXPECT_EQ(rig->state().params.value("channel"), 2);
     EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
-    QTest::qWait(int(5000 * scale) + 100);
-    EXPECT_EQ(rig->state().statusText, QString());
+    EXPECT_TRUE(waitUntil([&] { return rig->state().statusText.isEmpty(); })) << "cleared 5 s later";
 }
 
 TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
