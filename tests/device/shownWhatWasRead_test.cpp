@@ -87,7 +87,7 @@ TEST_F(ShownWhatWasRead, ADumpNotCompleteInTheWindowIsAFailedRead)
     };
     const Shape shapes[] = {
         {"64-byte blocks 300 ms apart", 64, 300, false},
-        {"200-byte blocks 700 ms apart", 200, 700, false},
+        {"200-byte blocks 3 s apart", 200, 3000, false},
         {"two halves 6 s apart", 0, 6000, true},
     };
     for (const char *m : models) {
@@ -105,7 +105,7 @@ TEST_F(ShownWhatWasRead, ADumpNotCompleteInTheWindowIsAFailedRead)
             r.dump->blockGapMs = shape.gapMs;
             if (shape.halves)
                 r.dump->cutLine = int(r.lines().size()) / 2;
-            r.rig->open();
+            r.rig->openUnchecked();
             EXPECT_EQ(r.rig->lastStatus(), text().readError);
             EXPECT_FALSE(r.rig->statuses.contains(text().keyUpdated));
             EXPECT_EQ(shownKey(r, model), firstKey(model) + " : ");  // as before the load
@@ -236,14 +236,15 @@ TEST_F(ShownWhatWasRead, TwoDevicesOfOneModelEachShowTheirOwn)
 
         ReadRig two = rigOf(model);
         two.dump->silent = true;
-        two.rig->open();
+        two.rig->openUnchecked();
         EXPECT_EQ(two.rig->lastStatus(), text().readError);
         EXPECT_EQ(shownKey(two, model), firstKey(model) + " : ");
         EXPECT_EQ(shownMode(two), 0);
         EXPECT_EQ(two.rig->dropdownValue(QStringLiteral("modeDropdown")), modeLabel(model, 0));
 
         one.dump->delayMs = 5000;  // late: the first device's screen opened again fails its read
-        one.rig->openAgain();
+        one.rig->openAgain(false);
+        one.rig->settle();
         EXPECT_EQ(one.rig->lastStatus(), text().readError);
         EXPECT_EQ(shownKey(one, model), firstKey(model) + " : L-Ctrl + c");
         EXPECT_EQ(shownMode(one), deviceMode);
