@@ -106,7 +106,9 @@ TEST_F(FirmwareDownload, ACompressedImageIsStoredOnlyWhenItsStreamEnded)
 TEST_F(FirmwareDownload, EndlessBodyIsCutOffAtTheCap)
 {
     constexpr qint64 cap = qint64(64) << 20;
-    setTimeScale(1.0);
+    // The cap, not the time limit, must end the body: a slow machine (a sanitizer build under load)
+    // may need longer than the 10 s limit to stream 64 MiB over loopback, so the limit is stretched.
+    setTimeScale(6.0);
     http.stream(path, 200, -1);
     const bool stored = QCoro::waitFor(downloadFirmware(corvel25));
     setTimeScale(scale);
