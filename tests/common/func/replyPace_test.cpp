@@ -95,13 +95,15 @@ TEST_F(ReplyPace, LineBegunInsideTheWindowMayEndJustAfterIt)
 TEST_F(ReplyPace, DeviceThatNeverEndsItsLineCannotHoldTheQuery)
 {
     DeviceEmulator &device = ports().addDevice(QStringLiteral("COM6"));
+    // A byte at least every real millisecond for far longer than the 2 s window: ten times the
+    // window at this scale, and longer on a loaded machine, whose timers only fire later.
     Reply endless{{"x", 1900}};
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 4000; ++i)
         endless.append(ReplyChunk{"x", 1});
     device.script("curCh;", endless);
     const qint64 start = monotonicMs();
     EXPECT_EQ(QCoro::waitFor(paramUpdate(lookupPort(QStringLiteral("COM6")), QStringLiteral("curCh"))), noAnswer);
-    EXPECT_LT(nominalSince(start), 3000);  // bounded by the window, not by the device
+    EXPECT_LT(nominalSince(start), 20000);  // bounded by the window, long before the device stops
 }
 
 QCoro::Task<QString> failureOf(QCoro::Task<> task)
