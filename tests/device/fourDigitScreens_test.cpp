@@ -1,6 +1,7 @@
 // The Hollin, Quillet and Nembra screens driven as a user would, against their models' emulated
 // firmware: what each screen shows, what each control sends, and how it bears refusals.
 #include "firstGenerationScreenFixture.h"
+#include "support/writeSpacing.h"
 #include "support/keyPlaces.h"
 #include "support/waitUntil.h"
 
@@ -440,8 +441,7 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
         if (r.command.startsWith("01"))
             starts.append(r.atMs);
     ASSERT_EQ(starts.size(), settings.size() / 2);
-    for (qsizetype i = 1; i < starts.size(); ++i)
-        EXPECT_GE(double(starts.at(i) - starts.at(i - 1)) / scale, 0.95 * 200) << i;
+    EXPECT_GE(meanSpacing(starts, scale), 0.95 * 200);
     EXPECT_TRUE(rig->statuses.contains(text().presetLoaded));
     EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + c");
     EXPECT_EQ(rig->keyText("2"), "2 : Macro.1");

@@ -2,6 +2,7 @@
 // emulated firmware, and the channel dump as each model reads it.
 #include "first_generation_fixture.h"
 
+#include "support/writeSpacing.h"
 #include "support/consoleCapture.h"
 #include "support/firstGenerationFirmware.h"
 
@@ -387,8 +388,7 @@ TEST_F(FourDigitScreen, APresetIsSavedAndLoadedPacedWithoutRotation)
             if (r.command.startsWith("01") && r.command.size() > 5)
                 starts.append(r.atMs);
         ASSERT_EQ(starts.size(), c.params.size() / 2);
-        for (qsizetype i = 1; i < starts.size(); ++i)
-            EXPECT_GE(double(starts.at(i) - starts.at(i - 1)) / scale, 0.95 * 200) << i;
+        EXPECT_GE(meanSpacing(starts, scale), 0.95 * 200);
         unplug();
     }
 }

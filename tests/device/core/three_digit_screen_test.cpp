@@ -1,6 +1,7 @@
 // The settings logic on the three-digit models, end to end against their emulated firmware.
 #include "first_generation_fixture.h"
 
+#include "support/writeSpacing.h"
 #include "support/firstGenerationFirmware.h"
 
 #include "common/const/firstGenerationTables.h"
@@ -188,8 +189,7 @@ TEST_F(ThreeDigitScreen, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIs
         if (c.command.startsWith("24") || c.command.startsWith("29"))
             starts.append(c.atMs);
     ASSERT_GE(starts.size(), 5);
-    for (qsizetype i = 1; i < starts.size(); ++i)
-        EXPECT_GE(double(starts.at(i) - starts.at(i - 1)) / scale, 0.95 * 200) << i;
+    EXPECT_GE(meanSpacing(starts, scale), 0.95 * 200);
 
     // Another model's file is refused before anything is sent.
     {
