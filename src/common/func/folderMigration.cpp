@@ -104,8 +104,10 @@ struct FileMove {
 };
 
 // Plans every file before anything is written, so a folder whose move would go wrong is left whole.
-// A target that lands back inside the old folder stops the move; a target that is the same file, or
-// is newer than the old one (the user changed it since), is kept as it is.
+// A target that lands back inside the old folder stops the move; a target file that is the same
+// file, or is newer than the old one (the user changed it since), is kept as it is. Anything else
+// at the target's name (a folder) is no copy of the file: its copy is tried, fails and keeps the
+// old folder, whose file would otherwise be deleted with nothing to stand for it.
 std::optional<QString> plan(const QString &from, const QString &to, const FolderListing &listing,
                             QList<FileMove> &moves)
 {
@@ -115,7 +117,7 @@ std::optional<QString> plan(const QString &from, const QString &to, const Folder
         if (liesWithin(QFileInfo(target).path(), from))
             return target + QStringLiteral(": leads back into the folder");
         const QFileInfo existing(target);
-        const bool keep = existing.exists() && !existing.isSymLink()
+        const bool keep = existing.isFile() && !existing.isSymLink()
                           && (sameFile(file, target) || existing.lastModified() > QFileInfo(file).lastModified());
         moves.append(FileMove{file, target, !keep});
     }

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <filesystem>
+
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -201,6 +203,10 @@ TEST_F(FolderMigrationTest, AFailedCopyKeepsTheOldFolderAndGoesOnWithTheNext)
     write(QStringLiteral("macro/a.txt"), "a");
     write(QStringLiteral("macro/b.txt"), "b");
     QDir().mkpath(path(QStringLiteral("user/macro/b.txt")));  // a folder where the file must go
+    // Newer than the file, as it is whenever the clock moves on between the two: it is still no
+    // copy of the file, and the file must not be deleted for it.
+    const std::filesystem::path folder = path(QStringLiteral("user/macro/b.txt")).toStdString();
+    std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) + std::chrono::hours(1));
     write(QStringLiteral("firmware/f.hex"), "f");
 
     migrate();
