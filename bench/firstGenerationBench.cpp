@@ -8,7 +8,7 @@
 #include "support/firstGenerationFirmware.h"
 
 #include "common/func/console.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 
 #include <QCoreApplication>
 #include <QCoroCore>
@@ -103,11 +103,11 @@ int main(int argc, char **argv)
         FirstGenerationFirmware firmware(device, QString::fromLatin1(m.name));
         for (int key = 0; key < firmware.keyCount(); ++key)
             firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, m.planes == 4 && key % 5 == 0 ? 1 : 0);
-        Rp2354SettingMixin logic(QString::fromLatin1(m.name), QStringLiteral("std"), port);
+        SettingsLogic logic(QString::fromLatin1(m.name), QStringLiteral("std"), port);
         logic.setDialogs([](QString, QString) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("bench"); },
                          [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; });
         QStringList statuses;
-        QObject::connect(&logic, &Rp2354SettingMixin::statusChanged, [&](const QString &t) { statuses.append(t); });
+        QObject::connect(&logic, &SettingsLogic::statusChanged, [&](const QString &t) { statuses.append(t); });
         auto run = [&](QCoro::Task<> step) {
             QCoro::waitFor(std::move(step));
             QCoro::waitFor(logic.settled());

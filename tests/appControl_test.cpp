@@ -348,7 +348,7 @@ TEST_F(MainWindowStartTest, TheEmulatedRunOpensTheSettingPageOfADeviceWithoutACa
 
     window.reset(startMainWindow());
     ASSERT_TRUE(QCoro::waitFor(openSettingPage(window.get(), *run, 30000)));
-    auto *screen = qobject_cast<OstrelView *>(window->navigation()->top()->findChild<Rp2354SettingPage *>());
+    auto *screen = qobject_cast<OstrelView *>(window->navigation()->top()->findChild<SettingPage *>());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->direction, QStringLiteral("flip"));
     QTRY_VERIFY(screen->state().channelRead);

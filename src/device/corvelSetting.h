@@ -1,11 +1,11 @@
 #pragma once
 
-#include "device/rp2354_setting_mixin.h"
+#include "device/settings/setting_page.h"
 
 // The Corvel settings screen: 22 keys and a stick, two banks A and B, the current mode's keys and
 // settings; no LED and no macros.
-class CorvelView : public Rp2354SettingPage {
+class CorvelView : public SettingPage {
     Q_OBJECT
 public:
-    using Rp2354SettingPage::Rp2354SettingPage;
+    using SettingPage::SettingPage;
 };

@@ -56,19 +56,6 @@ ChannelRegisterPlan registerPlan(const DeviceProfile &profile)
             profile.keyBlockSize};
 }
 
-std::optional<QString> paramAtRegister(const DeviceProfile &profile, int channel, int reg)
-{
-    if (!profile.paramIndex)
-        return std::nullopt;
-    const std::optional<int> offset = registerPlan(profile).paramOffsetAt(channel, reg);
-    if (!offset)
-        return std::nullopt;
-    const auto it = profile.paramIndex->constFind(*offset);
-    if (it == profile.paramIndex->constEnd())
-        return std::nullopt;
-    return *it;
-}
-
 QString registerWrite(int reg, int value)
 {
     return QString::number(reg).rightJustified(4, QLatin1Char('0')) + QString::number(value) + QLatin1Char(';');

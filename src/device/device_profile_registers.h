@@ -54,10 +54,6 @@ struct ChannelRegisterPlan {
 // has none, as on the four-digit first-generation models).
 ChannelRegisterPlan registerPlan(const DeviceProfile &profile);
 
-// The parameter that a register of the channel holds by the profile's paramIndex; nothing outside
-// the channel's block, at an offset without a name, or on a profile without paramIndex.
-std::optional<QString> paramAtRegister(const DeviceProfile &profile, int channel, int reg);
-
 // A register write: the register in four digits, directly followed by the value, and ";".
 // Parameter registers thus carry their leading "0": registerWrite(105, 3) is "01053;".
 QString registerWrite(int reg, int value);

@@ -4,8 +4,8 @@
 
 // The Kaddo settings screen: fourteen numbered keys in four rows (mirrored for a device whose
 // direction is not "std"), and below them the current mode's keys and settings beside the wheel keys.
-class KaddoView : public Rp2354SettingPage {
+class KaddoView : public Rp2354SettingMixin {
     Q_OBJECT
 public:
-    using Rp2354SettingPage::Rp2354SettingPage;
+    using Rp2354SettingMixin::Rp2354SettingMixin;
 };

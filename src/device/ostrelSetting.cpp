@@ -1,6 +1,6 @@
 #include "device/ostrelSetting.h"
 
-#include "device/rp2354_key_area.h"
+#include "device/settings/key_area.h"
 
 int OstrelView::tabIndex() const { return keyArea()->tabIndex(); }
 

@@ -4,8 +4,8 @@
 
 // The Pellin2 settings screen: the shared RP2354 page with a grid of nine keys, the same for both
 // directions.
-class Pellin2View : public Rp2354SettingPage {
+class Pellin2View : public Rp2354SettingMixin {
     Q_OBJECT
 public:
-    using Rp2354SettingPage::Rp2354SettingPage;
+    using Rp2354SettingMixin::Rp2354SettingMixin;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "device/rp2354_setting_mixin.h"
+#include "device/settings/setting_page.h"
 
 // The Quillet settings screen: 35 keys of a trackball pad for the right or the left hand, ten
 // channels, an RGB LED of 0 to 31.
-class QuilletView : public Rp2354SettingPage {
+class QuilletView : public SettingPage {
     Q_OBJECT
 public:
-    using Rp2354SettingPage::Rp2354SettingPage;
+    using SettingPage::SettingPage;
 };

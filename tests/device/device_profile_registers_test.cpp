@@ -67,32 +67,6 @@ TEST(DeviceProfileRegisters, DumpRegistersOutsideTheChannelArePassedOver)
     EXPECT_EQ(plan.paramOffsetAt(0, 99), std::nullopt);
 }
 
-TEST(DeviceProfileRegisters, ParameterNamesOfDumpRegisters)
-{
-    struct Case {
-        const char *device;
-        int channel;
-        int reg;
-        std::optional<QString> name;
-    };
-    const Case cases[] = {
-        {"zorv-ostrel", 0, 105, "senseFwd"},
-        {"zorv-ostrel", 0, 100, "mode"},
-        {"zorv-ostrel", 0, 122, "mouseSenseY"},
-        {"zorv-ostrel", 0, 123, std::nullopt},
-        {"zorv-quillet2", 1, 178, "ballAngle"},
-        {"zorv-quillet2", 0, 178, std::nullopt},
-        {"zorv-quillet2", 0, 130, "cursorScaleY"},
-        {"zorv-pellin2", 0, 128, std::nullopt},
-        {"zorv-pellin2", 3, 254, "ledB"},
-        {"zorv-hollin", 0, 105, std::nullopt}, // no parameter block in the catalogue
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.device) + " register " + std::to_string(c.reg));
-        EXPECT_EQ(paramAtRegister(profile(c.device), c.channel, c.reg), c.name);
-    }
-}
-
 TEST(DeviceProfileRegisters, WritesCarryTheRegisterInFourDigits)
 {
     const std::tuple<int, int, const char *> cases[] = {
@@ -121,7 +95,6 @@ TEST(DeviceProfileRegisters, DeviceValuesOutsideThePlanAreRefusedNeverWrapped)
         SCOPED_TRACE(std::to_string(channel) + " / " + std::to_string(reg));
         EXPECT_EQ(plan.paramOffsetAt(channel, reg), std::nullopt);
         EXPECT_EQ(plan.keyAt(channel, reg), std::nullopt);
-        EXPECT_EQ(paramAtRegister(ostrel, channel, reg), std::nullopt);
     }
     // A channel is in the plan while all its registers keep their four digits apart from the others.
     for (int channel : {0, 9, 17})

@@ -14,7 +14,7 @@
 #include "device/device_registry.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"
-#include "device/rp2354_condition_panel.h"
+#include "device/settings/condition_panel.h"
 #include "stkAdjust.h"
 
 #include <QCoroTask>
@@ -746,7 +746,7 @@ TEST_F(FourDigitScreenDetails, KeyAreasPerModelAndDirection)
         // Every key has a button on show but those only presets and All Key Clear reach.
         for (const QString &key : DeviceRegistry::get(c.device)->keyNames)
             EXPECT_EQ(rig->keyButton(key) != nullptr, !c.withoutButton.contains(key)) << key.toStdString();
-        for (Rp2354KeyButton *b : page->findChildren<Rp2354KeyButton *>())
+        for (SettingKeyButton *b : page->findChildren<SettingKeyButton *>())
             EXPECT_FALSE(c.withoutButton.contains(b->key)) << b->key.toStdString();
     }
 }

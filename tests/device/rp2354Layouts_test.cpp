@@ -68,7 +68,7 @@ TEST_F(Rp2354Layouts, EveryKeyButTheHiddenOnesHasAButton)
         SCOPED_TRACE(device);
         auto rig = shownScreen(device);
         QSet<QString> withButton;
-        for (Rp2354KeyButton *b : rig->page()->findChildren<Rp2354KeyButton *>())
+        for (SettingKeyButton *b : rig->page()->findChildren<SettingKeyButton *>())
             withButton.insert(b->key);
         QSet<QString> expected;
         for (const QString &key : DeviceRegistry::get(device)->keyNames)

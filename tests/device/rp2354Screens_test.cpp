@@ -9,7 +9,7 @@
 #include "common/widget/sliderTrack.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"
-#include "device/rp2354_condition_panel.h"
+#include "device/settings/condition_panel.h"
 #include "firmUpdate.h"
 #include "stkAdjust.h"
 
@@ -286,7 +286,7 @@ TEST_P(EveryScreen, AKeyButtonKeepsTheKeyOfALongAssignmentInView)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keyString);
         rig->pickKey("1", QString::fromLatin1(c.keyString));
-        const Rp2354KeyButton *button = rig->keyButton("1");
+        const SettingKeyButton *button = rig->keyButton("1");
         ASSERT_NE(button, nullptr);
         const QString whole = "1 : " + QString::fromLatin1(c.keyString);
         EXPECT_EQ(button->text(), whole);

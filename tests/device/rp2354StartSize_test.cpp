@@ -4,7 +4,7 @@
 #include "common/widget/statusLine.h"
 #include "common/widget/widgetTestSupport.h"
 #include "device/deviceSetting.h"
-#include "device/rp2354_key_area.h"
+#include "device/settings/key_area.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

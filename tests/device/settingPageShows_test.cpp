@@ -42,7 +42,7 @@ struct Screen {
     QStringList shownLabels() const
     {
         QStringList labels;
-        for (Rp2354KeyButton *b : rig->page()->findChildren<Rp2354KeyButton *>())
+        for (SettingKeyButton *b : rig->page()->findChildren<SettingKeyButton *>())
             if (b->isVisibleTo(rig->page()))
                 labels.append(b->text());
         return labels;
@@ -98,7 +98,7 @@ protected:
     // The codes of a key string in the layout the screen shows.
     static std::optional<KeyCodes> codesOf(const Screen &s, const QString &keyString)
     {
-        const Rp2354SettingsState &st = s.rig->page()->state();
+        const SettingsState &st = s.rig->page()->state();
         return keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
     }
     static void expectNoDanglingSeparator(const Screen &s)
@@ -171,7 +171,7 @@ TEST_P(EveryModel, AShortenedKeyLabelSaysSo)
         s.setKey(key, key % 2 ? *codes : KeyCodes{codes->code, 0, 0});
     s.reload();
     int shortened = 0;
-    for (Rp2354KeyButton *b : s.rig->page()->findChildren<Rp2354KeyButton *>()) {
+    for (SettingKeyButton *b : s.rig->page()->findChildren<SettingKeyButton *>()) {
         if (!b->isVisibleTo(s.rig->page()))
             continue;
         const QString visible = b->visibleText();
@@ -205,7 +205,7 @@ TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)
         QElapsedTimer clock;
         clock.start();
         QList<std::pair<qint64, QString>> changes;
-        QObject::connect(&s.rig->page()->logic(), &Rp2354SettingMixin::statusChanged, s.rig->page(),
+        QObject::connect(&s.rig->page()->logic(), &SettingsLogic::statusChanged, s.rig->page(),
                          [&](const QString &t) { changes.append({clock.elapsed(), t}); });
 
         s.rig->click("saveButton");  // no file chosen: a message at once

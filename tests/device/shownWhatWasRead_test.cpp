@@ -155,9 +155,9 @@ TEST_F(ShownWhatWasRead, ACompleteDumpShowsAtOnceAndAWriteWaitsForThePort)
         QString keyAtShow;
         qint64 shownAt = 0;
         std::optional<QCoro::Task<>> write;
-        Rp2354SettingMixin &logic = r.rig->page()->logic();
+        SettingsLogic &logic = r.rig->page()->logic();
         const QString modeAfter = modeLabel(model, 1);
-        const QMetaObject::Connection c = QObject::connect(&logic, &Rp2354SettingMixin::statusChanged, [&](const QString &t) {
+        const QMetaObject::Connection c = QObject::connect(&logic, &SettingsLogic::statusChanged, [&](const QString &t) {
             if (seen || t != text().keyUpdated)
                 return;
             seen = true;

@@ -92,7 +92,7 @@ protected:
     static QSet<QString> keysWithButton(const Rig &rig)
     {
         QSet<QString> keys;
-        for (Rp2354KeyButton *b : rig.page()->findChildren<Rp2354KeyButton *>())
+        for (SettingKeyButton *b : rig.page()->findChildren<SettingKeyButton *>())
             if (b->isVisibleTo(rig.page()))
                 keys.insert(b->key);
         return keys;
@@ -632,7 +632,7 @@ TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
             const auto *overlay = rig->window->findChild<OverlayLoading *>();
             EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
             // A key button under the layer takes no tap meanwhile.
-            const Rp2354KeyButton *key = rig->keyButton("1");
+            const SettingKeyButton *key = rig->keyButton("1");
             ASSERT_NE(key, nullptr);
             QWidget *hit = rig->window->childAt(key->mapTo(rig->window.get(), key->rect().center()));
             EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit));

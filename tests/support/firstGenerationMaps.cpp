@@ -1,7 +1,7 @@
 #include "support/firstGenerationMaps.h"
 
 #include "common/const/firstGenerationTables.h"
-#include "device/core/shown_values.h"
+#include "device/settings/core/shown_values.h"
 
 void resetFirstGenerationMaps()
 {

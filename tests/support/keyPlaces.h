@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/rp2354_key_button.h"
+#include "device/settings/setting_key_button.h"
 #include "input/core/panelKey.h"
 
 #include <QList>
@@ -25,7 +25,7 @@ public:
 
     QRect of(const QString &key) const
     {
-        for (Rp2354KeyButton *b : _page->findChildren<Rp2354KeyButton *>())
+        for (SettingKeyButton *b : _page->findChildren<SettingKeyButton *>())
             if (b->key == key && b->isVisibleTo(_page))
                 return QRect(b->mapTo(_page, QPoint(0, 0)), b->size());
         return {};
@@ -72,7 +72,7 @@ private:
     QList<std::pair<QRect, QString>> placed() const
     {
         QList<std::pair<QRect, QString>> result;
-        for (Rp2354KeyButton *b : _page->findChildren<Rp2354KeyButton *>())
+        for (SettingKeyButton *b : _page->findChildren<SettingKeyButton *>())
             if (b->isVisibleTo(_page))
                 result.append({QRect(b->mapTo(_page, QPoint(0, 0)), b->size()), b->key});
         return result;

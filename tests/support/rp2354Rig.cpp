@@ -24,13 +24,13 @@ std::optional<T> nextAnswer(std::deque<std::optional<T>> &answers)
 Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port)
     : device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
       firmware(device, *DeviceRegistry::get(deviceName)),
-      logic(std::make_unique<Rp2354SettingMixin>(deviceName, QStringLiteral("std"), port))
+      logic(std::make_unique<SettingsLogic>(deviceName, QStringLiteral("std"), port))
 {
-    QObject::connect(logic.get(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
+    QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
         if (!text.isEmpty())
             statuses.append(text);
     });
-    QObject::connect(logic.get(), &Rp2354SettingMixin::redraw, [this] { ++redraws; });
+    QObject::connect(logic.get(), &SettingsLogic::redraw, [this] { ++redraws; });
     logic->setDialogs(
         [this](QString label, QString) -> QCoro::Task<std::optional<QString>> {
             asked.append(label);

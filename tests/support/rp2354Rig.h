@@ -3,7 +3,7 @@
 #include "support/emulatedSerial.h"
 #include "support/rp2354Firmware.h"
 
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,7 +23,7 @@ public:
 
     DeviceEmulator &device;
     Rp2354Firmware firmware;
-    std::unique_ptr<Rp2354SettingMixin> logic;
+    std::unique_ptr<SettingsLogic> logic;
 
     QStringList statuses;  // every message shown, in order (clearings left out)
     QStringList asked;     // labels and questions of the dialogs, in order
@@ -39,7 +39,7 @@ public:
     void run(QCoro::Task<> operation);
     void settle();
 
-    const Rp2354SettingsState &state() const { return logic->state(); }
+    const SettingsState &state() const { return logic->state(); }
     // Every command the device received, in order.
     QList<QByteArray> sent() const { return device.receivedCommands(); }
     // The commands that change the device: register writes and closing commands, no queries, dump

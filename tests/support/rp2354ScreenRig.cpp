@@ -46,8 +46,8 @@ SettingScreenRig::SettingScreenRig(EmulatedSerialBackend &ports, const QString &
 void SettingScreenRig::makeHost()
 {
     host = new DeviceSetting(device.name, _direction, portName);
-    if (Rp2354SettingPage *screen = page()) {
-        QObject::connect(&screen->logic(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
+    if (SettingPage *screen = page()) {
+        QObject::connect(&screen->logic(), &SettingsLogic::statusChanged, [this](const QString &text) {
             if (!text.isEmpty())
                 statuses.append(text);
         });
@@ -89,7 +89,7 @@ void SettingScreenRig::finish()
         return;
     _finished = true;
     // Whatever the screen still runs ends before the device goes: the test checks a clean end.
-    if (Rp2354SettingPage *screen = page())
+    if (SettingPage *screen = page())
         QCoro::waitFor(screen->logic().settled());
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,15 +112,15 @@ void SettingScreenRig::openUnchecked()
     settle();
 }
 
-Rp2354SettingPage *SettingScreenRig::page() const
+SettingPage *SettingScreenRig::page() const
 {
-    return host ? qobject_cast<Rp2354SettingPage *>(host->frame()->body()) : nullptr;
+    return host ? qobject_cast<SettingPage *>(host->frame()->body()) : nullptr;
 }
 
 void SettingScreenRig::settle()
 {
     QCoreApplication::processEvents();
-    if (Rp2354SettingPage *screen = page())
+    if (SettingPage *screen = page())
         QCoro::waitFor(screen->logic().settled());
     QCoreApplication::processEvents();
 }
@@ -136,14 +136,14 @@ QWidget *SettingScreenRig::shown(const QString &objectName) const
     return found;
 }
 
-Rp2354KeyButton *SettingScreenRig::keyButton(const QString &key) const
+SettingKeyButton *SettingScreenRig::keyButton(const QString &key) const
 {
-    return qobject_cast<Rp2354KeyButton *>(shown(QStringLiteral("key:") + key));
+    return qobject_cast<SettingKeyButton *>(shown(QStringLiteral("key:") + key));
 }
 
 QString SettingScreenRig::keyText(const QString &key) const
 {
-    const Rp2354KeyButton *button = keyButton(key);
+    const SettingKeyButton *button = keyButton(key);
     return button ? button->text() : QStringLiteral("<none>");
 }
 

@@ -5,7 +5,7 @@
 #include "support/firstGenerationFirmware.h"
 #include "support/rp2354Firmware.h"
 
-#include "device/rp2354_setting_mixin.h"
+#include "device/settings/setting_page.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,7 +44,7 @@ public:
     void open(bool wait = true);
     void openUnchecked();
     // The screen in the host page; null once it is gone.
-    Rp2354SettingPage *page() const;
+    SettingPage *page() const;
     template <typename View>
     View *view() const { return qobject_cast<View *>(page()); }
     // Waits until every operation started so far has ended and the event loop has caught up.
@@ -53,7 +53,7 @@ public:
     // A widget of the screen (or of whatever page is on top) by object name; the one on show when
     // several share it. Null when there is none.
     QWidget *shown(const QString &objectName) const;
-    Rp2354KeyButton *keyButton(const QString &key) const;
+    SettingKeyButton *keyButton(const QString &key) const;
     QString keyText(const QString &key) const;  // what the shown button of the key reads, or "<none>"
     // Clicks the shown widget and lets what it started settle.
     void click(const QString &objectName);

@@ -6,15 +6,13 @@
 struct OneShotWait::State {
     std::coroutine_handle<> waiting;
     bool woken = false;
-    bool timedOut = false;
     bool over = false;  // resumed, or the wait is gone
 
-    static void wake(const std::shared_ptr<State> &state, bool byTimeOut)
+    static void wake(const std::shared_ptr<State> &state)
     {
         if (state->woken || state->over)
             return;
         state->woken = true;
-        state->timedOut = byTimeOut;
         if (state->waiting)
             post(state);
     }
@@ -42,25 +40,21 @@ OneShotWait::OneShotWait(int timeoutMs) : OneShotWait()
     _timer = std::make_unique<QTimer>();
     _timer->setSingleShot(true);
     _timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(_timer.get(), &QTimer::timeout, [state = _state] { State::wake(state, true); });
+    QObject::connect(_timer.get(), &QTimer::timeout, [state = _state] { State::wake(state); });
     _timer->start(std::max(0, timeoutMs));
 }
 
 OneShotWait::~OneShotWait() { _state->over = true; }
 
-void OneShotWait::wake() const { State::wake(_state, false); }
+void OneShotWait::wake() const { State::wake(_state); }
 
 std::function<void()> OneShotWait::waker() const
 {
     return [state = std::weak_ptr<State>(_state)] {
         if (auto alive = state.lock())
-            State::wake(alive, false);
+            State::wake(alive);
     };
 }
-
-bool OneShotWait::woken() const { return _state->woken; }
-
-bool OneShotWait::timedOut() const { return _state->timedOut; }
 
 bool OneShotWait::Awaiter::await_ready() const noexcept { return state->woken; }
 

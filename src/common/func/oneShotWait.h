@@ -28,9 +28,6 @@ public:
     void wake() const;
     // A callable that ends this wait; it stays harmless after the wait is over.
     std::function<void()> waker() const;
-    bool woken() const;
-    // Woken by its own time-out before anything else woke it.
-    bool timedOut() const;
 
 private:
     struct State;

@@ -22,7 +22,6 @@ int scaledMs(int ms)
     return std::max(1, static_cast<int>(std::lround(ms * g_scale.load())));
 }
 
-std::chrono::milliseconds scaled(int ms) { return std::chrono::milliseconds(scaledMs(ms)); }
 
 int readWindowMs(int ms) { return std::max(scaledMs(ms), std::min(ms, readWindowFloorMs)); }
 

@@ -2,7 +2,6 @@
 
 #include <QCoroTask>
 
-#include <chrono>
 
 // Every pause, time-out and poll interval of the program is taken from here, so tests can run the
 // real protocol at a fraction of its speed. Production runs at scale 1.
@@ -11,7 +10,6 @@ double timeScale();
 
 // A nominal duration in milliseconds, scaled. A positive duration never scales to zero.
 int scaledMs(int ms);
-std::chrono::milliseconds scaled(int ms);
 
 // A window in which the link listens for what the device sends: scaled as every duration, but a
 // shortened clock never makes it shorter than readWindowFloorMs (or than the nominal window, if

@@ -8,8 +8,6 @@ QString channelRequest(int channel)
     return QStringLiteral("channel") + number.right(2) + QLatin1Char(';');
 }
 
-QString keyboardLayoutWrite(int layout) { return registerWrite(keyboardLayoutRegister, layout); }
-
 QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset, int value)
 {
     return registerWrite(plan.paramRegister(channel, offset), value);

@@ -17,9 +17,6 @@ constexpr int keyboardLayoutRegister = 4;  // global: one layout for all channel
 // for channel 9.
 QString channelRequest(int channel);
 
-// "0004" + layout index + ";".
-QString keyboardLayoutWrite(int layout);
-
 // "0" + (channel * 50 + 100 + offset) + value + ";".
 QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset, int value);
 

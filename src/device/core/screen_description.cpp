@@ -64,11 +64,9 @@ ScreenDescription threeDigitDescription(const QString &name, ParamMap &params, K
     d.unitLabels = std::move(unitLabels);
     d.firstLoad = FirstLoad::FirstUnit;
     d.plan = std::move(plan);
-    d.addressDigits = 3;
     d.queries = {{"version"}, {"keyboard"}};
     d.queryPauseMs = 100;
     d.waitAfterDumpMs = 1000;
-    d.fnFlagPlane = false;
     d.keyboardRegister = 907;
     d.saveAfterKeyboard = false;
     d.complete = {true, false, false};

@@ -3,7 +3,7 @@
 #include "common/const/keyCodeTables.h"
 #include "common/const/orderedMap.h"
 #include "device/core/register_plan.h"
-#include "device/core/rp2354_mode_panels.h"
+#include "device/settings/core/mode_panels.h"
 #include "device/device_profile.h"
 
 #include <QList>
@@ -25,7 +25,7 @@ struct LoadQuery {
 };
 
 // What follows a parameter write the device took.
-enum class AfterWrite { Complete, LedColor, ReloadUnit };
+enum class AfterWrite { Complete, LedColor };
 
 // One row of a model's parameter writes: where the value goes, how the user's choice becomes the
 // value sent, and what the screen stores once the device took it.
@@ -95,18 +95,15 @@ struct ScreenDescription {
     QStringList unitLabels;  // "1" ... for channels, "A", "B" for banks
     FirstLoad firstLoad = FirstLoad::CurrentChannel;
     std::shared_ptr<const RegisterPlan> plan;
-    int addressDigits = 4;  // of the dump lines
 
     QList<LoadQuery> queries;
     int queryTries = 5;
     int queryPauseMs = 50;      // after each try, the answered one included
     bool queryConsoleLines = false;  // each try's answer on the console ("version:" and the reply)
     int waitAfterDumpMs = 100;  // after the dump, still inside the load's turn
-    bool fnFlagPlane = true;
 
     QList<ParameterWrite> writes;
     int keyboardRegister = 4;  // a register of all units
-    AfterWrite afterKeyboard = AfterWrite::ReloadUnit;
     bool saveAfterKeyboard = true;  // "eepSave;" after the layout (not on the first generation)
     int ledHighest = 127;
     int ledDotFactor = 2;  // the dot shows gammaCorrect(factor * component)

@@ -16,14 +16,6 @@ KeyLine characters(const QStringList &names) { return keyLine(names, character, 
 
 } // namespace
 
-QList<PanelKey> KeyboardPanelData::keys() const
-{
-    QList<KeyLine> lines{navigation, {escape}, functionLine1, functionLine2};
-    lines += typing;
-    lines += {bottom, arrows};
-    return keysOf(lines);
-}
-
 KeyboardPanelData keyboardPanelData(const ParamMap &params, int singleKey)
 {
     const bool jis = params.contains(QStringLiteral("keyboard")) && params.value(QStringLiteral("keyboard")) == 1;

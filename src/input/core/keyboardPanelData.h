@@ -14,7 +14,6 @@ struct KeyboardPanelData {
     KeyLine arrows;           // Left, Down, Right, under Up
     bool modifierRows = true; // the two combination rows under the keyboard
 
-    QList<PanelKey> keys() const;
 };
 
 KeyboardPanelData keyboardPanelData(const ParamMap &params, int singleKey);

@@ -24,19 +24,6 @@ KeyLine plain(const QStringList &names, const QList<qreal> &widths, QRgb colour)
 
 } // namespace
 
-QList<PanelKey> NumPadPanelData::keys() const
-{
-    QList<KeyLine> lines;
-    for (const KeyCluster &cluster : numericKeys) {
-        lines += cluster.lines;
-        if (cluster.tallRight)
-            lines.append({*cluster.tallRight});
-    }
-    lines += mouse;
-    lines += media;
-    return keysOf(lines);
-}
-
 NumPadPanelData numPadPanelData(const PickerModel &model, int singleKey)
 {
     NumPadPanelData d;

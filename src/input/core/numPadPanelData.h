@@ -21,8 +21,6 @@ struct NumPadPanelData {
     QString uniquePanel;      // the builder name of the model's special-key panel; "" for none
     bool modifierRows = true;
 
-    // The keys of the three columns (the special-key panel is built by its own builder).
-    QList<PanelKey> keys() const;
 };
 
 // An avrdude model gets only the mouse buttons, wheel and tilt, and the three volume keys.

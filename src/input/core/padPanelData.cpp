@@ -50,16 +50,6 @@ QList<PlacedCaption> pictureCaptions()
 
 } // namespace
 
-QList<PanelKey> PadPanelData::keys() const
-{
-    QList<KeyLine> lines{stick};
-    for (const PlacedKey &placed : onPicture)
-        lines.append({placed.key});
-    lines += additionalButtons;
-    lines += secondHat;
-    return keysOf(lines);
-}
-
 PadPanelData padPanelData(const PickerModel &model)
 {
     PadPanelData d;

@@ -26,8 +26,6 @@ struct PadPanelData {
     bool additional = false;       // the right part
     QList<KeyLine> additionalButtons;
     QList<KeyLine> secondHat;
-
-    QList<PanelKey> keys() const;
 };
 
 PadPanelData padPanelData(const PickerModel &model);

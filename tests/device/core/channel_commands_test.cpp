@@ -28,8 +28,6 @@ TEST(ChannelCommands, ParameterKeyboardAndChannelCommands)
         {parameterWrite(plan, 9, 49, 0), "05990;"},     // the last parameter register
         {parameterWrite(plan, 1, 7, 5), "01575;"},      // channel 1, senseBwd Low1
         {parameterWrite(plan, 3, 9, 2), "02592;"},      // channel 3, stick "Left and View"
-        {keyboardLayoutWrite(1), "00041;"},
-        {keyboardLayoutWrite(2), "00042;"},
         {channelRequest(0), "channel01;"},
         {channelRequest(2), "channel03;"},
         {channelRequest(9), "channel10;"},

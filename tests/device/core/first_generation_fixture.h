@@ -9,8 +9,8 @@
 #include "support/workingFolder.h"
 
 #include "common/const/firstGenerationTables.h"
-#include "device/core/rp2354_setting_logic.h"
-#include "device/core/shown_values.h"
+#include "device/settings/core/settings_logic.h"
+#include "device/settings/core/shown_values.h"
 
 #include <QCoroCore>
 
@@ -32,8 +32,8 @@ protected:
         statuses.clear();
         device = &ports().addDevice(port);
         firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
-        logic = std::make_unique<Rp2354SettingMixin>(QString::fromLatin1(name), QStringLiteral("std"), port);
-        QObject::connect(logic.get(), &Rp2354SettingMixin::statusChanged, [this](const QString &text) {
+        logic = std::make_unique<SettingsLogic>(QString::fromLatin1(name), QStringLiteral("std"), port);
+        QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
             if (!text.isEmpty())
                 statuses.append(text);
         });
@@ -76,6 +76,6 @@ protected:
     const QString port = QStringLiteral("COM5");
     DeviceEmulator *device = nullptr;
     std::unique_ptr<FirstGenerationFirmware> firmware;
-    std::unique_ptr<Rp2354SettingMixin> logic;
+    std::unique_ptr<SettingsLogic> logic;
     QStringList statuses;
 };

@@ -8,7 +8,7 @@
 
 #include "common/const/firstGenerationTables.h"
 #include "common/const/keyCodeTables.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 #include "device/core/unit_dump.h"
 #include "device/device_registry.h"
 #include "i18n/localeSettings.h"
@@ -126,7 +126,7 @@ TEST_F(FourDigitScreen, QueriesArePacedPerModelAndTheHollinTellsTheConsole)
 
 TEST_F(FourDigitScreen, EachOperationSendsItsCommands)
 {
-    using Op = std::function<QCoro::Task<>(Rp2354SettingMixin &)>;
+    using Op = std::function<QCoro::Task<>(SettingsLogic &)>;
     struct Case {
         const char *model;
         const char *channel;

@@ -1,5 +1,5 @@
 #include "device/core/led_dot.h"
-#include "device/core/rp2354_mode_panels.h"
+#include "device/settings/core/mode_panels.h"
 #include "device/core/screen_description.h"
 
 #include "support/qtPrinters.h"

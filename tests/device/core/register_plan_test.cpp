@@ -90,11 +90,9 @@ TEST(ThreeDigitDescriptions, LayoutQueriesAndTimes)
     for (const char *name : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
         const ScreenDescription &d = described(name);
         EXPECT_EQ(d.plan->globalWrite(d.keyboardRegister, 2), QStringLiteral("9072;")) << name;
-        EXPECT_EQ(d.afterKeyboard, AfterWrite::ReloadUnit) << name;
         EXPECT_FALSE(d.saveAfterKeyboard) << name;
         EXPECT_EQ(d.queryPauseMs, 100) << name;
         EXPECT_EQ(d.waitAfterDumpMs, 1000) << name;
-        EXPECT_FALSE(d.fnFlagPlane) << name;
     }
     // "hole" only on the Varrin, and only above version 40.
     const ScreenDescription &varrin = described("zorv-varrin");

@@ -361,7 +361,7 @@ TEST_F(Rp2354Logic, ParameterWrites)
     struct Case {
         const char *device;
         QString channel;  // label
-        std::function<QCoro::Task<>(Rp2354SettingMixin &)> change;
+        std::function<QCoro::Task<>(SettingsLogic &)> change;
         QBL commands;
         const char *param;
         int value;

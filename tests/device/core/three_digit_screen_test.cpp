@@ -6,7 +6,7 @@
 
 #include "common/const/firstGenerationTables.h"
 #include "device/core/first_generation_preset_file.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 #include "i18n/localeSettings.h"
 
 #include <QCoroCore>
@@ -218,7 +218,7 @@ TEST_F(ThreeDigitScreen, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIs
 // device taking the write and refusing it.
 TEST_F(ThreeDigitScreen, EveryParameterWriteWithAndWithoutFailure)
 {
-    using Call = std::function<QCoro::Task<>(Rp2354SettingMixin &)>;
+    using Call = std::function<QCoro::Task<>(SettingsLogic &)>;
     struct Case {
         const char *model;
         const char *bank;
@@ -293,7 +293,7 @@ TEST_F(ThreeDigitScreen, EveryParameterWriteWithAndWithoutFailure)
 // A value outside its list or range, or a setting the model does not have, is never sent.
 TEST_F(ThreeDigitScreen, ValuesOutsideTheirRangeAreNotSent)
 {
-    using Call = std::function<QCoro::Task<>(Rp2354SettingMixin &)>;
+    using Call = std::function<QCoro::Task<>(SettingsLogic &)>;
     struct Case {
         const char *model;
         const char *what;

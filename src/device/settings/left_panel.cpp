@@ -1,4 +1,4 @@
-#include "device/rp2354_left_panel.h"
+#include "device/settings/left_panel.h"
 
 #include "common/func/backgroundStep.h"
 #include "common/theme/appFonts.h"
@@ -7,11 +7,11 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 #include "device/core/screen_description.h"
 #include "device/device_profile.h"
 #include "device/screenPages.h"
-#include "device/settingScreen.h"
+#include "device/settings/settingScreen.h"
 #include "i18n/localeSettings.h"
 
 #include <QFontMetrics>
@@ -29,13 +29,13 @@ constexpr int smallButtonWidth = 80;
 
 }  // namespace
 
-Rp2354LeftPanel::Rp2354LeftPanel(SettingScreen &page)
+LeftPanel::LeftPanel(SettingScreen &page)
     : _page(page), _presetHeading(new TN(QString(), 16, 500, ThemeColors::mainText())),
       _presetNote(new TN(QString(), 11, 400, ThemeColors::secondaryText())), _files(new QListWidget),
       _menuHeading(new TN(QString(), 16, 500, ThemeColors::mainText()))
 {
     setObjectName(QStringLiteral("leftPanel"));
-    Rp2354SettingMixin &logic = page.logic();
+    SettingsLogic &logic = page.logic();
     // Close together: the tallest picture box (270 high) still leaves the whole panel in view.
     auto *column = laidOut<QVBoxLayout>(this, 4);
     QWidget *picture = deviceView(page.deviceName, page.direction, this);
@@ -99,7 +99,7 @@ Rp2354LeftPanel::Rp2354LeftPanel(SettingScreen &page)
     column->addStretch(1);
 }
 
-FilledButton *Rp2354LeftPanel::button(const char *objectName, const std::function<void()> &press)
+FilledButton *LeftPanel::button(const char *objectName, const std::function<void()> &press)
 {
     auto *b = new FilledButton(QString(), AppTheme::primaryButtonColor(), QSize(buttonWidth, buttonHeight), this);
     b->setObjectName(QString::fromLatin1(objectName));
@@ -107,7 +107,7 @@ FilledButton *Rp2354LeftPanel::button(const char *objectName, const std::functio
     return b;
 }
 
-void Rp2354LeftPanel::refresh()
+void LeftPanel::refresh()
 {
     const auto &t = texts();
     _presetHeading->setFields(t.main2.presetFiles, 16, 500, ThemeColors::mainText());
@@ -137,9 +137,9 @@ void Rp2354LeftPanel::refresh()
 }
 
 // The rows are made again only when the list changed; the highlight follows the selected index.
-void Rp2354LeftPanel::showFiles()
+void LeftPanel::showFiles()
 {
-    const Rp2354SettingsState &st = _page.state();
+    const SettingsState &st = _page.state();
     if (st.fileList != _shownFiles) {
         _shownFiles = st.fileList;
         _files->clear();

@@ -1,12 +1,12 @@
 #pragma once
 
-// What the RP2354 settings logic's operations share: the screen's state with the operation queue,
+// What the settings logic's operations share (all ten models): the screen's state with the operation queue,
 // kept alive by every step that works on it, so a step may end after its screen is gone.
 
 #include "common/func/operationQueue.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 #include "device/core/screen_description.h"
-#include "device/core/shown_values.h"
+#include "device/settings/core/shown_values.h"
 #include "device/device_profile_registers.h"
 
 #include <QPointer>
@@ -15,17 +15,17 @@
 #include <memory>
 
 // Everything an operation needs, shared with its steps so they can outlive the screen.
-struct Rp2354Session {
-    Rp2354SettingsState state;
+struct SettingsSession {
+    SettingsState state;
     const ScreenDescription *description = nullptr;  // the model's, set with the profile
     // Shared by every screen on the port: an operation of one waits for those of the others.
     OperationQueue queue;
     // What the first generation keeps of this device (model and port) for its next screen; null
     // for the RP2354 models.
     std::shared_ptr<ShownValues> kept;
-    QPointer<Rp2354SettingMixin> view;  // null once the screen is gone
-    Rp2354SettingMixin::TextDialog askText;
-    Rp2354SettingMixin::QuestionDialog askQuestion;
+    QPointer<SettingsLogic> view;  // null once the screen is gone
+    SettingsLogic::TextDialog askText;
+    SettingsLogic::QuestionDialog askQuestion;
     int busy = 0;               // operations that hold the busy overlay
     quint64 newestLoad = 0;     // the load asked for last; older loads apply nothing
     // The last load of the shown channel failed: the read error comes back whenever the status line
@@ -55,17 +55,17 @@ struct Rp2354Session {
 };
 
 
-using Rp2354SessionPtr = std::shared_ptr<Rp2354Session>;
+using SettingsSessionPtr = std::shared_ptr<SettingsSession>;
 
 // Shows a message in the status line for its full 5 s, then clears it (back to the read error while
 // the shown channel's read failed). A message shown meanwhile takes its place and its time: an
 // earlier message's clearing never takes a later one away. Nothing once the screen is gone.
-void textUpdate(const Rp2354SessionPtr &s, const QString &text);
+void textUpdate(const SettingsSessionPtr &s, const QString &text);
 
 // Holds the busy overlay for the life of an operation that shows it.
 class BusyScope {
 public:
-    explicit BusyScope(Rp2354SessionPtr s) : _s(std::move(s))
+    explicit BusyScope(SettingsSessionPtr s) : _s(std::move(s))
     {
         ++_s->busy;
         _s->state.loading = true;
@@ -81,9 +81,9 @@ public:
     BusyScope &operator=(const BusyScope &) = delete;
 
 private:
-    Rp2354SessionPtr _s;
+    SettingsSessionPtr _s;
 };
 
 // A register or closing command through the link's checked write.
-QCoro::Task<bool> writeChecked(const Rp2354SessionPtr &s, const QString &command);
+QCoro::Task<bool> writeChecked(const SettingsSessionPtr &s, const QString &command);
 

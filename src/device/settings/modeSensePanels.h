@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/core/rp2354_mode_panels.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/mode_panels.h"
+#include "device/settings/core/settings_logic.h"
 
 #include <QList>
 #include <QString>
@@ -46,7 +46,7 @@ private:
     PanelFrame *tinted(const QString &objectName, Tint tint);
     TN *heading(Heading kind);
     DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
-                           QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString));
+                           QCoro::Task<> (SettingsLogic::*operation)(QString, QString));
     PanelFrame *levelledPanel(const QString &objectName, int keyHeight, int choiceHeight, bool withFwd2);
     PanelFrame *axisPanel(const QString &objectName, Tint tint, const QStringList &axisLabels);
     static void familySize(PanelFrame *panel, QSize size);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "device/core/rp2354_session.h"
+#include "device/settings/core/settings_session.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <QCoroTask>
 
-// The channel load and the writes of an RP2354 screen. Each takes its turn in the screen's queue.
+// The load of a unit (a channel, or a three-digit model's bank) and the writes of every model's
+// settings screen. Each takes its turn in the screen's queue.
 
 // How a load inside a held turn shows itself: the user's load with its queries and its message, or
 // the read-back after a failed key write (the dump alone; the write error stays the message).
@@ -17,33 +18,33 @@ enum class LoadKind { Announced, KeysReadBack };
 // lifted the moment the dump is complete, or when the read window has ended without it, before the
 // rest of the window and the pauses that follow it (the caller outlives the step: it awaits it).
 // True when the unit's dump came complete and was applied.
-QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
+QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
                                     LoadKind kind);
 // The steps that run inside a queue turn the caller holds (a preset load holds one turn for all its
 // writes). A key's registers, each awaited; every failure shows the write error, and nothing is
 // sent for a name or a part that is not known.
 enum class KeyWrite { NotSent, Failed, Done };
-QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyString);
+QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString);
 // After a key write that failed part-way: the unit read back (the caller's busy overlay, when given,
 // lifted when the dump is complete or the read window ends).
-QCoro::Task<> readKeysBack(Rp2354SessionPtr s, std::unique_ptr<BusyScope> *busy);
+QCoro::Task<> readKeysBack(SettingsSessionPtr s, std::unique_ptr<BusyScope> *busy);
 // A parameter of the model's table for the user's choice, closed by "complete;"; stored only once
 // the device took it. False (and the write error shown) when it was refused or not sent.
-QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int choice);
+QCoro::Task<bool> writeParameterInTurn(SettingsSessionPtr s, QString param, int choice);
 
 // Asks "curCh;" and loads that channel (channel 0 when the answer is no channel of the model).
-QCoro::Task<> firstChannel(Rp2354SessionPtr s);
+QCoro::Task<> firstChannel(SettingsSessionPtr s);
 // Loads a channel: the three queries, the layout they choose and the dump. A load that a newer one
 // replaced while it waited does nothing; one that a newer one follows applies nothing.
-QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel);
-QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString, bool fromButton);
-QCoro::Task<> clearAllKeys(Rp2354SessionPtr s);
+QCoro::Task<> loadChannel(SettingsSessionPtr s, int channel);
+QCoro::Task<> keyFromButton(SettingsSessionPtr s, QString name, QString keyString, bool fromButton);
+QCoro::Task<> clearAllKeys(SettingsSessionPtr s);
 // A parameter of the model's table for the user's choice, in its turn.
-QCoro::Task<> writeParameter(Rp2354SessionPtr s, QString param, int choice);
+QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice);
 // A parameter whose value is the label's position in its list, closed by "complete;".
-QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label);
-QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value);
-QCoro::Task<> writeKeyboard(Rp2354SessionPtr s, QString layoutName);
+QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QStringList labels, QString label);
+QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value);
+QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName);
 
 bool isLedComponent(const QString &component);
 // A slider value as the device takes it: rounded half away from zero, within the slider's range.

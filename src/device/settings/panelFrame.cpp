@@ -1,4 +1,4 @@
-#include "device/panelFrame.h"
+#include "device/settings/panelFrame.h"
 
 #include <QPainter>
 

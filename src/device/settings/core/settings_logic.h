@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/core/rp2354_settings_state.h"
+#include "device/settings/core/settings_state.h"
 
 #include <QObject>
 #include <QString>
@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 
-struct Rp2354Session;
+struct SettingsSession;
 
-// The settings logic that the Pellin2, Quillet2, Ostrel and Kaddo screens share, driven by the
-// model's DeviceProfile. It holds the screen's state and runs its device operations one at a time,
+// The settings logic that the ten models' screens share, driven by the model's description and
+// profile. It holds the screen's state and runs its device operations one at a time,
 // in the order they were started, in one queue with every other settings screen on its port (a
 // screen opened during an earlier one's preset load reads once that load has ended); a channel load
 // asked for while another waits takes its place.
@@ -23,9 +23,9 @@ struct Rp2354Session;
 // not wait. The page draws from state() on redraw() and asks through the two dialogs it supplies.
 // Once this object is gone, steps already started still run their device traffic to the end and
 // keep the state up to date, but report nothing.
-// This is the logic, without widgets; the page that draws it is Rp2354SettingPage
-// (device/rp2354_setting_mixin.h).
-class Rp2354SettingMixin : public QObject {
+// This is the logic, without widgets; the page that draws it is SettingPage
+// (device/settings/setting_page.h).
+class SettingsLogic : public QObject {
     Q_OBJECT
 public:
     // A line of text: the typed text for OK, "" for Cancel, nothing when closed otherwise.
@@ -33,10 +33,10 @@ public:
     // A yes/no question: nothing when closed without an answer (taken as no).
     using QuestionDialog = std::function<QCoro::Task<std::optional<bool>>(QString message)>;
 
-    Rp2354SettingMixin(QString deviceName, QString direction, QString address, QObject *parent = nullptr);
-    ~Rp2354SettingMixin() override;
+    SettingsLogic(QString deviceName, QString direction, QString address, QObject *parent = nullptr);
+    ~SettingsLogic() override;
 
-    const Rp2354SettingsState &state() const;
+    const SettingsState &state() const;
     // The parameter map itself, for the pages the screen opens (they may change it in place).
     ParamMap &params();
     void setDialogs(TextDialog askText, QuestionDialog askQuestion);
@@ -91,5 +91,5 @@ signals:
     void statusChanged(const QString &text);
 
 private:
-    std::shared_ptr<Rp2354Session> _session;
+    std::shared_ptr<SettingsSession> _session;
 };

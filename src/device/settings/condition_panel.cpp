@@ -1,4 +1,4 @@
-#include "device/rp2354_condition_panel.h"
+#include "device/settings/condition_panel.h"
 
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
@@ -10,13 +10,13 @@
 #include "common/widget/tn.h"
 #include "device/core/led_dot.h"
 #include "device/core/screen_description.h"
-#include "device/core/rp2354_mode_panels.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/mode_panels.h"
+#include "device/settings/core/settings_logic.h"
 #include "device/device_profile.h"
-#include "device/panelFrame.h"
+#include "device/settings/panelFrame.h"
 #include "device/screenPages.h"
-#include "device/settingDropdown.h"
-#include "device/settingScreen.h"
+#include "device/settings/settingDropdown.h"
+#include "device/settings/settingScreen.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 
@@ -64,19 +64,19 @@ void LedDot::paintEvent(QPaintEvent *)
     painter.drawEllipse(QRectF(width() / 2.0 - 8, height() / 2.0 - 8, 16, 16));
 }
 
-Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
+ConditionPanel::ConditionPanel(SettingScreen &page)
     : _page(page), _first(box()), _second(box()), _channelLabel(label()), _ledLabel(label()), _dot(new LedDot),
       _keyboardLabel(label())
 {
     setObjectName(QStringLiteral("conditionPanel"));
-    Rp2354SettingMixin &logic = page.logic();
+    SettingsLogic &logic = page.logic();
     const DeviceProfile &profile = page.profile();
 
     auto *settings = new QVBoxLayout;
     settings->setSpacing(4);
     auto *choices = new QHBoxLayout;
     choices->setSpacing(10);
-    _channel = settingDropdown(logic, QStringLiteral("channel"), profile.channelLabels, &Rp2354SettingMixin::changeChannel);
+    _channel = settingDropdown(logic, QStringLiteral("channel"), profile.channelLabels, &SettingsLogic::changeChannel);
     choices->addWidget(_channelLabel);
     choices->addWidget(_channel);
     // The mode follows the channel on its row, or starts the row below, beside Mouse Setting.
@@ -85,7 +85,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
     modeRow->setSpacing(10);
     if (!profile.modeLabels.isEmpty()) {
         _modeLabel = label();
-        _mode = settingDropdown(logic, QStringLiteral("mode"), profile.modeLabels, &Rp2354SettingMixin::changeMode);
+        _mode = settingDropdown(logic, QStringLiteral("mode"), profile.modeLabels, &SettingsLogic::changeMode);
         if (!modeBelow)
             choices->addSpacing(10);
         modeRow->addWidget(_modeLabel);
@@ -118,7 +118,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
     second->setSpacing(4);
     auto *layoutRow = new QHBoxLayout;
     layoutRow->setSpacing(10);
-    _keyboard = settingDropdown(logic, QStringLiteral("keyboard"), arrayKeyboard(), &Rp2354SettingMixin::keyboardUpdate);
+    _keyboard = settingDropdown(logic, QStringLiteral("keyboard"), arrayKeyboard(), &SettingsLogic::keyboardUpdate);
     layoutRow->addWidget(_keyboardLabel);
     layoutRow->addWidget(_keyboard);
     layoutRow->addStretch(1);
@@ -136,7 +136,7 @@ Rp2354ConditionPanel::Rp2354ConditionPanel(SettingScreen &page)
     row->addStretch(1);
 }
 
-PanelFrame *Rp2354ConditionPanel::box()
+PanelFrame *ConditionPanel::box()
 {
     auto *frame = new PanelFrame;
     frame->setObjectName(QStringLiteral("conditionBox"));
@@ -146,7 +146,7 @@ PanelFrame *Rp2354ConditionPanel::box()
 
 // The heading with the dot, then one slider per component. A slider shows its own position while it
 // is dragged; the value is written once, when it is let go.
-QWidget *Rp2354ConditionPanel::ledColumn()
+QWidget *ConditionPanel::ledColumn()
 {
     auto *column = new QWidget;
     auto *layout = laidOut<QVBoxLayout>(column);
@@ -156,7 +156,7 @@ QWidget *Rp2354ConditionPanel::ledColumn()
     heading->addWidget(_dot);
     heading->addStretch(1);
     layout->addLayout(heading);
-    Rp2354SettingMixin &logic = _page.logic();
+    SettingsLogic &logic = _page.logic();
     const std::pair<const char *, QRgb> components[] = {
         {"ledR", KeyColour::red}, {"ledG", KeyColour::green}, {"ledB", KeyColour::blue}};
     for (const auto &[name, colour] : components) {
@@ -191,10 +191,10 @@ QWidget *Rp2354ConditionPanel::ledColumn()
     return column;
 }
 
-void Rp2354ConditionPanel::refresh()
+void ConditionPanel::refresh()
 {
     const auto &t = texts();
-    const Rp2354SettingsState &st = _page.state();
+    const SettingsState &st = _page.state();
     const QColor text = ThemeColors::mainText();
     _channelLabel->setFields(t.main2.channel, 14, 500, text);
     _channel->setValue(itemFor(_page.profile().channelLabels, st.params, QStringLiteral("channel")));

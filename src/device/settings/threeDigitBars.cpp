@@ -1,4 +1,4 @@
-#include "device/threeDigitBars.h"
+#include "device/settings/threeDigitBars.h"
 
 #include "common/const/choiceLists.h"
 #include "common/const/firstGenerationTables.h"
@@ -7,12 +7,12 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
-#include "device/core/rp2354_mode_panels.h"
+#include "device/settings/core/mode_panels.h"
 #include "device/core/screen_description.h"
 #include "device/device_profile.h"
-#include "device/panelFrame.h"
-#include "device/settingDropdown.h"
-#include "device/settingScreen.h"
+#include "device/settings/panelFrame.h"
+#include "device/settings/settingDropdown.h"
+#include "device/settings/settingScreen.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ std::function<QString()> fixedParam(const char *name)
 ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
 {
     setObjectName(QStringLiteral("settingsBars"));
-    Rp2354SettingMixin &logic = page.logic();
+    SettingsLogic &logic = page.logic();
     const ScreenDescription &d = page.description();
     auto setting = [&logic](const char *name, std::function<QString()> caption, const QString &key,
                             const QStringList &items, SettingChoice operation, std::function<QString()> param) {
@@ -44,29 +44,29 @@ ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
     QList<Setting> first;
     if (d.write(QStringLiteral("led")))
         first.append(setting("ledCondition", [] { return texts().main2.ledCondition; }, QStringLiteral("led"),
-                             varrinLedStatus(), &Rp2354SettingMixin::ledUpdate, fixedParam("led")));
+                             varrinLedStatus(), &SettingsLogic::ledUpdate, fixedParam("led")));
     first.append(setting("keyboardLayout", [] { return texts().main2.keyboardLayout; }, QStringLiteral("keyboard"),
-                         arrayKeyboard(), &Rp2354SettingMixin::keyboardUpdate, fixedParam("keyboard")));
+                         arrayKeyboard(), &SettingsLogic::keyboardUpdate, fixedParam("keyboard")));
 
     QList<Setting> second;
     if (d.unitLabels.size() > 1)
         second.append(setting("channel", [] { return texts().main2.channel; }, QStringLiteral("channel"), d.unitLabels,
-                              &Rp2354SettingMixin::changeChannel, fixedParam("channel")));
+                              &SettingsLogic::changeChannel, fixedParam("channel")));
     if (!page.profile().modeLabels.isEmpty())
         second.append(setting("mode", [] { return texts().main2.mode; }, QStringLiteral("mode"),
-                              page.profile().modeLabels, &Rp2354SettingMixin::changeMode, fixedParam("mode")));
+                              page.profile().modeLabels, &SettingsLogic::changeMode, fixedParam("mode")));
     if (d.write(QStringLiteral("ledA"))) {
         // Each bank has its own LED colour: the one of the bank on show.
-        const Rp2354SettingsState &st = page.state();
+        const SettingsState &st = page.state();
         second.append(setting("ledColor", [] { return texts().main2.ledColor; }, QStringLiteral("ledColor"), varrinLed(),
-                              qOverload<QString, QString>(&Rp2354SettingMixin::ledColorUpdate), [&st] {
+                              qOverload<QString, QString>(&SettingsLogic::ledColorUpdate), [&st] {
                                   return st.params.value(QStringLiteral("channel")) == 0 ? QStringLiteral("ledA")
                                                                                         : QStringLiteral("ledB");
                               }));
     }
     if (d.write(QStringLiteral("wheelVel")))
         second.append(setting("scrollSpeed", [] { return texts().main2.scrollSpeed; }, QStringLiteral("wheelVelocity"),
-                              arrayWheelSpeed(), &Rp2354SettingMixin::changeWheelVelocity, fixedParam("wheelVel")));
+                              arrayWheelSpeed(), &SettingsLogic::changeWheelVelocity, fixedParam("wheelVel")));
 
     auto *column = laidOut<QVBoxLayout>(this, 6);
     for (const QList<Setting> *settings : {&first, &second}) {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "device/rp2354_key_button.h"
+#include "device/settings/setting_key_button.h"
 
 #include <QString>
 #include <QStringList>
 
 class QWidget;
-class Rp2354SettingMixin;
+class SettingsLogic;
 struct DeviceProfile;
 struct ScreenDescription;
-struct Rp2354SettingsState;
+struct SettingsState;
 
 // What a part of a settings screen (its left panel, condition panel, key area, mode and sensitivity
 // panels) may ask of the screen it belongs to. The screen builds its parts and implements this, so a
@@ -27,14 +27,14 @@ public:
 
     // The screen itself: the pages a part opens are pushed from it, and a part's helpers live with it.
     virtual QWidget *widget() = 0;
-    virtual Rp2354SettingMixin &logic() const = 0;
-    virtual const Rp2354SettingsState &state() const = 0;
+    virtual SettingsLogic &logic() const = 0;
+    virtual const SettingsState &state() const = 0;
     virtual const DeviceProfile &profile() const = 0;
     // What the model's page differs in: its settings, panels and sizes.
     virtual const ScreenDescription &description() const = 0;
 
     // One key button for a key of the profile; a press opens the key picker and writes its choice.
-    virtual Rp2354KeyButton *keyButton(const QString &key, KeyLook look = {}) = 0;
+    virtual SettingKeyButton *keyButton(const QString &key, KeyLook look = {}) = 0;
     // Key buttons one above the other (top to bottom), keyColumnGap apart.
     static constexpr int keyColumnGap = 4;
     virtual QWidget *keyColumn(const QStringList &keys, KeyLook look = {}) = 0;

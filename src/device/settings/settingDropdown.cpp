@@ -1,14 +1,14 @@
-#include "device/settingDropdown.h"
+#include "device/settings/settingDropdown.h"
 
 #include "common/func/backgroundStep.h"
 #include "common/widget/dropdownItem.h"
 
 #include <QPointer>
 
-DropdownItem *settingDropdown(Rp2354SettingMixin &logic, const QString &key, const QStringList &items,
+DropdownItem *settingDropdown(SettingsLogic &logic, const QString &key, const QStringList &items,
                               SettingChoice operation)
 {
-    QPointer<Rp2354SettingMixin> guarded(&logic);
+    QPointer<SettingsLogic> guarded(&logic);
     auto choose = [guarded, operation](const QString &k, const QString &label) {
         if (guarded)
             startWithoutWaiting((guarded.data()->*operation)(k, label));

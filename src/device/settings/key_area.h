@@ -10,15 +10,15 @@ class ModeSensePanels;
 class SettingScreen;
 class TN;
 
-// The key area of an RP2354 screen, placed from the model's key layout for the device's direction
-// (the description the key-layout pictures are drawn from too): rows of key buttons, the current
+// The key area of a settings screen (all ten models), placed from the model's key layout for the
+// device's direction (the description the key-layout pictures are drawn from too): rows of key buttons, the current
 // mode's panels where the layout has their places, and, on a model with tabs, a tab row that shows
 // one tab at a time. Built once; refresh() shows the open tab and the current mode's panels.
-class Rp2354KeyArea : public QWidget {
+class KeyArea : public QWidget {
     Q_OBJECT
 public:
     // partGap: the room between the parts of a row (such as two key columns).
-    Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout, int partGap);
+    KeyArea(SettingScreen &page, const KeyLayout &layout, int partGap);
 
     // 0 the first tab; changed only by the tab buttons. A press sends nothing to the device.
     int tabIndex() const { return _tabIndex; }

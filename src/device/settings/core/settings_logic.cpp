@@ -1,23 +1,23 @@
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 
 #include "common/const/choiceLists.h"
 #include "common/const/firstGenerationTables.h"
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
-#include "device/core/rp2354_channel_operations.h"
-#include "device/core/port_screen_queue.h"
-#include "device/core/rp2354_preset_operations.h"
-#include "device/core/rp2354_session.h"
+#include "device/settings/core/unit_operations.h"
+#include "device/settings/core/port_screen_queue.h"
+#include "device/settings/core/preset_operations.h"
+#include "device/settings/core/settings_session.h"
 #include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 
 #include <cmath>
 
-using Session = Rp2354SessionPtr;
+using Session = SettingsSessionPtr;
 
-Rp2354SettingMixin::Rp2354SettingMixin(QString deviceName, QString direction, QString address, QObject *parent)
-    : QObject(parent), _session(std::make_shared<Rp2354Session>())
+SettingsLogic::SettingsLogic(QString deviceName, QString direction, QString address, QObject *parent)
+    : QObject(parent), _session(std::make_shared<SettingsSession>())
 {
     _session->view = this;
     _session->state.deviceName = std::move(deviceName);
@@ -27,21 +27,21 @@ Rp2354SettingMixin::Rp2354SettingMixin(QString deviceName, QString direction, QS
 }
 
 // What the pages the screen opened changed in its map since the last redraw stays for the next screen.
-Rp2354SettingMixin::~Rp2354SettingMixin() { _session->keepShared(); }
+SettingsLogic::~SettingsLogic() { _session->keepShared(); }
 
-const Rp2354SettingsState &Rp2354SettingMixin::state() const { return _session->state; }
+const SettingsState &SettingsLogic::state() const { return _session->state; }
 
-ParamMap &Rp2354SettingMixin::params() { return _session->state.params; }
+ParamMap &SettingsLogic::params() { return _session->state.params; }
 
-void Rp2354SettingMixin::setDialogs(TextDialog askText, QuestionDialog askQuestion)
+void SettingsLogic::setDialogs(TextDialog askText, QuestionDialog askQuestion)
 {
     _session->askText = std::move(askText);
     _session->askQuestion = std::move(askQuestion);
 }
 
-void Rp2354SettingMixin::initSetting()
+void SettingsLogic::initSetting()
 {
-    Rp2354SettingsState &st = _session->state;
+    SettingsState &st = _session->state;
     if (st.profile)
         return;
     st.profile = DeviceRegistry::get(st.deviceName.toLower());
@@ -62,14 +62,14 @@ void Rp2354SettingMixin::initSetting()
     startWithoutWaiting(initialChannelTarget());
 }
 
-QCoro::Task<> Rp2354SettingMixin::initialChannelTarget()
+QCoro::Task<> SettingsLogic::initialChannelTarget()
 {
     if (!_session->state.profile)
         return nothing();
     return firstChannel(_session);
 }
 
-QCoro::Task<> Rp2354SettingMixin::changeChannel(QString, QString label)
+QCoro::Task<> SettingsLogic::changeChannel(QString, QString label)
 {
     const Session s = _session;
     const int channel = s->state.profile ? int(s->description->unitLabels.indexOf(label)) : -1;
@@ -80,20 +80,20 @@ QCoro::Task<> Rp2354SettingMixin::changeChannel(QString, QString label)
     return loadChannel(s, channel);
 }
 
-QCoro::Task<> Rp2354SettingMixin::updateKey(QString name, QString keyString, bool fromButton)
+QCoro::Task<> SettingsLogic::updateKey(QString name, QString keyString, bool fromButton)
 {
     return keyFromButton(_session, std::move(name), std::move(keyString), fromButton);
 }
 
-QCoro::Task<> Rp2354SettingMixin::allKeyClear() { return clearAllKeys(_session); }
+QCoro::Task<> SettingsLogic::allKeyClear() { return clearAllKeys(_session); }
 
-QCoro::Task<> Rp2354SettingMixin::changeMode(QString, QString label)
+QCoro::Task<> SettingsLogic::changeMode(QString, QString label)
 {
     const QStringList labels = _session->state.profile ? _session->profile().modeLabels : QStringList();
     return writeChoice(_session, QStringLiteral("mode"), labels, std::move(label));
 }
 
-void Rp2354SettingMixin::previewLedColor(const QString &component, double value)
+void SettingsLogic::previewLedColor(const QString &component, double value)
 {
     if (!_session->state.profile || !isLedComponent(component) || !std::isfinite(value))
         return;
@@ -102,12 +102,12 @@ void Rp2354SettingMixin::previewLedColor(const QString &component, double value)
     emit redraw();
 }
 
-QCoro::Task<> Rp2354SettingMixin::ledColorUpdate(QString component, double value)
+QCoro::Task<> SettingsLogic::ledColorUpdate(QString component, double value)
 {
     return writeLed(_session, std::move(component), value);
 }
 
-QCoro::Task<> Rp2354SettingMixin::changeSense(QString name, QString label)
+QCoro::Task<> SettingsLogic::changeSense(QString name, QString label)
 {
     static const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
     // Another name is no sensitivity: writeChoice refuses a parameter without an offset.
@@ -115,48 +115,48 @@ QCoro::Task<> Rp2354SettingMixin::changeSense(QString name, QString label)
     return writeChoice(_session, param, arraySensitivity(), std::move(label));
 }
 
-QCoro::Task<> Rp2354SettingMixin::changeFwd2Sense(QString name, QString label)
+QCoro::Task<> SettingsLogic::changeFwd2Sense(QString name, QString label)
 {
     const QString param = name == QLatin1String("senseFwd2") ? name : QString();
     return writeChoice(_session, param, arrayFwd2Sensitivity(), std::move(label));
 }
 
-QCoro::Task<> Rp2354SettingMixin::changeStick(QString, QString label)
+QCoro::Task<> SettingsLogic::changeStick(QString, QString label)
 {
     const QStringList labels = _session->state.profile ? _session->profile().stickModeLabels : QStringList();
     return writeChoice(_session, QStringLiteral("stickMode"), labels, std::move(label));
 }
 
-QCoro::Task<> Rp2354SettingMixin::changeRotation(bool on)
+QCoro::Task<> SettingsLogic::changeRotation(bool on)
 {
     return writeChoice(_session, QStringLiteral("rotation"), {QStringLiteral("off"), QStringLiteral("on")},
                        on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-QCoro::Task<> Rp2354SettingMixin::keyboardUpdate(QString, QString layoutName)
+QCoro::Task<> SettingsLogic::keyboardUpdate(QString, QString layoutName)
 {
     return writeKeyboard(_session, std::move(layoutName));
 }
 
-QCoro::Task<> Rp2354SettingMixin::changeMouseVelocity(double value)
+QCoro::Task<> SettingsLogic::changeMouseVelocity(double value)
 {
     // Far outside the slider's range the rounding has no meaning: such a value is no choice.
     const bool usable = std::isfinite(value) && std::abs(value) < 1e6;
     return writeParameter(_session, QStringLiteral("mouseVel"), usable ? int(std::lround(value)) : -1);
 }
 
-QCoro::Task<> Rp2354SettingMixin::changeWheelVelocity(QString, QString label)
+QCoro::Task<> SettingsLogic::changeWheelVelocity(QString, QString label)
 {
     return writeChoice(_session, QStringLiteral("wheelVel"), arrayWheelSpeed(), std::move(label));
 }
 
-QCoro::Task<> Rp2354SettingMixin::ledUpdate(QString name, QString label)
+QCoro::Task<> SettingsLogic::ledUpdate(QString name, QString label)
 {
     const QString param = name == QLatin1String("led") ? name : QString();
     return writeChoice(_session, param, varrinLedStatus(), std::move(label));
 }
 
-QCoro::Task<> Rp2354SettingMixin::ledColorUpdate(QString, QString colour)
+QCoro::Task<> SettingsLogic::ledColorUpdate(QString, QString colour)
 {
     const Session s = _session;
     OperationQueue::Turn turn = co_await s->queue.turn();
@@ -167,33 +167,33 @@ QCoro::Task<> Rp2354SettingMixin::ledColorUpdate(QString, QString colour)
     co_await writeParameterInTurn(s, param, int(varrinLed().indexOf(colour)));
 }
 
-void Rp2354SettingMixin::selectFile(int index)
+void SettingsLogic::selectFile(int index)
 {
-    Rp2354SettingsState &st = _session->state;
+    SettingsState &st = _session->state;
     const bool valid = index >= 0 && index < st.fileList.size();
     st.selectedFileIndex = valid ? index : -1;
     st.selectedFileName = valid ? st.fileList.at(index) : QString();
     emit redraw();
 }
 
-QCoro::Task<> Rp2354SettingMixin::loadFiles()
+QCoro::Task<> SettingsLogic::loadFiles()
 {
     if (_session->state.profile)
         listFiles(*_session);
     co_return;
 }
 
-QCoro::Task<> Rp2354SettingMixin::savePresetFile() { return savePreset(_session); }
+QCoro::Task<> SettingsLogic::savePresetFile() { return savePreset(_session); }
 
-QCoro::Task<> Rp2354SettingMixin::saveAsPresetFile() { return savePresetAs(_session); }
+QCoro::Task<> SettingsLogic::saveAsPresetFile() { return savePresetAs(_session); }
 
-QCoro::Task<> Rp2354SettingMixin::deletePresetFile() { return deletePreset(_session); }
+QCoro::Task<> SettingsLogic::deletePresetFile() { return deletePreset(_session); }
 
-QCoro::Task<> Rp2354SettingMixin::readPresetFile() { return loadPreset(_session); }
+QCoro::Task<> SettingsLogic::readPresetFile() { return loadPreset(_session); }
 
-QString Rp2354SettingMixin::saveDataMake() const
+QString SettingsLogic::saveDataMake() const
 {
     return _session->state.profile ? imageOf(_session->state) : QString();
 }
 
-QCoro::Task<> Rp2354SettingMixin::settled() { return _session->queue.drained(); }
+QCoro::Task<> SettingsLogic::settled() { return _session->queue.drained(); }

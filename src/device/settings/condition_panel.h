@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/settingsArea.h"
+#include "device/settings/settingsArea.h"
 
 #include <QWidget>
 
@@ -31,10 +31,10 @@ private:
 // The settings strip of the RP2354 and four-digit screens: channel and mode, the mouse settings, the
 // LED colour with its three sliders over the model's range, the keyboard layout and the other
 // settings.
-class Rp2354ConditionPanel : public SettingsArea {
+class ConditionPanel : public SettingsArea {
     Q_OBJECT
 public:
-    explicit Rp2354ConditionPanel(SettingScreen &page);
+    explicit ConditionPanel(SettingScreen &page);
 
     void refresh() override;
 

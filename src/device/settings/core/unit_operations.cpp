@@ -1,4 +1,4 @@
-#include "device/core/rp2354_channel_operations.h"
+#include "device/settings/core/unit_operations.h"
 
 #include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
@@ -18,7 +18,7 @@ namespace {
 
 // One query of a load, tried as often as the model says; a query the device never answers keeps
 // the value it had. Tells whether the device answered.
-QCoro::Task<bool> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port, QString name)
+QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort> port, QString name)
 {
     const ScreenDescription &d = *s->description;
     for (int attempt = 0; attempt < d.queryTries; ++attempt) {
@@ -36,7 +36,7 @@ QCoro::Task<bool> askParameter(Rp2354SessionPtr s, std::shared_ptr<SerialPort> p
 
 // The queries of a load, in order. The version reads 0 while it is asked, so no key of newer
 // firmware shows on the strength of another device's answer; unanswered, it is what it was.
-QCoro::Task<> askQueries(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port)
+QCoro::Task<> askQueries(SettingsSessionPtr s, std::shared_ptr<SerialPort> port)
 {
     const QString version = QStringLiteral("version");
     ParamMap &params = s->state.params;
@@ -56,7 +56,7 @@ QCoro::Task<> askQueries(Rp2354SessionPtr s, std::shared_ptr<SerialPort> port)
 }
 
 // The layout by the device's "keyboard" answer; 255 is qwerty, an unknown value keeps the last one.
-void chooseLayout(Rp2354Session &s)
+void chooseLayout(SettingsSession &s)
 {
     const QString keyboard = QStringLiteral("keyboard");
     int answer = s.state.params.value(keyboard);
@@ -73,9 +73,9 @@ void chooseLayout(Rp2354Session &s)
 // The values a dump brought, applied to the state when it was read complete; otherwise nothing of
 // it shows and the selection goes back to the channel on screen. The dump was read for its channel
 // alone, so a load that a newer one follows still shows the truth under its channel's number.
-void applyLoad(Rp2354Session &s, const UnitDump &decoder, bool whole, int shownChannel, bool wasRead)
+void applyLoad(SettingsSession &s, const UnitDump &decoder, bool whole, int shownChannel, bool wasRead)
 {
-    Rp2354SettingsState &st = s.state;
+    SettingsState &st = s.state;
     s.readFailed = !whole || !decoder.complete();
     if (s.readFailed) {
         st.params.insert(QStringLiteral("channel"), shownChannel);
@@ -90,10 +90,10 @@ void applyLoad(Rp2354Session &s, const UnitDump &decoder, bool whole, int shownC
 
 }  // namespace
 
-QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
+QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
                                     LoadKind kind)
 {
-    Rp2354SettingsState &st = s->state;
+    SettingsState &st = s->state;
     const int shownChannel = s->channel();
     const bool wasRead = st.channelRead;
     st.params.insert(QStringLiteral("channel"), channel);
@@ -129,7 +129,7 @@ QCoro::Task<bool> loadChannelInTurn(Rp2354SessionPtr s, quint64 load, int channe
     co_return read;
 }
 
-QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
+QCoro::Task<> loadChannel(SettingsSessionPtr s, int channel)
 {
     const quint64 load = ++s->newestLoad;
     auto busy = std::make_unique<BusyScope>(s);
@@ -139,7 +139,7 @@ QCoro::Task<> loadChannel(Rp2354SessionPtr s, int channel)
     co_await loadChannelInTurn(s, load, channel, &busy, LoadKind::Announced);
 }
 
-QCoro::Task<> firstChannel(Rp2354SessionPtr s)
+QCoro::Task<> firstChannel(SettingsSessionPtr s)
 {
     if (s->description->firstLoad == FirstLoad::FirstUnit) {
         startWithoutWaiting(loadChannel(s, 0));
@@ -155,9 +155,9 @@ QCoro::Task<> firstChannel(Rp2354SessionPtr s)
 
 // The four registers of one key, each awaited; every failure shows the write error. Nothing is sent
 // for a name or a part that is not known.
-QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyString)
+QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString)
 {
-    Rp2354SettingsState &st = s->state;
+    SettingsState &st = s->state;
     const int key = int(s->profile().keyNames.indexOf(name));
     const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
     const QStringList writes = key >= 0 && codes ? s->description->plan->keyWrites(s->channel(), key, *codes) : QStringList();
@@ -183,7 +183,7 @@ QCoro::Task<KeyWrite> writeKey(Rp2354SessionPtr s, QString name, QString keyStri
 // channel is read back so every button shows what the device holds. The write error stays the
 // message; when the read-back fails too, the shown keys are no longer the device's and Save is
 // refused until a load succeeds.
-QCoro::Task<> readKeysBack(Rp2354SessionPtr s, std::unique_ptr<BusyScope> *busy)
+QCoro::Task<> readKeysBack(SettingsSessionPtr s, std::unique_ptr<BusyScope> *busy)
 {
     const bool read = co_await loadChannelInTurn(s, s->newestLoad, s->channel(), busy, LoadKind::KeysReadBack);
     if (!read) {
@@ -193,7 +193,7 @@ QCoro::Task<> readKeysBack(Rp2354SessionPtr s, std::unique_ptr<BusyScope> *busy)
     }
 }
 
-QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString, bool fromButton)
+QCoro::Task<> keyFromButton(SettingsSessionPtr s, QString name, QString keyString, bool fromButton)
 {
     std::unique_ptr<BusyScope> busy;
     if (fromButton)
@@ -210,7 +210,7 @@ QCoro::Task<> keyFromButton(Rp2354SessionPtr s, QString name, QString keyString,
     s->redraw();
 }
 
-QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
+QCoro::Task<> clearAllKeys(SettingsSessionPtr s)
 {
     if (!s->askQuestion || !s->state.profile)
         co_return;
@@ -237,7 +237,7 @@ QCoro::Task<> clearAllKeys(Rp2354SessionPtr s)
 // A parameter whose value is the label's position in its list, closed as its row says ("complete;",
 // or "ledColor;" for an LED component). Nothing is sent for a label outside the list or a parameter
 // the model does not have.
-QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int choice)
+QCoro::Task<bool> writeParameterInTurn(SettingsSessionPtr s, QString param, int choice)
 {
     const int unit = s->channel();
     const std::optional<QString> command = parameterCommand(*s->description, unit, param, choice);
@@ -255,14 +255,14 @@ QCoro::Task<bool> writeParameterInTurn(Rp2354SessionPtr s, QString param, int ch
     co_return true;
 }
 
-QCoro::Task<> writeParameter(Rp2354SessionPtr s, QString param, int choice)
+QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (s->state.profile)
         co_await writeParameterInTurn(s, param, choice);
 }
 
-QCoro::Task<> writeChoice(Rp2354SessionPtr s, QString param, QStringList labels, QString label)
+QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QStringList labels, QString label)
 {
     return writeParameter(std::move(s), std::move(param), int(labels.indexOf(label)));
 }
@@ -276,7 +276,7 @@ bool isLedComponent(const QString &component)
 // A slider value as the device takes it: rounded half away from zero, within the slider's range.
 int ledValue(double value) { return int(std::lround(std::clamp(value, 0.0, 127.0))); }
 
-QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value)
+QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 {
     if (!s->state.profile || !isLedComponent(component) || !std::isfinite(value)) {
         textUpdate(s, texts().main2.writeError);
@@ -303,7 +303,7 @@ QCoro::Task<> writeLed(Rp2354SessionPtr s, QString component, double value)
     s->redraw();
 }
 
-QCoro::Task<> writeKeyboard(Rp2354SessionPtr s, QString layoutName)
+QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (!s->state.profile)

@@ -1,4 +1,4 @@
-#include "device/core/rp2354_session.h"
+#include "device/settings/core/settings_session.h"
 
 #include "common/func/serialLink.h"
 #include "common/func/timeSource.h"
@@ -12,7 +12,7 @@ constexpr int statusClearMs = 5000;
 
 }  // namespace
 
-void textUpdate(const Rp2354SessionPtr &s, const QString &text)
+void textUpdate(const SettingsSessionPtr &s, const QString &text)
 {
     if (!s->view)
         return;
@@ -20,8 +20,8 @@ void textUpdate(const Rp2354SessionPtr &s, const QString &text)
     emit s->view->statusChanged(text);
     s->redraw();
     const quint64 message = ++s->newestMessage;
-    QTimer::singleShot(scaledMs(statusClearMs), s->view.data(), [weak = std::weak_ptr<Rp2354Session>(s), message] {
-        const Rp2354SessionPtr s = weak.lock();
+    QTimer::singleShot(scaledMs(statusClearMs), s->view.data(), [weak = std::weak_ptr<SettingsSession>(s), message] {
+        const SettingsSessionPtr s = weak.lock();
         if (!s || !s->view || s->newestMessage != message)
             return;
         s->state.statusText = s->readFailed ? texts().main2.readError : QString();
@@ -30,7 +30,7 @@ void textUpdate(const Rp2354SessionPtr &s, const QString &text)
     });
 }
 
-QCoro::Task<bool> writeChecked(const Rp2354SessionPtr &s, const QString &command)
+QCoro::Task<bool> writeChecked(const SettingsSessionPtr &s, const QString &command)
 {
     co_return co_await SerialWriteCheck(0, s->state.address, command);
 }

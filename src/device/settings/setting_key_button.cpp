@@ -1,4 +1,4 @@
-#include "device/rp2354_key_button.h"
+#include "device/settings/setting_key_button.h"
 
 #include "common/theme/appFonts.h"
 #include "input/core/keyString.h"
@@ -32,7 +32,7 @@ QString shortenedKeyLabel(const QString &name, const QString &keyString, const Q
     return shown;
 }
 
-Rp2354KeyButton::Rp2354KeyButton(QString key_, const QColor &color, QSize size, QWidget *parent)
+SettingKeyButton::SettingKeyButton(QString key_, const QColor &color, QSize size, QWidget *parent)
     : FilledButton(QString(), color, size, parent), key(std::move(key_))
 {
     setObjectName(QStringLiteral("key:") + key);
@@ -41,13 +41,13 @@ Rp2354KeyButton::Rp2354KeyButton(QString key_, const QColor &color, QSize size, 
     showKeyString(QString());
 }
 
-void Rp2354KeyButton::usePlainLabel()
+void SettingKeyButton::usePlainLabel()
 {
     setFont(AppFonts::textFont(14, 400));
     setTextAlignment(Qt::AlignHCenter);  // still shortened to the button's width
 }
 
-void Rp2354KeyButton::showKeyString(const QString &keyString)
+void SettingKeyButton::showKeyString(const QString &keyString)
 {
     _keyString = keyString;
     const QString shown = key + labelSeparator + keyString;
@@ -58,7 +58,7 @@ void Rp2354KeyButton::showKeyString(const QString &keyString)
     setToolTip(visibleText() == shown ? QString() : shown);
 }
 
-QString Rp2354KeyButton::fitText(const QString &, int width) const
+QString SettingKeyButton::fitText(const QString &, int width) const
 {
     return shortenedKeyLabel(key, _keyString, fontMetrics(), width);
 }

@@ -1,4 +1,4 @@
-#include "device/rp2354_setting_mixin.h"
+#include "device/settings/setting_page.h"
 
 #include "common/func/backgroundStep.h"
 #include "common/widget/dialogs.h"
@@ -8,26 +8,26 @@
 #include "common/widget/statusLinePlace.h"
 #include "device/core/screen_description.h"
 #include "device/device_registry.h"
-#include "device/rp2354_condition_panel.h"
-#include "device/rp2354_key_area.h"
-#include "device/rp2354_left_panel.h"
-#include "device/threeDigitBars.h"
+#include "device/settings/condition_panel.h"
+#include "device/settings/key_area.h"
+#include "device/settings/left_panel.h"
+#include "device/settings/threeDigitBars.h"
 #include "keySelection.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
-Rp2354SettingPage::Rp2354SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
+SettingPage::SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
     : QWidget(parent), SettingScreen(std::move(deviceName_), std::move(direction_), std::move(address_)),
       _profile(DeviceRegistry::get(deviceName.toLower())), _description(screenDescription(deviceName)),
-      _logic(new Rp2354SettingMixin(deviceName, direction, address, this))
+      _logic(new SettingsLogic(deviceName, direction, address, this))
 {
     // The screens are registered only for the catalogue's models, each of which has a description.
     Q_ASSERT(_profile && _description);
     setObjectName(QStringLiteral("settingScreen"));
     // The dialogs belong to this page; a question asked after it closed gets no answer.
-    QPointer<Rp2354SettingPage> self(this);
+    QPointer<SettingPage> self(this);
     _logic->setDialogs(
         [self](QString label, QString initial) -> QCoro::Task<std::optional<QString>> {
             if (!self)
@@ -39,20 +39,20 @@ Rp2354SettingPage::Rp2354SettingPage(QString deviceName_, QString direction_, QS
                 co_return std::nullopt;
             co_return co_await DialogUtilsGeneral::showEditingDialog(self, message);
         });
-    connect(_logic, &Rp2354SettingMixin::redraw, this, &Rp2354SettingPage::refresh);
+    connect(_logic, &SettingsLogic::redraw, this, &SettingPage::refresh);
     buildSettingPage();
 }
 
-Rp2354SettingPage::~Rp2354SettingPage() = default;
+SettingPage::~SettingPage() = default;
 
-void Rp2354SettingPage::buildSettingPage()
+void SettingPage::buildSettingPage()
 {
-    _left = new Rp2354LeftPanel(*this);
+    _left = new LeftPanel(*this);
     if (_description->page.settings == SettingsLayout::Bars)
         _condition = new ThreeDigitBars(*this);
     else
-        _condition = new Rp2354ConditionPanel(*this);
-    _keyArea = new Rp2354KeyArea(*this, keyLayout(deviceName.toLower(), direction).value_or(KeyLayout{}),
+        _condition = new ConditionPanel(*this);
+    _keyArea = new KeyArea(*this, keyLayout(deviceName.toLower(), direction).value_or(KeyLayout{}),
                                  _description->page.keyPartGap);
     _status = new StatusLine(16);
     _status->setObjectName(QStringLiteral("statusLine"));
@@ -78,9 +78,9 @@ void Rp2354SettingPage::buildSettingPage()
     refresh();
 }
 
-Rp2354KeyButton *Rp2354SettingPage::keyButton(const QString &key, KeyLook look)
+SettingKeyButton *SettingPage::keyButton(const QString &key, KeyLook look)
 {
-    auto *button = new Rp2354KeyButton(key, QColor::fromRgba(look.color), QSize(look.width, look.height));
+    auto *button = new SettingKeyButton(key, QColor::fromRgba(look.color), QSize(look.width, look.height));
     if (_description->page.plainKeyLabels)
         button->usePlainLabel();
     connect(button, &QPushButton::clicked, this, [this, key] { startWithoutWaiting(pickKey(key)); });
@@ -88,7 +88,7 @@ Rp2354KeyButton *Rp2354SettingPage::keyButton(const QString &key, KeyLook look)
     return button;
 }
 
-QWidget *Rp2354SettingPage::keyColumn(const QStringList &keys, KeyLook look)
+QWidget *SettingPage::keyColumn(const QStringList &keys, KeyLook look)
 {
     auto *column = new QWidget;
     auto *layout = laidOut<QVBoxLayout>(column, keyColumnGap);
@@ -98,10 +98,10 @@ QWidget *Rp2354SettingPage::keyColumn(const QStringList &keys, KeyLook look)
 }
 
 // The key picker is awaited; its choice is written without waiting, under the busy layer.
-QCoro::Task<> Rp2354SettingPage::pickKey(QString key)
+QCoro::Task<> SettingPage::pickKey(QString key)
 {
-    QPointer<Rp2354SettingPage> self(this);
-    const Rp2354SettingsState &st = state();
+    QPointer<SettingPage> self(this);
+    const SettingsState &st = state();
     const std::optional<QString> chosen =
         co_await KeySelection::open(this, st.keys.value(key), st.keyList, st.params, deviceName, 0);
     if (!self || !chosen)
@@ -109,14 +109,14 @@ QCoro::Task<> Rp2354SettingPage::pickKey(QString key)
     startWithoutWaiting(self->logic().updateKey(key, *chosen, true));
 }
 
-void Rp2354SettingPage::refresh()
+void SettingPage::refresh()
 {
     if (!_left)
         return;  // not laid out yet
-    const Rp2354SettingsState &st = state();
+    const SettingsState &st = state();
     _left->refresh();
     _condition->refresh();
-    for (Rp2354KeyButton *button : std::as_const(_keyButtons))
+    for (SettingKeyButton *button : std::as_const(_keyButtons))
         button->showKeyString(st.keys.value(button->key));
     _keyArea->refresh();
     _status->setText(st.statusText);
@@ -126,7 +126,7 @@ void Rp2354SettingPage::refresh()
         _overlay->setFields(busy);
 }
 
-void Rp2354SettingPage::showEvent(QShowEvent *event)
+void SettingPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (_started)

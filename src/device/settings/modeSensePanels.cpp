@@ -1,4 +1,4 @@
-#include "device/modeSensePanels.h"
+#include "device/settings/modeSensePanels.h"
 
 #include "common/const/choiceLists.h"
 #include "common/func/picture.h"
@@ -9,10 +9,10 @@
 #include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 #include "device/device_profile.h"
-#include "device/panelFrame.h"
+#include "device/settings/panelFrame.h"
 #include "device/core/screen_description.h"
-#include "device/settingDropdown.h"
-#include "device/settingScreen.h"
+#include "device/settings/settingDropdown.h"
+#include "device/settings/settingScreen.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 
@@ -56,7 +56,7 @@ constexpr QSize threeDigitSensePad(125, 200);
 // The slider may send after its screen is gone: the guard tells. Once the send has ended the
 // screen draws again, so that a refused value's thumb goes back to the stored one (while a send
 // runs the slider keeps its own position).
-QCoro::Task<> sendMouseSpeed(QPointer<Rp2354SettingMixin> logic, double value)
+QCoro::Task<> sendMouseSpeed(QPointer<SettingsLogic> logic, double value)
 {
     if (!logic)
         co_return;
@@ -131,7 +131,7 @@ QWidget *ModeSensePanels::modeMouse()
     speed.activeColor = QColor::fromRgba(KeyColour::orange);
     speed.inactiveColor = QColor::fromRgba(KeyColour::orange);
     speed.inactiveColor.setAlphaF(0.2);
-    speed.onChanged = [logic = QPointer<Rp2354SettingMixin>(&_page.logic())](double value) {
+    speed.onChanged = [logic = QPointer<SettingsLogic>(&_page.logic())](double value) {
         return sendMouseSpeed(logic, value);
     };
     _mouseSpeed = new SliderDebounce(speed);
@@ -153,7 +153,7 @@ QWidget *ModeSensePanels::modePad()
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(heading(Heading::StickEmulation));
     layout->addWidget(dropdown(QStringLiteral("stick"), QStringLiteral("stickMode"), _page.profile().stickModeLabels,
-                               &Rp2354SettingMixin::changeStick));
+                               &SettingsLogic::changeStick));
     layout->addSpacing(15);
     layout->addWidget(_page.keyButton(_panelKey, {KeyColour::pink, 140, 35}));
     if (_rules.threeDigitPanels) {
@@ -233,10 +233,10 @@ PanelFrame *ModeSensePanels::levelledPanel(const QString &objectName, int keyHei
     };
     if (withFwd2)
         place(heading(Heading::Fwd2Sensitivity), dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"),
-                                                          arrayFwd2Sensitivity(), &Rp2354SettingMixin::changeFwd2Sense));
+                                                          arrayFwd2Sensitivity(), &SettingsLogic::changeFwd2Sense));
     for (qsizetype i = 0; i < directions.size(); ++i)
         place(i == 0 ? heading(Heading::Sensitivity) : nullptr,
-              dropdown(directions[i], directions[i], arraySensitivity(), &Rp2354SettingMixin::changeSense));
+              dropdown(directions[i], directions[i], arraySensitivity(), &SettingsLogic::changeSense));
     layout->addStretch(1);  // a panel of the family's size keeps them at its top
     return panel;
 }
@@ -248,7 +248,7 @@ PanelFrame *ModeSensePanels::axisPanel(const QString &objectName, Tint tint, con
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(heading(Heading::Sensitivity));
     for (qsizetype i = 0; i < axisLabels.size(); ++i) {
-        DropdownItem *d = dropdown(directions[i], directions[i], arraySensitivity(), &Rp2354SettingMixin::changeSense);
+        DropdownItem *d = dropdown(directions[i], directions[i], arraySensitivity(), &SettingsLogic::changeSense);
         d->setFixedHeight(axisChoiceHeight);
         if (i > 0)
             layout->addSpacing(axisChoiceGap);
@@ -285,7 +285,7 @@ TN *ModeSensePanels::heading(Heading kind)
 }
 
 DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param, const QStringList &items,
-                                        QCoro::Task<> (Rp2354SettingMixin::*operation)(QString, QString))
+                                        QCoro::Task<> (SettingsLogic::*operation)(QString, QString))
 {
     DropdownItem *d = settingDropdown(_page.logic(), key, items, operation);
     _choices.append({d, param});
@@ -294,7 +294,7 @@ DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param
 
 void ModeSensePanels::refresh()
 {
-    const Rp2354SettingsState &st = _page.state();
+    const SettingsState &st = _page.state();
     _shown = modePanelFor(_page.profile().modeLabels, st.params, _rules);
     for (const auto &[kind, panel] : _modePanels)
         panel->setVisible(kind == _shown);

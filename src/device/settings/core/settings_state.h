@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-// What an RP2354 settings screen shows and works on. The page draws itself from these fields; only
-// the settings logic (Rp2354SettingMixin) changes them.
-struct Rp2354SettingsState {
+// What a settings screen (any of the ten models) shows and works on. The page draws itself from these fields; only
+// the settings logic (SettingsLogic) changes them.
+struct SettingsState {
     // Given by the screen.
     QString deviceName;  // lower case, such as "zorv-pellin2"
     QString direction;   // "std" / "flip", or "rh" / "lh"

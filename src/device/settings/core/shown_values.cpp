@@ -1,4 +1,4 @@
-#include "device/core/shown_values.h"
+#include "device/settings/core/shown_values.h"
 
 #include <map>
 #include <utility>

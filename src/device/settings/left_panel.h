@@ -8,12 +8,12 @@ class QListWidget;
 class SettingScreen;
 class TN;
 
-// The left panel of an RP2354 settings page: the device picture, the preset files with their
+// The left panel of every model's settings page: the device picture, the preset files with their
 // buttons and the device menu.
-class Rp2354LeftPanel : public QWidget {
+class LeftPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit Rp2354LeftPanel(SettingScreen &page);
+    explicit LeftPanel(SettingScreen &page);
 
     void refresh();
 

@@ -1,4 +1,4 @@
-#include "device/core/port_screen_queue.h"
+#include "device/settings/core/port_screen_queue.h"
 
 #include <QHash>
 

@@ -7,13 +7,13 @@
 
 class QFontMetrics;
 
-// A key button of an RP2354 screen: the key's name, " : " and its key string, in white at the left.
+// A key button of a settings screen (all ten models): the key's name, " : " and its key string, in white at the left.
 // A key string too long for the button loses its modifiers first, so the key itself stays in view;
 // the whole string shows on hover.
-class Rp2354KeyButton : public FilledButton {
+class SettingKeyButton : public FilledButton {
     Q_OBJECT
 public:
-    Rp2354KeyButton(QString key, const QColor &color, QSize size, QWidget *parent = nullptr);
+    SettingKeyButton(QString key, const QColor &color, QSize size, QWidget *parent = nullptr);
 
     const QString key;  // the physical key, a name of the profile's keyNames
     void showKeyString(const QString &keyString);

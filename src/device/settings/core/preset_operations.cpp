@@ -1,4 +1,4 @@
-#include "device/core/rp2354_preset_operations.h"
+#include "device/settings/core/preset_operations.h"
 
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
@@ -10,7 +10,7 @@
 #include "device/core/first_generation_preset_file.h"
 #include "device/core/key_string_codes.h"
 #include "device/core/preset_folder.h"
-#include "device/core/rp2354_channel_operations.h"
+#include "device/settings/core/unit_operations.h"
 #include "device/core/rp2354_preset_image.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
@@ -25,14 +25,14 @@ constexpr int readyPauseMs = 150;
 
 const QString remotePresetPath = QStringLiteral("/remote/preset.dat");
 
-QString selectedPath(const Rp2354SettingsState &st)
+QString selectedPath(const SettingsState &st)
 {
     return QDir(st.presetFolder).filePath(st.selectedFileName);
 }
 
 // The shown unit as the model's preset file holds it: the RP2354 image, or the first generation's
 // text rows. Nothing for a model without a text layout.
-std::optional<QByteArray> presetBytes(const Rp2354Session &s)
+std::optional<QByteArray> presetBytes(const SettingsSession &s)
 {
     if (s.description->preset == PresetKind::Rp2354Image)
         return imageOf(s.state).toUtf8();
@@ -43,9 +43,9 @@ std::optional<QByteArray> presetBytes(const Rp2354Session &s)
 }
 
 // Writes the shown channel's preset under a name of the folder, and lists the folder again.
-void writePreset(const Rp2354SessionPtr &s, const QString &name)
+void writePreset(const SettingsSessionPtr &s, const QString &name)
 {
-    const Rp2354SettingsState &st = s->state;
+    const SettingsState &st = s->state;
     const std::optional<QByteArray> bytes = presetBytes(*s);
     // A file error is the file's, not the device's: the message says why it was not saved.
     const FileFault fault = !bytes || st.presetFolder.isEmpty()
@@ -56,7 +56,7 @@ void writePreset(const Rp2354SessionPtr &s, const QString &name)
 }
 
 // After a preset load the device restarts; it counts as ready once it answers "curCh;" again.
-QCoro::Task<bool> waitDeviceReady(Rp2354SessionPtr s)
+QCoro::Task<bool> waitDeviceReady(SettingsSessionPtr s)
 {
     co_await linkDelay(readyFirstPauseMs);
     const std::shared_ptr<SerialPort> port = lookupPort(s->state.address);
@@ -70,9 +70,9 @@ QCoro::Task<bool> waitDeviceReady(Rp2354SessionPtr s)
 
 }  // namespace
 
-void listFiles(Rp2354Session &s)
+void listFiles(SettingsSession &s)
 {
-    Rp2354SettingsState &st = s.state;
+    SettingsState &st = s.state;
     st.presetFolder = presetFolderPath(getCurrentFolder(), st.deviceName.toLower());
     st.fileList = listPresetFiles(st.presetFolder);
     st.selectedFileIndex = st.selectedFileName.isEmpty() ? -1 : int(st.fileList.indexOf(st.selectedFileName));
@@ -81,12 +81,12 @@ void listFiles(Rp2354Session &s)
     s.redraw();
 }
 
-QString imageOf(const Rp2354SettingsState &st)
+QString imageOf(const SettingsState &st)
 {
     return saveDataMake(*st.profile, st.deviceName, st.params, st.keys, st.keyList, st.keyCodeExt);
 }
 
-QCoro::Task<> savePreset(Rp2354SessionPtr s)
+QCoro::Task<> savePreset(SettingsSessionPtr s)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (!s->state.profile)
@@ -99,7 +99,7 @@ QCoro::Task<> savePreset(Rp2354SessionPtr s)
         writePreset(s, s->state.selectedFileName);
 }
 
-QCoro::Task<> savePresetAs(Rp2354SessionPtr s)
+QCoro::Task<> savePresetAs(SettingsSessionPtr s)
 {
     if (!s->state.profile)
         co_return;
@@ -123,7 +123,7 @@ QCoro::Task<> savePresetAs(Rp2354SessionPtr s)
         writePreset(s, *name);
 }
 
-QCoro::Task<> deletePreset(Rp2354SessionPtr s)
+QCoro::Task<> deletePreset(SettingsSessionPtr s)
 {
     if (!s->state.profile)
         co_return;
@@ -136,7 +136,7 @@ QCoro::Task<> deletePreset(Rp2354SessionPtr s)
     if (!s->askQuestion || co_await s->askQuestion(texts().dialogDelete) != std::optional<bool>(true))
         co_return;
     OperationQueue::Turn turn = co_await s->queue.turn();
-    Rp2354SettingsState &st = s->state;
+    SettingsState &st = s->state;
     const int index = int(st.fileList.indexOf(name));
     const FileFault fault = index < 0 ? FileFault::NotFound : removeUserFile(QDir(st.presetFolder).filePath(name));
     if (fault != FileFault::None) {
@@ -156,13 +156,13 @@ constexpr int rotationOn = 1;
 constexpr int rotationOff = 255;
 
 // The keyboard layout the shown keys are named in, for a refusal that names a key.
-QString layoutNameOf(const Rp2354Session &s)
+QString layoutNameOf(const SettingsSession &s)
 {
     return arrayKeyboard().value(s.layout, arrayKeyboard().value(0));
 }
 
 // A refused file says why on the status line and in the log; nothing was sent.
-void refuse(const Rp2354SessionPtr &s, const QString &path, const PresetRefusal &refusal, RefusalForm form)
+void refuse(const SettingsSessionPtr &s, const QString &path, const PresetRefusal &refusal, RefusalForm form)
 {
     logPresetRefusal(path, refusal, layoutNameOf(*s));
     textUpdate(s, presetRefusalText(refusal, form, layoutNameOf(*s)));
@@ -185,9 +185,9 @@ std::optional<int> presetChoice(const PresetParamValue &value)
 // The first generation's text preset, inside the turn the load holds: the whole file is checked
 // before "00990;", then the keys in list order and the parameters one by one, paced; the first
 // failure ends the load.
-QCoro::Task<> loadTextPreset(Rp2354SessionPtr s, QString path)
+QCoro::Task<> loadTextPreset(SettingsSessionPtr s, QString path)
 {
-    const Rp2354SettingsState &st = s->state;
+    const SettingsState &st = s->state;
     const FirstGenerationPresetLayout *layout = presetLayoutFor(st.deviceName.toLower());
     if (!layout) {
         textUpdate(s, texts().main2.errDevice);
@@ -235,7 +235,7 @@ QCoro::Task<> loadTextPreset(Rp2354SessionPtr s, QString path)
 
 }  // namespace
 
-QCoro::Task<> loadPreset(Rp2354SessionPtr s)
+QCoro::Task<> loadPreset(SettingsSessionPtr s)
 {
     if (!s->state.profile)
         co_return;
@@ -245,7 +245,7 @@ QCoro::Task<> loadPreset(Rp2354SessionPtr s)
     }
     BusyScope busy(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
-    const Rp2354SettingsState &st = s->state;
+    const SettingsState &st = s->state;
     const QString path = selectedPath(st);
     if (s->description->preset == PresetKind::FirstGenerationText) {
         co_await loadTextPreset(s, path);

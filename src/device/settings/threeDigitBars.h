@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/settingsArea.h"
+#include "device/settings/settingsArea.h"
 
 #include <QList>
 #include <QString>

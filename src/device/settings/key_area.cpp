@@ -1,14 +1,14 @@
-#include "device/rp2354_key_area.h"
+#include "device/settings/key_area.h"
 
 #include "common/func/picture.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/filledButton.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
-#include "device/modeSensePanels.h"
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/modeSensePanels.h"
+#include "device/settings/core/settings_logic.h"
 #include "device/core/screen_description.h"
-#include "device/settingScreen.h"
+#include "device/settings/settingScreen.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>
@@ -33,7 +33,7 @@ bool isKeyLine(const KeyRow &row)
 
 }  // namespace
 
-Rp2354KeyArea::Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout, int partGap)
+KeyArea::KeyArea(SettingScreen &page, const KeyLayout &layout, int partGap)
     : _page(page), _partGap(partGap)
 {
     setObjectName(QStringLiteral("keyArea"));
@@ -47,14 +47,14 @@ Rp2354KeyArea::Rp2354KeyArea(SettingScreen &page, const KeyLayout &layout, int p
     }
 }
 
-void Rp2354KeyArea::selectTab(int index)
+void KeyArea::selectTab(int index)
 {
     _tabIndex = index;
     _page.refresh();
 }
 
 // The heading and one button per tab, alike whichever tab is open.
-QWidget *Rp2354KeyArea::tabRow(const KeyLayout &layout)
+QWidget *KeyArea::tabRow(const KeyLayout &layout)
 {
     auto *tabs = new QWidget;
     auto *line = laidOut<QHBoxLayout>(tabs, 8);
@@ -71,7 +71,7 @@ QWidget *Rp2354KeyArea::tabRow(const KeyLayout &layout)
     return tabs;
 }
 
-QWidget *Rp2354KeyArea::tab(const KeyTab &t)
+QWidget *KeyArea::tab(const KeyTab &t)
 {
     auto *shown = new QWidget;
     shown->setObjectName(t.title.isEmpty() ? QStringLiteral("keysTab") : t.title.toLower() + QStringLiteral("Tab"));
@@ -87,7 +87,7 @@ QWidget *Rp2354KeyArea::tab(const KeyTab &t)
     return shown;
 }
 
-QWidget *Rp2354KeyArea::row(const KeyRow &r)
+QWidget *KeyArea::row(const KeyRow &r)
 {
     auto *shown = new QWidget;
     auto *parts = laidOut<QHBoxLayout>(shown, _partGap);
@@ -96,7 +96,7 @@ QWidget *Rp2354KeyArea::row(const KeyRow &r)
     return shown;
 }
 
-QWidget *Rp2354KeyArea::part(const KeyPart &p)
+QWidget *KeyArea::part(const KeyPart &p)
 {
     if (p.kind != KeyPartKind::Keys) {
         // The two places of the current mode, whose panels are headed by the layout's panel key.
@@ -141,7 +141,7 @@ QWidget *Rp2354KeyArea::part(const KeyPart &p)
     return shown;
 }
 
-void Rp2354KeyArea::refresh()
+void KeyArea::refresh()
 {
     for (int i = 0; i < _tabs.size(); ++i)
         _tabs[i]->setVisible(i == _tabIndex || (_tabIndex >= _tabs.size() && i == 0));

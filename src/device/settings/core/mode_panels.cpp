@@ -1,4 +1,4 @@
-#include "device/core/rp2354_mode_panels.h"
+#include "device/settings/core/mode_panels.h"
 
 ModePanel modePanelFor(const QStringList &modeLabels, const ParamMap &params, const ModePanelRules &rules)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/core/rp2354_setting_logic.h"
+#include "device/settings/core/settings_logic.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,9 +8,9 @@
 class DropdownItem;
 
 // An operation of the settings logic that a drop-down starts with its key and the chosen label.
-using SettingChoice = QCoro::Task<> (Rp2354SettingMixin::*)(QString key, QString label);
+using SettingChoice = QCoro::Task<> (SettingsLogic::*)(QString key, QString label);
 
 // A drop-down of a settings page, named key + "Dropdown": a choice starts the logic's operation with
 // the key and the label, without waiting for it. It shows what its page sets, not the choice.
-DropdownItem *settingDropdown(Rp2354SettingMixin &logic, const QString &key, const QStringList &items,
+DropdownItem *settingDropdown(SettingsLogic &logic, const QString &key, const QStringList &items,
                               SettingChoice operation);
