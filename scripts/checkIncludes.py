@@ -20,7 +20,7 @@ LAYERS = [
     ("base", ["i18n/", "common/func/", "common/const/", "platform/core/"]),
     ("catalogue", ["device/device_", "device/profiles/"]),
     ("model logic (keys)", ["input/core/"]),
-    ("model logic (devices)", ["device/core/", "device/settings/core/"]),
+    ("model logic (devices)", ["device/core/", "device/models/", "device/settings/core/"]),
     ("model logic (pages)", ["core/"]),
     ("UI kit", ["common/theme/", "common/widget/", "platform/ui/"]),
     ("picker panels", ["input/"]),

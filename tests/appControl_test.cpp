@@ -173,7 +173,7 @@ protected:
 };
 
 struct FrameCase {
-    ScreenDescription screen;
+    ModelDescription screen;
     QStringList answered;  // the requests sent once the screen is known
     QString consoleLine;
 };

@@ -11,7 +11,7 @@
 #include "common/func/timeSource.h"
 #include "common/widget/dropdownItem.h"
 #include "device/core/key_string_codes.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 #include "i18n/fileTexts.h"
 
 #include <QElapsedTimer>
@@ -90,7 +90,7 @@ protected:
     // The parameter's offset in the unit's block, as the model's description writes it.
     static int parameterOffsetOf(const QString &device, const QString &param)
     {
-        const ScreenDescription *description = screenDescription(device);
+        const ModelDescription *description = modelDescription(device);
         const ParameterWrite *write = description ? description->write(param) : nullptr;
         EXPECT_TRUE(write && !write->global) << param.toStdString();
         return write ? write->reg : 0;

@@ -9,7 +9,7 @@
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
 #include "device/core/preset_folder.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 #include "device/device_registry.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ protected:
     ReadRig rigOf(const QString &model, std::optional<int> port = std::nullopt)
     {
         const QString name = QStringLiteral("COM%1").arg(port ? *port : ++portNumber + 100);
-        const ScreenDescription &d = *screenDescription(model);
+        const ModelDescription &d = *modelDescription(model);
         const int modeOffset = d.write(QStringLiteral("mode"))->reg;
         ReadRig r;
         if (FirstGenerationFirmware::covers(model)) {
@@ -59,7 +59,7 @@ protected:
         }
         return r;
     }
-    static QString firstKey(const QString &model) { return screenDescription(model)->keyNames.first(); }
+    static QString firstKey(const QString &model) { return modelDescription(model)->keyNames.first(); }
     static QString shownKey(const ReadRig &r, const QString &model) { return r.rig->keyText(firstKey(model)); }
     static int shownMode(const ReadRig &r) { return r.rig->page()->state().params.value(QStringLiteral("mode")); }
     static QString modeLabel(const QString &model, int mode) { return DeviceRegistry::get(model)->modeLabels.value(mode); }
@@ -92,7 +92,7 @@ TEST_F(ShownWhatWasRead, ADumpNotCompleteInTheWindowIsAFailedRead)
     };
     for (const char *m : models) {
         const QString model = QString::fromLatin1(m);
-        const QString unit = screenDescription(model)->unitLabels.first();
+        const QString unit = modelDescription(model)->unitLabels.first();
         const int deviceMode = int(DeviceRegistry::get(model)->modeLabels.size()) - 1;
         for (const Shape &shape : shapes) {
             SCOPED_TRACE(std::string(m) + ", " + shape.what);
@@ -168,7 +168,7 @@ TEST_F(ShownWhatWasRead, ACompleteDumpShowsAtOnceAndAWriteWaitsForThePort)
             write.emplace(logic.changeMode(QStringLiteral("mode"), modeAfter));
         });
         r.setFirstKey(100, 0, 0);
-        r.rig->choose(QStringLiteral("channelDropdown"), screenDescription(model)->unitLabels.first());
+        r.rig->choose(QStringLiteral("channelDropdown"), modelDescription(model)->unitLabels.first());
         QObject::disconnect(c);
         ASSERT_TRUE(seen);
         ASSERT_TRUE(write.has_value());
@@ -180,7 +180,7 @@ TEST_F(ShownWhatWasRead, ACompleteDumpShowsAtOnceAndAWriteWaitsForThePort)
         // The write went out after the window's end and the port's 500 ms rest after it.
         const QList<ReceivedCommand> received = r.rig->device.received();
         ASSERT_FALSE(received.isEmpty());
-        const QByteArray request = screenDescription(model)->plan->dumpRequest(0).toLatin1();
+        const QByteArray request = modelDescription(model)->plan->dumpRequest(0).toLatin1();
         EXPECT_EQ(r.rig->sent().mid(r.rig->sent().indexOf(request)).size(), 3) << "request, mode write, complete;";
         const ReceivedCommand &modeWrite = received.at(received.size() - 2);
         EXPECT_GE(double(modeWrite.atMs - shownAt) / scale, 500);

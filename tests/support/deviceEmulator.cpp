@@ -13,6 +13,7 @@ void DeviceOutput::push(const QByteArray &bytes)
 {
     {
         std::lock_guard lock(_mutex);
+        releaseDue();
         _bytes += bytes;
     }
     _changed.notify_all();
@@ -22,6 +23,7 @@ void DeviceOutput::pushFor(quint64 session, const QByteArray &bytes)
 {
     {
         std::lock_guard lock(_mutex);
+        releaseDue();
         if (session != _session || _failed)
             return;
         _bytes += bytes;
@@ -29,9 +31,30 @@ void DeviceOutput::pushFor(quint64 session, const QByteArray &bytes)
     _changed.notify_all();
 }
 
+void DeviceOutput::pushAt(Clock::time_point at, quint64 session, QByteArray bytes)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _due.emplace(at, std::pair{session, std::move(bytes)});
+    }
+    _changed.notify_all();
+}
+
+void DeviceOutput::releaseDue()
+{
+    const auto now = Clock::now();
+    while (!_due.empty() && _due.begin()->first <= now) {
+        const auto &[session, bytes] = _due.begin()->second;
+        if (session == _session && !_failed)
+            _bytes += bytes;
+        _due.erase(_due.begin());
+    }
+}
+
 quint64 DeviceOutput::newSession()
 {
     std::lock_guard lock(_mutex);
+    releaseDue();
     _bytes.clear();
     return ++_session;
 }
@@ -45,6 +68,7 @@ quint64 DeviceOutput::session()
 void DeviceOutput::clear()
 {
     std::lock_guard lock(_mutex);
+    releaseDue();
     _bytes.clear();
 }
 
@@ -52,6 +76,7 @@ void DeviceOutput::fail()
 {
     {
         std::lock_guard lock(_mutex);
+        releaseDue();
         _failed = true;
     }
     _changed.notify_all();
@@ -60,14 +85,24 @@ void DeviceOutput::fail()
 void DeviceOutput::revive()
 {
     std::lock_guard lock(_mutex);
+    releaseDue();
     _failed = false;
 }
 
 int DeviceOutput::wait(int timeoutMs)
 {
     std::unique_lock lock(_mutex);
-    _changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                      [this] { return _failed || _interrupted || !_bytes.isEmpty(); });
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        releaseDue();
+        if (_failed || _interrupted || !_bytes.isEmpty())
+            break;
+        const auto now = Clock::now();
+        if (now >= deadline)
+            break;
+        const auto wake = _due.empty() ? deadline : std::min(deadline, _due.begin()->first);
+        _changed.wait_until(lock, wake);
+    }
     _interrupted = false;
     return _failed ? -1 : 1;
 }
@@ -84,57 +119,17 @@ void DeviceOutput::interrupt()
 int DeviceOutput::waiting()
 {
     std::lock_guard lock(_mutex);
+    releaseDue();
     return _failed ? -1 : int(_bytes.size());
 }
 
 QByteArray DeviceOutput::take(int maxBytes)
 {
     std::lock_guard lock(_mutex);
+    releaseDue();
     QByteArray out = _bytes.left(maxBytes);
     _bytes.remove(0, out.size());
     return out;
-}
-
-DeviceClock::DeviceClock(DeviceOutput &output) : _output(output), _thread([this] { run(); }) {}
-
-DeviceClock::~DeviceClock()
-{
-    {
-        std::lock_guard lock(_mutex);
-        _stop = true;
-    }
-    _changed.notify_all();
-    _thread.join();
-}
-
-void DeviceClock::sendAt(std::chrono::steady_clock::time_point at, quint64 session, QByteArray bytes)
-{
-    {
-        std::lock_guard lock(_mutex);
-        _due.emplace(at, std::pair{session, std::move(bytes)});
-    }
-    _changed.notify_all();
-}
-
-void DeviceClock::run()
-{
-    std::unique_lock lock(_mutex);
-    while (!_stop) {
-        if (_due.empty()) {
-            _changed.wait(lock);
-            continue;
-        }
-        const auto next = _due.begin()->first;
-        if (std::chrono::steady_clock::now() < next) {
-            _changed.wait_until(lock, next);
-            continue;
-        }
-        auto [session, bytes] = std::move(_due.begin()->second);
-        _due.erase(_due.begin());
-        lock.unlock();
-        _output.pushFor(session, bytes);
-        lock.lock();
-    }
 }
 
 DeviceEmulator::DeviceEmulator(SerialPortInfo info, QObject *parent) : QObject(parent), _info(std::move(info)) {}
@@ -280,7 +275,7 @@ Reply DeviceEmulator::builtInReply(const QByteArray &command)
 
 void DeviceEmulator::deliver(const Reply &reply)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = DeviceOutput::Clock::now();
     const quint64 session = _output.session();
     int at = 0;
     for (const ReplyChunk &chunk : reply) {
@@ -288,6 +283,6 @@ void DeviceEmulator::deliver(const Reply &reply)
         if (at == 0)
             _output.pushFor(session, chunk.bytes);
         else
-            _clock.sendAt(start + std::chrono::milliseconds(at), session, chunk.bytes);
+            _output.pushAt(start + std::chrono::milliseconds(at), session, chunk.bytes);
     }
 }

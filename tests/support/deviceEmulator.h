@@ -15,7 +15,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 // One piece of a reply: bytes the device sends after a delay (nominal milliseconds, scaled by the
 // time source, counted from the previous piece or from the command).
@@ -40,14 +39,21 @@ struct ReceivedCommand {
     qint64 atMs = 0;     // monotonic time of arrival
 };
 
-// The bytes travelling from the device to the computer; shared with the port's reading worker and
-// the device's own clock. Each opening of the port is a session: bytes meant for an earlier one are
-// lost with it, as on a real port.
+// The bytes travelling from the device to the computer; shared with the port's reading worker. Each
+// opening of the port is a session: bytes meant for an earlier one are lost with it, as on a real
+// port. A later piece of a reply is there from its time on, whatever the program's threads are
+// doing at that moment, as a port's buffer holds what the device sent while the program was busy:
+// a process kept from running sees the pieces that came meanwhile together, never a gap the device
+// did not make, and many pieces can arrive faster than the program handles them.
 class DeviceOutput {
 public:
+    using Clock = std::chrono::steady_clock;
+
     void push(const QByteArray &bytes);
     // Pushes only while the given session lasts and the device is there.
     void pushFor(quint64 session, const QByteArray &bytes);
+    // The same once the time has come (and then only while the session lasts and the device is there).
+    void pushAt(Clock::time_point at, quint64 session, QByteArray bytes);
     // Ends the current session (what waits is dropped) and gives the number of the next.
     quint64 newSession();
     quint64 session();
@@ -61,32 +67,15 @@ public:
     QByteArray take(int maxBytes);
 
 private:
+    void releaseDue();  // with the lock held: what has come by now joins the waiting bytes
+
     std::mutex _mutex;
     std::condition_variable _changed;
     QByteArray _bytes;
+    std::multimap<Clock::time_point, std::pair<quint64, QByteArray>> _due;
     bool _failed = false;
     bool _interrupted = false;
     quint64 _session = 0;
-};
-
-// The device's own sense of time: later pieces of a reply are sent from a thread of their own, so a
-// busy user-interface thread never slows the device down (a real device keeps sending while the
-// program is busy), and many pieces can arrive faster than the program handles them.
-class DeviceClock {
-public:
-    explicit DeviceClock(DeviceOutput &output);
-    ~DeviceClock();
-    void sendAt(std::chrono::steady_clock::time_point at, quint64 session, QByteArray bytes);
-
-private:
-    void run();
-
-    DeviceOutput &_output;
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::multimap<std::chrono::steady_clock::time_point, std::pair<quint64, QByteArray>> _due;
-    bool _stop = false;
-    std::thread _thread;
 };
 
 // A device at the other end of an emulated port: it parses what it receives into ";"-terminated
@@ -190,5 +179,4 @@ private:
     int _totalOpens = 0;
     int _commandsAnswered = 0;
     std::optional<PortOpenMode> _lastMode;
-    DeviceClock _clock{_output};  // after _output: stops before the output goes
 };

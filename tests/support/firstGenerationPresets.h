@@ -3,7 +3,7 @@
 #include "common/func/webAccess.h"
 #include "device/core/first_generation_preset_file.h"
 #include "device/core/preset_folder.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include <QDir>
 
@@ -15,7 +15,7 @@ inline bool placeFirstGenerationPreset(const QString &device, const QString &nam
                                        int version = 100)
 {
     const FirstGenerationPresetLayout *layout = presetLayoutFor(device);
-    const ScreenDescription *description = screenDescription(device);
+    const ModelDescription *description = modelDescription(device);
     if (!layout || !description || !description->sharedParams)
         return false;
     KeyMap all = unassignedKeys(layout->keyNames);

@@ -15,7 +15,7 @@
 #include "support/screenShots.h"
 
 #include "common/widget/dropdownItem.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include <functional>
 
@@ -34,7 +34,7 @@ struct Variant {
     Step after = {};
 };
 
-const ScreenDescription &descriptionOf(const Rig &rig) { return *screenDescription(rig.device.name); }
+const ModelDescription &descriptionOf(const Rig &rig) { return *modelDescription(rig.device.name); }
 
 // Gives a parameter of the screen's description a value on the device: in a bank or channel, or in
 // its register of all of them.
@@ -77,7 +77,7 @@ void chooseAnother(Rig &rig, const QString &dropdownName)
 QList<Variant> variantsOf(const QString &device)
 {
     QList<Variant> variants;
-    if (const ParameterWrite *mode = screenDescription(device)->write(QStringLiteral("mode"))) {
+    if (const ParameterWrite *mode = modelDescription(device)->write(QStringLiteral("mode"))) {
         for (int m = 1; m <= mode->highest; ++m)
             variants.append({QStringLiteral("_mode%1").arg(m), [m](Rig &rig) { place(rig, QStringLiteral("mode"), m); }});
         variants.append({QStringLiteral("_mode255"), [](Rig &rig) { place(rig, QStringLiteral("mode"), 255); }});

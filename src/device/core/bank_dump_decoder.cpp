@@ -8,7 +8,7 @@ constexpr int firstGlobal = 900;
 
 }  // namespace
 
-BankDumpDecoder::BankDumpDecoder(const ScreenDescription &description, int bank, const ParamMap &params)
+BankDumpDecoder::BankDumpDecoder(const ModelDescription &description, int bank, const ParamMap &params)
     : _description(description)
 {
     const auto *plan = dynamic_cast<const ThreeDigitBankPlan *>(description.plan.get());

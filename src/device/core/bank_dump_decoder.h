@@ -3,7 +3,7 @@
 #include "common/const/orderedMap.h"
 #include "common/func/dumpLineAssembler.h"
 #include "device/core/key_string_codes.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include <QMap>
 #include <QSet>
@@ -20,7 +20,7 @@
 // params) on.
 class BankDumpDecoder {
 public:
-    BankDumpDecoder(const ScreenDescription &description, int bank, const ParamMap &params = {});
+    BankDumpDecoder(const ModelDescription &description, int bank, const ParamMap &params = {});
 
     void feed(const QString &block);
     // The window has ended: the unfinished line is dropped.
@@ -37,7 +37,7 @@ public:
 private:
     void line(const QString &text);
 
-    const ScreenDescription &_description;
+    const ModelDescription &_description;
     QMap<int, std::pair<int, int>> _keyAt;  // register -> key, plane
     std::optional<int> _base;
     DumpLineAssembler _assembler;

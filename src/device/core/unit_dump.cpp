@@ -2,7 +2,7 @@
 
 namespace {
 
-std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ScreenDescription &description,
+std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ModelDescription &description,
                                                              const DeviceProfile &profile, int unit,
                                                              const ParamMap &params)
 {
@@ -17,7 +17,7 @@ std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ScreenDescrip
 
 }  // namespace
 
-UnitDump::UnitDump(const ScreenDescription &description, const DeviceProfile &profile, int unit,
+UnitDump::UnitDump(const ModelDescription &description, const DeviceProfile &profile, int unit,
                    const ParamMap &params)
     : _decoder(decoderFor(description, profile, unit, params))
 {

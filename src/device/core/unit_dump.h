@@ -2,7 +2,7 @@
 
 #include "device/core/bank_dump_decoder.h"
 #include "device/core/channel_dump_decoder.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include <variant>
 
@@ -12,7 +12,7 @@
 // load's queries read, such as the firmware version that gates keys).
 class UnitDump {
 public:
-    UnitDump(const ScreenDescription &description, const DeviceProfile &profile, int unit,
+    UnitDump(const ModelDescription &description, const DeviceProfile &profile, int unit,
              const ParamMap &params = {});
 
     void feed(const QString &block);

@@ -8,7 +8,7 @@
 class QWidget;
 class SettingsLogic;
 struct DeviceProfile;
-struct ScreenDescription;
+struct ModelDescription;
 struct SettingsState;
 
 // What a part of a settings screen (its left panel, condition panel, key area, mode and sensitivity
@@ -31,7 +31,7 @@ public:
     virtual const SettingsState &state() const = 0;
     virtual const DeviceProfile &profile() const = 0;
     // What the model's page differs in: its settings, panels and sizes.
-    virtual const ScreenDescription &description() const = 0;
+    virtual const ModelDescription &description() const = 0;
 
     // One key button for a key of the profile; a press opens the key picker and writes its choice.
     virtual SettingKeyButton *keyButton(const QString &key, KeyLook look = {}) = 0;

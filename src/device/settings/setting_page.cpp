@@ -6,7 +6,7 @@
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/statusLinePlace.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 #include "device/device_registry.h"
 #include "device/settings/condition_panel.h"
 #include "device/settings/key_area.h"
@@ -20,7 +20,7 @@
 
 SettingPage::SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
     : QWidget(parent), SettingScreen(std::move(deviceName_), std::move(direction_), std::move(address_)),
-      _profile(DeviceRegistry::get(deviceName.toLower())), _description(screenDescription(deviceName)),
+      _profile(DeviceRegistry::get(deviceName.toLower())), _description(modelDescription(deviceName)),
       _logic(new SettingsLogic(deviceName, direction, address, this))
 {
     // The screens are registered only for the catalogue's models, each of which has a description.

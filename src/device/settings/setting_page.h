@@ -34,7 +34,7 @@ public:
     SettingsLogic &logic() const override { return *_logic; }
     const SettingsState &state() const override { return _logic->state(); }
     const DeviceProfile &profile() const override { return *_profile; }
-    const ScreenDescription &description() const override { return *_description; }
+    const ModelDescription &description() const override { return *_description; }
 
     SettingKeyButton *keyButton(const QString &key, KeyLook look = {}) override;
     QWidget *keyColumn(const QStringList &keys, KeyLook look = {}) override;
@@ -50,7 +50,7 @@ private:
     QCoro::Task<> pickKey(QString key);
 
     const DeviceProfile *_profile;
-    const ScreenDescription *_description;
+    const ModelDescription *_description;
     SettingsLogic *_logic;
     LeftPanel *_left = nullptr;
     SettingsArea *_condition = nullptr;

@@ -8,7 +8,7 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
 #include "device/settings/core/mode_panels.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 #include "device/device_profile.h"
 #include "device/settings/panelFrame.h"
 #include "device/settings/settingDropdown.h"
@@ -33,7 +33,7 @@ ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
 {
     setObjectName(QStringLiteral("settingsBars"));
     SettingsLogic &logic = page.logic();
-    const ScreenDescription &d = page.description();
+    const ModelDescription &d = page.description();
     auto setting = [&logic](const char *name, std::function<QString()> caption, const QString &key,
                             const QStringList &items, SettingChoice operation, std::function<QString()> param) {
         auto *label = new TN(QString(), 14, 500, ThemeColors::mainText());

@@ -8,7 +8,7 @@
 
 namespace {
 
-const ScreenDescription &bankModel(const char *name) { return *screenDescription(QString::fromLatin1(name)); }
+const ModelDescription &bankModel(const char *name) { return *modelDescription(QString::fromLatin1(name)); }
 
 BankDumpDecoder decode(const char *name, int bank, const QStringList &blocks)
 {
@@ -107,7 +107,7 @@ namespace {
 // all banks) and the three planes of the first `keys` keys.
 QStringList bankLines(const char *name, int bank, int keys)
 {
-    const ScreenDescription &d = bankModel(name);
+    const ModelDescription &d = bankModel(name);
     const auto &plan = dynamic_cast<const ThreeDigitBankPlan &>(*d.plan);
     QStringList lines;
     for (const DumpField &field : d.dumpFields)

@@ -70,7 +70,7 @@ protected:
     const KeyMap &keys() const { return logic->state().keys; }
     const ParamMap &params() const { return logic->state().params; }
     // What the model's device on the fixture's port keeps for its next screen.
-    ShownValues &kept(const char *model) const { return *shownValuesOf(*screenDescription(QString::fromLatin1(model)), port); }
+    ShownValues &kept(const char *model) const { return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port); }
 
     TemporaryWorkingFolder work;
     const QString port = QStringLiteral("COM5");

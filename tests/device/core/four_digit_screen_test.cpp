@@ -425,7 +425,7 @@ TEST(FourDigitDump, EachModelReadsItsOwnChannelOffsetsAndKeys)
     const QList<int> keyCodeExt = keyCodesOf(KeySet::Extended);
     for (const FourDigitDumpCase &c : cases) {
         SCOPED_TRACE(std::string(c.model) + ": " + c.what);
-        const ScreenDescription *d = screenDescription(QString::fromLatin1(c.model));
+        const ModelDescription *d = modelDescription(QString::fromLatin1(c.model));
         const DeviceProfile *profile = DeviceRegistry::get(QString::fromLatin1(c.model));
         ASSERT_TRUE(d && profile);
         UnitDump dump(*d, *profile, c.channel);
@@ -443,9 +443,9 @@ TEST(FourDigitDump, EachModelReadsItsOwnChannelOffsetsAndKeys)
 
 TEST(FourDigitDump, TheModelsReadTheirOwnOffsetTables)
 {
-    const ScreenDescription *hollin = screenDescription(QStringLiteral("zorv-hollin"));
-    const ScreenDescription *quillet = screenDescription(QStringLiteral("zorv-quillet"));
-    const ScreenDescription *nembra = screenDescription(QStringLiteral("zorv-nembra"));
+    const ModelDescription *hollin = modelDescription(QStringLiteral("zorv-hollin"));
+    const ModelDescription *quillet = modelDescription(QStringLiteral("zorv-quillet"));
+    const ModelDescription *nembra = modelDescription(QStringLiteral("zorv-nembra"));
     ASSERT_TRUE(hollin && quillet && nembra);
     EXPECT_EQ(hollin->dumpFields.size(), 19);
     EXPECT_EQ(quillet->dumpFields.size(), 28);

@@ -1,6 +1,6 @@
 #include "device/core/led_dot.h"
 #include "device/settings/core/mode_panels.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include "support/qtPrinters.h"
 
@@ -37,7 +37,7 @@ TEST(LedDot, TheModelsFactorSpreadsItsRangeOverTheDot)
         {"zorv-nembra", 0, 0},    {"zorv-nembra", 1, 53},   {"zorv-nembra", 16, 186}, {"zorv-nembra", 31, 252},
     };
     for (const Case &c : cases) {
-        const ScreenDescription *d = screenDescription(QString::fromLatin1(c.model));
+        const ModelDescription *d = modelDescription(QString::fromLatin1(c.model));
         ASSERT_NE(d, nullptr) << c.model;
         EXPECT_EQ(qGreen(ledDotColor({{"ledG", c.led}}, d->ledDotFactor)), c.shown) << c.model << " " << c.led;
     }

@@ -1,5 +1,5 @@
 #include "device/core/register_plan.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include "support/qtPrinters.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-const ScreenDescription &described(const char *name) { return *screenDescription(QString::fromLatin1(name)); }
+const ModelDescription &described(const char *name) { return *modelDescription(QString::fromLatin1(name)); }
 
 const ThreeDigitBankPlan &bankPlan(const char *name)
 {
@@ -79,7 +79,7 @@ TEST(ThreeDigitParameterWrites, CommandTexts)
             << c.model << " bank " << c.bank << " " << c.param << " " << c.choice;
     // What the map keeps after success: rotation as the device holds it, the LED colours as
     // 0 Blue, 1 Green on either bank.
-    const ScreenDescription &varrin = described("zorv-varrin");
+    const ModelDescription &varrin = described("zorv-varrin");
     EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 0), 255);
     EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 1), 1);
     EXPECT_EQ(storedValue(*varrin.write("ledB"), 1, 1), 1);
@@ -88,14 +88,14 @@ TEST(ThreeDigitParameterWrites, CommandTexts)
 TEST(ThreeDigitDescriptions, LayoutQueriesAndTimes)
 {
     for (const char *name : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
-        const ScreenDescription &d = described(name);
+        const ModelDescription &d = described(name);
         EXPECT_EQ(d.plan->globalWrite(d.keyboardRegister, 2), QStringLiteral("9072;")) << name;
         EXPECT_FALSE(d.saveAfterKeyboard) << name;
         EXPECT_EQ(d.queryPauseMs, 100) << name;
         EXPECT_EQ(d.waitAfterDumpMs, 1000) << name;
     }
     // "hole" only on the Varrin, and only above version 40.
-    const ScreenDescription &varrin = described("zorv-varrin");
+    const ModelDescription &varrin = described("zorv-varrin");
     ASSERT_EQ(varrin.queries.size(), 3);
     EXPECT_EQ(varrin.queries.at(2).name, QStringLiteral("hole"));
     EXPECT_FALSE(varrin.queries.at(2).when(ParamMap{{"version", 40}}));

@@ -45,12 +45,12 @@ void SettingsLogic::initSetting()
     if (st.profile)
         return;
     st.profile = DeviceRegistry::get(st.deviceName.toLower());
-    _session->description = screenDescription(st.deviceName);
+    _session->description = modelDescription(st.deviceName);
     if (!st.profile || !_session->description) {
         st.profile = nullptr;
         return;
     }  // the screens are built only for catalogue names; nothing to drive otherwise
-    const ScreenDescription &d = *_session->description;
+    const ModelDescription &d = *_session->description;
     // The first generation starts from what its last screen of this device showed.
     _session->kept = shownValuesOf(d, st.address);
     st.keys = _session->kept ? _session->kept->keys : st.profile->defaultKeys;

@@ -5,7 +5,7 @@
 
 #include "common/func/operationQueue.h"
 #include "device/settings/core/settings_logic.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 #include "device/settings/core/shown_values.h"
 #include "device/device_profile_registers.h"
 
@@ -17,7 +17,7 @@
 // Everything an operation needs, shared with its steps so they can outlive the screen.
 struct SettingsSession {
     SettingsState state;
-    const ScreenDescription *description = nullptr;  // the model's, set with the profile
+    const ModelDescription *description = nullptr;  // the model's, set with the profile
     // Shared by every screen on the port: an operation of one waits for those of the others.
     OperationQueue queue;
     // What the first generation keeps of this device (model and port) for its next screen; null

@@ -14,7 +14,7 @@ std::map<std::pair<QString, QString>, std::shared_ptr<ShownValues>> &keptShownVa
 
 }  // namespace
 
-std::shared_ptr<ShownValues> shownValuesOf(const ScreenDescription &description, const QString &port)
+std::shared_ptr<ShownValues> shownValuesOf(const ModelDescription &description, const QString &port)
 {
     if (!description.sharedParams || !description.sharedKeys)
         return nullptr;

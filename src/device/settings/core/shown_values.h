@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include <QString>
 
@@ -17,6 +17,6 @@ struct ShownValues {
 
 // The values kept for the model's device on the port, made from the model's start maps on first
 // use; null for a model that keeps none (the RP2354 models start from their profile each time).
-std::shared_ptr<ShownValues> shownValuesOf(const ScreenDescription &description, const QString &port);
+std::shared_ptr<ShownValues> shownValuesOf(const ModelDescription &description, const QString &port);
 // Forgets every device's values: each starts from its model's start maps again.
 void forgetShownValues();

@@ -20,7 +20,7 @@ namespace {
 // the value it had. Tells whether the device answered.
 QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort> port, QString name)
 {
-    const ScreenDescription &d = *s->description;
+    const ModelDescription &d = *s->description;
     for (int attempt = 0; attempt < d.queryTries; ++attempt) {
         const int answer = co_await paramUpdate(port, name);
         if (d.queryConsoleLines)
@@ -100,7 +100,7 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
     st.channelRead = false;
     s->redraw();
     const std::shared_ptr<SerialPort> port = lookupPort(st.address);
-    const ScreenDescription &d = *s->description;
+    const ModelDescription &d = *s->description;
     if (kind != LoadKind::KeysReadBack) {
         co_await askQueries(s, port);
         chooseLayout(*s);
@@ -316,7 +316,7 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
     }
     const int old = s->state.params.value(keyboard);
     s->state.params.insert(keyboard, layout);
-    const ScreenDescription &d = *s->description;
+    const ModelDescription &d = *s->description;
     const std::optional<QString> command = d.plan->globalWrite(d.keyboardRegister, layout);
     if (!command || !co_await writeChecked(s, *command)) {
         s->state.params.insert(keyboard, old);

@@ -1,4 +1,4 @@
-#include "device/core/screen_description.h"
+#include "device/models/model_description.h"
 
 #include "common/const/choiceLists.h"
 #include "common/const/firstGenerationTables.h"
@@ -18,9 +18,9 @@ constexpr int unsetByDevice = 255;  // what a first-generation dump shows for a 
 int lastOf(const QStringList &list) { return int(list.size()) - 1; }
 
 // The RP2354 models: their parameter table, the Fn-flag plane, the layout saved with "eepSave;".
-ScreenDescription rp2354Description(const QString &name, const DeviceProfile &profile)
+ModelDescription rp2354Description(const QString &name, const DeviceProfile &profile)
 {
-    ScreenDescription d;
+    ModelDescription d;
     d.deviceName = name;
     d.keyNames = profile.keyNames;
     d.unitLabels = profile.channelLabels;
@@ -52,10 +52,10 @@ ScreenDescription rp2354Description(const QString &name, const DeviceProfile &pr
 
 // What the Corvel, Varrin and Pellin share: banks of three-digit registers, the queries 100 ms
 // apart, a second after the dump, no Fn flag, the layout in 907 followed by a reload.
-ScreenDescription threeDigitDescription(const QString &name, ParamMap &params, KeyMap &keys, const QStringList &keyNames,
+ModelDescription threeDigitDescription(const QString &name, ParamMap &params, KeyMap &keys, const QStringList &keyNames,
                                         QStringList unitLabels, std::shared_ptr<const RegisterPlan> plan)
 {
-    ScreenDescription d;
+    ModelDescription d;
     d.deviceName = name;
     d.sharedParams = &params;
     d.sharedKeys = &keys;
@@ -78,7 +78,7 @@ ScreenDescription threeDigitDescription(const QString &name, ParamMap &params, K
 }
 
 // The bank settings of the Corvel and the Varrin.
-void addBankSettings(ScreenDescription &d, const QStringList &modes, const QStringList &sticks)
+void addBankSettings(ModelDescription &d, const QStringList &modes, const QStringList &sticks)
 {
     d.page.modes.threeDigitPanels = true;
     const int lastSense = lastOf(arraySensitivity());
@@ -101,9 +101,9 @@ void addBankSettings(ScreenDescription &d, const QStringList &modes, const QStri
     d.dumpFields.append({"mode", 98});
 }
 
-ScreenDescription corvelDescription()
+ModelDescription corvelDescription()
 {
-    ScreenDescription d = threeDigitDescription(
+    ModelDescription d = threeDigitDescription(
         "zorv-corvel", corvelParams(), corvelKeys(), arrayCorvelFunction(), corvelChannel(),
         std::make_shared<ThreeDigitBankPlan>(threeDigitBankCount, int(arrayCorvelFunction().size())));
     addBankSettings(d, corvelMode(), corvelStickEmulate());
@@ -111,9 +111,9 @@ ScreenDescription corvelDescription()
     return d;
 }
 
-ScreenDescription varrinDescription()
+ModelDescription varrinDescription()
 {
-    ScreenDescription d = threeDigitDescription(
+    ModelDescription d = threeDigitDescription(
         "zorv-varrin", varrinParams(), varrinKeys(), arrayVarrinFunction(), varrinChannel(),
         std::make_shared<ThreeDigitBankPlan>(threeDigitBankCount, int(arrayVarrinFunction().size()), varrinPlainKeys));
     d.queries.append({"hole", [](const ParamMap &p) { return p.value(QStringLiteral("version")) > 40; }});
@@ -134,9 +134,9 @@ ScreenDescription varrinDescription()
     return d;
 }
 
-ScreenDescription pellinDescription()
+ModelDescription pellinDescription()
 {
-    ScreenDescription d = threeDigitDescription(
+    ModelDescription d = threeDigitDescription(
         "zorv-pellin", pellinParams(), pellinKeys(), arrayPellinFunction(), {QStringLiteral("A")},
         std::make_shared<ThreeDigitBankPlan>(1, int(arrayPellinFunction().size())));
     d.complete.insideBulk = true;
@@ -147,11 +147,11 @@ ScreenDescription pellinDescription()
 // What the Hollin, Quillet and Nembra share: the RP2354's channel plan with the first load through
 // "curCh;", the process's maps, the layout in register 4 read back without "eepSave;", and the
 // model's own parameter offsets, read as the device gives them.
-ScreenDescription fourDigitDescription(const QString &name, ParamMap &params, KeyMap &keys, const QStringList &modes,
+ModelDescription fourDigitDescription(const QString &name, ParamMap &params, KeyMap &keys, const QStringList &modes,
                                        int ledHighest, const QMap<int, QString> &offsets)
 {
     const DeviceProfile *profile = DeviceRegistry::get(name);
-    ScreenDescription d;
+    ModelDescription d;
     d.deviceName = name;
     d.sharedParams = &params;
     d.sharedKeys = &keys;
@@ -175,7 +175,7 @@ ScreenDescription fourDigitDescription(const QString &name, ParamMap &params, Ke
 
 constexpr int hollinLedHighest = 127;
 
-ScreenDescription hollinDescription()
+ModelDescription hollinDescription()
 {
     // Offset 12 is the rotation, written and never read; the Fwd2 sensitivity sits at 13.
     const QMap<int, QString> offsets{
@@ -184,7 +184,7 @@ ScreenDescription hollinDescription()
         {10, "wheelVel"},   {11, "mouseVel"}, {13, "senseFwd2"},    {16, "tiltVel"},     {18, "mouseKeyVel"},
         {19, "mouseKeyAcc"}, {20, "mouseKeyVelMax"}, {21, "mouseSenseX"}, {22, "mouseSenseY"},
     };
-    ScreenDescription d = fourDigitDescription("zorv-hollin", hollinParams(), hollinKeys(), hollinMode(), hollinLedHighest,
+    ModelDescription d = fourDigitDescription("zorv-hollin", hollinParams(), hollinKeys(), hollinMode(), hollinLedHighest,
                                                 offsets);
     d.queryPauseMs = 50;
     d.queryConsoleLines = true;
@@ -221,9 +221,9 @@ QMap<int, QString> trackballOffsets()
 constexpr int trackballLedHighest = 31;
 constexpr int trackballLedDotFactor = 8;  // the 0-31 range spread over the dot's 0-248
 
-ScreenDescription quilletDescription()
+ModelDescription quilletDescription()
 {
-    ScreenDescription d = fourDigitDescription("zorv-quillet", quilletParams(), quilletKeys(), quilletMode(),
+    ModelDescription d = fourDigitDescription("zorv-quillet", quilletParams(), quilletKeys(), quilletMode(),
                                                trackballLedHighest, trackballOffsets());
     d.ledDotFactor = trackballLedDotFactor;
     d.page.modeBelowChannel = true;
@@ -231,9 +231,9 @@ ScreenDescription quilletDescription()
     return d;
 }
 
-ScreenDescription nembraDescription()
+ModelDescription nembraDescription()
 {
-    ScreenDescription d = fourDigitDescription("zorv-nembra", nembraParams(), nembraKeys(), nembraMode(),
+    ModelDescription d = fourDigitDescription("zorv-nembra", nembraParams(), nembraKeys(), nembraMode(),
                                                trackballLedHighest, trackballOffsets());
     d.ledDotFactor = trackballLedDotFactor;
     d.page.modeBelowChannel = true;
@@ -244,7 +244,7 @@ ScreenDescription nembraDescription()
 
 }  // namespace
 
-const ParameterWrite *ScreenDescription::write(const QString &param) const
+const ParameterWrite *ModelDescription::write(const QString &param) const
 {
     for (const ParameterWrite &w : writes)
         if (w.param == param)
@@ -252,14 +252,14 @@ const ParameterWrite *ScreenDescription::write(const QString &param) const
     return nullptr;
 }
 
-const ScreenDescription *screenDescription(const QString &deviceName)
+const ModelDescription *modelDescription(const QString &deviceName)
 {
-    static const std::map<QString, ScreenDescription> descriptions = [] {
-        std::map<QString, ScreenDescription> all;
+    static const std::map<QString, ModelDescription> descriptions = [] {
+        std::map<QString, ModelDescription> all;
         for (const char *name : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"})
             if (const DeviceProfile *profile = DeviceRegistry::get(QString::fromLatin1(name)))
                 all.emplace(QString::fromLatin1(name), rp2354Description(QString::fromLatin1(name), *profile));
-        for (ScreenDescription d : {corvelDescription(), varrinDescription(), pellinDescription(), hollinDescription(),
+        for (ModelDescription d : {corvelDescription(), varrinDescription(), pellinDescription(), hollinDescription(),
                                     quilletDescription(), nembraDescription()})
             all.emplace(d.deviceName, std::move(d));
         return all;
@@ -268,7 +268,7 @@ const ScreenDescription *screenDescription(const QString &deviceName)
     return it == descriptions.end() ? nullptr : &it->second;
 }
 
-std::optional<QString> parameterCommand(const ScreenDescription &description, int unit, const QString &param,
+std::optional<QString> parameterCommand(const ModelDescription &description, int unit, const QString &param,
                                         int choice)
 {
     const ParameterWrite *write = description.write(param);

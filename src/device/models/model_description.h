@@ -81,7 +81,7 @@ struct PageLook {
 };
 enum class PresetKind { Rp2354Image, FirstGenerationText };
 
-struct ScreenDescription {
+struct ModelDescription {
     QString deviceName;  // lower case
     // What a first-generation device's first screen starts from: the model's maps of the constant
     // tables (each device then keeps what its screen showed, see shown_values.h); for the RP2354
@@ -118,11 +118,11 @@ struct ScreenDescription {
 
 // The description of a catalogue name, or null for a name that has none. One per model, made on
 // first use and kept for the run.
-const ScreenDescription *screenDescription(const QString &deviceName);
+const ModelDescription *modelDescription(const QString &deviceName);
 
 // The write of a parameter in a unit for the user's choice, or nothing when the parameter is not
 // the model's, the choice lies outside its range or the unit outside the plan.
-std::optional<QString> parameterCommand(const ScreenDescription &description, int unit, const QString &param,
+std::optional<QString> parameterCommand(const ModelDescription &description, int unit, const QString &param,
                                         int choice);
 // The value stored after a write the device took.
 int storedValue(const ParameterWrite &write, int unit, int choice);
