@@ -75,13 +75,13 @@ QByteArray paramWrite(int channel, int offset, int value)
     return "0" + QByteArray::number(50 * channel + 100 + offset) + QByteArray::number(value) + ";";
 }
 
-QStringList itemsOf(const FirstGenerationScreenRig &rig, const char *dropdown)
+QStringList itemsOf(const SettingsScreenRig &rig, const char *dropdown)
 {
     const auto *d = qobject_cast<DropdownItem *>(rig.shown(dropdown));
     return d ? d->fields().items : QStringList{"<none>"};
 }
 
-QRgb dotColor(const FirstGenerationScreenRig &rig)
+QRgb dotColor(const SettingsScreenRig &rig)
 {
     const auto *dot = rig.page()->findChild<LedDot *>("ledDot");
     return dot ? dot->color() : 0;
@@ -117,7 +117,7 @@ protected:
     QString device() const { return QString::fromLatin1(GetParam()); }
     const Model &m() const { return model(device()); }
     bool hollin() const { return device() == "zorv-hollin"; }
-    std::unique_ptr<FirstGenerationScreenRig> screen(const char *direction = nullptr)
+    std::unique_ptr<SettingsScreenRig> screen(const char *direction = nullptr)
     {
         return rigFor(device(), QString::fromLatin1(direction ? direction : m().hand));
     }
@@ -133,7 +133,7 @@ protected:
 TEST_P(FourDigitScreens, OpensOnTheDevicesChannelShowingItsKeysAndSwitchesChannel)
 {
     auto rig = screen();
-    FirstGenerationFirmware &fw = rig->firmware;
+    FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
     fw.currentChannel = 2;
     fw.registers.insert(fw.keyboardRegister(), 2);  // azerty
     fw.setKey(2, key("1"), 122, 0, 0);              // "w" on an azerty keyboard
@@ -187,7 +187,7 @@ TEST_P(FourDigitScreens, AKeyPickedIsWrittenWithItsFnFlagAndCancelSendsNothing)
     EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + c");
 
     // The flag refused: the device holds the code without it, and says so on the screen.
-    rig->firmware.failRegisterWrites(rig->firmware.keyRegister(1, KeySlot::HighFlag, key("1")), 5);
+    rig->firmware->failRegisterWrites(rig->firmware->keyRegister(1, KeySlot::HighFlag, key("1")), 5);
     rig->forget();
     rig->pickKey("1", "Macro.1");
     EXPECT_TRUE(rig->statuses.contains("Fail to write, Please retry.")) << rig->statuses.join(" | ").toStdString();
@@ -239,7 +239,7 @@ TEST_P(FourDigitScreens, EveryDropdownWritesAndARefusalPutsItsValueBack)
         EXPECT_EQ(rig->writes(), (QBL{paramWrite(1, c.offset, c.value), "complete;"}));
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
 
-        rig->firmware.failRegisterWrites(rig->firmware.paramRegister(1, c.offset), 5);
+        rig->firmware->failRegisterWrites(rig->firmware->paramRegister(1, c.offset), 5);
         rig->forget();
         rig->choose(c.dropdown, c.refused);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
@@ -254,18 +254,18 @@ TEST_P(FourDigitScreens, EveryDropdownWritesAndARefusalPutsItsValueBack)
 TEST_P(FourDigitScreens, TheKeyboardLayoutIsWrittenThenTheChannelRead)
 {
     auto rig = screen();
-    rig->firmware.setKey(0, key("1"), 122, 0, 0);
+    rig->firmware->setKey(0, key("1"), 122, 0, 0);
     rig->open();
     EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwerty");
     EXPECT_EQ(rig->keyText("1"), "1 : z");
     rig->forget();
     rig->choose("keyboardDropdown", "qwertz");
     EXPECT_EQ(rig->sent(), (QBL{"00043;", "version;", "releaseWait;", "keyboard;", "channel01;"}));
-    EXPECT_EQ(rig->firmware.receivedCount("eepSave;"), 0);
+    EXPECT_EQ(rig->firmware->receivedCount("eepSave;"), 0);
     EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
     EXPECT_EQ(rig->keyText("1"), "1 : y");
 
-    rig->firmware.failRegisterWrites(4, 5);
+    rig->firmware->failRegisterWrites(4, 5);
     rig->forget();
     rig->choose("keyboardDropdown", "azerty");
     EXPECT_EQ(rig->lastStatus(), text().writeError);
@@ -279,7 +279,7 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
 {
     auto rig = screen();
     for (int offset : {2, 3, 4})
-        rig->firmware.registers.insert(rig->firmware.paramRegister(0, offset), 0);
+        rig->firmware->registers.insert(rig->firmware->paramRegister(0, offset), 0);
     rig->open();
     SliderTrack *red = rig->slider("ledRSlider");
     ASSERT_NE(red, nullptr);
@@ -324,7 +324,7 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
     }
 
     // Refused: the number, the slider and the dot go back to what the device holds.
-    rig->firmware.failRegisterWrites(rig->firmware.paramRegister(0, 2), 5);
+    rig->firmware->failRegisterWrites(rig->firmware->paramRegister(0, 2), 5);
     rig->forget();
     rig->pressSlider("ledRSlider", 0);
     rig->moveSlider("ledRSlider", 1);
@@ -333,15 +333,15 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
     EXPECT_EQ(rig->label("ledRValue"), "0");
     EXPECT_EQ(std::lround(rig->slider("ledRSlider")->value()), 0);
     EXPECT_EQ(qRed(dotColor(*rig)), 0);
-    EXPECT_EQ(rig->firmware.receivedCount("ledColor;"), 0);
+    EXPECT_EQ(rig->firmware->receivedCount("ledColor;"), 0);
 }
 
 // Values the device holds outside the screen's lists are shown as no choice and never sent back.
 TEST_P(FourDigitScreens, OutOfRangeValuesAreShownAndNotSent)
 {
     auto rig = screen();
-    rig->firmware.registers.insert(rig->firmware.paramRegister(0, 0), 255);  // mode
-    rig->firmware.registers.insert(rig->firmware.paramRegister(0, 2), 200);  // red
+    rig->firmware->registers.insert(rig->firmware->paramRegister(0, 0), 255);  // mode
+    rig->firmware->registers.insert(rig->firmware->paramRegister(0, 2), 200);  // red
     rig->open();
     EXPECT_EQ(rig->dropdownValue("modeDropdown"), std::nullopt);
     EXPECT_TRUE(rig->writes().isEmpty());
@@ -362,7 +362,7 @@ TEST_P(FourDigitScreens, AllKeyClearAfterTheQuestion)
 {
     auto rig = screen();
     const QString first = DeviceRegistry::get(device())->keyNames.first();
-    rig->firmware.setKey(0, 0, 97, 0, 0);
+    rig->firmware->setKey(0, 0, 97, 0, 0);
     rig->open();
     EXPECT_EQ(rig->keyText(first), first + " : a");
 
@@ -381,14 +381,14 @@ TEST_P(FourDigitScreens, AllKeyClearAfterTheQuestion)
         EXPECT_EQ(writes.last(), "complete;");
     }
     EXPECT_EQ(rig->keyText(first), first + " : ");
-    EXPECT_EQ(rig->firmware.value(1000), 0);
+    EXPECT_EQ(rig->firmware->value(1000), 0);
     EXPECT_FALSE(rig->busy());
 }
 
 TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
 {
     auto rig = screen();
-    FirstGenerationFirmware &fw = rig->firmware;
+    FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
     fw.setKey(0, key("1"), 99, 128, 0);
     fw.setKey(0, key("2"), 32, 0, 0, 1);  // Macro.1
     const std::pair<int, int> stored[] = {{2, 10}, {3, 0}, {4, m().ledMax}, {0, 1}, {5, 2}, {6, 8}, {13, 5}, {9, 1}};
@@ -527,7 +527,7 @@ TEST_F(FourDigitScreenDetails, APresetValueOutOfRangeIsNotWritten)
             } else {
                 EXPECT_FALSE(writesTo(rig->writes(), registerOf(1, c.offset)));
             }
-            EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+            EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
             EXPECT_FALSE(rig->busy());
         }
     }
@@ -544,9 +544,9 @@ TEST_F(FourDigitScreenDetails, APresetSavedFromValuesOffTheListsLoads)
     for (const auto &[device, values] : cases) {
         SCOPED_TRACE(device);
         auto rig = rigFor(device, device == std::string("zorv-hollin") ? "std" : "rh");
-        rig->firmware.setKey(0, 0, 97, 0, 0);
+        rig->firmware->setKey(0, 0, 97, 0, 0);
         for (const auto &[offset, value] : values)
-            rig->firmware.registers.insert(rig->firmware.paramRegister(0, offset), value);
+            rig->firmware->registers.insert(rig->firmware->paramRegister(0, offset), value);
         rig->open();
         rig->click("saveAsButton");
         rig->answerText(QStringLiteral("own"));
@@ -589,7 +589,7 @@ TEST_F(FourDigitScreenDetails, HollinModePanelsFollowTheMode)
         rig->open();
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(direction) + " mode " + std::to_string(c.mode));
-            rig->firmware.registers.insert(100, c.mode);
+            rig->firmware->registers.insert(100, c.mode);
             rig->choose("channelDropdown", "1");
             const bool pad = c.mode == 3;
             for (const char *panel : {"modeWork", "modeGame", "modeMouse", "modePad"})
@@ -810,9 +810,9 @@ TEST_P(FourDigitScreens, TheButtonsAndThePagesTheyOpen)
 TEST_P(FourDigitScreens, BackDuringALoadLetsItEnd)
 {
     auto rig = screen();
-    rig->firmware.dump.blockSize = 64;
-    rig->firmware.dump.blockGapMs = 20;
-    rig->firmware.dump.delayMs = 300;
+    rig->firmware->dump.blockSize = 64;
+    rig->firmware->dump.blockGapMs = 20;
+    rig->firmware->dump.delayMs = 300;
     rig->open(false);
     ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
     const auto *overlay = rig->window->findChild<OverlayLoading *>();
@@ -835,11 +835,11 @@ TEST_P(FourDigitScreens, ClosedDuringAPresetLoadTheLoadEnds)
     rig->answerText(QStringLiteral("trip"));
     rig->forget();
     rig->doubleClickFile(0, false);
-    ASSERT_TRUE(waitUntil([&] { return rig->firmware.prepares() == 1 && rig->busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return rig->firmware->prepares() == 1 && rig->busy(); }));
     rig->leaveByBack();
     const QBL writes = rig->writes();
     EXPECT_EQ(writes.size(), 1 + 4 * keyCount() + (hollin() ? 14 : 0) + 6);
-    EXPECT_EQ(rig->firmware.receivedCount("ledColor;"), 3);
+    EXPECT_EQ(rig->firmware->receivedCount("ledColor;"), 3);
     EXPECT_EQ(ports().openPorts(), 0);
 }
 

@@ -31,10 +31,10 @@ TEST_F(Rp2354ScreenTest, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
         for (int mode = 0; mode < modes; ++mode) {
             for (const QString &tab : s.tabs.isEmpty() ? QStringList{QString()} : s.tabs) {
                 SCOPED_TRACE(std::string(s.device) + " mode " + std::to_string(mode) + " " + tab.toStdString());
-                Rp2354ScreenRig rig(ports(), s.device, QStringLiteral("std"), QStringLiteral("COM%1").arg(++portNumber),
-                                    {1200, 720});
+                SettingsScreenRig rig(ports(), s.device, QStringLiteral("std"), QStringLiteral("COM%1").arg(++portNumber),
+                                      QSize(1200, 720));
                 if (!profile.modeLabels.isEmpty())
-                    rig.firmware.registers.insert(paramWrite(s.device, 0, "mode", 0).left(4).toInt(), mode);
+                    rig.firmware->registers.insert(paramWrite(s.device, 0, "mode", 0).left(4).toInt(), mode);
                 rig.open();
                 if (!tab.isEmpty())
                     rig.click(tab);

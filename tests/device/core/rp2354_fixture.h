@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/linkFixture.h"
-#include "support/rp2354Rig.h"
+#include "support/settingsLogicRig.h"
 #include "support/workingFolder.h"
 
 #include "device/device_profile_registers.h"
@@ -21,9 +21,9 @@ protected:
     }
 
     // A screen of the model on its own port, opened (first load done).
-    std::unique_ptr<Rp2354Rig> opened(const char *device, const QString &port = QStringLiteral("COM7"))
+    std::unique_ptr<SettingsLogicRig> opened(const char *device, const QString &port = QStringLiteral("COM7"))
     {
-        auto rig = std::make_unique<Rp2354Rig>(ports(), QString::fromLatin1(device), port);
+        auto rig = std::make_unique<SettingsLogicRig>(ports(), QString::fromLatin1(device), port);
         rig->open();
         return rig;
     }
