@@ -1,4 +1,4 @@
-#include "rp2354_fixture.h"
+#include "settings_logic_fixture.h"
 #include "i18n/fileTexts.h"
 #include "support/testFiles.h"
 
@@ -8,11 +8,11 @@ namespace {
 
 using QBL = QList<QByteArray>;
 
-class Rp2354Presets : public Rp2354Logic {
+class Rp2354Presets : public SettingsLogicFixture {
 protected:
     void SetUp() override
     {
-        Rp2354Logic::SetUp();
+        SettingsLogicFixture::SetUp();
         rig = opened("zorv-pellin2");
         folder = QDir(rig->state().presetFolder);
     }

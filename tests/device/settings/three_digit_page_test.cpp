@@ -1,6 +1,6 @@
 // The Varrin, Corvel and Pellin screens driven as a user would, in their host page against their
 // models' emulated firmware.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/keyPlaces.h"
 #include "support/testFiles.h"
 
@@ -44,7 +44,7 @@ const QStringList panelParts{"modeWork",          "modeGame",          "modeMous
                              "senseRightDropdown", "stickDropdown",    "mouseSpeedSlider",  "stickPicture"};
 const QStringList directionKeys{"Fwd2", "Fwd", "Left", "Bwd", "Right"};
 
-class ThreeDigitScreens : public FirstGenerationScreenTest {
+class ThreeDigitScreens : public SettingPageFixture {
 protected:
     using Rig = SettingsScreenRig;
 

@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/keyPlaces.h"
 
 #include "common/widget/dropdownItem.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class Rp2354Layouts : public Rp2354ScreenTest {
+class Rp2354Layouts : public SettingPageFixture {
 protected:
     std::unique_ptr<SettingsScreenRig> shownScreen(const char *device, const char *direction = "std")
     {

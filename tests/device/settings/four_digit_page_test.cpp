@@ -1,6 +1,6 @@
 // The Hollin, Quillet and Nembra screens driven as a user would, against their models' emulated
 // firmware: what each screen shows, what each control sends, and how it bears refusals.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/writeSpacing.h"
 #include "support/keyPlaces.h"
 #include "support/waitUntil.h"
@@ -70,7 +70,7 @@ int keyIndex(const QString &device, const QString &key)
 }
 
 // A parameter write on a channel: "0", the register, the value.
-QByteArray paramWrite(int channel, int offset, int value)
+QByteArray offsetWrite(int channel, int offset, int value)
 {
     return "0" + QByteArray::number(50 * channel + 100 + offset) + QByteArray::number(value) + ";";
 }
@@ -110,9 +110,9 @@ void writeFile(const QString &file, const QByteArray &content)
 }
 
 // The cases that name their models themselves.
-class FourDigitScreenDetails : public FirstGenerationScreenTest {};
+class FourDigitScreenDetails : public SettingPageFixture {};
 
-class FourDigitScreens : public FirstGenerationScreenTest, public ::testing::WithParamInterface<const char *> {
+class FourDigitScreens : public SettingPageFixture, public ::testing::WithParamInterface<const char *> {
 protected:
     QString device() const { return QString::fromLatin1(GetParam()); }
     const Model &m() const { return model(device()); }
@@ -126,7 +126,7 @@ protected:
     // The four writes of a key on a channel: code, inner and outer modifier, Fn flag.
     QBL keyWrites(int channel, const QString &name, int code, int inner, int outer, int fnFlag) const
     {
-        return Rp2354Logic::keyWrites(channel, key(name), code, inner, outer, fnFlag);
+        return SettingsLogicFixture::keyWrites(channel, key(name), code, inner, outer, fnFlag);
     }
 };
 
@@ -236,7 +236,7 @@ TEST_P(FourDigitScreens, EveryDropdownWritesAndARefusalPutsItsValueBack)
         SCOPED_TRACE(std::string(c.dropdown) + " " + c.item);
         rig->forget();
         rig->choose(c.dropdown, c.item);
-        EXPECT_EQ(rig->writes(), (QBL{paramWrite(1, c.offset, c.value), "complete;"}));
+        EXPECT_EQ(rig->writes(), (QBL{offsetWrite(1, c.offset, c.value), "complete;"}));
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
 
         rig->firmware->failRegisterWrites(rig->firmware->paramRegister(1, c.offset), 5);
@@ -318,7 +318,7 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
         EXPECT_TRUE(rig->sent().isEmpty());
         rig->releaseSlider(slider);
         const int offset = d.component == std::string("R") ? 2 : d.component == std::string("G") ? 3 : 4;
-        EXPECT_EQ(rig->writes(), (QBL{paramWrite(0, offset, d.value), "ledColor;"}));
+        EXPECT_EQ(rig->writes(), (QBL{offsetWrite(0, offset, d.value), "ledColor;"}));
         EXPECT_EQ(rig->label(number), QString::number(d.value));
         value[d.component] = d.value;
     }
@@ -350,11 +350,11 @@ TEST_P(FourDigitScreens, OutOfRangeValuesAreShownAndNotSent)
     rig->pressSlider("ledGSlider", 0);
     rig->moveSlider("ledGSlider", 1);
     rig->releaseSlider("ledGSlider");
-    EXPECT_EQ(rig->writes(), (QBL{paramWrite(0, 3, 1), "ledColor;"}));
+    EXPECT_EQ(rig->writes(), (QBL{offsetWrite(0, 3, 1), "ledColor;"}));
 
     rig->forget();
     rig->choose("modeDropdown", m().modes.at(1));
-    EXPECT_EQ(rig->writes(), (QBL{paramWrite(0, 0, 1), "complete;"}));
+    EXPECT_EQ(rig->writes(), (QBL{offsetWrite(0, 0, 1), "complete;"}));
     EXPECT_EQ(rig->dropdownValue("modeDropdown"), m().modes.at(1));
 }
 
@@ -425,9 +425,9 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     const int hollinOrder[] = {5, 6, 7, 8, 13, 9, 0};
     if (hollin())
         for (int offset : hollinOrder)
-            settings += QBL{paramWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "complete;"};
+            settings += QBL{offsetWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "complete;"};
     for (int offset : {2, 3, 4})
-        settings += QBL{paramWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "ledColor;"};
+        settings += QBL{offsetWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "ledColor;"};
     const QBL writes = rig->writes();
     ASSERT_EQ(writes.size(), 1 + 4 * keyCount() + settings.size());
     EXPECT_EQ(writes.first(), "00990;");
@@ -435,7 +435,7 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     EXPECT_EQ(writes.mid(1 + 4 * key("2"), 4), keyWrites(1, "2", 32, 0, 0, 1));
     EXPECT_EQ(writes.mid(1 + 4 * keyCount()), settings);
     for (const QByteArray &w : writes)
-        EXPECT_FALSE(w.startsWith(paramWrite(1, 12, 0).left(4))) << "rotation written: " << w.toStdString();
+        EXPECT_FALSE(w.startsWith(offsetWrite(1, 12, 0).left(4))) << "rotation written: " << w.toStdString();
     QList<qint64> starts;
     for (const ReceivedCommand &r : rig->device.received())
         if (r.command.startsWith("01"))
@@ -480,7 +480,7 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
 }
 
 // The register of a parameter on a channel, as its writes begin.
-QByteArray registerOf(int channel, int offset) { return paramWrite(channel, offset, 0).left(4); }
+QByteArray registerOf(int channel, int offset) { return offsetWrite(channel, offset, 0).left(4); }
 
 bool writesTo(const QBL &writes, const QByteArray &reg)
 {
@@ -522,7 +522,7 @@ TEST_F(FourDigitScreenDetails, APresetValueOutOfRangeIsNotWritten)
             rig->forget();
             rig->doubleClickFile(0);
             if (c.taken) {
-                EXPECT_TRUE(rig->writes().contains(paramWrite(1, c.offset, QByteArray(c.value).toInt())));
+                EXPECT_TRUE(rig->writes().contains(offsetWrite(1, c.offset, QByteArray(c.value).toInt())));
                 EXPECT_EQ(rig->label("ledRValue"), c.value);
             } else {
                 EXPECT_FALSE(writesTo(rig->writes(), registerOf(1, c.offset)));

@@ -1,7 +1,7 @@
 // What the settings page shows of the device's keys and settings, alike on every family: key labels
 // built by one rule, shortened labels that say so, status messages that keep their time, and
 // sensitivity drop-downs level with their keys.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/firstGenerationPresets.h"
 #include "support/keyPlaces.h"
 #include "support/screenShots.h"
@@ -49,7 +49,7 @@ struct Screen {
     }
 };
 
-class SettingPageShows : public FirstGenerationScreenTest {
+class SettingPageShows : public SettingPageFixture {
 protected:
     // Not yet opened.
     Screen screenOf(const QString &device, const QString &direction = QStringLiteral("std"))

@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 
 #include "common/widget/baseFrame.h"
 #include "common/widget/navigationStack.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class Rp2354Closing : public Rp2354ScreenTest {};
+class Rp2354Closing : public SettingPageFixture {};
 
 TEST_F(Rp2354Closing, TheBusyLayerLeavesTheBackButtonFreeAndTheLoadEndsWithoutTheScreen)
 {

@@ -1,4 +1,4 @@
-#include "rp2354_fixture.h"
+#include "settings_logic_fixture.h"
 #include "support/waitUntil.h"
 
 #include "common/const/keyCodeTables.h"
@@ -21,7 +21,7 @@ Dump dumpWith(const std::function<void(Dump &)> &set)
     return dump;
 }
 
-TEST_F(Rp2354Logic, StartLoadsTheDevicesChannelWhenItHasOne)
+TEST_F(SettingsLogicFixture, StartLoadsTheDevicesChannelWhenItHasOne)
 {
     struct Case {
         std::optional<QByteArray> curCh;  // nothing: silent
@@ -55,7 +55,7 @@ TEST_F(Rp2354Logic, StartLoadsTheDevicesChannelWhenItHasOne)
     EXPECT_EQ(ports().openPorts(), 0);
 }
 
-TEST_F(Rp2354Logic, KeyboardAnswerChoosesTheLabels)
+TEST_F(SettingsLogicFixture, KeyboardAnswerChoosesTheLabels)
 {
     struct Case {
         int answer;
@@ -83,7 +83,7 @@ TEST_F(Rp2354Logic, KeyboardAnswerChoosesTheLabels)
     }
 }
 
-TEST_F(Rp2354Logic, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
+TEST_F(SettingsLogicFixture, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
 {
     auto rig = opened("zorv-ostrel");
     rig->firmware->registers.insert(4, 2);
@@ -105,7 +105,7 @@ TEST_F(Rp2354Logic, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
     EXPECT_EQ(rig->state().keyList, layout(2));
 }
 
-TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
+TEST_F(SettingsLogicFixture, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
 {
     struct Case {
         const char *what;
@@ -148,7 +148,7 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
     }
 }
 
-TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
+TEST_F(SettingsLogicFixture, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 {
     const Dump dumps[] = {dumpWith([](Dump &d) { d.silent = true; }),
                           dumpWith([](Dump &d) { d.delayMs = 30000; })};  // long after the read window
@@ -180,7 +180,7 @@ TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 
 // A dump that stops before the channel's last register is a failed read: nothing of it shows, the
 // selection goes back to the channel on screen, and Save as writes that channel, read whole before.
-TEST_F(Rp2354Logic, ADumpThatStopsEarlyIsAFailedRead)
+TEST_F(SettingsLogicFixture, ADumpThatStopsEarlyIsAFailedRead)
 {
     SettingsLogicRig rig(ports(), QStringLiteral("zorv-pellin2"));
     for (int key = 0; key < 9; ++key) {
@@ -208,7 +208,7 @@ TEST_F(Rp2354Logic, ADumpThatStopsEarlyIsAFailedRead)
     EXPECT_TRUE(saved.readAll().contains("\n97\n"));  // key "1" of channel 1: a
 }
 
-TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
+TEST_F(SettingsLogicFixture, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
 {
     auto rig = opened("zorv-pellin2");
     rig->firmware->setKey(0, 0, 97, 0, 0, 0);
@@ -243,7 +243,7 @@ TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     EXPECT_TRUE(waitUntil([&] { return rig->state().statusText.isEmpty(); })) << "cleared 5 s later";
 }
 
-TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
+TEST_F(SettingsLogicFixture, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
 {
     auto rig = opened("zorv-pellin2");
     rig->firmware->setKey(1, 0, 97, 0, 0, 0);
@@ -266,7 +266,7 @@ TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTh
     EXPECT_EQ(rig->state().keys.value("2"), QStringLiteral("b"));
 }
 
-TEST_F(Rp2354Logic, KeyWriteFromItsButton)
+TEST_F(SettingsLogicFixture, KeyWriteFromItsButton)
 {
     auto rig = opened("zorv-pellin2");
     rig->forget();
@@ -282,7 +282,7 @@ TEST_F(Rp2354Logic, KeyWriteFromItsButton)
     EXPECT_EQ(rig->sent(), (QBL{"110032;", "21000;", "71000;", "61001;"}));
 }
 
-TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
+TEST_F(SettingsLogicFixture, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
 {
     // Key "1" of channel 0 holds "b"; each plane's write fails in turn, the others still go out, and
     // the channel read back shows the mix the device now holds.
@@ -334,7 +334,7 @@ TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
     EXPECT_EQ(rig->state().statusText, text().readError);
 }
 
-TEST_F(Rp2354Logic, NothingIsSentForAnUnknownNameOrLabel)
+TEST_F(SettingsLogicFixture, NothingIsSentForAnUnknownNameOrLabel)
 {
     auto rig = opened("zorv-ostrel");
     rig->forget();
@@ -356,7 +356,7 @@ TEST_F(Rp2354Logic, NothingIsSentForAnUnknownNameOrLabel)
     EXPECT_EQ(rig->state().params.value("keyboard"), 0);
 }
 
-TEST_F(Rp2354Logic, ParameterWrites)
+TEST_F(SettingsLogicFixture, ParameterWrites)
 {
     struct Case {
         const char *device;
@@ -401,7 +401,7 @@ TEST_F(Rp2354Logic, ParameterWrites)
     }
 }
 
-TEST_F(Rp2354Logic, LedDragShowsAtOnceAndAFailureGoesBackToTheValueBeforeTheDrag)
+TEST_F(SettingsLogicFixture, LedDragShowsAtOnceAndAFailureGoesBackToTheValueBeforeTheDrag)
 {
     auto rig = opened("zorv-kaddo");
     rig->logic->previewLedColor("ledB", 10.4);
@@ -414,7 +414,7 @@ TEST_F(Rp2354Logic, LedDragShowsAtOnceAndAFailureGoesBackToTheValueBeforeTheDrag
     EXPECT_EQ(rig->statuses.last(), text().writeError);
 }
 
-TEST_F(Rp2354Logic, KeyboardLayoutIsSavedAndTheChannelReadAgain)
+TEST_F(SettingsLogicFixture, KeyboardLayoutIsSavedAndTheChannelReadAgain)
 {
     auto rig = opened("zorv-pellin2");
     rig->run(rig->logic->changeChannel("channel", "4"));
@@ -444,23 +444,65 @@ TEST_F(Rp2354Logic, KeyboardLayoutIsSavedAndTheChannelReadAgain)
     EXPECT_EQ(rig->statuses, (QStringList{text().writeError, text().keyUpdated}));
 }
 
-TEST_F(Rp2354Logic, AllKeyClear)
+// All Key Clear on every model: asked first (no and a closed dialog send nothing), then every key's
+// registers set to 0 in key order, with "complete;" where the model wants it: after each key, once
+// at the end, or never. The key shown empties and nothing goes outside the model's plan.
+TEST_F(SettingsLogicFixture, AllKeyClearAfterTheQuestionWritesEveryKeyAndClosesAsEachModelWants)
+{
+    enum Complete { Never, AfterEachKey, OnceAtTheEnd };
+    struct Case {
+        const char *model;
+        int keys;
+        Complete complete;
+    };
+    const Case cases[] = {
+        {"zorv-corvel", 22, Never},  {"zorv-varrin", 44, OnceAtTheEnd}, {"zorv-pellin", 5, AfterEachKey},
+        {"zorv-hollin", 55, Never},  {"zorv-quillet", 35, Never},       {"zorv-nembra", 20, OnceAtTheEnd},
+        {"zorv-pellin2", 9, Never},  {"zorv-quillet2", 0, Never},       {"zorv-ostrel", 0, Never},
+        {"zorv-kaddo", 0, Never},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        auto rig = std::make_unique<SettingsLogicRig>(ports(), QString::fromLatin1(c.model), QStringLiteral("COM%1").arg(++n));
+        rig->firmware->setKey(0, 0, 4, 0, 0);
+        rig->open();
+        const QString first = rig->state().profile->keyNames.first();
+        const int keys = c.keys > 0 ? c.keys : rig->firmware->keyCount();
+        ASSERT_EQ(rig->firmware->keyCount(), keys);
+        rig->forget();
+        rig->questionAnswers = {false, std::nullopt, true};
+        rig->run(rig->logic->allKeyClear());
+        rig->run(rig->logic->allKeyClear());
+        EXPECT_TRUE(rig->sent().isEmpty());
+        rig->run(rig->logic->allKeyClear());
+        EXPECT_EQ(rig->asked, QStringList(3, texts().dialogDelete));
+
+        QBL expected;
+        for (int key = 0; key < keys; ++key) {
+            for (KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier, KeySlot::HighFlag})
+                if (const int reg = rig->firmware->keyRegister(0, slot, key); reg != noRegister)
+                    expected.append(QByteArray::number(reg) + "0;");
+            if (c.complete == AfterEachKey)
+                expected.append("complete;");
+        }
+        if (c.complete == OnceAtTheEnd)
+            expected.append("complete;");
+        EXPECT_EQ(rig->writes(), expected);
+        if (rig->firmware.isRp2354())
+            EXPECT_EQ(rig->sent(), expected);  // nothing read back
+        EXPECT_EQ(rig->state().keys.value(first), QString());
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
+        rig.reset();
+        letPortStepsEnd();
+    }
+}
+
+// A key that fails ends the clear: its own other registers go out, no later key is touched, and the
+// channel is read back, for the fourth key is half written.
+TEST_F(SettingsLogicFixture, AllKeyClearStopsAtAFailedKeyAndReadsTheChannelBack)
 {
     auto rig = opened("zorv-pellin2");
-    rig->run(rig->logic->updateKey("1", "a", false));
-    rig->forget();
-    rig->questionAnswers = {false, std::nullopt, true};
-    rig->run(rig->logic->allKeyClear());
-    rig->run(rig->logic->allKeyClear());
-    EXPECT_TRUE(rig->sent().isEmpty());
-    rig->run(rig->logic->allKeyClear());
-    EXPECT_EQ(rig->asked, QStringList(3, texts().dialogDelete));
-    EXPECT_EQ(rig->sent().size(), 36);  // nine keys, four registers each, no "complete;"
-    EXPECT_EQ(rig->sent().first(), QByteArray("10000;"));
-    EXPECT_EQ(rig->sent().last(), QByteArray("60080;"));
-    EXPECT_EQ(rig->state().keys.value("1"), QString());
-
-    // A key that fails ends the clear: its own other registers go out, no later key is touched.
     rig->run(rig->logic->updateKey("9", "b", false));
     rig->firmware->failWrites("2003", 5);
     rig->questionAnswers = {true};
@@ -468,13 +510,13 @@ TEST_F(Rp2354Logic, AllKeyClear)
     rig->run(rig->logic->allKeyClear());
     EXPECT_EQ(rig->writes().size(), 3 * 4 + 3);
     EXPECT_EQ(rig->writes().last(), QByteArray("60030;"));
-    EXPECT_EQ(rig->sent().last(), QByteArray("channel01;"));  // read back: the fourth key is half written
+    EXPECT_EQ(rig->sent().last(), QByteArray("channel01;"));
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
     EXPECT_EQ(rig->state().keys.value("9"), QStringLiteral("b"));
     EXPECT_FALSE(rig->state().loading);
 }
 
-TEST_F(Rp2354Logic, OperationsRunOneAtATimeAndTheNewestLoadWins)
+TEST_F(SettingsLogicFixture, OperationsRunOneAtATimeAndTheNewestLoadWins)
 {
     auto rig = opened("zorv-quillet2");
     rig->forget();
@@ -492,7 +534,7 @@ TEST_F(Rp2354Logic, OperationsRunOneAtATimeAndTheNewestLoadWins)
     EXPECT_FALSE(rig->state().loading);
 }
 
-TEST_F(Rp2354Logic, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
+TEST_F(SettingsLogicFixture, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
 {
     auto rig = opened("zorv-pellin2");
     rig->forget();
@@ -507,7 +549,7 @@ TEST_F(Rp2354Logic, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
     EXPECT_EQ(ports().openPorts(), 0);
 }
 
-TEST_F(Rp2354Logic, UnpluggedMidLoad)
+TEST_F(SettingsLogicFixture, UnpluggedMidLoad)
 {
     auto rig = opened("zorv-kaddo");
     rig->device.vanishOnCommand = "keyboard;";

@@ -1,8 +1,7 @@
 // Preset files through the ten screens against their models' emulated firmware: the forms of a
 // first-generation file that load, the files the screens save from odd device values, the reasons
 // a file is refused, and what a file that cannot be saved or deleted says.
-#include "firstGenerationScreenFixture.h"
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/fullFileSystem.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
@@ -72,7 +71,7 @@ QString directionOf(const QString &device)
                                                                                              : QStringLiteral("std");
 }
 
-class FirstGenerationPresetFiles : public FirstGenerationScreenTest {
+class FirstGenerationPresetFiles : public SettingPageFixture {
 protected:
     // A screen whose device holds "a" on every key of the shown unit, opened with the file placed.
     std::unique_ptr<SettingsScreenRig> openedWith(const QString &device, const QByteArray &file)
@@ -212,7 +211,7 @@ TEST_F(FirstGenerationPresetFiles, EveryFileTheScreenSavesLoadsAgain)
     }
 }
 
-using Rp2354PresetFiles = Rp2354ScreenTest;
+using Rp2354PresetFiles = SettingPageFixture;
 
 TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
 {

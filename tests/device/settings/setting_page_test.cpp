@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/fullFileSystem.h"
 #include "support/testFiles.h"
 
@@ -22,7 +22,7 @@ namespace {
 using QBL = QList<QByteArray>;
 
 // Each screen driven as a user would, against its model's emulated firmware.
-class EveryScreen : public Rp2354ScreenTest, public ::testing::WithParamInterface<const char *> {
+class EveryScreen : public SettingPageFixture, public ::testing::WithParamInterface<const char *> {
 protected:
     QString device() const { return QString::fromLatin1(GetParam()); }
     std::unique_ptr<SettingsScreenRig> opened()
@@ -34,7 +34,7 @@ protected:
     // The four writes of a key on a channel: code, inner and outer modifier, Fn flag.
     QBL keyWrites(int channel, const QString &key, int code, int inner, int outer, int fnFlag) const
     {
-        return Rp2354Logic::keyWrites(channel, keyIndex(device(), key), code, inner, outer, fnFlag);
+        return SettingsLogicFixture::keyWrites(channel, keyIndex(device(), key), code, inner, outer, fnFlag);
     }
 };
 
@@ -235,7 +235,7 @@ TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
 
 // On a full disk neither Save nor Save as says "saved": the preset already there keeps its content
 // and no empty file joins the list.
-TEST_F(Rp2354ScreenTest, AFullDiskSavesNoPresetAndSaysSo)
+TEST_F(SettingPageFixture, AFullDiskSavesNoPresetAndSaysSo)
 {
     FullFileSystem disk(QDir(work.path()).filePath(QStringLiteral("user/preset")));
     if (!disk.mounted())
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Models, EveryScreen,
 
 // The mode and the settings of its panels, each written on the shown channel and closed by
 // "complete;"; a refused write leaves the drop-down on what the device holds.
-TEST_F(Rp2354ScreenTest, ModeAndPanelChoicesAreWrittenAndShown)
+TEST_F(SettingPageFixture, ModeAndPanelChoicesAreWrittenAndShown)
 {
     struct Choice {
         const char *dropdown;
@@ -362,7 +362,7 @@ TEST_F(Rp2354ScreenTest, ModeAndPanelChoicesAreWrittenAndShown)
 // The device menu and the condition panel open their pages on top of the screen, not waited for,
 // with the screen's port, name and its own parameter map; the screen reloads nothing when they
 // close.
-TEST_F(Rp2354ScreenTest, ButtonsOpenTheirPagesWithTheScreensValues)
+TEST_F(SettingPageFixture, ButtonsOpenTheirPagesWithTheScreensValues)
 {
     auto rig = rigFor("zorv-ostrel");
     rig->open();
@@ -402,7 +402,7 @@ TEST_F(Rp2354ScreenTest, ButtonsOpenTheirPagesWithTheScreensValues)
 }
 
 // Values the device reports outside a drop-down's list show no item and are kept.
-TEST_F(Rp2354ScreenTest, OutOfRangeValuesShowNoItemAndAreKept)
+TEST_F(SettingPageFixture, OutOfRangeValuesShowNoItemAndAreKept)
 {
     auto rig = rigFor("zorv-ostrel");
     const std::pair<const char *, int> values[] = {

@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 
 #include "common/widget/baseFrame.h"
 #include "common/widget/statusLine.h"
@@ -14,7 +14,9 @@ namespace {
 // At the window's start size, 1200 x 720, every screen in every mode and tab shows its status line
 // without scrolling: under the key area where the page fits, at the foot of the window where the
 // key area is too tall, and back under the key area once the user has scrolled to the end.
-TEST_F(Rp2354ScreenTest, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
+using StartSize = SettingPageFixture;
+
+TEST_F(StartSize, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
 {
     const struct {
         const char *device;

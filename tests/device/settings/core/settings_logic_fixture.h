@@ -1,23 +1,24 @@
 #pragma once
 
+#include "support/firstGenerationMaps.h"
 #include "support/linkFixture.h"
 #include "support/settingsLogicRig.h"
 #include "support/workingFolder.h"
 
-#include "device/device_profile_registers.h"
 #include "i18n/localeSettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-// The RP2354 settings logic end to end against emulated devices at a tenth of real time, in a
-// working folder of its own.
-class Rp2354Logic : public LinkFixture {
+// The settings logic of any of the ten models end to end against emulated devices at a tenth of
+// real time, in a working folder of its own, each test from devices out of the box.
+class SettingsLogicFixture : public LinkFixture {
 protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
         ASSERT_TRUE(work.isValid());
+        resetFirstGenerationMaps();
     }
 
     // A screen of the model on its own port, opened (first load done).
@@ -38,7 +39,7 @@ protected:
             writes.append(QByteArray::number(base + k) + QByteArray::number(value) + ";");
         return writes;
     }
-    static int keyRegister(int channel, KeySlot slot, int key) { return ChannelRegisterPlan().keyRegister(channel, slot, key); }
+    static int keyRegister(int channel, KeySlot slot, int key) { return channelKeyRegister(channel, slot, key); }
     static const StringsMain2 &text() { return texts().main2; }
 
     TemporaryWorkingFolder work;

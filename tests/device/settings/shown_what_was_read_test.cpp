@@ -3,7 +3,7 @@
 // opened during a preset load waits for it; each device (model and port) shows its own values.
 // Driven as a user would against the emulated firmware of a three-digit, a four-digit and an
 // RP2354 model.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/firstGenerationPresets.h"
 
 #include "common/func/timeSource.h"
@@ -30,7 +30,7 @@ struct ReadRig {
     int modeRegister = 0;  // of the first unit
 };
 
-class ShownWhatWasRead : public FirstGenerationScreenTest {
+class ShownWhatWasRead : public SettingPageFixture {
 protected:
     ReadRig rigOf(const QString &model, std::optional<int> port = std::nullopt)
     {
