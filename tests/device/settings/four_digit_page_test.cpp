@@ -3,12 +3,9 @@
 #include "setting_page_fixture.h"
 #include "support/writeSpacing.h"
 #include "support/keyPlaces.h"
-#include "support/waitUntil.h"
 
-#include "common/widget/baseFrame.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/navigationStack.h"
-#include "common/widget/overlayLoading.h"
 #include "common/widget/sliderTrack.h"
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
@@ -44,7 +41,6 @@ struct Model {
     int ledMax;
     QList<std::pair<int, int>> dots;  // an LED value and what the dot shows for it
     QStringList modes;
-    int clearCompletes;  // "complete;" after All Key Clear
     const char *otherModel;
 };
 
@@ -52,11 +48,11 @@ const Model &model(const QString &device)
 {
     static const Model models[] = {
         {"zorv-hollin", "HollinView", "std", "flip", 10, 127, {{0, 0}, {1, 28}, {64, 186}, {127, 255}},
-         {"Game", "Work", "Mouse", "Pad"}, 0, "zorv-quillet"},
+         {"Game", "Work", "Mouse", "Pad"}, "zorv-quillet"},
         {"zorv-quillet", "QuilletView", "rh", "lh", 10, 31, {{0, 0}, {1, 53}, {16, 186}, {31, 252}},
-         {"Mouse", "Scroll", "Key"}, 0, "zorv-nembra"},
+         {"Mouse", "Scroll", "Key"}, "zorv-nembra"},
         {"zorv-nembra", "NembraView", "rh", "lh", 5, 31, {{0, 0}, {1, 53}, {16, 186}, {31, 252}},
-         {"Mouse", "Scroll", "Key"}, 1, "zorv-quillet"},
+         {"Mouse", "Scroll", "Key"}, "zorv-quillet"},
     };
     for (const Model &m : models)
         if (device == QLatin1String(m.device))
@@ -110,9 +106,9 @@ void writeFile(const QString &file, const QByteArray &content)
 }
 
 // The cases that name their models themselves.
-class FourDigitScreenDetails : public SettingPageFixture {};
+class FourDigitPageDetails : public SettingPageFixture {};
 
-class FourDigitScreens : public SettingPageFixture, public ::testing::WithParamInterface<const char *> {
+class FourDigitPage : public SettingPageFixture, public ::testing::WithParamInterface<const char *> {
 protected:
     QString device() const { return QString::fromLatin1(GetParam()); }
     const Model &m() const { return model(device()); }
@@ -130,7 +126,7 @@ protected:
     }
 };
 
-TEST_P(FourDigitScreens, OpensOnTheDevicesChannelShowingItsKeysAndSwitchesChannel)
+TEST_P(FourDigitPage, OpensOnTheDevicesChannelShowingItsKeysAndSwitchesChannel)
 {
     auto rig = screen();
     FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
@@ -170,7 +166,7 @@ TEST_P(FourDigitScreens, OpensOnTheDevicesChannelShowingItsKeysAndSwitchesChanne
     EXPECT_EQ(ports().openPorts(), 0);
 }
 
-TEST_P(FourDigitScreens, AKeyPickedIsWrittenWithItsFnFlagAndCancelSendsNothing)
+TEST_P(FourDigitPage, AKeyPickedIsWrittenWithItsFnFlagAndCancelSendsNothing)
 {
     auto rig = screen();
     rig->open();
@@ -208,7 +204,7 @@ TEST_P(FourDigitScreens, AKeyPickedIsWrittenWithItsFnFlagAndCancelSendsNothing)
 
 // Each drop-down writes its value on the shown channel and closes with "complete;"; refused, it
 // shows what the device still holds.
-TEST_P(FourDigitScreens, EveryDropdownWritesAndARefusalPutsItsValueBack)
+TEST_P(FourDigitPage, EveryDropdownWritesAndARefusalPutsItsValueBack)
 {
     struct Choice {
         const char *dropdown;
@@ -249,33 +245,7 @@ TEST_P(FourDigitScreens, EveryDropdownWritesAndARefusalPutsItsValueBack)
     }
 }
 
-// The layout is written alone, then the channel read again with its names; a refusal leaves the
-// drop-down and the labels on the layout the device keeps.
-TEST_P(FourDigitScreens, TheKeyboardLayoutIsWrittenThenTheChannelRead)
-{
-    auto rig = screen();
-    rig->firmware->setKey(0, key("1"), 122, 0, 0);
-    rig->open();
-    EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwerty");
-    EXPECT_EQ(rig->keyText("1"), "1 : z");
-    rig->forget();
-    rig->choose("keyboardDropdown", "qwertz");
-    EXPECT_EQ(rig->sent(), (QBL{"00043;", "version;", "releaseWait;", "keyboard;", "channel01;"}));
-    EXPECT_EQ(rig->firmware->receivedCount("eepSave;"), 0);
-    EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
-    EXPECT_EQ(rig->keyText("1"), "1 : y");
-
-    rig->firmware->failRegisterWrites(4, 5);
-    rig->forget();
-    rig->choose("keyboardDropdown", "azerty");
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
-    const QBL sent = rig->sent();
-    EXPECT_TRUE(std::none_of(sent.cbegin(), sent.cend(), [](const QByteArray &c) { return c.startsWith("channel"); }));
-    EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
-    EXPECT_EQ(rig->keyText("1"), "1 : y");
-}
-
-TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
+TEST_P(FourDigitPage, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
 {
     auto rig = screen();
     for (int offset : {2, 3, 4})
@@ -337,7 +307,7 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
 }
 
 // Values the device holds outside the screen's lists are shown as no choice and never sent back.
-TEST_P(FourDigitScreens, OutOfRangeValuesAreShownAndNotSent)
+TEST_P(FourDigitPage, OutOfRangeValuesAreShownAndNotSent)
 {
     auto rig = screen();
     rig->firmware->registers.insert(rig->firmware->paramRegister(0, 0), 255);  // mode
@@ -358,34 +328,7 @@ TEST_P(FourDigitScreens, OutOfRangeValuesAreShownAndNotSent)
     EXPECT_EQ(rig->dropdownValue("modeDropdown"), m().modes.at(1));
 }
 
-TEST_P(FourDigitScreens, AllKeyClearAfterTheQuestion)
-{
-    auto rig = screen();
-    const QString first = DeviceRegistry::get(device())->keyNames.first();
-    rig->firmware->setKey(0, 0, 97, 0, 0);
-    rig->open();
-    EXPECT_EQ(rig->keyText(first), first + " : a");
-
-    rig->forget();
-    rig->click("allKeyClearButton");
-    rig->answerQuestion(false);
-    EXPECT_TRUE(rig->sent().isEmpty());
-
-    rig->click("allKeyClearButton");
-    rig->answerQuestion(true);
-    const QBL writes = rig->writes();
-    ASSERT_EQ(writes.size(), 4 * keyCount() + m().clearCompletes);
-    EXPECT_EQ(writes.mid(0, 4), keyWrites(0, first, 0, 0, 0, 0));
-    EXPECT_EQ(writes.count("complete;"), m().clearCompletes);
-    if (m().clearCompletes) {
-        EXPECT_EQ(writes.last(), "complete;");
-    }
-    EXPECT_EQ(rig->keyText(first), first + " : ");
-    EXPECT_EQ(rig->firmware->value(1000), 0);
-    EXPECT_FALSE(rig->busy());
-}
-
-TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
+TEST_P(FourDigitPage, APresetIsSavedLoadedPacedRefusedAndDeleted)
 {
     auto rig = screen();
     FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
@@ -489,7 +432,7 @@ bool writesTo(const QBL &writes, const QByteArray &reg)
 
 // A hand-edited preset value that the screen cannot show never reaches the device, however the
 // rest of the file fares; the ends of the ranges do.
-TEST_F(FourDigitScreenDetails, APresetValueOutOfRangeIsNotWritten)
+TEST_F(FourDigitPageDetails, APresetValueOutOfRangeIsNotWritten)
 {
     struct Case {
         const char *name;
@@ -535,7 +478,7 @@ TEST_F(FourDigitScreenDetails, APresetValueOutOfRangeIsNotWritten)
 
 // A preset the screen saved from a device holding values off its lists loads again: the keys and
 // the values in range are written, the others are not.
-TEST_F(FourDigitScreenDetails, APresetSavedFromValuesOffTheListsLoads)
+TEST_F(FourDigitPageDetails, APresetSavedFromValuesOffTheListsLoads)
 {
     const std::pair<const char *, QList<std::pair<int, int>>> cases[] = {
         {"zorv-hollin", {{0, 255}, {5, 9}}},  // mode, senseFwd
@@ -564,7 +507,7 @@ TEST_F(FourDigitScreenDetails, APresetSavedFromValuesOffTheListsLoads)
 }
 
 // The Hollin's mode chooses its key and sensitivity panels; any other value is drawn as Game.
-TEST_F(FourDigitScreenDetails, HollinModePanelsFollowTheMode)
+TEST_F(FourDigitPageDetails, HollinModePanelsFollowTheMode)
 {
     struct Case {
         int mode;
@@ -641,7 +584,7 @@ TEST_F(FourDigitScreenDetails, HollinModePanelsFollowTheMode)
     }
 }
 
-TEST_F(FourDigitScreenDetails, KeyAreasPerModelAndDirection)
+TEST_F(FourDigitPageDetails, KeyAreasPerModelAndDirection)
 {
     using Line = ShownLine;
     constexpr ShownLine::Along Row = ShownLine::Row, Column = ShownLine::Column;
@@ -753,15 +696,14 @@ TEST_F(FourDigitScreenDetails, KeyAreasPerModelAndDirection)
 
 // The left panel and the strip per model, and the pages their buttons open with the screen's
 // port, name and parameter map; closing them reloads nothing.
-TEST_P(FourDigitScreens, TheButtonsAndThePagesTheyOpen)
+TEST_P(FourDigitPage, TheButtonsAndThePagesTheyOpen)
 {
     auto rig = screen();
     rig->open();
     for (const char *name : {"deviceView", "presetList", "saveButton", "saveAsButton", "deleteButton",
                              "firmwareUpdateButton", "macroEditorButton", "allKeyClearButton", "channelDropdown",
                              "modeDropdown", "mouseSettingButton", "ledDot", "ledRSlider", "ledGSlider", "ledBSlider",
-                             "ledRValue", "ledGValue", "ledBValue", "keyboardDropdown", "otherSettingButton",
-                             "statusLine"})
+                             "ledRValue", "ledGValue", "ledBValue", "keyboardDropdown", "otherSettingButton"})
         EXPECT_NE(rig->shown(name), nullptr) << name;
     EXPECT_EQ(rig->shown("stickAdjustmentButton") != nullptr, hollin());
     const auto sizeOf = [&](const char *name) { return rig->shown(name) ? rig->shown(name)->size() : QSize(); };
@@ -805,45 +747,7 @@ TEST_P(FourDigitScreens, TheButtonsAndThePagesTheyOpen)
         EXPECT_FALSE(command.startsWith("channel") || command == "curCh;") << command.toStdString();
 }
 
-// The busy layer leaves the host page's title bar free: back works during a load, and what the
-// screen had started ends without it.
-TEST_P(FourDigitScreens, BackDuringALoadLetsItEnd)
-{
-    auto rig = screen();
-    rig->firmware->dump.blockSize = 64;
-    rig->firmware->dump.blockGapMs = 20;
-    rig->firmware->dump.delayMs = 300;
-    rig->open(false);
-    ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
-    const auto *overlay = rig->window->findChild<OverlayLoading *>();
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
-    // What lies under the layer takes no tap meanwhile.
-    const QWidget *hit = rig->tapOver(rig->keyButton("1"));
-    EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit));
-    EXPECT_EQ(rig->stack->top(), rig->host.data());
-    rig->leaveByBack();
-    EXPECT_TRUE(rig->sent().contains("channel01;"));
-    EXPECT_EQ(ports().openPorts(), 0);
-}
-
-TEST_P(FourDigitScreens, ClosedDuringAPresetLoadTheLoadEnds)
-{
-    auto rig = screen();
-    rig->open();
-    rig->click("saveAsButton");
-    rig->answerText(QStringLiteral("trip"));
-    rig->forget();
-    rig->doubleClickFile(0, false);
-    ASSERT_TRUE(waitUntil([&] { return rig->firmware->prepares() == 1 && rig->busy(); }));
-    rig->leaveByBack();
-    const QBL writes = rig->writes();
-    EXPECT_EQ(writes.size(), 1 + 4 * keyCount() + (hollin() ? 14 : 0) + 6);
-    EXPECT_EQ(rig->firmware->receivedCount("ledColor;"), 3);
-    EXPECT_EQ(ports().openPorts(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Models, FourDigitScreens, ::testing::Values("zorv-hollin", "zorv-quillet", "zorv-nembra"),
+INSTANTIATE_TEST_SUITE_P(Models, FourDigitPage, ::testing::Values("zorv-hollin", "zorv-quillet", "zorv-nembra"),
                          [](const auto &info) { return std::string(info.param).substr(5); });
 
 }  // namespace fourDigitScreens

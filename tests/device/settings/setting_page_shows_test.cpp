@@ -137,9 +137,9 @@ TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
 
 // A label too long for its button shows the cut mark, on every kind of button of every model, and
 // the whole label on hover; a label that fits shows whole and has no hover text.
-class EveryModel : public SettingPageShows, public ::testing::WithParamInterface<const char *> {};
+class KeyButtonLabels : public SettingPageShows, public ::testing::WithParamInterface<const char *> {};
 
-TEST_P(EveryModel, AShortenedKeyLabelSaysSo)
+TEST_P(KeyButtonLabels, AShortenedKeyLabelSaysSo)
 {
     Screen s = screenOf(QString::fromLatin1(GetParam()));
     s.rig->open();
@@ -173,7 +173,7 @@ TEST_P(EveryModel, AShortenedKeyLabelSaysSo)
     EXPECT_GT(shortened, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, EveryModel,
+INSTANTIATE_TEST_SUITE_P(Models, KeyButtonLabels,
                          ::testing::Values("zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo", "zorv-varrin",
                                            "zorv-corvel", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"),
                          [](const auto &info) { return std::string(info.param).substr(5); });
@@ -219,7 +219,7 @@ TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)
 // Every drop-down beside the Work and Game key columns stands level with its key (middles at most
 // 3 px apart), and no heading of the panel covers a drop-down, in every mode, direction, display
 // mode and language of each model with these panels.
-class ModePanelModel : public SettingPageShows, public ::testing::WithParamInterface<const char *> {
+class ModePanels : public SettingPageShows, public ::testing::WithParamInterface<const char *> {
 protected:
     void TearDown() override
     {
@@ -228,7 +228,7 @@ protected:
     }
 };
 
-TEST_P(ModePanelModel, SensitivityDropdownsStandLevelWithTheirKeys)
+TEST_P(ModePanels, SensitivityDropdownsStandLevelWithTheirKeys)
 {
     const QString device = QString::fromLatin1(GetParam());
     const std::pair<const char *, const char *> beside[] = {
@@ -279,7 +279,7 @@ TEST_P(ModePanelModel, SensitivityDropdownsStandLevelWithTheirKeys)
     EXPECT_GT(measured, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ModePanelModel,
+INSTANTIATE_TEST_SUITE_P(Models, ModePanels,
                          ::testing::Values("zorv-ostrel", "zorv-kaddo", "zorv-varrin", "zorv-corvel", "zorv-hollin"),
                          [](const auto &info) { return std::string(info.param).substr(5); });
 

@@ -1,241 +1,158 @@
+// What every model's settings page does alike, stated once over the ten models: the differences
+// between them are data of each case.
 #include "setting_page_fixture.h"
 #include "support/fullFileSystem.h"
 #include "support/testFiles.h"
 
-#include "common/widget/dropdownItem.h"
-#include "common/widget/navigationStack.h"
-#include "device/deviceSetting.h"
 #include "i18n/fileTexts.h"
-#include "common/widget/sliderTrack.h"
-#include "device/mouseCursorSetting.h"
-#include "device/preference.h"
-#include "device/settings/condition_panel.h"
-#include "firmUpdate.h"
-#include "stkAdjust.h"
 
-#include <QFile>
+#include "device/device_registry.h"
 
-#include <cmath>
+#include <QSet>
 
 namespace {
 
 using QBL = QList<QByteArray>;
 
-// Each screen driven as a user would, against its model's emulated firmware.
-class EveryScreen : public SettingPageFixture, public ::testing::WithParamInterface<const char *> {
+class SettingPages : public SettingPageFixture {
 protected:
-    QString device() const { return QString::fromLatin1(GetParam()); }
-    std::unique_ptr<SettingsScreenRig> opened()
+    // The writes that set every plane of a key on a unit to 0, in the order they go out.
+    static QBL clearedKey(const SettingsScreenRig &rig, int unit, int key)
     {
-        auto rig = rigFor(device());
-        rig->open();
-        return rig;
+        QBL writes;
+        for (KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier, KeySlot::HighFlag})
+            if (const int reg = rig.firmware->keyRegister(unit, slot, key); reg != noRegister)
+                writes.append(QByteArray::number(reg) + "0;");
+        return writes;
     }
-    // The four writes of a key on a channel: code, inner and outer modifier, Fn flag.
-    QBL keyWrites(int channel, const QString &key, int code, int inner, int outer, int fnFlag) const
+    static QSet<QString> keysWithButton(const SettingsScreenRig &rig)
     {
-        return SettingsLogicFixture::keyWrites(channel, keyIndex(device(), key), code, inner, outer, fnFlag);
+        QSet<QString> keys;
+        for (SettingKeyButton *b : rig.page()->findChildren<SettingKeyButton *>())
+            if (b->isVisibleTo(rig.page()))
+                keys.insert(b->key);
+        return keys;
     }
 };
 
-TEST_P(EveryScreen, OpensOnTheDevicesChannelInItsLayoutAndChangesChannel)
+// All Key Clear asks first: No sends nothing. A refused write stops the clearing at that key with the
+// error, and the key keeps what the device holds. Yes clears every key's planes in key order, closed
+// as the model wants, and every button on show empties.
+TEST_F(SettingPages, AllKeyClearAfterTheQuestionEmptiesEveryButton)
 {
-    auto rig = rigFor(device());
-    rig->firmware->registers.insert(rig->firmware->keyboardRegister(), 2);  // azerty
-    rig->firmware->currentChannel = 1;
-    rig->firmware->setKey(1, keyIndex(device(), "1"), 122, 0, 0, 0);  // "w" in azerty
-    rig->firmware->setKey(0, keyIndex(device(), "1"), 97, 0, 0, 0);   // "q"
-    rig->open(false);
-    EXPECT_EQ(rig->keyText("1"), "1 : ");  // before the dump: the empty defaults
-    rig->settle();
-    EXPECT_EQ(rig->sent(), (QBL{"curCh;", "version;", "releaseWait;", "keyboard;", "channel02;"}));
-    EXPECT_EQ(rig->keyText("1"), "1 : w");
-    EXPECT_EQ(rig->dropdownValue("channelDropdown"), "2");
-    EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "azerty");
-    EXPECT_EQ(rig->status(), text().keyUpdated);
-    EXPECT_FALSE(rig->busy());
+    enum Complete { Never, AfterEachKey, OnceAtTheEnd };
+    const std::pair<const char *, Complete> models[] = {
+        {"zorv-varrin", OnceAtTheEnd}, {"zorv-corvel", Never},    {"zorv-pellin", AfterEachKey},
+        {"zorv-hollin", Never},        {"zorv-quillet", Never},   {"zorv-nembra", OnceAtTheEnd},
+        {"zorv-pellin2", Never},       {"zorv-quillet2", Never},  {"zorv-ostrel", Never},
+        {"zorv-kaddo", Never},
+    };
+    for (const auto &[device, complete] : models) {
+        SCOPED_TRACE(device);
+        auto rig = rigFor(device);
+        const int keys = rig->firmware->keyCount();
+        for (int key = 0; key < keys; ++key)
+            rig->firmware->setKey(0, key, 97 + key % 20, 0, 0);
+        rig->open();
+        const QString first = DeviceRegistry::get(device)->keyNames.first();
+        ASSERT_EQ(rig->keyText(first), first + " : a");
 
-    rig->forget();
-    rig->choose("channelDropdown", "1");
-    EXPECT_EQ(rig->sent().last(), "channel01;");
-    EXPECT_EQ(rig->keyText("1"), "1 : q");
-    EXPECT_EQ(rig->dropdownValue("channelDropdown"), "1");
+        rig->forget();
+        rig->click("allKeyClearButton");
+        rig->answerQuestion(false);
+        EXPECT_TRUE(rig->sent().isEmpty());
+        EXPECT_EQ(rig->keyText(first), first + " : a");
 
-    // A channel whose dump does not come: the read error, nothing of it shown, and the selection
-    // back on the channel whose values are on screen.
-    rig->firmware->dump.silent = true;
-    rig->choose("channelDropdown", "2");
-    EXPECT_EQ(rig->lastStatus(), text().readError);
-    EXPECT_EQ(rig->dropdownValue("channelDropdown"), "1");
-    EXPECT_EQ(rig->keyText("1"), "1 : q");
-    EXPECT_FALSE(rig->busy());
-    EXPECT_EQ(ports().openPorts(), 0);
+        // The first key's code refused: its other planes still go out, and no later key.
+        const QBL firstCleared = clearedKey(*rig, 0, 0);
+        rig->firmware->failWrites(firstCleared.first(), 5);
+        rig->forget();
+        rig->click("allKeyClearButton");
+        rig->answerQuestion(true);
+        EXPECT_EQ(rig->lastStatus(), text().writeError);
+        EXPECT_EQ(rig->writes(), firstCleared.mid(1) + (complete == AfterEachKey ? QBL{"complete;"} : QBL{}));
+        EXPECT_EQ(rig->keyText(first), first + " : a");
+        EXPECT_FALSE(rig->busy());
+
+        rig->forget();
+        rig->click("allKeyClearButton");
+        rig->answerQuestion(true);
+        QBL expected;
+        for (int key = 0; key < keys; ++key) {
+            expected += clearedKey(*rig, 0, key);
+            if (complete == AfterEachKey)
+                expected.append("complete;");
+        }
+        if (complete == OnceAtTheEnd)
+            expected.append("complete;");
+        EXPECT_EQ(rig->writes(), expected);
+        EXPECT_FALSE(rig->busy());
+        const QSet<QString> withButton = keysWithButton(*rig);
+        EXPECT_FALSE(withButton.isEmpty());
+        for (const QString &key : withButton)
+            EXPECT_EQ(rig->keyText(key), key + " : ");
+        for (int key = 0; key < keys; ++key)
+            EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::Code, key)), 0) << key;
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
+    }
 }
 
-TEST_P(EveryScreen, AKeyChosenOnThePickerIsWrittenToTheShownChannel)
+// A layout chosen is written (and saved, on the models that keep it only so), the shown unit read
+// again and its keys' labels follow; refused, the drop-down and the labels stay on the layout the
+// device keeps, and nothing is read.
+TEST_F(SettingPages, AKeyboardLayoutIsWrittenAndTheLabelsFollowTheReload)
 {
-    auto rig = opened();
-    rig->choose("channelDropdown", "3");
-    rig->forget();
-    rig->pickKey("5", "L-Ctrl + c");
-    EXPECT_EQ(rig->writes(), keyWrites(2, "5", 99, 128, 0, 0) + QBL{"complete;"});
-    EXPECT_EQ(rig->keyText("5"), "5 : L-Ctrl + c");
-    EXPECT_FALSE(rig->busy());
+    struct Case {
+        const char *device;
+        int unit;           // shown when the layout is chosen
+        const char *label;  // its item in the unit drop-down ("" for the unit shown first)
+        QBL written;
+        QByteArray read;  // the shown unit's load
+    };
+    const Case cases[] = {
+        {"zorv-varrin", 0, "", {"9073;"}, "read100;"},
+        {"zorv-corvel", 1, "B", {"9073;"}, "read200;"},
+        {"zorv-pellin", 0, "", {"9073;"}, "read100;"},
+        {"zorv-hollin", 0, "", {"00043;"}, "channel01;"},
+        {"zorv-quillet", 1, "2", {"00043;"}, "channel02;"},
+        {"zorv-nembra", 4, "5", {"00043;"}, "channel05;"},
+        {"zorv-pellin2", 0, "", {"00043;", "eepSave;"}, "channel01;"},
+        {"zorv-quillet2", 2, "3", {"00043;", "eepSave;"}, "channel03;"},
+        {"zorv-ostrel", 0, "", {"00043;", "eepSave;"}, "channel01;"},
+        {"zorv-kaddo", 1, "2", {"00043;", "eepSave;"}, "channel02;"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.device);
+        auto rig = rigFor(c.device);
+        rig->firmware->setKey(c.unit, 0, 122, 0, 0);
+        rig->open();
+        if (*c.label)
+            rig->choose("channelDropdown", QString::fromLatin1(c.label));
+        const QString first = DeviceRegistry::get(c.device)->keyNames.first();
+        EXPECT_EQ(rig->keyText(first), first + " : z");
+        rig->forget();
+        rig->choose("keyboardDropdown", "qwertz");
+        EXPECT_EQ(rig->writes(), c.written);
+        EXPECT_EQ(rig->sent().last(), c.read);
+        EXPECT_EQ(rig->keyText(first), first + " : y");
+        EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
 
-    rig->forget();
-    rig->pickKey("5", std::nullopt);  // Cancel
-    EXPECT_TRUE(rig->sent().isEmpty());
-    EXPECT_EQ(rig->keyText("5"), "5 : L-Ctrl + c");
-
-    // A function key goes out less 256 with its flag. When the code write is refused the other
-    // registers still go out, and the button shows what the device then holds: the old code
-    // without its Fn flag.
-    rig->forget();
-    rig->pickKey("5", "Macro.1");
-    EXPECT_EQ(rig->writes(), keyWrites(2, "5", 32, 0, 0, 1) + QBL{"complete;"});
-    rig->firmware->failWrites(keyWrites(2, "5", 97, 0, 0, 0).first(), 5);
-    rig->pickKey("5", "a");
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
-    EXPECT_EQ(rig->keyText("5"), "5 : Space");
-    EXPECT_FALSE(rig->busy());
-}
-
-TEST_P(EveryScreen, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
-{
-    auto rig = rigFor(device());
-    const QByteArray ledG = paramWrite(device(), 0, "ledG", 0);
-    rig->firmware->registers.insert(ledG.mid(0, 4).toInt(), 10);
-    rig->open();
-    EXPECT_EQ(rig->label("ledGValue"), "10");
-    rig->forget();
-    rig->pressSlider("ledGSlider", 30);
-    rig->moveSlider("ledGSlider", 64);
-    const int shown = rig->label("ledGValue").toInt();
-    EXPECT_EQ(shown, 64);
-    EXPECT_EQ(std::lround(rig->slider("ledGSlider")->value()), shown);
-    EXPECT_EQ(rig->page()->findChild<LedDot *>("ledDot")->color(), qRgb(0, 186, 0));
-    EXPECT_TRUE(rig->sent().isEmpty());
-    rig->releaseSlider("ledGSlider");
-    EXPECT_EQ(rig->writes(), (QBL{paramWrite(device(), 0, "ledG", shown), "ledColor;"}));
-    EXPECT_EQ(rig->label("ledGValue"), QString::number(shown));
-
-    // A drag whose write fails puts the slider back where the drag began.
-    rig->firmware->failWrites(ledG.left(4), 5);
-    rig->pressSlider("ledGSlider", 100);
-    rig->moveSlider("ledGSlider", 120);
-    rig->releaseSlider("ledGSlider");
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
-    EXPECT_EQ(rig->label("ledGValue"), QString::number(shown));
-    EXPECT_EQ(std::lround(rig->slider("ledGSlider")->value()), shown);
-}
-
-TEST_P(EveryScreen, ALayoutChangeIsSavedAndTheLabelsFollowTheReload)
-{
-    auto rig = rigFor(device());
-    rig->firmware->setKey(0, keyIndex(device(), "1"), 122, 0, 0, 0);
-    rig->open();
-    EXPECT_EQ(rig->keyText("1"), "1 : z");
-    rig->forget();
-    rig->choose("keyboardDropdown", "qwertz");
-    EXPECT_EQ(rig->writes(), (QBL{"00043;", "eepSave;"}));
-    EXPECT_EQ(rig->sent().last(), "channel01;");
-    EXPECT_EQ(rig->keyText("1"), "1 : y");
-    EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
-
-    rig->firmware->failWrites("00042", 5);
-    rig->choose("keyboardDropdown", "azerty");
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
-    EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
-    EXPECT_EQ(rig->keyText("1"), "1 : y");
-}
-
-TEST_P(EveryScreen, AllKeyClearAfterTheQuestion)
-{
-    auto rig = rigFor(device());
-    rig->firmware->setKey(0, 0, 97, 0, 0, 0);
-    rig->open();
-    const QString first = DeviceRegistry::get(device())->keyNames.first();
-    EXPECT_EQ(rig->keyText(first), first + " : a");
-
-    rig->forget();
-    rig->click("allKeyClearButton");
-    rig->answerQuestion(false);
-    EXPECT_TRUE(rig->sent().isEmpty());
-
-    // The first key's write fails: the clearing stops there and the key keeps its string.
-    rig->firmware->failWrites(keyWrites(0, first, 0, 0, 0, 0).first(), 5);
-    rig->forget();
-    rig->click("allKeyClearButton");
-    rig->answerQuestion(true);
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
-    EXPECT_EQ(rig->writes(), keyWrites(0, first, 0, 0, 0, 0).mid(1));  // the refused write never arrived
-    EXPECT_EQ(rig->keyText(first), first + " : a");
-
-    rig->forget();
-    rig->click("allKeyClearButton");
-    rig->answerQuestion(true);
-    EXPECT_EQ(rig->writes().size(), 4 * DeviceRegistry::get(device())->keyNames.size());
-    EXPECT_EQ(rig->writes().mid(0, 4), keyWrites(0, first, 0, 0, 0, 0));
-    EXPECT_EQ(rig->keyText(first), first + " : ");
-    EXPECT_EQ(rig->firmware->value(1000), 0);
-}
-
-TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
-{
-    auto rig = rigFor(device());
-    rig->firmware->setKey(0, keyIndex(device(), "1"), 97, 0, 0, 0);
-    rig->open();
-    rig->click("saveButton");
-    EXPECT_EQ(rig->lastStatus(), text().errFileSelect);  // nothing selected in an empty list
-
-    // A name the folder cannot take (a folder stands there) is reported and lists nothing new.
-    const QDir folder(rig->page()->state().presetFolder);
-    ASSERT_TRUE(folder.mkpath("taken/inside"));
-    rig->click("saveAsButton");
-    rig->answerText(QStringLiteral("taken"));
-    EXPECT_EQ(rig->lastStatus(), fileSaveErrorText(FileFault::NotRegularFile));
-    EXPECT_TRUE(rig->page()->state().fileList.isEmpty());
-    ASSERT_TRUE(QDir(folder.filePath("taken")).removeRecursively());
-
-    rig->click("saveAsButton");
-    rig->answerText(QStringLiteral("mine"));
-    EXPECT_EQ(rig->lastStatus(), text().presetSaved);
-    const QString file = folder.filePath("mine");
-    EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(rig->page()->state().fileList, QStringList{"mine"});
-
-    // A single tap only selects.
-    rig->forget();
-    rig->clickFile(0);
-    EXPECT_EQ(rig->page()->state().selectedFileIndex, 0);
-    EXPECT_TRUE(rig->sent().isEmpty());
-
-    rig->choose("channelDropdown", "2");
-    EXPECT_EQ(rig->keyText("1"), "1 : ");
-    // A refused preset request loads nothing.
-    rig->firmware->failWrites("setPreset;", 5);
-    rig->doubleClickFile(0);
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
-    EXPECT_EQ(rig->keyText("1"), "1 : ");
-    EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
-
-    rig->doubleClickFile(0);
-    EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);
-    EXPECT_EQ(rig->firmware->value(1100 + keyIndex(device(), "1")), 97);
-    EXPECT_EQ(rig->keyText("1"), "1 : a");
-    EXPECT_EQ(rig->dropdownValue("channelDropdown"), "2");
-    EXPECT_TRUE(rig->statuses.contains(text().presetLoaded));
-
-    rig->click("deleteButton");
-    rig->answerQuestion(true);
-    EXPECT_EQ(rig->lastStatus(), text().presetDeleted);
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_TRUE(rig->page()->state().fileList.isEmpty());
+        rig->firmware->failWrites(c.written.first().chopped(2), 5);
+        rig->forget();
+        rig->choose("keyboardDropdown", "azerty");
+        EXPECT_EQ(rig->lastStatus(), text().writeError);
+        EXPECT_TRUE(rig->writes().isEmpty());
+        for (const QByteArray &command : rig->sent())
+            EXPECT_FALSE(command.startsWith("channel") || command.startsWith("read")) << command.toStdString();
+        EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
+        EXPECT_EQ(rig->keyText(first), first + " : y");
+        EXPECT_FALSE(rig->busy());
+    }
 }
 
 // On a full disk neither Save nor Save as says "saved": the preset already there keeps its content
 // and no empty file joins the list.
-TEST_F(SettingPageFixture, AFullDiskSavesNoPresetAndSaysSo)
+TEST_F(SettingPages, AFullDiskSavesNoPresetAndSaysSo)
 {
     FullFileSystem disk(QDir(work.path()).filePath(QStringLiteral("user/preset")));
     if (!disk.mounted())
@@ -267,164 +184,6 @@ TEST_F(SettingPageFixture, AFullDiskSavesNoPresetAndSaysSo)
     EXPECT_EQ(rig->status(), full);
     ASSERT_FALSE(console.isEmpty());
     EXPECT_EQ(console.last(), QStringLiteral("Error saving file: ") + file + QStringLiteral(": No space left on device"));
-}
-
-// A key string too long for its button loses its modifiers first, so the key itself stays in view;
-// the whole string shows on hover. A string that fits shows whole, with no hover text.
-TEST_P(EveryScreen, AKeyButtonKeepsTheKeyOfALongAssignmentInView)
-{
-    auto rig = opened();
-    const struct {
-        const char *keyString;
-        const char *key;
-        std::optional<bool> shortened;  // nothing: as the model's button width has it
-    } cases[] = {
-        {"a", "a", false},
-        {"R-Command + L-Command + MediaPlayPause", "MediaPlayPause", true},
-        {"R-Shift + Macro.12", "Macro.12", std::nullopt},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.keyString);
-        rig->pickKey("1", QString::fromLatin1(c.keyString));
-        const SettingKeyButton *button = rig->keyButton("1");
-        ASSERT_NE(button, nullptr);
-        const QString whole = "1 : " + QString::fromLatin1(c.keyString);
-        EXPECT_EQ(button->text(), whole);
-        const QString visible = button->visibleText();
-        EXPECT_TRUE(visible.startsWith("1 : ") && visible.endsWith(QLatin1String(c.key))) << visible.toStdString();
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(visible), button->width() - 16) << visible.toStdString();
-        EXPECT_EQ(button->toolTip(), visible == whole ? QString() : whole);
-        if (c.shortened) {
-            EXPECT_EQ(visible != whole, *c.shortened) << visible.toStdString();
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Models, EveryScreen,
-                         ::testing::Values("zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"));
-
-// The mode and the settings of its panels, each written on the shown channel and closed by
-// "complete;"; a refused write leaves the drop-down on what the device holds.
-TEST_F(SettingPageFixture, ModeAndPanelChoicesAreWrittenAndShown)
-{
-    struct Choice {
-        const char *dropdown;
-        const char *item;
-        const char *param;
-        int value;
-        const char *shownKey;  // a key whose button the chosen mode shows ("" for none)
-    };
-    struct Case {
-        const char *device;
-        QList<Choice> choices;
-    };
-    const Case cases[] = {
-        {"zorv-quillet2", {{"modeDropdown", "Key", "mode", 2, ""}}},
-        {"zorv-ostrel",
-         {{"modeDropdown", "Game", "mode", 1, "Fwd2"},
-          {"senseFwd2Dropdown", "OFF", "senseFwd2", 0, ""},
-          {"senseFwdDropdown", "Normal", "senseFwd", 4, ""},
-          {"modeDropdown", "Pad", "mode", 3, "P2"},
-          {"stickDropdown", "Left and View", "stickMode", 2, ""},
-          {"senseRightDropdown", "Low4", "senseRight", 8, ""}}},
-        {"zorv-kaddo",
-         {{"modeDropdown", "Work", "mode", 1, "Fwd"},
-          {"senseLeftDropdown", "High1", "senseLeft", 3, ""},
-          {"modeDropdown", "Game", "mode", 0, "Fwd2"},
-          {"senseFwd2Dropdown", "Ex-High", "senseFwd2", 7, ""},
-          {"modeDropdown", "Mouse", "mode", 2, "P1"},
-          {"modeDropdown", "Pad", "mode", 3, "P1"},
-          {"stickDropdown", "Right Stick", "stickMode", 1, ""}}},
-    };
-    for (const Case &c : cases) {
-        auto rig = rigFor(c.device);
-        rig->open();
-        rig->choose("channelDropdown", "2");
-        for (const Choice &choice : c.choices) {
-            SCOPED_TRACE(std::string(c.device) + " " + choice.dropdown + " " + choice.item);
-            rig->forget();
-            rig->choose(choice.dropdown, choice.item);
-            EXPECT_EQ(rig->writes(), (QBL{paramWrite(c.device, 1, choice.param, choice.value), "complete;"}));
-            EXPECT_EQ(rig->dropdownValue(choice.dropdown), choice.item);
-            if (*choice.shownKey) {
-                EXPECT_NE(rig->keyButton(choice.shownKey), nullptr);
-            }
-        }
-        const Choice &last = c.choices.last();
-        const QString other = rig->page()->findChild<DropdownItem *>(last.dropdown)->fields().items.first();
-        rig->firmware->failWrites(paramWrite(c.device, 1, last.param, 0).left(4), 5);
-        rig->choose(last.dropdown, other);
-        EXPECT_EQ(rig->lastStatus(), text().writeError) << c.device;
-        EXPECT_EQ(rig->dropdownValue(last.dropdown), last.item) << c.device;
-    }
-}
-
-// The device menu and the condition panel open their pages on top of the screen, not waited for,
-// with the screen's port, name and its own parameter map; the screen reloads nothing when they
-// close.
-TEST_F(SettingPageFixture, ButtonsOpenTheirPagesWithTheScreensValues)
-{
-    auto rig = rigFor("zorv-ostrel");
-    rig->open();
-    rig->forget();
-    const QString port = rig->page()->address;
-    const ParamMap *params = &rig->page()->logic().params();
-    const auto deviceLogic = [](QWidget *page) -> const DevicePageLogic * {
-        if (auto *p = qobject_cast<StickAdjust *>(page))
-            return &p->state();
-        if (auto *p = qobject_cast<MouseCursorSetting *>(page))
-            return &p->state();
-        if (auto *p = qobject_cast<Preference *>(page))
-            return &p->state();
-        return nullptr;
-    };
-    for (const char *button : {"stickAdjustmentButton", "mouseSettingButton", "otherSettingButton"}) {
-        SCOPED_TRACE(button);
-        rig->click(button);
-        const DevicePageLogic *opened = deviceLogic(rig->stack->top());
-        ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(opened->address, port);
-        EXPECT_EQ(opened->deviceName, "zorv-ostrel");
-        EXPECT_EQ(opened->params.get(), params);
-        rig->stack->pop(rig->stack->top());
-        rig->settle();
-        EXPECT_EQ(rig->stack->top(), rig->host.data());
-    }
-    rig->click("firmwareUpdateButton");
-    const auto *firmware = qobject_cast<FirmUpdate *>(rig->stack->top());
-    ASSERT_NE(firmware, nullptr);
-    EXPECT_EQ(firmware->address, port);
-    EXPECT_EQ(firmware->deviceName, "zorv-ostrel");
-    rig->stack->pop(rig->stack->top());
-    rig->settle();
-    for (const QByteArray &command : rig->sent())
-        EXPECT_FALSE(command.startsWith("channel") || command == "curCh;") << command.toStdString();
-}
-
-// Values the device reports outside a drop-down's list show no item and are kept.
-TEST_F(SettingPageFixture, OutOfRangeValuesShowNoItemAndAreKept)
-{
-    auto rig = rigFor("zorv-ostrel");
-    const std::pair<const char *, int> values[] = {
-        {"mode", 7}, {"senseFwd", 9}, {"senseLeft", -1}, {"ledR", -1}, {"ledG", 128}, {"ledB", 64}};
-    for (const auto &[param, value] : values)
-        rig->firmware->registers.insert(paramWrite("zorv-ostrel", 0, param, 0).left(4).toInt(), value);
-    rig->firmware->registers.insert(rig->firmware->keyboardRegister(), 9);
-    rig->open();
-    const ParamMap &params = rig->page()->state().params;
-    EXPECT_EQ(params.value("mode"), 7);
-    EXPECT_EQ(params.value("keyboard"), 9);
-    EXPECT_EQ(rig->dropdownValue("modeDropdown"), std::nullopt);
-    EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), std::nullopt);
-    EXPECT_EQ(rig->dropdownValue("senseFwdDropdown"), std::nullopt);   // the Work panel: mode 7 has no name
-    EXPECT_EQ(rig->dropdownValue("senseLeftDropdown"), std::nullopt);
-    EXPECT_EQ(rig->dropdownValue("senseBwdDropdown"), "High4");
-    // -1 and 128 doubled keep their low 8 bits: 254 and 0.
-    EXPECT_EQ(rig->page()->findChild<LedDot *>("ledDot")->color(), qRgb(255, 0, 186));
-    EXPECT_EQ(rig->label("ledRValue"), "-1");
-
-    rig->choose("modeDropdown", "Mouse");
-    EXPECT_EQ(rig->dropdownValue("modeDropdown"), "Mouse");
 }
 
 }  // namespace

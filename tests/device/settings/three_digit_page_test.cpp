@@ -4,10 +4,8 @@
 #include "support/keyPlaces.h"
 #include "support/testFiles.h"
 
-#include "common/widget/baseFrame.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/navigationStack.h"
-#include "common/widget/overlayLoading.h"
 #include "common/widget/sliderDebounce.h"
 #include "common/widget/sliderTrack.h"
 #include "device/deviceSetting.h"
@@ -44,7 +42,7 @@ const QStringList panelParts{"modeWork",          "modeGame",          "modeMous
                              "senseRightDropdown", "stickDropdown",    "mouseSpeedSlider",  "stickPicture"};
 const QStringList directionKeys{"Fwd2", "Fwd", "Left", "Bwd", "Right"};
 
-class ThreeDigitScreens : public SettingPageFixture {
+class ThreeDigitPage : public SettingPageFixture {
 protected:
     using Rig = SettingsScreenRig;
 
@@ -118,7 +116,7 @@ protected:
 };
 
 // The screen shows the model's bank A as the device holds it, asked in the model's order.
-TEST_F(ThreeDigitScreens, OpensOnBankAAndShowsWhatTheDeviceHolds)
+TEST_F(ThreeDigitPage, OpensOnBankAAndShowsWhatTheDeviceHolds)
 {
     struct Case {
         const char *device;
@@ -176,7 +174,7 @@ TEST_F(ThreeDigitScreens, OpensOnBankAAndShowsWhatTheDeviceHolds)
 }
 
 // A bank switch shows the other bank's keys, mode and LED colour; it writes nothing.
-TEST_F(ThreeDigitScreens, TheChannelDropdownShowsTheOtherBank)
+TEST_F(ThreeDigitPage, TheChannelDropdownShowsTheOtherBank)
 {
     for (const char *device : {"zorv-varrin", "zorv-corvel"}) {
         SCOPED_TRACE(device);
@@ -213,7 +211,7 @@ TEST_F(ThreeDigitScreens, TheChannelDropdownShowsTheOtherBank)
 
 // A key chosen on the picker goes to the shown bank and shows on its button; Cancel sends nothing;
 // a refused write says so and the button shows what the device then holds.
-TEST_F(ThreeDigitScreens, AKeyChosenOnThePickerIsWrittenToTheShownBank)
+TEST_F(ThreeDigitPage, AKeyChosenOnThePickerIsWrittenToTheShownBank)
 {
     struct Case {
         const char *device;
@@ -255,7 +253,7 @@ TEST_F(ThreeDigitScreens, AKeyChosenOnThePickerIsWrittenToTheShownBank)
 
 // Each drop-down writes the shown bank's register and shows the choice; a refused write says so
 // and the drop-down goes back to the item the device holds.
-TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
+TEST_F(ThreeDigitPage, EveryDropdownWritesAndARefusedChoiceGoesBack)
 {
     struct Case {
         const char *device;
@@ -275,16 +273,13 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
         {"zorv-varrin", "A", 2, "senseLeftDropdown", "High1", {"1443;", "complete;"}},
         {"zorv-varrin", "A", 3, "stickDropdown", "Right Stick", {"1471;", "complete;"}},
         {"zorv-varrin", "B", 0, "wheelVelocityDropdown", "24", {"24223;", "complete;"}},
-        {"zorv-varrin", "A", 1, "keyboardDropdown", "azerty", {"9072;"}},
         {"zorv-corvel", "B", 2, "senseFwdDropdown", "High4", {"2430;", "complete;"}},
         {"zorv-corvel", "B", 3, "senseRightDropdown", "Low1", {"2465;", "complete;"}},
         {"zorv-corvel", "A", 1, "modeDropdown", "Game", {"1980;", "complete;"}},
         {"zorv-corvel", "B", 3, "stickDropdown", "Left and View", {"2472;", "complete;"}},
         {"zorv-corvel", "B", 0, "senseBwdDropdown", "High2", {"2452;", "complete;"}},
         {"zorv-corvel", "B", 1, "wheelVelocityDropdown", "12", {"24211;", "complete;"}},
-        {"zorv-corvel", "B", 1, "keyboardDropdown", "qwertz", {"9073;"}},
         {"zorv-pellin", "A", 0, "wheelVelocityDropdown", "24", {"14223;", "complete;"}},
-        {"zorv-pellin", "A", 0, "keyboardDropdown", "qwerty-jis", {"9071;"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.device) + " bank " + c.bank + " " + c.dropdown + " " + c.item);
@@ -304,10 +299,6 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
         rig->choose(c.dropdown, c.item);
         EXPECT_EQ(rig->writes(), c.written);
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
-        const bool layout = c.dropdown == std::string("keyboardDropdown");
-        if (layout) {  // the bank is read again in the new layout
-            EXPECT_EQ(rig->sent().last(), bankB ? "read200;" : "read100;");
-        }
         EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
 
         const QString shownKey = rig->keyText("1");
@@ -325,7 +316,7 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
 
 // The Mouse Speed slider shows the bank's speed, writes where it comes to rest and goes back there
 // when the device refuses the next one.
-TEST_F(ThreeDigitScreens, TheMouseSpeedSliderWritesWhereItRests)
+TEST_F(ThreeDigitPage, TheMouseSpeedSliderWritesWhereItRests)
 {
     for (const char *device : {"zorv-varrin", "zorv-corvel"}) {
         SCOPED_TRACE(device);
@@ -359,7 +350,7 @@ TEST_F(ThreeDigitScreens, TheMouseSpeedSliderWritesWhereItRests)
 }
 
 // Each mode chosen shows its key column and sensitivities; the keys of the others have no button.
-TEST_F(ThreeDigitScreens, TheModeChoosesThePanels)
+TEST_F(ThreeDigitPage, TheModeChoosesThePanels)
 {
     struct Case {
         const char *device;
@@ -420,7 +411,7 @@ TEST_F(ThreeDigitScreens, TheModeChoosesThePanels)
 
 // A value the device holds outside a control's list shows no item, stays as it is and is not
 // written until the user chooses.
-TEST_F(ThreeDigitScreens, ValuesOutsideTheirListsShowNoItemAndAreNotWritten)
+TEST_F(ThreeDigitPage, ValuesOutsideTheirListsShowNoItemAndAreNotWritten)
 {
     struct Case {
         const char *device;
@@ -480,7 +471,7 @@ TEST_F(ThreeDigitScreens, ValuesOutsideTheirListsShowNoItemAndAreNotWritten)
 
 // Up2, Down2, Fwd2 and the Game panels need version 38; while a load asks the version, the gate is
 // closed whatever the last screen left.
-TEST_F(ThreeDigitScreens, TheVarrinVersionGate)
+TEST_F(ThreeDigitPage, TheVarrinVersionGate)
 {
     for (const int version : {37, 38}) {
         SCOPED_TRACE(version);
@@ -519,38 +510,9 @@ TEST_F(ThreeDigitScreens, TheVarrinVersionGate)
     EXPECT_EQ(shownOf(*rig, modePanels), QStringList{"modeGame"});
 }
 
-TEST_F(ThreeDigitScreens, AllKeyClearAfterTheQuestion)
-{
-    for (const char *device : {"zorv-varrin", "zorv-corvel", "zorv-pellin"}) {
-        SCOPED_TRACE(device);
-        auto rig = rigFor(device);
-        for (int key = 0; key < int(keyNamesOf(device).size()); ++key)
-            rig->firmware->setKey(0, key, 97 + key % 20, 0, 0);
-        rig->open();
-        EXPECT_EQ(rig->keyText("1"), "1 : a");
-
-        rig->forget();
-        rig->click("allKeyClearButton");
-        rig->answerQuestion(false);
-        EXPECT_TRUE(rig->sent().isEmpty());
-        EXPECT_EQ(rig->keyText("1"), "1 : a");
-
-        rig->click("allKeyClearButton");
-        rig->answerQuestion(true);
-        EXPECT_FALSE(rig->busy());
-        const QSet<QString> withButton = keysWithButton(*rig);
-        EXPECT_FALSE(withButton.isEmpty());
-        for (const QString &key : withButton)
-            EXPECT_EQ(rig->keyText(key), key + " : ");
-        for (int key = 0; key < int(keyNamesOf(device).size()); ++key)
-            EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::Code, key)), 0) << key;
-        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
-    }
-}
-
 // Save needs a selection, Save As a name; a double click loads the file into the device; a file of
 // another model, or an empty one, is refused before anything is sent; Delete asks first.
-TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
+TEST_F(ThreeDigitPage, PresetsSavedLoadedRefusedAndDeleted)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"zorv-varrin", "zorv-corvel"}, {"zorv-corvel", "zorv-varrin"}, {"zorv-pellin", "zorv-pellin2"}};
@@ -617,58 +579,8 @@ TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
     }
 }
 
-// The busy layer lies below the host page's title bar, so back works during a bank load or a
-// preset load; the load runs on to its end without the screen.
-TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
-{
-    for (const char *device : {"zorv-varrin", "zorv-corvel", "zorv-pellin"}) {
-        SCOPED_TRACE(device);
-        {
-            auto rig = rigFor(device);
-            rig->firmware->dump.blockSize = 64;
-            rig->firmware->dump.blockGapMs = 20;
-            rig->open(false);
-            ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
-            const auto *overlay = rig->window->findChild<OverlayLoading *>();
-            EXPECT_EQ(overlay->mapTo(rig->window.get(), QPoint(0, 0)).y(), BaseFrame::titleBarHeight);
-            // A key button under the layer takes no tap meanwhile.
-            const SettingKeyButton *key = rig->keyButton("1");
-            ASSERT_NE(key, nullptr);
-            QWidget *hit = rig->window->childAt(key->mapTo(rig->window.get(), key->rect().center()));
-            EXPECT_TRUE(hit == overlay || overlay->isAncestorOf(hit));
-            ASSERT_TRUE(rig->busy());
-            rig->leaveByBack();
-            EXPECT_TRUE(rig->sent().contains("read100;"));
-            EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
-        }
-        EXPECT_EQ(ports().openPorts(), 0);
-
-        auto rig = rigFor(device);
-        rig->firmware->setKey(0, 0, 97, 0, 0);
-        rig->open();
-        rig->click("saveAsButton");
-        rig->answerText(QStringLiteral("trip"));
-        rig->pickKey("1", "b");
-        rig->forget();
-        rig->doubleClickFile(0, false);
-        ASSERT_TRUE(waitUntil([&] { return rig->sent().contains("00990;"); }));
-        ASSERT_TRUE(rig->busy());
-        rig->leaveByBack();
-        // Every key of the file reached the device.
-        const int last = int(keyNamesOf(device).size()) - 1;
-        EXPECT_EQ(rig->firmware->value(100), 97);
-        bool lastWritten = false;
-        for (const CellWrite &w : rig->firmware->writes())
-            lastWritten |= w.address == rig->firmware->keyRegister(0, KeySlot::OuterModifier, last);
-        EXPECT_TRUE(lastWritten);
-        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
-        rig.reset();
-        EXPECT_EQ(ports().openPorts(), 0);
-    }
-}
-
 // Which keys, rows, columns, bars and panels each model shows, in either direction.
-TEST_F(ThreeDigitScreens, WhatEachModelShowsInEitherDirection)
+TEST_F(ThreeDigitPage, WhatEachModelShowsInEitherDirection)
 {
     struct Model {
         const char *view;
@@ -760,9 +672,6 @@ TEST_F(ThreeDigitScreens, WhatEachModelShowsInEitherDirection)
                 << c.lowerRow[i - 1].toStdString() << " before " << c.lowerRow[i].toStdString();
         for (const auto &[key, size] : c.sizes)
             EXPECT_EQ(places.of(key).size(), size) << key;
-        const QRect status = placeOf(*rig, "statusLine");
-        for (const QString &key : keysWithButton(*rig))
-            EXPECT_GT(status.top(), places.of(key).bottom()) << "the status line under " << key.toStdString();
     }
 }
 

@@ -291,20 +291,6 @@ TEST_F(FourDigitLogic, FunctionKeysComeBackFromTheFnFlagPlane)
     EXPECT_EQ(keys().value("2"), QStringLiteral("Space"));
 }
 
-TEST_F(FourDigitLogic, KeyboardLayoutIsWrittenThenTheChannelReadWithItsNames)
-{
-    plugIn("zorv-quillet");
-    open();
-    channel("4");
-    firmware->setKey(3, 0, 97, 0, 0);
-    forget();
-    run(logic->keyboardUpdate("keyboard", "azerty"));
-    EXPECT_EQ(sent(), (QBL{"00042;", "version;", "releaseWait;", "keyboard;", "channel04;"}));
-    EXPECT_EQ(params().value("keyboard"), 2);
-    EXPECT_EQ(logic->state().keyList, *keyNamesForLayout(KeySet::Extended, 2));
-    EXPECT_EQ(keys().value("1"), keyNamesForLayout(KeySet::Extended, 2)->at(keyCodesOf(KeySet::Extended).indexOf(97)));
-}
-
 TEST_F(FourDigitLogic, APresetIsSavedAndLoadedPacedWithoutRotation)
 {
     struct Case {

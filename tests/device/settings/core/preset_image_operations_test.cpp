@@ -8,7 +8,7 @@ namespace {
 
 using QBL = QList<QByteArray>;
 
-class Rp2354Presets : public SettingsLogicFixture {
+class PresetImageOperations : public SettingsLogicFixture {
 protected:
     void SetUp() override
     {
@@ -28,7 +28,7 @@ protected:
     QDir folder;
 };
 
-TEST_F(Rp2354Presets, SaveAndSaveAs)
+TEST_F(PresetImageOperations, SaveAndSaveAs)
 {
     EXPECT_EQ(QDir::fromNativeSeparators(rig->state().presetFolder),
               QDir(work.path()).filePath("user/preset/zorv-pellin2"));
@@ -96,7 +96,7 @@ TEST_F(Rp2354Presets, SaveAndSaveAs)
     EXPECT_EQ(fileContent(folder.filePath("alpha")), alpha);
 }
 
-TEST_F(Rp2354Presets, DeleteKeepsANeighbourSelected)
+TEST_F(PresetImageOperations, DeleteKeepsANeighbourSelected)
 {
     struct Case {
         QStringList files;
@@ -149,7 +149,7 @@ TEST_F(Rp2354Presets, DeleteKeepsANeighbourSelected)
     EXPECT_TRUE(rig->state().fileList.isEmpty());
 }
 
-TEST_F(Rp2354Presets, ARefusedFileIsNeverSent)
+TEST_F(PresetImageOperations, ARefusedFileIsNeverSent)
 {
     const QByteArray good = rig->logic->saveDataMake().toUtf8();
     struct File {
@@ -183,7 +183,7 @@ TEST_F(Rp2354Presets, ARefusedFileIsNeverSent)
     EXPECT_TRUE(rig->sent().isEmpty());
 }
 
-TEST_F(Rp2354Presets, AFailedUploadOrPresetRequestStopsTheLoad)
+TEST_F(PresetImageOperations, AFailedUploadOrPresetRequestStopsTheLoad)
 {
     saveAs("p");
     select("p");
@@ -206,7 +206,7 @@ TEST_F(Rp2354Presets, AFailedUploadOrPresetRequestStopsTheLoad)
     EXPECT_FALSE(rig->state().loading);
 }
 
-TEST_F(Rp2354Presets, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
+TEST_F(PresetImageOperations, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
 {
     saveAs("p");
     select("p");
@@ -232,7 +232,7 @@ TEST_F(Rp2354Presets, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
     EXPECT_EQ(rig->firmware.rp2354().files().files.value("/remote/preset.dat"), fileContent(folder.filePath("p")));
 }
 
-TEST_F(Rp2354Presets, KeysSurviveASaveAndALoadOntoAnotherChannel)
+TEST_F(PresetImageOperations, KeysSurviveASaveAndALoadOntoAnotherChannel)
 {
     rig->run(rig->logic->updateKey("1", "Macro.1", true));
     rig->run(rig->logic->updateKey("2", "Pad1", true));

@@ -112,18 +112,6 @@ TEST_F(ThreeDigitLogic, KeyWritesUseThreeUnpaddedPlanes)
     EXPECT_EQ(keys().value("Up2"), QStringLiteral("L-Ctrl + b"));
 }
 
-TEST_F(ThreeDigitLogic, KeyboardLayoutIsWrittenTo907AndTheBankReloaded)
-{
-    plugIn("zorv-corvel");
-    open();
-    forget();
-    run(logic->keyboardUpdate(QStringLiteral("keyboard"), QStringLiteral("azerty")));
-    EXPECT_EQ(sent().first(), QByteArray("9072;"));
-    EXPECT_EQ(sent().last(), QByteArray("read100;"));
-    EXPECT_EQ(deviceWrites(sent()), QBL{"9072;"});  // no "eepSave;", no "complete;"
-    EXPECT_EQ(params().value("keyboard"), 2);
-}
-
 TEST_F(ThreeDigitLogic, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIsRight)
 {
     plugIn("zorv-corvel");
