@@ -39,12 +39,12 @@ TEST(DeviceProfileRegisters, ParameterAndKeyRegistersOfAChannel)
     };
     for (const Case &c : keys) {
         SCOPED_TRACE(std::string(c.device) + " register " + std::to_string(c.reg));
-        const ChannelRegisterPlan plan = registerPlan(profile(c.device));
+        const ChannelRegisterMap plan = channelRegisters(profile(c.device));
         EXPECT_EQ(plan.keyRegister(c.channel, c.slot, c.key), c.reg);
         EXPECT_EQ(plan.keyAt(c.channel, c.reg), (KeyRegister{c.slot, c.key}));
     }
 
-    const ChannelRegisterPlan plan = registerPlan(profile("zorv-pellin2"));
+    const ChannelRegisterMap plan = channelRegisters(profile("zorv-pellin2"));
     const std::tuple<int, int, int> params[] = {
         {0, 0, 100}, {0, 5, 105}, {0, 49, 149}, {1, 0, 150}, {3, 4, 254}, {9, 49, 599}};
     for (const auto &[channel, offset, reg] : params) {
@@ -55,7 +55,7 @@ TEST(DeviceProfileRegisters, ParameterAndKeyRegistersOfAChannel)
 
 TEST(DeviceProfileRegisters, DumpRegistersOutsideTheChannelArePassedOver)
 {
-    const ChannelRegisterPlan plan = registerPlan(profile("zorv-ostrel"));
+    const ChannelRegisterMap plan = channelRegisters(profile("zorv-ostrel"));
     EXPECT_EQ(plan.keyAt(0, 1104), std::nullopt); // key code of channel 1
     EXPECT_EQ(plan.keyAt(1, 1104), (KeyRegister{KeySlot::Code, 4}));
     EXPECT_EQ(plan.keyAt(0, 1099), (KeyRegister{KeySlot::Code, 99}));
@@ -81,7 +81,7 @@ TEST(DeviceProfileRegisters, WritesCarryTheRegisterInFourDigits)
 TEST(DeviceProfileRegisters, DeviceValuesOutsideThePlanAreRefusedNeverWrapped)
 {
     const DeviceProfile &ostrel = profile("zorv-ostrel");
-    const ChannelRegisterPlan plan = registerPlan(ostrel);
+    const ChannelRegisterMap plan = channelRegisters(ostrel);
     constexpr int most = std::numeric_limits<int>::max();
     constexpr int least = std::numeric_limits<int>::min();
     // Channels a device may answer and registers a dump may carry. 85899346 * 50 and 42949673 * 100

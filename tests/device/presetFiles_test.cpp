@@ -223,7 +223,7 @@ TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
         int n = 0;
         for (const QString &name : profile.saveParamOrder.value_or(QStringList())) {
             if (const std::optional<int> offset = parameterOffset(profile, name))
-                rig->firmware.registers.insert(registerPlan(profile).paramRegister(0, *offset),
+                rig->firmware.registers.insert(channelRegisters(profile).paramRegister(0, *offset),
                                                oddValues[n++ % std::size(oddValues)]);
         }
         ASSERT_GT(n, 0);

@@ -19,7 +19,7 @@ protected:
     static QByteArray paramWrite(const QString &device, int channel, const QString &param, int value)
     {
         const DeviceProfile &profile = *DeviceRegistry::get(device);
-        return parameterWrite(registerPlan(profile), channel, parameterOffset(profile, param).value_or(-1000), value)
+        return parameterWrite(channelRegisters(profile), channel, parameterOffset(profile, param).value_or(-1000), value)
             .toLatin1();
     }
     static int keyIndex(const QString &device, const QString &key)

@@ -78,7 +78,7 @@ protected:
             };
             s.failCodeWrite = [f](int key) { f->failWrites(QByteArray::number(keyRegister(0, KeySlot::Code, key)), 5); };
             s.setParam = [f, device](const QString &param, int value) {
-                f->registers.insert(registerPlan(*DeviceRegistry::get(device)).paramRegister(0, parameterOffsetOf(device, param)),
+                f->registers.insert(channelRegisters(*DeviceRegistry::get(device)).paramRegister(0, parameterOffsetOf(device, param)),
                                     value);
             };
             s.silentDump = [f](bool silent) { f->dump.silent = silent; };

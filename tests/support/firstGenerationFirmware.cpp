@@ -140,7 +140,7 @@ int FirstGenerationFirmware::keyRegister(int channel, KeySlot slot, int key) con
     if (channel < 0 || channel >= channelCount() || key < 0 || key >= keyCount())
         return noRegister;
     if (fourDigit())
-        return ChannelRegisterPlan{}.keyRegister(channel, slot, key);
+        return ChannelRegisterMap{}.keyRegister(channel, slot, key);
     const int base = channel == 1 ? 200 : 100;
     if (key >= _model.plainKeys) {
         static const QMap<KeySlot, int> rowStart{
@@ -155,7 +155,7 @@ int FirstGenerationFirmware::paramRegister(int channel, int offset) const
 {
     if (channel < 0 || channel >= channelCount() || !_model.paramOffsets.contains(offset))
         return noRegister;
-    return fourDigit() ? ChannelRegisterPlan{}.paramRegister(channel, offset) : (channel == 1 ? 200 : 100) + offset;
+    return fourDigit() ? ChannelRegisterMap{}.paramRegister(channel, offset) : (channel == 1 ? 200 : 100) + offset;
 }
 
 bool FirstGenerationFirmware::inPlan(int reg) const

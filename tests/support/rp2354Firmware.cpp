@@ -4,7 +4,7 @@
 
 namespace {
 
-const ChannelRegisterPlan plan;
+const ChannelRegisterMap plan;
 constexpr int imageParamLines = 50;
 constexpr int imageKeyLines = 100;
 constexpr int imageLines = 451;

@@ -32,7 +32,7 @@ struct Shot {
 void furnish(Rp2354Firmware &firmware, const DeviceProfile &profile, std::optional<int> mode)
 {
     assignSampleKeys(firmware);
-    const ChannelRegisterPlan plan = registerPlan(profile);
+    const ChannelRegisterMap plan = channelRegisters(profile);
     const std::pair<const char *, int> values[] = {{"ledR", 100}, {"ledG", 40}, {"ledB", 10}};
     for (const auto &[name, value] : values) {
         if (const std::optional<int> offset = parameterOffset(profile, QString::fromLatin1(name)))

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// The command texts of the channel register plan, shared by the RP2354 models and the four-digit
+// The command texts of the channel registers, shared by the RP2354 models and the four-digit
 // first-generation family. Channels count from 0 inside the tool.
 
 constexpr int keyboardLayoutRegister = 4;  // global: one layout for all channels
@@ -18,7 +18,7 @@ constexpr int keyboardLayoutRegister = 4;  // global: one layout for all channel
 QString channelRequest(int channel);
 
 // "0" + (channel * 50 + 100 + offset) + value + ";".
-QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset, int value);
+QString parameterWrite(const ChannelRegisterMap &registers, int channel, int offset, int value);
 
 // The offset of a named parameter in the profile's parameter block, or nothing when the profile
 // has no such parameter.
@@ -35,4 +35,4 @@ struct KeyCodes {
 
 // The four register writes of one key, in the order they are sent: key code (less 256 for a function
 // key), inner modifier, outer modifier, Fn flag (1 for a function key, else 0).
-QStringList keyRegisterWrites(const ChannelRegisterPlan &plan, int channel, int key, KeyCodes codes);
+QStringList keyRegisterWrites(const ChannelRegisterMap &registers, int channel, int key, KeyCodes codes);

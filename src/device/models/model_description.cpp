@@ -24,7 +24,7 @@ ModelDescription rp2354Description(const QString &name, const DeviceProfile &pro
     d.deviceName = name;
     d.keyNames = profile.keyNames;
     d.unitLabels = profile.channelLabels;
-    d.plan = std::make_shared<FourDigitChannelPlan>(registerPlan(profile));
+    d.plan = std::make_shared<FourDigitChannelPlan>(channelRegisters(profile));
     d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
     const std::map<QString, int> lastChoice{
         {"mode", lastOf(profile.modeLabels)},
@@ -157,7 +157,7 @@ ModelDescription fourDigitDescription(const QString &name, ParamMap &params, Key
     d.sharedKeys = &keys;
     d.keyNames = profile->keyNames;
     d.unitLabels = profile->channelLabels;
-    d.plan = std::make_shared<FourDigitChannelPlan>(registerPlan(*profile));
+    d.plan = std::make_shared<FourDigitChannelPlan>(channelRegisters(*profile));
     d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
     d.queryPauseMs = 10;
     d.saveAfterKeyboard = false;

@@ -16,7 +16,7 @@ QStringList qwerty() { return *keyNamesForLayout(KeySet::Extended, 0); }
 
 TEST(ChannelCommands, ParameterKeyboardAndChannelCommands)
 {
-    const ChannelRegisterPlan plan = registerPlan(pellin2());
+    const ChannelRegisterMap plan = channelRegisters(pellin2());
     struct Case {
         QString command;
         const char *wire;
@@ -38,7 +38,7 @@ TEST(ChannelCommands, ParameterKeyboardAndChannelCommands)
 
 TEST(ChannelCommands, KeyWritesFromKeyStrings)
 {
-    const ChannelRegisterPlan plan = registerPlan(pellin2());
+    const ChannelRegisterMap plan = channelRegisters(pellin2());
     const QStringList labels = qwerty();
     const QList<int> codes = pellin2().keyCodes;
     struct Case {

@@ -428,13 +428,13 @@ TEST(FourDigitDump, EachModelReadsItsOwnChannelOffsetsAndKeys)
         const ModelDescription *d = modelDescription(QString::fromLatin1(c.model));
         const DeviceProfile *profile = DeviceRegistry::get(QString::fromLatin1(c.model));
         ASSERT_TRUE(d && profile);
-        UnitDump dump(*d, *profile, c.channel);
+        UnitDump dump(*d, c.channel);
         for (const QString &chunk : c.chunks)
             dump.feed(chunk);
         dump.finish();
         EXPECT_TRUE(dump.hasKeyLines());
         KeyMap keys = unassignedKeys(profile->keyNames);
-        dump.applyKeys(keys, profile->keyNames, keyList, keyCodeExt);
+        dump.applyKeys(keys, keyList, keyCodeExt);
         for (const auto &[name, keyString] : c.keys)
             EXPECT_EQ(keys.value(name), keyString) << name.toStdString();
         EXPECT_EQ(dump.params(), c.params);

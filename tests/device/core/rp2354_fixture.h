@@ -38,7 +38,7 @@ protected:
             writes.append(QByteArray::number(base + k) + QByteArray::number(value) + ";");
         return writes;
     }
-    static int keyRegister(int channel, KeySlot slot, int key) { return ChannelRegisterPlan().keyRegister(channel, slot, key); }
+    static int keyRegister(int channel, KeySlot slot, int key) { return ChannelRegisterMap().keyRegister(channel, slot, key); }
     static const StringsMain2 &text() { return texts().main2; }
 
     TemporaryWorkingFolder work;

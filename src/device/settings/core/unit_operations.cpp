@@ -84,7 +84,7 @@ void applyLoad(SettingsSession &s, const UnitDump &decoder, bool whole, int show
     }
     for (const auto &[name, value] : decoder.params())
         st.params.insert(name, value);
-    decoder.applyKeys(st.keys, s.profile().keyNames, st.keyList, st.keyCodeExt);
+    decoder.applyKeys(st.keys, st.keyList, st.keyCodeExt);
     st.channelRead = true;
 }
 
@@ -106,7 +106,7 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
         chooseLayout(*s);
     }
 
-    UnitDump decoder(d, s->profile(), channel, st.params);
+    UnitDump decoder(d, channel, st.params);
     bool read = false;
     bool cut = false;  // a device that went away mid-dump: half a unit is never shown
     // Shown the moment the dump is complete (or failed at the window's end); the rest of the window,
