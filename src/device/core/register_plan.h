@@ -58,7 +58,6 @@ class FourDigitChannelPlan : public RegisterPlan {
 public:
     explicit FourDigitChannelPlan(ChannelRegisterMap registers) : _registers(registers) {}
 
-    const ChannelRegisterMap &channels() const { return _registers; }
     QString dumpRequest(int unit) const override;
     QStringList keyWrites(int unit, int key, KeyCodes codes) const override;
     std::optional<QString> unitParameterWrite(int unit, int offset, int value) const override;
@@ -84,11 +83,8 @@ public:
     ThreeDigitBankPlan(int bankCount, int keyCount, std::optional<int> extraKeysFrom = std::nullopt);
 
     static constexpr int planes = 3;
-    // The bank's base register (100 for bank A, 200 for bank B), or nothing for no bank of the model.
-    std::optional<int> bankBase(int bank) const;
     // A key's register on a plane (0 code, 1 inner, 2 outer modifier), or nothing outside the plan.
     std::optional<int> keyRegister(int bank, int plane, int key) const;
-    int keyCount() const { return _keyCount; }
 
     QString dumpRequest(int unit) const override;
     QStringList keyWrites(int unit, int key, KeyCodes codes) const override;
@@ -103,6 +99,8 @@ public:
     std::optional<int> dumpedParameterRegister(int unit, int reg, bool global) const override;
 
 private:
+    // The bank's base register (100 for bank A, 200 for bank B), or nothing for no bank of the model.
+    std::optional<int> bankBase(int bank) const;
     // The key and plane of a register of the bank, or nothing.
     std::optional<std::pair<int, int>> keyAt(int base, int reg) const;
 
