@@ -249,7 +249,7 @@ TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTh
     rig->firmware.setKey(1, 0, 97, 0, 0, 0);
     rig->forget();
     QCoro::Task<> load = rig->logic->changeChannel("channel", "2");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig->state().loading; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig->state().loading; }, conditionWaitMs));
     const qint64 shownAt = monotonicMs();
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
     EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
