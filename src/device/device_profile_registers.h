@@ -9,7 +9,7 @@
 
 // Where a channel's registers lie on the RP2354 models and the four-digit first-generation family:
 // the catalogue's register arithmetic, from a profile's block sizes and key slot bases (a settings
-// screen reaches it through its description's register plan, the emulated firmwares directly).
+// screen reaches it through its description's register plan).
 // Channels count from 0.
 //
 //   parameter at offset i of channel c: c * paramBlockSize + 100 + i   (0100-0149 for channel 0)
