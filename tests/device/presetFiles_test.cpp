@@ -3,6 +3,7 @@
 // a file is refused, and what a file that cannot be saved or deleted says.
 #include "firstGenerationScreenFixture.h"
 #include "rp2354ScreenFixture.h"
+#include "device/models/model_description.h"
 #include "support/fullFileSystem.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"

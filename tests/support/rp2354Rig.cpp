@@ -3,6 +3,7 @@
 #include "support/firstLoad.h"
 
 #include "device/device_registry.h"
+#include "device/models/model_description.h"
 
 #include <QCoroCore>
 
@@ -24,7 +25,7 @@ std::optional<T> nextAnswer(std::deque<std::optional<T>> &answers)
 Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port)
     : device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
       firmware(device, *DeviceRegistry::get(deviceName)),
-      logic(std::make_unique<SettingsLogic>(deviceName, QStringLiteral("std"), port))
+      logic(std::make_unique<SettingsLogic>(*modelDescription(deviceName), QStringLiteral("std"), port))
 {
     QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
         if (!text.isEmpty())

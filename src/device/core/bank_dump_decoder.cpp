@@ -29,7 +29,7 @@ BankDumpDecoder::BankDumpDecoder(const ModelDescription &description, int bank, 
     }
     if (!_base)
         return;
-    for (const DumpField &field : description.dumpFields)
+    for (const ModelSetting &field : description.dumpFields())
         if (!gate || gateOpen || !gate->params.contains(field.param))
             _missing.insert(field.global ? field.reg : *_base + field.reg);
     _expected = !_missing.isEmpty();
@@ -62,8 +62,8 @@ void BankDumpDecoder::line(const QString &text)
     const int offset = entry->address - *_base;
     if (!global && (offset < 0 || offset >= bankRegisters))
         return;  // the other bank's
-    for (const DumpField &field : _description.dumpFields) {
-        if (field.global == global && field.reg == (global ? entry->address : offset)) {
+    for (const ModelSetting &field : _description.settings) {
+        if (field.read && field.global == global && field.reg == (global ? entry->address : offset)) {
             _params.insert(field.param, field.translate ? field.translate(entry->value) : entry->value);
             return;
         }

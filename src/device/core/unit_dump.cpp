@@ -9,7 +9,7 @@ std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ModelDescript
     if (dynamic_cast<const ThreeDigitBankPlan *>(description.plan.get()))
         return BankDumpDecoder(description, unit, params);
     QMap<int, QString> offsets;
-    for (const DumpField &field : description.dumpFields)
+    for (const ModelSetting &field : description.dumpFields())
         if (!field.global)
             offsets.insert(field.reg, field.param);
     return ChannelDumpDecoder(registerPlan(profile), unit, offsets, int(profile.keyNames.size()));

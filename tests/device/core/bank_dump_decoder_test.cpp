@@ -110,7 +110,7 @@ QStringList bankLines(const char *name, int bank, int keys)
     const ModelDescription &d = bankModel(name);
     const auto &plan = dynamic_cast<const ThreeDigitBankPlan &>(*d.plan);
     QStringList lines;
-    for (const DumpField &field : d.dumpFields)
+    for (const ModelSetting &field : d.dumpFields())
         lines.append(QString::number(field.global ? field.reg : *plan.bankBase(bank) + field.reg) + "1");
     for (int key = 0; key < keys; ++key)
         for (int plane = 0; plane < ThreeDigitBankPlan::planes; ++plane)
