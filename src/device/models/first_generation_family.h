@@ -30,4 +30,10 @@ constexpr QSize modeKey(150, 35);
 // The number keys (and the column headed P2) of these models are taller on a mirrored device.
 inline QSize keyFor(bool mirror) { return QSize(140, mirror ? 40 : 35); }
 
+// The Varrin's and the Hollin's middle row share these: the column headed P2, the mode panel and
+// the column headed P3.
+inline KeyPart faceColumn(bool mirror) { return KeyLayoutParts::column(faceKeys, KeyColour::lightBlue, keyFor(mirror)); }
+inline KeyPart gameModePanel() { return KeyLayoutParts::modePanel(gameModeKeys, modeKey); }
+inline KeyPart doubleFaceColumn() { return KeyLayoutParts::column(doubleFaceKeys, KeyColour::green, key); }
+
 }  // namespace FirstGenerationKeyParts

@@ -2,12 +2,6 @@
 
 #include "device/models/model_settings.h"
 
-namespace {
-
-constexpr int trackballLedHighest = 31;
-
-}  // namespace
-
 ModelDescription fourDigitDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, int ledHighest)
 {
     using namespace ModelSettings;
@@ -26,7 +20,7 @@ ModelDescription fourDigitDescription(const QString &deviceName, ParamMap &param
 
 ModelDescription trackballDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, QSize pictureBox)
 {
-    ModelDescription d = fourDigitDescription(deviceName, params, keys, trackballLedHighest);
+    ModelDescription d = fourDigitDescription(deviceName, params, keys, narrowLedHighest);
     d.settings.append(ModelSettings::readOnlySettings(
         5, {"ballVel", "elevationAngle", "ballScrVelX", "ballScrVelY", "ballScrLock", "wheelVel", "mouseVel",
             "invertX", "invertY", "swapXY", "ballScrLockDuration", "tiltVel", "jiggler", "mouseKeyVel",

@@ -11,6 +11,6 @@
 ModelDescription fourDigitDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, int ledHighest);
 
 // What the Quillet and the Nembra share: the trackball block of offsets 0 to 27 (all but the mode
-// and the LED colour only read), the LED of 0 to 31, Mode on a row of its own, their preset rows
+// and the LED colour only read), the narrow LED range, Mode on a row of its own, their preset rows
 // and load, and the device picture in a box of the given size.
 ModelDescription trackballDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, QSize pictureBox);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int hollinLedHighest = 127;
-
 KeyLayout hollinKeyLayout(const QString &direction)
 {
     using namespace KeyLayoutParts;
@@ -18,11 +16,11 @@ KeyLayout hollinKeyLayout(const QString &direction)
     const bool mirror = direction != QLatin1String("std");
     QList<KeyRow> rows = numberedRows({6, 11, 16, 22}, keyFor(mirror), mirror, true);
     const QList<KeyPart> middle{
-        column(faceKeys, KeyColour::lightBlue, keyFor(mirror)),
-        modePanel(gameModeKeys, modeKey),
+        faceColumn(mirror),
+        gameModePanel(),
         sensePanel(),
         column(wheelKeys, KeyColour::purple, key),
-        column(doubleFaceKeys, KeyColour::green, key),
+        doubleFaceColumn(),
         column({"Z1", "Z2", "Z3", "Z4"}, KeyColour::brown, key),
     };
     rows.append(mirror ? row({middle[5], middle[4], middle[3], middle[1], middle[2], middle[0]}) : row(middle));
@@ -54,7 +52,7 @@ QList<ModelSetting> hollinSettings(const DeviceProfile &profile)
 
 ModelDescription hollinDescription()
 {
-    ModelDescription d = fourDigitDescription(QStringLiteral("zorv-hollin"), hollinParams(), hollinKeys(), hollinLedHighest);
+    ModelDescription d = fourDigitDescription(QStringLiteral("zorv-hollin"), hollinParams(), hollinKeys(), wideLedHighest);
     d.keyLayout = hollinKeyLayout;
     d.queryPauseMs = 50;
     d.queryConsoleLines = true;

@@ -99,6 +99,11 @@ struct PageLook {
     ModePanelRules modes;
 };
 
+// The two ranges of the models' LED colour components: 0-127 (the RP2354 models, the Hollin) and
+// 0-31 (the Quillet, the Nembra).
+constexpr int wideLedHighest = 127;
+constexpr int narrowLedHighest = 31;
+
 struct ModelDescription {
     explicit ModelDescription(const DeviceProfile &profile_) : profile(profile_) {}
 

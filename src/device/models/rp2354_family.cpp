@@ -6,12 +6,6 @@
 
 #include <map>
 
-namespace {
-
-constexpr int rp2354LedHighest = 127;
-
-}  // namespace
-
 ModelDescription rp2354Description(const QString &deviceName)
 {
     const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
@@ -21,7 +15,7 @@ ModelDescription rp2354Description(const QString &deviceName)
     d.unitLabels = profile.channelLabels;
     d.plan = std::make_shared<FourDigitChannelPlan>(registerPlan(profile));
     d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
-    d.ledHighest = rp2354LedHighest;
+    d.ledHighest = wideLedHighest;
     d.preset = presetImageFormat();
     // The settings the screen writes, by their highest choice; the rest of the block is only read.
     using ModelSettings::lastOf;

@@ -18,13 +18,13 @@ KeyLayout varrinKeyLayout(const QString &direction)
     using namespace FirstGenerationKeyParts;
     const bool mirror = direction != QLatin1String("std");
     QList<KeyRow> rows = numberedRows({5, 10, 15, 20}, QSize(140, 30), mirror, false);
-    const KeyPart p2 = column(faceKeys, KeyColour::lightBlue, keyFor(mirror));
-    const KeyPart mode = modePanel(gameModeKeys, modeKey);
+    const KeyPart p2 = faceColumn(mirror);
+    const KeyPart mode = gameModePanel();
     QList<KeyButtonPlace> wheel = coloured({"Up1", "Down1", "Up2", "Down2"}, KeyColour::purple);
     wheel[2].fromVersion = varrinGameKeysVersion;  // Up2, Down2
     wheel[3].fromVersion = varrinGameKeysVersion;
     const KeyPart upDown = stickColumn(wheel);
-    const KeyPart p3 = column(doubleFaceKeys, KeyColour::green, key);
+    const KeyPart p3 = doubleFaceColumn();
     // The mode panel stays left of its sensitivities on a mirrored device.
     rows.append(mirror ? row({p3, upDown, mode, sensePanel(), p2}) : row({p2, mode, sensePanel(), upDown, p3}));
     rows.append(row({line(mirroredIf(mirror, QStringList{"Z1", "Z2", "Z3", "Z4"}), KeyColour::blueGrey, key)}));

@@ -274,8 +274,9 @@ bool isLedComponent(const QString &component)
            || component == QLatin1String("ledB");
 }
 
-// A slider value as the device takes it: rounded half away from zero, within the slider's range.
-int ledValue(double value) { return int(std::lround(std::clamp(value, 0.0, 127.0))); }
+// A slider value as the device takes it: rounded half away from zero, within the widest slider's
+// range (a value above a narrower model's range is refused by its write).
+int ledValue(double value) { return int(std::lround(std::clamp(value, 0.0, double(wideLedHighest)))); }
 
 QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 {
