@@ -14,7 +14,7 @@
 
 namespace {
 
-using Rig = FirstGenerationScreenRig;
+using Rig = SettingsScreenRig;
 
 constexpr int runs = 5;
 constexpr int presetRuns = 3;  // each load takes seconds of paced writes
@@ -23,7 +23,7 @@ constexpr int presetRuns = 3;  // each load takes seconds of paced writes
 // first unit and "b" on the second.
 void furnish(Rig &rig)
 {
-    FirstGenerationFirmware &firmware = rig.firmware;
+    FirstGenerationFirmware &firmware = rig.firmware.firstGeneration();
     for (int unit = 0; unit < std::min(2, firmware.channelCount()); ++unit) {
         for (int key = 0; key < firmware.keyCount(); ++key)
             firmware.setKey(unit, key, 97 + (key + unit) % 26, key % 3 == 1 ? 128 : 0, 0);

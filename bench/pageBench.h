@@ -7,7 +7,7 @@
 
 #include "benchTiming.h"
 
-#include "support/rp2354ScreenRig.h"
+#include "support/settingsScreenRig.h"
 
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
@@ -113,7 +113,7 @@ FirstLoads measureFirstLoads(EmulatedSerialBackend &ports, const QString &device
 // Changes of the unit (channel or bank) on an open screen, to `other` in the even runs and back to
 // `first` in the odd ones; `shows` tells whether the screen shows the unit it changed to (true for
 // `other`).
-inline Stalls measureUnitChanges(SettingScreenRig &rig, int runs, const QString &first, const QString &other,
+inline Stalls measureUnitChanges(SettingsScreenRig &rig, int runs, const QString &first, const QString &other,
                                  const std::function<bool(bool other)> &shows, bool &shown)
 {
     Stalls changes;

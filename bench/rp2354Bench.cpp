@@ -3,7 +3,7 @@
 #include "benchTiming.h"
 #include "shownTiming.h"
 
-#include "support/rp2354Rig.h"
+#include "support/settingsLogicRig.h"
 
 #include "common/func/console.h"
 #include "device/device_registry.h"
@@ -51,10 +51,10 @@ int main(int argc, char **argv)
     // The channel load on the model with the most keys; the preset load on every model.
     for (const char *model : {"zorv-ostrel", "zorv-pellin2", "zorv-quillet2", "zorv-kaddo"}) {
         const QString name = QString::fromLatin1(model);
-        Rp2354Rig rig(serial.backend(), name, QStringLiteral("COM%1").arg(++n));
+        SettingsLogicRig rig(serial.backend(), name, QStringLiteral("COM%1").arg(++n));
         const int keys = int(DeviceRegistry::get(name)->keyNames.size());
         for (int key = 0; key < keys; ++key)
-            rig.firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, key % 5 ? 0 : 1);
+            rig.firmware->setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, key % 5 ? 0 : 1);
         rig.open();
         rig.textAnswers.push_back(QStringLiteral("bench"));
         rig.run(rig.logic->saveAsPresetFile());
@@ -77,7 +77,7 @@ int main(int argc, char **argv)
         const std::string label = std::string(model + 5) + " preset";
         worst = std::max(worst, benchRatio(label.c_str(), presetLoad(imageBytes), runs,
                                            [&] { rig.run(rig.logic->readPresetFile()); }));
-        loaded = loaded && rig.firmware.presetsApplied() == runs && rig.state().channelRead && !rig.state().loading;
+        loaded = loaded && rig.firmware.rp2354().presetsApplied() == runs && rig.state().channelRead && !rig.state().loading;
     }
     std::printf("worst ratio %.3f (target at most 1.05)%s\n", worst, loaded ? "" : "; a load failed");
     return loaded ? 0 : 1;

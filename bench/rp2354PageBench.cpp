@@ -5,7 +5,7 @@
 // taking the processor away once does not count) and in the worst.
 #include "pageBench.h"
 
-#include "support/rp2354ScreenRig.h"
+#include "support/settingsScreenRig.h"
 
 #include <cstdio>
 
@@ -14,9 +14,9 @@ namespace {
 constexpr int runs = 5;
 
 // Every key assigned, so the load fills every button.
-void furnish(Rp2354ScreenRig &rig)
+void furnish(SettingsScreenRig &rig)
 {
-    Rp2354Firmware &firmware = rig.firmware;
+    Rp2354Firmware &firmware = rig.firmware.rp2354();
     for (int channel = 0; channel < 2; ++channel)
         for (int key = 0; key < 63; ++key)
             firmware.setKey(channel, key, 97 + (key + channel) % 26, key % 3 ? 0 : 128, 0, key % 5 ? 0 : 1);
@@ -26,7 +26,7 @@ void furnish(Rp2354ScreenRig &rig)
 }
 
 // Key "1" shows channel 0's key, or channel 1's.
-bool showsChannel(const Rp2354ScreenRig &rig, bool second)
+bool showsChannel(const SettingsScreenRig &rig, bool second)
 {
     return rig.keyText(QStringLiteral("1")) == (second ? QStringLiteral("1 : b") : QStringLiteral("1 : a"));
 }
@@ -38,11 +38,11 @@ int main(int argc, char **argv)
     PageBench bench(argc, argv);
     const QString ostrel = QStringLiteral("zorv-ostrel");
 
-    const FirstLoads opening = measureFirstLoads<Rp2354ScreenRig>(
-        bench.ports(), ostrel, 1, runs, furnish, [](Rp2354ScreenRig &rig) { return showsChannel(rig, false); });
+    const FirstLoads opening = measureFirstLoads<SettingsScreenRig>(
+        bench.ports(), ostrel, 1, runs, furnish, [](SettingsScreenRig &rig) { return showsChannel(rig, false); });
     bool shown = opening.shown;
 
-    const auto rig = pageBenchRig<Rp2354ScreenRig>(bench.ports(), ostrel, 9);
+    const auto rig = pageBenchRig<SettingsScreenRig>(bench.ports(), ostrel, 9);
     furnish(*rig);
     rig->open();
     const Stalls changes = measureUnitChanges(*rig, runs, QStringLiteral("1"), QStringLiteral("2"),

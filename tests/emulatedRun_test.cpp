@@ -1,6 +1,7 @@
 // The emulated run's devices: each failure option of its command line, shown by its effect on the
 // real link routines against the device it describes.
 
+#include "support/waitUntil.h"
 #include "support/dumpShape.h"
 #include "support/emulatedRun.h"
 #include "support/emulatedRunLog.h"
@@ -106,7 +107,7 @@ TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
         {"unplugged after a time, whatever runs then", {"--unplug-after-ms", "300"}, "zorv-ostrel",
          [](auto &...) {
              EXPECT_EQ(serialBackend().listPorts().size(), 1);
-             ASSERT_TRUE(QTest::qWaitFor([] { return serialBackend().listPorts().isEmpty(); }, 5000));
+             ASSERT_TRUE(QTest::qWaitFor([] { return serialBackend().listPorts().isEmpty(); }, conditionWaitMs));
              EXPECT_EQ(ask(QStringLiteral("version")), noAnswer);
          }},
     };

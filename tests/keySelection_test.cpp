@@ -67,7 +67,7 @@ protected:
     // The page's result once it has left the stack; fails (and gives "<open>") if it is still open.
     static QString resultOf(QCoro::Task<std::optional<QString>> &task)
     {
-        if (!waitUntil([&task] { return task.isReady(); }, 2000))
+        if (!waitUntil([&task] { return task.isReady(); }))
             return "<open>";
         const std::optional<QString> result = QCoro::waitFor(task);
         return result ? *result : QString("<nothing>");

@@ -1,3 +1,4 @@
+#include "support/waitUntil.h"
 #include "support/fakeTools.h"
 #include "support/foregroundCommandsScope.h"
 #include "support/linkFixture.h"
@@ -22,7 +23,7 @@ TEST_F(ProcessList, AListingCutOffEndsWhatItStarted)
     EXPECT_TRUE(console.last().startsWith(QStringLiteral("Error getting process list: "))) << console.last().toStdString();
     const qint64 hanging = tools.hangingChildPid(QStringLiteral("xprop"));
     ASSERT_GT(hanging, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(hanging); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(hanging); }, conditionWaitMs));
 }
 
 }  // namespace

@@ -199,8 +199,10 @@ TEST_F(ChannelListPage, AnUnreadableFileThatCannotBePutAsideIsLeftAndNothingIsSa
     ASSERT_TRUE(putFile(path, "broken"));
     ASSERT_TRUE(putFile(path + QStringLiteral(".bad/in the way"), "a folder of the user's"));
     open(QStringLiteral("COM1"));
-    ASSERT_TRUE(waitUntil([&] { return !status().isEmpty() && running()->count() == 3; }));
+    // The message shows for its few seconds; the running list may take longer on a loaded machine.
+    ASSERT_TRUE(waitUntil([&] { return !status().isEmpty(); }));
     EXPECT_EQ(status(), QStringLiteral("The channel file could not be read nor put aside. It was left as it is, and changes are not saved."));
+    ASSERT_TRUE(waitUntil([&] { return running()->count() == 3; }));
     doubleClick(QStringLiteral("zeta"));
     QTest::qWait(50);
     EXPECT_FALSE(page->state()->editable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/waitUntil.h"
 #include "support/linkFixture.h"
 #include "support/stickFirmware.h"
 
@@ -10,6 +11,7 @@
 #include "common/widget/navigationStack.h"
 #include "device/core/screenParams.h"
 
+#include <algorithm>
 #include <QPushButton>
 #include <QTest>
 
@@ -91,7 +93,7 @@ protected:
     // seconds more for a machine so busy that the steps themselves run late.
     static bool waitUntil(const std::function<bool()> &done, int nominalMs = 20000)
     {
-        return QTest::qWaitFor(done, int(nominalMs * scale) + 10000);
+        return QTest::qWaitFor(done, std::max(int(nominalMs * scale) + 10000, conditionWaitMs));
     }
     // Commands the device received that are not in the given set of queries.
     static QList<QByteArray> writesOf(const DeviceEmulator &device, const QList<QByteArray> &queries)

@@ -17,14 +17,10 @@ QList<int> registerRange(int first, int last)
     return values;
 }
 
-Reply integerReply(int value) { return DeviceEmulator::textReply(QByteArray::number(value) + "\r\n"); }
-
 constexpr int releaseWaitRegister = 5;
 
-}  // namespace
-
 // What tells the six models apart.
-struct FirstGenerationFirmware::Model {
+struct Model {
     QString name;
     bool fourDigit = false;
     int keyCount = 0;
@@ -34,10 +30,6 @@ struct FirstGenerationFirmware::Model {
     QList<int> globals;       // registers of no bank or channel, listed in every dump
     QList<int> otherGlobals;  // in the plan but not in the dumps (timing slots, macro blocks)
 };
-
-namespace {
-
-using Model = FirstGenerationFirmware::Model;
 
 // Registers that the program's other pages write on a four-digit model: the timing slots and the
 // macro blocks of fifty registers.
@@ -94,29 +86,60 @@ const Model &modelOf(const QString &name)
     throw std::invalid_argument("no first-generation model " + name.toStdString());
 }
 
-// The plain form of a write: no leading zero in the value (a lone 0 aside).
-bool plainValue(const QByteArray &value) { return value.size() == 1 || value.front() != '0'; }
+// Three-digit key i of bank b: code at b + i, inner modifier at b + 50 + i, outer modifier at
+// b + 300 + i; from the model's plain keys on, rows of three at b + 3i + 218, + 219, + 220.
+int bankKeyRegister(int plainKeys, int bank, KeySlot slot, int key)
+{
+    const int base = bank == 1 ? 200 : 100;
+    if (key >= plainKeys) {
+        static const QMap<KeySlot, int> rowStart{
+            {KeySlot::Code, 218}, {KeySlot::InnerModifier, 219}, {KeySlot::OuterModifier, 220}};
+        return rowStart.contains(slot) ? base + 3 * key + rowStart.value(slot) : noRegister;
+    }
+    static const QMap<KeySlot, int> plane{{KeySlot::Code, 0}, {KeySlot::InnerModifier, 50}, {KeySlot::OuterModifier, 300}};
+    return plane.contains(slot) ? base + plane.value(slot) + key : noRegister;
+}
+
+FirmwareLayout layoutOf(const Model &model)
+{
+    FirmwareLayout layout;
+    layout.addressDigits = model.fourDigit ? 4 : 3;
+    layout.request = model.fourDigit ? FirmwareLayout::Request::Channel : FirmwareLayout::Request::Bank;
+    layout.unitCount = model.channelCount;
+    layout.keyCount = model.keyCount;
+    layout.paramOffsets = model.paramOffsets;
+    if (model.fourDigit) {
+        layout.paramRegister = channelParamRegister;
+        layout.keyRegister = channelKeyRegister;
+    } else {
+        layout.paramRegister = [](int bank, int offset) { return (bank == 1 ? 200 : 100) + offset; };
+        layout.keyRegister = [plainKeys = model.plainKeys](int bank, KeySlot slot, int key) {
+            return bankKeyRegister(plainKeys, bank, slot, key);
+        };
+    }
+    layout.globals = model.globals;
+    layout.otherGlobals = model.otherGlobals;
+    layout.keyboardRegister = model.fourDigit ? 4 : 907;
+    return layout;
+}
 
 }  // namespace
 
 bool FirstGenerationFirmware::covers(const QString &deviceName) { return modelNamed(deviceName) != nullptr; }
 
 FirstGenerationFirmware::FirstGenerationFirmware(DeviceEmulator &device, const QString &deviceName)
-    : registers(device.registers), _device(device), _model(modelOf(deviceName)), _failures(device),
-      _self(std::make_shared<FirstGenerationFirmware *>(this))
+    : ChannelProtocolFirmware(device, layoutOf(modelOf(deviceName)))
 {
-    device.addressDigits = fourDigit() ? 4 : 3;
-    device.addHandler([self = std::weak_ptr<FirstGenerationFirmware *>(_self)](const QByteArray &command) -> std::optional<Reply> {
-        const auto firmware = self.lock();
-        return firmware ? (*firmware)->handle(command) : std::nullopt;
-    });
+    version = 100;
+    device.addressDigits = layout().addressDigits;
+    listen();
     // Out of the box.
     const QList<std::pair<int, int>> outOfTheBox{{43, 4}, {44, 4}, {45, 4}, {46, 4}, {96, 255}, {97, 50}};
     for (int c = 0; c < channelCount() && !fourDigit(); ++c)
         for (auto [offset, value] : outOfTheBox)
-            if (_model.paramOffsets.contains(offset))
+            if (layout().paramOffsets.contains(offset))
                 registers.insert(paramRegister(c, offset), value);
-    if (_model.globals.contains(901)) {
+    if (layout().globals.contains(901)) {
         registers.insert(901, 1);
         registers.insert(905, 255);
         registers.insert(906, 0);
@@ -129,179 +152,15 @@ FirstGenerationFirmware::FirstGenerationFirmware(DeviceEmulator &device, const Q
                 registers.insert(slot, timing->fallback.value_or(timing->min));
 }
 
-FirstGenerationFirmware::~FirstGenerationFirmware() = default;
+bool FirstGenerationFirmware::fourDigit() const { return layout().request == FirmwareLayout::Request::Channel; }
 
-bool FirstGenerationFirmware::fourDigit() const { return _model.fourDigit; }
-int FirstGenerationFirmware::keyCount() const { return _model.keyCount; }
-int FirstGenerationFirmware::channelCount() const { return _model.channelCount; }
-
-int FirstGenerationFirmware::keyRegister(int channel, KeySlot slot, int key) const
+std::optional<Reply> FirstGenerationFirmware::handleOther(const QByteArray &command)
 {
-    if (channel < 0 || channel >= channelCount() || key < 0 || key >= keyCount())
-        return noRegister;
     if (fourDigit())
-        return ChannelRegisterPlan{}.keyRegister(channel, slot, key);
-    const int base = channel == 1 ? 200 : 100;
-    if (key >= _model.plainKeys) {
-        static const QMap<KeySlot, int> rowStart{
-            {KeySlot::Code, 218}, {KeySlot::InnerModifier, 219}, {KeySlot::OuterModifier, 220}};
-        return rowStart.contains(slot) ? base + 3 * key + rowStart.value(slot) : noRegister;
-    }
-    static const QMap<KeySlot, int> plane{{KeySlot::Code, 0}, {KeySlot::InnerModifier, 50}, {KeySlot::OuterModifier, 300}};
-    return plane.contains(slot) ? base + plane.value(slot) + key : noRegister;
-}
-
-int FirstGenerationFirmware::paramRegister(int channel, int offset) const
-{
-    if (channel < 0 || channel >= channelCount() || !_model.paramOffsets.contains(offset))
-        return noRegister;
-    return fourDigit() ? ChannelRegisterPlan{}.paramRegister(channel, offset) : (channel == 1 ? 200 : 100) + offset;
-}
-
-bool FirstGenerationFirmware::inPlan(int reg) const
-{
-    if (_model.globals.contains(reg) || _model.otherGlobals.contains(reg))
-        return true;
-    for (int c = 0; c < channelCount(); ++c)
-        if (dumpRegisters(c).contains(reg))
-            return true;
-    return false;
-}
-
-void FirstGenerationFirmware::failRegisterWrites(int reg, int times)
-{
-    const int digits = fourDigit() ? 4 : 3;
-    _failures.failWritesWhere(
-        [reg, digits](const QByteArray &bytes) {
-            const QByteArray body = bytes.trimmed().chopped(bytes.trimmed().endsWith(';') ? 1 : 0);
-            return body.size() > digits && allDigits(body) && body.left(digits).toInt() == reg;
-        },
-        times);
-}
-
-void FirstGenerationFirmware::setKey(int channel, int key, int code, int inner, int outer, int fnFlag)
-{
-    registers.insert(keyRegister(channel, KeySlot::Code, key), code);
-    registers.insert(keyRegister(channel, KeySlot::InnerModifier, key), inner);
-    registers.insert(keyRegister(channel, KeySlot::OuterModifier, key), outer);
-    if (fourDigit())
-        registers.insert(keyRegister(channel, KeySlot::HighFlag, key), fnFlag);
-}
-
-int FirstGenerationFirmware::receivedCount(const QByteArray &command) const
-{
-    const QList<QByteArray> commands = _device.receivedCommands();
-    return int(std::count(commands.cbegin(), commands.cend(), command));
-}
-
-// A channel's (bank's) own registers, ascending; the globals are not among them.
-QList<int> FirstGenerationFirmware::dumpRegisters(int channel) const
-{
-    QList<int> regs;
-    for (int offset : _model.paramOffsets)
-        regs.append(paramRegister(channel, offset));
-    for (KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier, KeySlot::HighFlag})
-        for (int key = 0; key < keyCount(); ++key)
-            if (const int reg = keyRegister(channel, slot, key); reg != noRegister)
-                regs.append(reg);
-    std::sort(regs.begin(), regs.end());
-    return regs;
-}
-
-QStringList FirstGenerationFirmware::dumpLines(int channel) const
-{
-    QList<int> regs = _model.globals + dumpRegisters(channel);
-    if (dump.bothBanks && !fourDigit())
-        for (int c = 0; c < channelCount(); ++c)
-            if (c != channel)
-                regs += dumpRegisters(c);
-    std::sort(regs.begin(), regs.end());
-    if (dump.modifierFirst) {
-        for (int c = 0; c < channelCount(); ++c) {
-            for (int key = 0; key < keyCount(); ++key) {
-                const qsizetype code = regs.indexOf(keyRegister(c, KeySlot::Code, key));
-                const qsizetype inner = regs.indexOf(keyRegister(c, KeySlot::InnerModifier, key));
-                if (code >= 0 && inner >= 0)
-                    regs.swapItemsAt(code, inner);
-            }
-        }
-    }
-    const int digits = fourDigit() ? 4 : 3;
-    QStringList lines;
-    for (int reg : regs)
-        lines.append(QStringLiteral("%1%2").arg(reg, digits, 10, QLatin1Char('0')).arg(registers.value(reg)));
-    return lines;
-}
-
-Reply FirstGenerationFirmware::dumpOf(int channel)
-{
-    _shownChannel = channel;
-    return shapedDump(dumpLines(channel), dump, _device);
-}
-
-void FirstGenerationFirmware::storeWrite(const QByteArray &command)
-{
-    const int digits = fourDigit() ? 4 : 3;
-    const QByteArray body = command.chopped(1);
-    const CellWrite write{body.left(digits).toInt(), body.mid(digits).toInt()};
-    registers.insert(write.address, write.value);
-    _writes.append(write);
-    if (!inPlan(write.address) || !plainValue(body.mid(digits)))
-        _stray.append(command);
-}
-
-std::optional<Reply> FirstGenerationFirmware::handle(const QByteArray &command)
-{
-    if (silences.value(command) > 0) {
-        silences[command]--;
-        return Reply{};
-    }
-    if (replyAs.contains(command))
-        return DeviceEmulator::textReply(replyAs.value(command));
-    if (command == "00990;") {
-        ++_prepares;
-        return Reply{};
-    }
-    if (command == "complete;" || command == "ledColor;" || command == "eepSave;" || command == "sreset;")
-        return Reply{};
-    const QByteArray body = command.chopped(1);
-    if (body.size() > (fourDigit() ? 4 : 3) && allDigits(body)) {
-        storeWrite(command);
-        return Reply{};
-    }
-    return handleQuery(command);
-}
-
-std::optional<Reply> FirstGenerationFirmware::handleQuery(const QByteArray &command)
-{
-    if (command == "version;")
-        return integerReply(version);
-    if (command == "keyboard;")
-        return integerReply(registers.value(keyboardRegister()));
-    if (!fourDigit()) {
-        if (command == "hole;")
-            return integerReply(hole);
-        if (command == "read100;")
-            return dumpOf(0);
-        if (command == "read200;")
-            return channelCount() > 1 ? dumpOf(1) : Reply{};
-        if (command == "curCh;" || command == "releaseWait;")
-            return Reply{};  // questions of the four-digit firmware
-        return std::nullopt;
-    }
-    if (command == "curCh;")
-        return integerReply(currentChannel);
-    if (command == "releaseWait;")
-        return integerReply(registers.value(releaseWaitRegister));
-    if (command.startsWith("channel") && command.size() == 10) {
-        const int channel = allDigits(command.mid(7, 2)) ? command.mid(7, 2).toInt() - 1 : -1;
-        return channel >= 0 && channel < channelCount() ? dumpOf(channel) : Reply{};
-    }
-    if (command.startsWith("chlchg") && command.size() == 9 && allDigits(command.mid(6, 2))) {
-        const int channel = command.mid(6, 2).toInt() - 1;
-        if (channel >= 0 && channel < channelCount())
-            currentChannel = channel;
-        return Reply{};
-    }
+        return command == "releaseWait;" ? std::optional(integer(registers.value(releaseWaitRegister))) : std::nullopt;
+    if (command == "hole;")
+        return integer(hole);
+    if (command == "curCh;" || command == "releaseWait;")
+        return Reply{};  // questions of the four-digit firmware
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/waitUntil.h"
 #include "support/httpFixture.h"
 #include "support/linkFixture.h"
 
@@ -7,6 +8,7 @@
 #include "common/func/webAccess.h"
 #include "i18n/localeSettings.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,10 +44,11 @@ protected:
         LocaleSettings::instance().setLocale(AppLocale::en);
     }
 
-    // Runs the event loop until the condition holds (or the nominal time has passed).
+    // Runs the event loop until the condition holds (or the nominal time has passed, and never less
+    // than a test waits for what must come).
     static bool waitUntil(const std::function<bool()> &done, int nominalMs = 20000)
     {
-        return QTest::qWaitFor(done, int(nominalMs * scale) + 1000);
+        return QTest::qWaitFor(done, std::max(int(nominalMs * scale) + 1000, conditionWaitMs));
     }
 
     QString fileInWork(const QString &path) const { return work.filePath(path); }

@@ -11,7 +11,7 @@
 // a working folder of its own.
 #include "support/firstGenerationMaps.h"
 #include "support/firstGenerationPresets.h"
-#include "support/rp2354ScreenRig.h"
+#include "support/settingsScreenRig.h"
 #include "support/screenShots.h"
 
 #include "common/widget/dropdownItem.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using Rig = FirstGenerationScreenRig;
+using Rig = SettingsScreenRig;
 using Step = std::function<void(Rig &)>;
 
 const QStringList allModels{"zorv-varrin", "zorv-corvel", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"};
@@ -41,20 +41,20 @@ const ModelDescription &descriptionOf(const Rig &rig) { return *modelDescription
 void place(Rig &rig, const QString &param, int value, int channel = 0)
 {
     if (const ModelSetting *write = descriptionOf(rig).write(param))
-        rig.firmware.registers.insert(write->global ? write->reg : rig.firmware.paramRegister(channel, write->reg), value);
+        rig.firmware->registers.insert(write->global ? write->reg : rig.firmware->paramRegister(channel, write->reg), value);
 }
 
 // A few assignments of every kind and, on the four-digit models, an LED colour of each component.
 void furnish(Rig &rig)
 {
-    assignSampleKeys(rig.firmware);
+    assignSampleKeys(*rig.firmware);
     const int ledHighest = descriptionOf(rig).ledHighest;
-    if (rig.firmware.fourDigit()) {
+    if (rig.firmware.firstGeneration().fourDigit()) {
         place(rig, QStringLiteral("ledR"), ledHighest * 4 / 5);
         place(rig, QStringLiteral("ledG"), ledHighest / 3);
         place(rig, QStringLiteral("ledB"), ledHighest / 10);
     }
-    rig.firmware.registers.insert(rig.firmware.keyboardRegister(), 0);
+    rig.firmware->registers.insert(rig.firmware->keyboardRegister(), 0);
 }
 
 // Chooses an item of the drop-down other than the one it shows, as the user would.
@@ -84,17 +84,17 @@ QList<Variant> variantsOf(const QString &device)
     }
     if (device == QLatin1String("zorv-varrin")) {
         for (int version : {37, 38})
-            variants.append({QStringLiteral("_version%1").arg(version), [version](Rig &rig) { rig.firmware.version = version; }});
+            variants.append({QStringLiteral("_version%1").arg(version), [version](Rig &rig) { rig.firmware->version = version; }});
         variants.append({QStringLiteral("_bankB"),
                          [](Rig &rig) {
-                             rig.firmware.setKey(1, 0, 98, 0, 0);    // b
-                             rig.firmware.setKey(1, 1, 100, 130, 0); // L-Alt + d
+                             rig.firmware->setKey(1, 0, 98, 0, 0);    // b
+                             rig.firmware->setKey(1, 1, 100, 130, 0); // L-Alt + d
                          },
                          [](Rig &rig) { rig.choose(QStringLiteral("channelDropdown"), QStringLiteral("B")); }});
     }
     // Every try of the layout write fails: the status line asks to try again.
     variants.append({QStringLiteral("_writeRefused"), {}, [](Rig &rig) {
-                         rig.firmware.failRegisterWrites(rig.firmware.keyboardRegister(), 5);
+                         rig.firmware->failRegisterWrites(rig.firmware->keyboardRegister(), 5);
                          chooseAnother(rig, QStringLiteral("keyboardDropdown"));
                      }});
     const Step presetFiles = [](Rig &rig) {
@@ -132,7 +132,7 @@ bool take(const Shot &s, const QString &folder)
     resetFirstGenerationMaps();
     applyLook(s.look);
     EmulatedSerialScope serial(0.05);
-    Rig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), {1200, 720});
+    Rig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), QSize(1200, 720));
     furnish(rig);
     if (s.variant.before)
         s.variant.before(rig);

@@ -4,10 +4,10 @@
 //   rp2354Shots OUTPUT_FOLDER [DEVICE_NAME ...]
 // Without device names, all four models. Each model also shows, light and English and dark and
 // Japanese, a preset file it refuses and a preset it could not save.
-#include "support/rp2354ScreenRig.h"
+#include "support/settingsScreenRig.h"
 #include "support/screenShots.h"
 
-#include "device/core/channel_commands.h"
+#include "support/modelRegisters.h"
 #include "device/ostrelSetting.h"
 
 #include <QDir>
@@ -29,20 +29,19 @@ struct Shot {
 
 // A few assignments and a colour, so the screen shows something of each kind; the status line shows
 // the load's message, in its place or at the foot of the window.
-void furnish(Rp2354Firmware &firmware, const DeviceProfile &profile, std::optional<int> mode)
+void furnish(Rp2354Firmware &firmware, const QString &device, std::optional<int> mode)
 {
     assignSampleKeys(firmware);
-    const ChannelRegisterPlan plan = registerPlan(profile);
     const std::pair<const char *, int> values[] = {{"ledR", 100}, {"ledG", 40}, {"ledB", 10}};
     for (const auto &[name, value] : values) {
-        if (const std::optional<int> offset = parameterOffset(profile, QString::fromLatin1(name)))
-            firmware.registers.insert(plan.paramRegister(0, *offset), value);
+        if (const std::optional<int> offset = parameterOffsetOf(device, QString::fromLatin1(name)))
+            firmware.registers.insert(firmware.paramRegister(0, *offset), value);
     }
     if (mode) {
-        if (const std::optional<int> offset = parameterOffset(profile, QStringLiteral("mode")))
-            firmware.registers.insert(plan.paramRegister(0, *offset), *mode);
+        if (const std::optional<int> offset = parameterOffsetOf(device, QStringLiteral("mode")))
+            firmware.registers.insert(firmware.paramRegister(0, *offset), *mode);
     }
-    firmware.registers.insert(keyboardLayoutRegister, 0);
+    firmware.registers.insert(firmware.keyboardRegister(), 0);
 }
 
 QString fileName(const Shot &s)
@@ -63,8 +62,8 @@ bool take(const Shot &s, const QString &folder)
     QDir::setCurrent(work.path());
     applyLook(s.look);
     EmulatedSerialScope serial(0.05);
-    Rp2354ScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), {1200, 720});
-    furnish(rig.firmware, *DeviceRegistry::get(s.device), s.mode);
+    SettingsScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), QSize(1200, 720));
+    furnish(rig.firmware.rp2354(), s.device, s.mode);
     if (s.message == QLatin1String("refused")) {
         const QString presets = QDir(work.path()).filePath(QStringLiteral("user/preset/") + s.device);
         QDir().mkpath(presets);

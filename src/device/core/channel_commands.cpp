@@ -13,16 +13,6 @@ QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset,
     return registerWrite(plan.paramRegister(channel, offset), value);
 }
 
-std::optional<int> parameterOffset(const DeviceProfile &profile, const QString &name)
-{
-    if (!profile.paramIndex)
-        return std::nullopt;
-    for (auto it = profile.paramIndex->constBegin(); it != profile.paramIndex->constEnd(); ++it)
-        if (it.value() == name)
-            return it.key();
-    return std::nullopt;
-}
-
 QStringList keyRegisterWrites(const ChannelRegisterPlan &plan, int channel, int key, KeyCodes codes)
 {
     const DeviceKeyCode stored = splitKeyCode(codes.code);

@@ -11,18 +11,12 @@
 // The command texts of the channel register plan, shared by the RP2354 models and the four-digit
 // first-generation family. Channels count from 0 inside the tool.
 
-constexpr int keyboardLayoutRegister = 4;  // global: one layout for all channels
-
 // "channel" + the 1-based channel number in two digits + ";": channel01; for channel 0, channel10;
 // for channel 9.
 QString channelRequest(int channel);
 
 // "0" + (channel * 50 + 100 + offset) + value + ";".
 QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset, int value);
-
-// The offset of a named parameter in the profile's parameter block, or nothing when the profile
-// has no such parameter.
-std::optional<int> parameterOffset(const DeviceProfile &profile, const QString &name);
 
 // A key's codes as the tool knows them: the key code may be a function key (256 and more);
 // a missing modifier is 0.

@@ -1,3 +1,4 @@
+#include "support/waitUntil.h"
 #include "support/consoleCapture.h"
 #include "support/fakeTools.h"
 
@@ -138,7 +139,7 @@ TEST_F(ToolProcess, WhatAToolStartedEndsWithIt)
             EXPECT_EQ(QCoro::waitFor(terminalProcess(name, {})), 0) << c.what;
         const qint64 pid = tools.hangingChildPid(child);
         ASSERT_GT(pid, 0) << c.what;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(pid); }, 3000)) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(pid); }, conditionWaitMs)) << c.what;
     }
     setTimeScale(1.0);
 }

@@ -90,16 +90,4 @@ TEST(ChannelCommands, KeyStringSplitAndUnknownParts)
     EXPECT_EQ(keyStringToCodes(QStringLiteral("Macro.1"), arrayKeyQwertyJisExt(), codes), std::nullopt);
 }
 
-TEST(ChannelCommands, ParameterOffsetsByModel)
-{
-    const DeviceProfile &quillet2 = *DeviceRegistry::get(QStringLiteral("zorv-quillet2"));
-    EXPECT_EQ(parameterOffset(pellin2(), QStringLiteral("senseFwd2")), 12);
-    EXPECT_EQ(parameterOffset(pellin2(), QStringLiteral("ledB")), 4);
-    EXPECT_EQ(parameterOffset(quillet2, QStringLiteral("cursorScaleY")), 30);
-    EXPECT_EQ(parameterOffset(quillet2, QStringLiteral("senseFwd")), std::nullopt);
-    EXPECT_EQ(parameterOffset(pellin2(), QStringLiteral("keyboard")), std::nullopt);  // a query, no offset
-    EXPECT_EQ(parameterOffset(*DeviceRegistry::get(QStringLiteral("zorv-hollin")), QStringLiteral("mode")),
-              std::nullopt);  // the four-digit profiles keep their tables elsewhere
-}
-
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/waitUntil.h"
 #include "support/consoleCapture.h"
 #include "support/qtPrinters.h"
 #include "support/testFiles.h"
@@ -75,7 +76,7 @@ TEST(X11ForegroundPoller, ReportsTheProcessOfTheWindowBroughtToTheFrontAndListsI
     ActiveWindowWatcher watcher;
     QObject::connect(&watcher, &ActiveWindowWatcher::processNameChanged, [&](const QString &name) { names.append(name); });
     watcher.watchActiveWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !names.isEmpty(); }, 5000)) << console.lines.join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !names.isEmpty(); }, conditionWaitMs)) << console.lines.join('\n').toStdString();
     EXPECT_EQ(names.first(), ownProcessName());
 
     EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{ownProcessName()});
@@ -117,7 +118,7 @@ TEST(X11ForegroundPoller, WithoutADisplayItSaysSoAndTheToolRunsOn)
         int closings = 0;
         QObject::connect(&watcher, &ActiveWindowWatcher::closed, [&] { ++closings; });
         watcher.watchActiveWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closings == 1; }, 5000)) << c.display.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closings == 1; }, conditionWaitMs)) << c.display.toStdString();
         EXPECT_EQ(console.lines.value(console.lines.size() - 2), QStringLiteral("Error watching active window: ") + c.error);
         EXPECT_EQ(console.lines.last(), QStringLiteral("watchActiveWindow cleanup started"));
         EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{}) << "nothing listed either";
@@ -183,7 +184,7 @@ TEST_F(FakeXprop, ThePollerReportsTheOwnerOfTheActiveWindowAndPassesOverAnything
         QProcess poller;
         poller.start(command.program, command.arguments);
         // The loop turns meanwhile, so the ended parent is reaped and no longer counts as running.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return poller.state() == QProcess::NotRunning; }, 5000)) << c.active;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return poller.state() == QProcess::NotRunning; }, conditionWaitMs)) << c.active;
         QByteArray expected = c.reportsOwnName ? ownProcessName().toUtf8() + '\n' : QByteArray();
         expected += "Parent process not found, exiting\n";
         EXPECT_EQ(poller.readAllStandardOutput(), expected) << c.active;

@@ -1,6 +1,7 @@
 #include "platform/core/secondWindow.h"
 
 #include "common/func/timeSource.h"
+#include "support/waitUntil.h"
 #include "support/qtPrinters.h"
 
 #include <QCoroTask>
@@ -46,7 +47,7 @@ TEST(SecondWindow, TheSystemStarterStartsAProcessOfItsOwnAndTellsWhenItCannot)
     QTemporaryDir folder;
     const QString marker = folder.filePath(QStringLiteral("started"));
     ASSERT_TRUE(startedWithSystem(QStringLiteral("touch"), {marker}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, conditionWaitMs));
     EXPECT_FALSE(startedWithSystem(folder.filePath(QStringLiteral("no such program")), {}));
 }
 
@@ -62,8 +63,8 @@ TEST(SecondWindow, AProcessThatEndsAtOnceWithAFailureIsAFailedStart)
     const QString marker = folder.filePath(QStringLiteral("ran on"));
     EXPECT_TRUE(startedWithSystem(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 4; touch \"$0\""), marker}));
     EXPECT_FALSE(QFileInfo::exists(marker));  // the watch ended before the process did
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor(noChildLeft, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, conditionWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(noChildLeft, conditionWaitMs));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,4 +1,4 @@
-#include "rp2354_fixture.h"
+#include "settings_logic_fixture.h"
 #include "i18n/fileTexts.h"
 #include "support/testFiles.h"
 
@@ -8,11 +8,11 @@ namespace {
 
 using QBL = QList<QByteArray>;
 
-class Rp2354Presets : public Rp2354Logic {
+class Rp2354Presets : public SettingsLogicFixture {
 protected:
     void SetUp() override
     {
-        Rp2354Logic::SetUp();
+        SettingsLogicFixture::SetUp();
         rig = opened("zorv-pellin2");
         folder = QDir(rig->state().presetFolder);
     }
@@ -24,7 +24,7 @@ protected:
     }
     void select(const QString &name) { rig->logic->selectFile(int(rig->state().fileList.indexOf(name))); }
 
-    std::unique_ptr<Rp2354Rig> rig;
+    std::unique_ptr<SettingsLogicRig> rig;
     QDir folder;
 };
 
@@ -187,7 +187,7 @@ TEST_F(Rp2354Presets, AFailedUploadOrPresetRequestStopsTheLoad)
 {
     saveAs("p");
     select("p");
-    rig->firmware.files().failure = FileStoreEmulator::Failure::ErrorOnAnnounce;
+    rig->firmware.rp2354().files().failure = FileStoreEmulator::Failure::ErrorOnAnnounce;
     rig->forget();
     rig->run(rig->logic->readPresetFile());
     EXPECT_TRUE(rig->sent().first().startsWith("FS:WRITE:/remote/preset.dat:"));
@@ -195,14 +195,14 @@ TEST_F(Rp2354Presets, AFailedUploadOrPresetRequestStopsTheLoad)
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
     EXPECT_FALSE(rig->state().loading);
 
-    rig->firmware.files().failure = FileStoreEmulator::Failure::None;
-    rig->firmware.failWrites("setPreset;", 5);
+    rig->firmware.rp2354().files().failure = FileStoreEmulator::Failure::None;
+    rig->firmware->failWrites("setPreset;", 5);
     rig->forget();
     rig->run(rig->logic->readPresetFile());
     EXPECT_EQ(rig->writes(), QBL{});
     EXPECT_FALSE(rig->sent().contains("curCh;"));
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
-    EXPECT_EQ(rig->firmware.presetsApplied(), 0);
+    EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
     EXPECT_FALSE(rig->state().loading);
 }
 
@@ -216,7 +216,7 @@ TEST_F(Rp2354Presets, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
     };
     for (const Case c : {Case{0, 1}, Case{2, 3}, Case{6, 6}}) {  // six tries, then the channel all the same
         SCOPED_TRACE(c.silentAfterPreset);
-        rig->firmware.silentAfterPreset = c.silentAfterPreset;
+        rig->firmware.rp2354().silentAfterPreset = c.silentAfterPreset;
         rig->forget();
         QCoro::Task<> load = rig->logic->readPresetFile();
         EXPECT_TRUE(rig->state().loading);
@@ -229,7 +229,7 @@ TEST_F(Rp2354Presets, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
         EXPECT_EQ(rig->statuses, (QStringList{text().presetLoaded, text().keyUpdated}));
         EXPECT_FALSE(rig->state().loading);
     }
-    EXPECT_EQ(rig->firmware.files().files.value("/remote/preset.dat"), fileContent(folder.filePath("p")));
+    EXPECT_EQ(rig->firmware.rp2354().files().files.value("/remote/preset.dat"), fileContent(folder.filePath("p")));
 }
 
 TEST_F(Rp2354Presets, KeysSurviveASaveAndALoadOntoAnotherChannel)
@@ -251,9 +251,9 @@ TEST_F(Rp2354Presets, KeysSurviveASaveAndALoadOntoAnotherChannel)
     EXPECT_EQ(keys.value("4"), QString());
     EXPECT_EQ(rig->state().params.value("ledR"), 99);
     EXPECT_EQ(rig->state().params.value("channel"), 2);
-    EXPECT_EQ(rig->firmware.value(keyRegister(2, KeySlot::Code, 0)), 32);
-    EXPECT_EQ(rig->firmware.value(keyRegister(2, KeySlot::HighFlag, 0)), 1);
-    EXPECT_EQ(rig->firmware.value(keyRegister(2, KeySlot::OuterModifier, 2)), 129);
+    EXPECT_EQ(rig->firmware->value(keyRegister(2, KeySlot::Code, 0)), 32);
+    EXPECT_EQ(rig->firmware->value(keyRegister(2, KeySlot::HighFlag, 0)), 1);
+    EXPECT_EQ(rig->firmware->value(keyRegister(2, KeySlot::OuterModifier, 2)), 129);
 
     // And the image saved from the reloaded channel is the one that was loaded.
     saveAs("again");

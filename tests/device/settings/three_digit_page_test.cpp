@@ -1,6 +1,6 @@
 // The Varrin, Corvel and Pellin screens driven as a user would, in their host page against their
 // models' emulated firmware.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/keyPlaces.h"
 #include "support/testFiles.h"
 
@@ -44,9 +44,9 @@ const QStringList panelParts{"modeWork",          "modeGame",          "modeMous
                              "senseRightDropdown", "stickDropdown",    "mouseSpeedSlider",  "stickPicture"};
 const QStringList directionKeys{"Fwd2", "Fwd", "Left", "Bwd", "Right"};
 
-class ThreeDigitScreens : public FirstGenerationScreenTest {
+class ThreeDigitScreens : public SettingPageFixture {
 protected:
-    using Rig = FirstGenerationScreenRig;
+    using Rig = SettingsScreenRig;
 
     std::unique_ptr<Rig> opened(const QString &device, const QString &direction = QStringLiteral("std"))
     {
@@ -102,7 +102,7 @@ protected:
     static long dragMouseSpeed(Rig &rig, double from, double to)
     {
         const qsizetype sent = rig.sent().size();
-        const qsizetype refused = rig.firmware.refusedWrites().size();
+        const qsizetype refused = rig.firmware->refusedWrites().size();
         rig.pressSlider("sliderTrack", from);
         rig.moveSlider("sliderTrack", to);
         const long shown = std::lround(rig.slider("sliderTrack")->value());
@@ -110,7 +110,7 @@ protected:
         const auto *slider = qobject_cast<SliderDebounce *>(rig.shown("mouseSpeedSlider"));
         EXPECT_TRUE(slider && waitUntil([&] {
             return slider->pendingSends() == 0
-                   && (rig.sent().size() > sent || rig.firmware.refusedWrites().size() > refused);
+                   && (rig.sent().size() > sent || rig.firmware->refusedWrites().size() > refused);
         }));
         QCoreApplication::processEvents();
         return shown;
@@ -155,10 +155,10 @@ TEST_F(ThreeDigitScreens, OpensOnBankAAndShowsWhatTheDeviceHolds)
         SCOPED_TRACE(c.device);
         auto rig = rigFor(c.device);
         for (const auto &[reg, value] : c.registers)
-            rig->firmware.registers.insert(reg, value);
-        rig->firmware.setKey(0, 0, 97, 128, 129);
-        rig->firmware.setKey(0, 1, 99, 0, 0);
-        rig->firmware.dump.delayMs = 300;
+            rig->firmware->registers.insert(reg, value);
+        rig->firmware->setKey(0, 0, 97, 128, 129);
+        rig->firmware->setKey(0, 1, 99, 0, 0);
+        rig->firmware->dump.delayMs = 300;
         rig->open(false);
         ASSERT_NE(rig->page(), nullptr);  // the host page shows the screen, not "None"
         ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
@@ -182,12 +182,12 @@ TEST_F(ThreeDigitScreens, TheChannelDropdownShowsTheOtherBank)
         SCOPED_TRACE(device);
         const bool led = device == std::string("zorv-varrin");
         auto rig = rigFor(device);
-        rig->firmware.setKey(0, 0, 97, 0, 0);
-        rig->firmware.setKey(1, 0, 98, 128, 0);
-        rig->firmware.registers.insert(198, 1);  // Work on A
-        rig->firmware.registers.insert(298, 2);  // Mouse on B
-        rig->firmware.registers.insert(905, 0);  // A green
-        rig->firmware.registers.insert(906, 0);  // B blue
+        rig->firmware->setKey(0, 0, 97, 0, 0);
+        rig->firmware->setKey(1, 0, 98, 128, 0);
+        rig->firmware->registers.insert(198, 1);  // Work on A
+        rig->firmware->registers.insert(298, 2);  // Mouse on B
+        rig->firmware->registers.insert(905, 0);  // A green
+        rig->firmware->registers.insert(906, 0);  // B blue
         rig->open();
         EXPECT_EQ(rig->keyText("1"), "1 : a");
         EXPECT_EQ(rig->dropdownValue("modeDropdown"), "Work");
@@ -245,7 +245,7 @@ TEST_F(ThreeDigitScreens, AKeyChosenOnThePickerIsWrittenToTheShownBank)
         EXPECT_EQ(rig->keyText(key), key + " : L-Ctrl + c");
 
         // The code is refused; the modifiers still go out and clear the device's L-Ctrl.
-        rig->firmware.failWrites(c.written.first().left(3), 5);
+        rig->firmware->failWrites(c.written.first().left(3), 5);
         rig->pickKey(key, "a");
         EXPECT_EQ(rig->lastStatus(), text().writeError);
         EXPECT_EQ(rig->keyText(key), key + " : c");
@@ -289,10 +289,10 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.device) + " bank " + c.bank + " " + c.dropdown + " " + c.item);
         auto rig = rigFor(c.device);
-        rig->firmware.registers.insert(198, c.mode);
-        rig->firmware.registers.insert(298, c.mode);
-        rig->firmware.setKey(0, 0, 122, 0, 0);
-        rig->firmware.setKey(1, 0, 122, 0, 0);
+        rig->firmware->registers.insert(198, c.mode);
+        rig->firmware->registers.insert(298, c.mode);
+        rig->firmware->setKey(0, 0, 122, 0, 0);
+        rig->firmware->setKey(1, 0, 122, 0, 0);
         rig->open();
         const bool bankB = c.bank == std::string("B");
         if (bankB)
@@ -308,10 +308,10 @@ TEST_F(ThreeDigitScreens, EveryDropdownWritesAndARefusedChoiceGoesBack)
         if (layout) {  // the bank is read again in the new layout
             EXPECT_EQ(rig->sent().last(), bankB ? "read200;" : "read100;");
         }
-        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
 
         const QString shownKey = rig->keyText("1");
-        rig->firmware.failWrites(c.written.first().left(3), 5);
+        rig->firmware->failWrites(c.written.first().left(3), 5);
         rig->forget();
         rig->choose(c.dropdown, *before);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
@@ -330,8 +330,8 @@ TEST_F(ThreeDigitScreens, TheMouseSpeedSliderWritesWhereItRests)
     for (const char *device : {"zorv-varrin", "zorv-corvel"}) {
         SCOPED_TRACE(device);
         auto rig = rigFor(device);
-        rig->firmware.registers.insert(298, 2);  // Mouse on B
-        rig->firmware.registers.insert(297, 30);
+        rig->firmware->registers.insert(298, 2);  // Mouse on B
+        rig->firmware->registers.insert(297, 30);
         rig->open();
         rig->choose("channelDropdown", "B");
         ASSERT_NE(rig->shown("mouseSpeedSlider"), nullptr);
@@ -340,9 +340,9 @@ TEST_F(ThreeDigitScreens, TheMouseSpeedSliderWritesWhereItRests)
         const long rest = dragMouseSpeed(*rig, 30, 64);
         EXPECT_NEAR(rest, 64, 1);
         EXPECT_EQ(rig->writes(), (QBL{"297" + QByteArray::number(qlonglong(rest)) + ";", "complete;"}));
-        EXPECT_EQ(rig->firmware.value(297), rest);
+        EXPECT_EQ(rig->firmware->value(297), rest);
 
-        rig->firmware.failWrites("297", 5);
+        rig->firmware->failWrites("297", 5);
         rig->forget();
         dragMouseSpeed(*rig, double(rest), 90);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
@@ -453,7 +453,7 @@ TEST_F(ThreeDigitScreens, ValuesOutsideTheirListsShowNoItemAndAreNotWritten)
         SCOPED_TRACE(c.device);
         auto rig = rigFor(c.device);
         for (const auto &[reg, value] : c.registers)
-            rig->firmware.registers.insert(reg, value);
+            rig->firmware->registers.insert(reg, value);
         rig->open();
         QTest::qWait(SliderDebounce::debounceMs);  // a slider that sent on its own would have by now
         rig->settle();
@@ -486,7 +486,7 @@ TEST_F(ThreeDigitScreens, TheVarrinVersionGate)
         SCOPED_TRACE(version);
         const bool open = version >= 38;
         auto rig = rigFor("zorv-varrin");
-        rig->firmware.version = version;
+        rig->firmware->version = version;
         rig->open();  // in mode Game
         EXPECT_EQ(rig->dropdownValue("modeDropdown"), "Game");
         const KeyPlaces places(rig->page());
@@ -506,8 +506,8 @@ TEST_F(ThreeDigitScreens, TheVarrinVersionGate)
 
     // The last screen left version 38; the next one's first answer is late.
     auto rig = rigFor("zorv-varrin");
-    rig->firmware.version = 38;
-    rig->firmware.silences.insert("version;", 1);
+    rig->firmware->version = 38;
+    rig->firmware->silences.insert("version;", 1);
     rig->open(false);
     ASSERT_TRUE(waitUntil([&] { return rig->sent().contains("version;") && rig->busy(); }));
     QCoreApplication::processEvents();
@@ -525,7 +525,7 @@ TEST_F(ThreeDigitScreens, AllKeyClearAfterTheQuestion)
         SCOPED_TRACE(device);
         auto rig = rigFor(device);
         for (int key = 0; key < int(keyNamesOf(device).size()); ++key)
-            rig->firmware.setKey(0, key, 97 + key % 20, 0, 0);
+            rig->firmware->setKey(0, key, 97 + key % 20, 0, 0);
         rig->open();
         EXPECT_EQ(rig->keyText("1"), "1 : a");
 
@@ -543,8 +543,8 @@ TEST_F(ThreeDigitScreens, AllKeyClearAfterTheQuestion)
         for (const QString &key : withButton)
             EXPECT_EQ(rig->keyText(key), key + " : ");
         for (int key = 0; key < int(keyNamesOf(device).size()); ++key)
-            EXPECT_EQ(rig->firmware.value(rig->firmware.keyRegister(0, KeySlot::Code, key)), 0) << key;
-        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+            EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::Code, key)), 0) << key;
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
     }
 }
 
@@ -557,7 +557,7 @@ TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
     for (const auto &[device, other] : cases) {
         SCOPED_TRACE(device);
         auto rig = rigFor(device);
-        rig->firmware.setKey(0, 0, 97, 0, 0);
+        rig->firmware->setKey(0, 0, 97, 0, 0);
         rig->open();
         const QDir folder(rig->page()->state().presetFolder);
         rig->click("saveButton");
@@ -591,7 +591,7 @@ TEST_F(ThreeDigitScreens, PresetsSavedLoadedRefusedAndDeleted)
         rig->doubleClickFile(2);
         EXPECT_TRUE(rig->statuses.contains(text().presetLoaded));
         EXPECT_EQ(rig->writes().value(0), "00990;");
-        EXPECT_EQ(rig->firmware.value(100), 98);
+        EXPECT_EQ(rig->firmware->value(100), 98);
         EXPECT_EQ(rig->keyText("1"), "1 : b");
         EXPECT_FALSE(rig->busy());
 
@@ -625,8 +625,8 @@ TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
         SCOPED_TRACE(device);
         {
             auto rig = rigFor(device);
-            rig->firmware.dump.blockSize = 64;
-            rig->firmware.dump.blockGapMs = 20;
+            rig->firmware->dump.blockSize = 64;
+            rig->firmware->dump.blockGapMs = 20;
             rig->open(false);
             ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
             const auto *overlay = rig->window->findChild<OverlayLoading *>();
@@ -639,12 +639,12 @@ TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
             ASSERT_TRUE(rig->busy());
             rig->leaveByBack();
             EXPECT_TRUE(rig->sent().contains("read100;"));
-            EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+            EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
         }
         EXPECT_EQ(ports().openPorts(), 0);
 
         auto rig = rigFor(device);
-        rig->firmware.setKey(0, 0, 97, 0, 0);
+        rig->firmware->setKey(0, 0, 97, 0, 0);
         rig->open();
         rig->click("saveAsButton");
         rig->answerText(QStringLiteral("trip"));
@@ -656,12 +656,12 @@ TEST_F(ThreeDigitScreens, BackDuringALoadLeavesAndTheLoadEnds)
         rig->leaveByBack();
         // Every key of the file reached the device.
         const int last = int(keyNamesOf(device).size()) - 1;
-        EXPECT_EQ(rig->firmware.value(100), 97);
+        EXPECT_EQ(rig->firmware->value(100), 97);
         bool lastWritten = false;
-        for (const CellWrite &w : rig->firmware.writes())
-            lastWritten |= w.address == rig->firmware.keyRegister(0, KeySlot::OuterModifier, last);
+        for (const CellWrite &w : rig->firmware->writes())
+            lastWritten |= w.address == rig->firmware->keyRegister(0, KeySlot::OuterModifier, last);
         EXPECT_TRUE(lastWritten);
-        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
         rig.reset();
         EXPECT_EQ(ports().openPorts(), 0);
     }

@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/keyPlaces.h"
 
 #include "common/widget/dropdownItem.h"
@@ -10,16 +10,16 @@
 
 namespace {
 
-class Rp2354Layouts : public Rp2354ScreenTest {
+class Rp2354Layouts : public SettingPageFixture {
 protected:
-    std::unique_ptr<Rp2354ScreenRig> shownScreen(const char *device, const char *direction = "std")
+    std::unique_ptr<SettingsScreenRig> shownScreen(const char *device, const char *direction = "std")
     {
         auto rig = rigFor(device, direction);
         rig->open();
         return rig;
     }
     // The mode as the device reports it, drawn without any traffic.
-    static void showMode(Rp2354ScreenRig &rig, int mode)
+    static void showMode(SettingsScreenRig &rig, int mode)
     {
         rig.page()->logic().params().insert("mode", mode);
         rig.page()->refresh();
@@ -161,7 +161,7 @@ TEST_F(Rp2354Layouts, OstrelTabsSwitchWithoutTraffic)
     for (const char *direction : {"std", "flip"}) {
         SCOPED_TRACE(direction);
         auto rig = rigFor("zorv-ostrel", direction);
-        rig->firmware.setKey(0, 0, 97, 0, 0, 0);
+        rig->firmware->setKey(0, 0, 97, 0, 0, 0);
         rig->open();
         rig->forget();
         rig->click("tabDials");
@@ -205,7 +205,7 @@ TEST_F(Rp2354Layouts, ModePanelsByTheNameOfTheMode)
         {"zorv-kaddo", 255, "modeWork", "senseWork", {"P1", "Fwd", "Left", "Bwd", "Right"}},
         {"zorv-kaddo", -1, "modeWork", "senseWork", {"P1", "Fwd", "Left", "Bwd", "Right"}},
     };
-    std::map<std::string, std::unique_ptr<Rp2354ScreenRig>> screens;
+    std::map<std::string, std::unique_ptr<SettingsScreenRig>> screens;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.device) + " mode " + std::to_string(c.mode));
         auto &rig = screens[c.device];

@@ -1,6 +1,6 @@
 // The Hollin, Quillet and Nembra screens driven as a user would, against their models' emulated
 // firmware: what each screen shows, what each control sends, and how it bears refusals.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/writeSpacing.h"
 #include "support/keyPlaces.h"
 #include "support/waitUntil.h"
@@ -70,18 +70,18 @@ int keyIndex(const QString &device, const QString &key)
 }
 
 // A parameter write on a channel: "0", the register, the value.
-QByteArray paramWrite(int channel, int offset, int value)
+QByteArray offsetWrite(int channel, int offset, int value)
 {
     return "0" + QByteArray::number(50 * channel + 100 + offset) + QByteArray::number(value) + ";";
 }
 
-QStringList itemsOf(const FirstGenerationScreenRig &rig, const char *dropdown)
+QStringList itemsOf(const SettingsScreenRig &rig, const char *dropdown)
 {
     const auto *d = qobject_cast<DropdownItem *>(rig.shown(dropdown));
     return d ? d->fields().items : QStringList{"<none>"};
 }
 
-QRgb dotColor(const FirstGenerationScreenRig &rig)
+QRgb dotColor(const SettingsScreenRig &rig)
 {
     const auto *dot = rig.page()->findChild<LedDot *>("ledDot");
     return dot ? dot->color() : 0;
@@ -110,14 +110,14 @@ void writeFile(const QString &file, const QByteArray &content)
 }
 
 // The cases that name their models themselves.
-class FourDigitScreenDetails : public FirstGenerationScreenTest {};
+class FourDigitScreenDetails : public SettingPageFixture {};
 
-class FourDigitScreens : public FirstGenerationScreenTest, public ::testing::WithParamInterface<const char *> {
+class FourDigitScreens : public SettingPageFixture, public ::testing::WithParamInterface<const char *> {
 protected:
     QString device() const { return QString::fromLatin1(GetParam()); }
     const Model &m() const { return model(device()); }
     bool hollin() const { return device() == "zorv-hollin"; }
-    std::unique_ptr<FirstGenerationScreenRig> screen(const char *direction = nullptr)
+    std::unique_ptr<SettingsScreenRig> screen(const char *direction = nullptr)
     {
         return rigFor(device(), QString::fromLatin1(direction ? direction : m().hand));
     }
@@ -126,14 +126,14 @@ protected:
     // The four writes of a key on a channel: code, inner and outer modifier, Fn flag.
     QBL keyWrites(int channel, const QString &name, int code, int inner, int outer, int fnFlag) const
     {
-        return Rp2354Logic::keyWrites(channel, key(name), code, inner, outer, fnFlag);
+        return SettingsLogicFixture::keyWrites(channel, key(name), code, inner, outer, fnFlag);
     }
 };
 
 TEST_P(FourDigitScreens, OpensOnTheDevicesChannelShowingItsKeysAndSwitchesChannel)
 {
     auto rig = screen();
-    FirstGenerationFirmware &fw = rig->firmware;
+    FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
     fw.currentChannel = 2;
     fw.registers.insert(fw.keyboardRegister(), 2);  // azerty
     fw.setKey(2, key("1"), 122, 0, 0);              // "w" on an azerty keyboard
@@ -187,7 +187,7 @@ TEST_P(FourDigitScreens, AKeyPickedIsWrittenWithItsFnFlagAndCancelSendsNothing)
     EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + c");
 
     // The flag refused: the device holds the code without it, and says so on the screen.
-    rig->firmware.failRegisterWrites(rig->firmware.keyRegister(1, KeySlot::HighFlag, key("1")), 5);
+    rig->firmware->failRegisterWrites(rig->firmware->keyRegister(1, KeySlot::HighFlag, key("1")), 5);
     rig->forget();
     rig->pickKey("1", "Macro.1");
     EXPECT_TRUE(rig->statuses.contains("Fail to write, Please retry.")) << rig->statuses.join(" | ").toStdString();
@@ -236,10 +236,10 @@ TEST_P(FourDigitScreens, EveryDropdownWritesAndARefusalPutsItsValueBack)
         SCOPED_TRACE(std::string(c.dropdown) + " " + c.item);
         rig->forget();
         rig->choose(c.dropdown, c.item);
-        EXPECT_EQ(rig->writes(), (QBL{paramWrite(1, c.offset, c.value), "complete;"}));
+        EXPECT_EQ(rig->writes(), (QBL{offsetWrite(1, c.offset, c.value), "complete;"}));
         EXPECT_EQ(rig->dropdownValue(c.dropdown), c.item);
 
-        rig->firmware.failRegisterWrites(rig->firmware.paramRegister(1, c.offset), 5);
+        rig->firmware->failRegisterWrites(rig->firmware->paramRegister(1, c.offset), 5);
         rig->forget();
         rig->choose(c.dropdown, c.refused);
         EXPECT_EQ(rig->lastStatus(), text().writeError);
@@ -254,18 +254,18 @@ TEST_P(FourDigitScreens, EveryDropdownWritesAndARefusalPutsItsValueBack)
 TEST_P(FourDigitScreens, TheKeyboardLayoutIsWrittenThenTheChannelRead)
 {
     auto rig = screen();
-    rig->firmware.setKey(0, key("1"), 122, 0, 0);
+    rig->firmware->setKey(0, key("1"), 122, 0, 0);
     rig->open();
     EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwerty");
     EXPECT_EQ(rig->keyText("1"), "1 : z");
     rig->forget();
     rig->choose("keyboardDropdown", "qwertz");
     EXPECT_EQ(rig->sent(), (QBL{"00043;", "version;", "releaseWait;", "keyboard;", "channel01;"}));
-    EXPECT_EQ(rig->firmware.receivedCount("eepSave;"), 0);
+    EXPECT_EQ(rig->firmware->receivedCount("eepSave;"), 0);
     EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
     EXPECT_EQ(rig->keyText("1"), "1 : y");
 
-    rig->firmware.failRegisterWrites(4, 5);
+    rig->firmware->failRegisterWrites(4, 5);
     rig->forget();
     rig->choose("keyboardDropdown", "azerty");
     EXPECT_EQ(rig->lastStatus(), text().writeError);
@@ -279,7 +279,7 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
 {
     auto rig = screen();
     for (int offset : {2, 3, 4})
-        rig->firmware.registers.insert(rig->firmware.paramRegister(0, offset), 0);
+        rig->firmware->registers.insert(rig->firmware->paramRegister(0, offset), 0);
     rig->open();
     SliderTrack *red = rig->slider("ledRSlider");
     ASSERT_NE(red, nullptr);
@@ -318,13 +318,13 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
         EXPECT_TRUE(rig->sent().isEmpty());
         rig->releaseSlider(slider);
         const int offset = d.component == std::string("R") ? 2 : d.component == std::string("G") ? 3 : 4;
-        EXPECT_EQ(rig->writes(), (QBL{paramWrite(0, offset, d.value), "ledColor;"}));
+        EXPECT_EQ(rig->writes(), (QBL{offsetWrite(0, offset, d.value), "ledColor;"}));
         EXPECT_EQ(rig->label(number), QString::number(d.value));
         value[d.component] = d.value;
     }
 
     // Refused: the number, the slider and the dot go back to what the device holds.
-    rig->firmware.failRegisterWrites(rig->firmware.paramRegister(0, 2), 5);
+    rig->firmware->failRegisterWrites(rig->firmware->paramRegister(0, 2), 5);
     rig->forget();
     rig->pressSlider("ledRSlider", 0);
     rig->moveSlider("ledRSlider", 1);
@@ -333,15 +333,15 @@ TEST_P(FourDigitScreens, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
     EXPECT_EQ(rig->label("ledRValue"), "0");
     EXPECT_EQ(std::lround(rig->slider("ledRSlider")->value()), 0);
     EXPECT_EQ(qRed(dotColor(*rig)), 0);
-    EXPECT_EQ(rig->firmware.receivedCount("ledColor;"), 0);
+    EXPECT_EQ(rig->firmware->receivedCount("ledColor;"), 0);
 }
 
 // Values the device holds outside the screen's lists are shown as no choice and never sent back.
 TEST_P(FourDigitScreens, OutOfRangeValuesAreShownAndNotSent)
 {
     auto rig = screen();
-    rig->firmware.registers.insert(rig->firmware.paramRegister(0, 0), 255);  // mode
-    rig->firmware.registers.insert(rig->firmware.paramRegister(0, 2), 200);  // red
+    rig->firmware->registers.insert(rig->firmware->paramRegister(0, 0), 255);  // mode
+    rig->firmware->registers.insert(rig->firmware->paramRegister(0, 2), 200);  // red
     rig->open();
     EXPECT_EQ(rig->dropdownValue("modeDropdown"), std::nullopt);
     EXPECT_TRUE(rig->writes().isEmpty());
@@ -350,11 +350,11 @@ TEST_P(FourDigitScreens, OutOfRangeValuesAreShownAndNotSent)
     rig->pressSlider("ledGSlider", 0);
     rig->moveSlider("ledGSlider", 1);
     rig->releaseSlider("ledGSlider");
-    EXPECT_EQ(rig->writes(), (QBL{paramWrite(0, 3, 1), "ledColor;"}));
+    EXPECT_EQ(rig->writes(), (QBL{offsetWrite(0, 3, 1), "ledColor;"}));
 
     rig->forget();
     rig->choose("modeDropdown", m().modes.at(1));
-    EXPECT_EQ(rig->writes(), (QBL{paramWrite(0, 0, 1), "complete;"}));
+    EXPECT_EQ(rig->writes(), (QBL{offsetWrite(0, 0, 1), "complete;"}));
     EXPECT_EQ(rig->dropdownValue("modeDropdown"), m().modes.at(1));
 }
 
@@ -362,7 +362,7 @@ TEST_P(FourDigitScreens, AllKeyClearAfterTheQuestion)
 {
     auto rig = screen();
     const QString first = DeviceRegistry::get(device())->keyNames.first();
-    rig->firmware.setKey(0, 0, 97, 0, 0);
+    rig->firmware->setKey(0, 0, 97, 0, 0);
     rig->open();
     EXPECT_EQ(rig->keyText(first), first + " : a");
 
@@ -381,14 +381,14 @@ TEST_P(FourDigitScreens, AllKeyClearAfterTheQuestion)
         EXPECT_EQ(writes.last(), "complete;");
     }
     EXPECT_EQ(rig->keyText(first), first + " : ");
-    EXPECT_EQ(rig->firmware.value(1000), 0);
+    EXPECT_EQ(rig->firmware->value(1000), 0);
     EXPECT_FALSE(rig->busy());
 }
 
 TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
 {
     auto rig = screen();
-    FirstGenerationFirmware &fw = rig->firmware;
+    FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
     fw.setKey(0, key("1"), 99, 128, 0);
     fw.setKey(0, key("2"), 32, 0, 0, 1);  // Macro.1
     const std::pair<int, int> stored[] = {{2, 10}, {3, 0}, {4, m().ledMax}, {0, 1}, {5, 2}, {6, 8}, {13, 5}, {9, 1}};
@@ -425,9 +425,9 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     const int hollinOrder[] = {5, 6, 7, 8, 13, 9, 0};
     if (hollin())
         for (int offset : hollinOrder)
-            settings += QBL{paramWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "complete;"};
+            settings += QBL{offsetWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "complete;"};
     for (int offset : {2, 3, 4})
-        settings += QBL{paramWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "ledColor;"};
+        settings += QBL{offsetWrite(1, offset, fw.value(fw.paramRegister(0, offset))), "ledColor;"};
     const QBL writes = rig->writes();
     ASSERT_EQ(writes.size(), 1 + 4 * keyCount() + settings.size());
     EXPECT_EQ(writes.first(), "00990;");
@@ -435,7 +435,7 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
     EXPECT_EQ(writes.mid(1 + 4 * key("2"), 4), keyWrites(1, "2", 32, 0, 0, 1));
     EXPECT_EQ(writes.mid(1 + 4 * keyCount()), settings);
     for (const QByteArray &w : writes)
-        EXPECT_FALSE(w.startsWith(paramWrite(1, 12, 0).left(4))) << "rotation written: " << w.toStdString();
+        EXPECT_FALSE(w.startsWith(offsetWrite(1, 12, 0).left(4))) << "rotation written: " << w.toStdString();
     QList<qint64> starts;
     for (const ReceivedCommand &r : rig->device.received())
         if (r.command.startsWith("01"))
@@ -480,7 +480,7 @@ TEST_P(FourDigitScreens, APresetIsSavedLoadedPacedRefusedAndDeleted)
 }
 
 // The register of a parameter on a channel, as its writes begin.
-QByteArray registerOf(int channel, int offset) { return paramWrite(channel, offset, 0).left(4); }
+QByteArray registerOf(int channel, int offset) { return offsetWrite(channel, offset, 0).left(4); }
 
 bool writesTo(const QBL &writes, const QByteArray &reg)
 {
@@ -522,12 +522,12 @@ TEST_F(FourDigitScreenDetails, APresetValueOutOfRangeIsNotWritten)
             rig->forget();
             rig->doubleClickFile(0);
             if (c.taken) {
-                EXPECT_TRUE(rig->writes().contains(paramWrite(1, c.offset, QByteArray(c.value).toInt())));
+                EXPECT_TRUE(rig->writes().contains(offsetWrite(1, c.offset, QByteArray(c.value).toInt())));
                 EXPECT_EQ(rig->label("ledRValue"), c.value);
             } else {
                 EXPECT_FALSE(writesTo(rig->writes(), registerOf(1, c.offset)));
             }
-            EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+            EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
             EXPECT_FALSE(rig->busy());
         }
     }
@@ -544,9 +544,9 @@ TEST_F(FourDigitScreenDetails, APresetSavedFromValuesOffTheListsLoads)
     for (const auto &[device, values] : cases) {
         SCOPED_TRACE(device);
         auto rig = rigFor(device, device == std::string("zorv-hollin") ? "std" : "rh");
-        rig->firmware.setKey(0, 0, 97, 0, 0);
+        rig->firmware->setKey(0, 0, 97, 0, 0);
         for (const auto &[offset, value] : values)
-            rig->firmware.registers.insert(rig->firmware.paramRegister(0, offset), value);
+            rig->firmware->registers.insert(rig->firmware->paramRegister(0, offset), value);
         rig->open();
         rig->click("saveAsButton");
         rig->answerText(QStringLiteral("own"));
@@ -589,7 +589,7 @@ TEST_F(FourDigitScreenDetails, HollinModePanelsFollowTheMode)
         rig->open();
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(direction) + " mode " + std::to_string(c.mode));
-            rig->firmware.registers.insert(100, c.mode);
+            rig->firmware->registers.insert(100, c.mode);
             rig->choose("channelDropdown", "1");
             const bool pad = c.mode == 3;
             for (const char *panel : {"modeWork", "modeGame", "modeMouse", "modePad"})
@@ -810,9 +810,9 @@ TEST_P(FourDigitScreens, TheButtonsAndThePagesTheyOpen)
 TEST_P(FourDigitScreens, BackDuringALoadLetsItEnd)
 {
     auto rig = screen();
-    rig->firmware.dump.blockSize = 64;
-    rig->firmware.dump.blockGapMs = 20;
-    rig->firmware.dump.delayMs = 300;
+    rig->firmware->dump.blockSize = 64;
+    rig->firmware->dump.blockGapMs = 20;
+    rig->firmware->dump.delayMs = 300;
     rig->open(false);
     ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
     const auto *overlay = rig->window->findChild<OverlayLoading *>();
@@ -835,11 +835,11 @@ TEST_P(FourDigitScreens, ClosedDuringAPresetLoadTheLoadEnds)
     rig->answerText(QStringLiteral("trip"));
     rig->forget();
     rig->doubleClickFile(0, false);
-    ASSERT_TRUE(waitUntil([&] { return rig->firmware.prepares() == 1 && rig->busy(); }));
+    ASSERT_TRUE(waitUntil([&] { return rig->firmware->prepares() == 1 && rig->busy(); }));
     rig->leaveByBack();
     const QBL writes = rig->writes();
     EXPECT_EQ(writes.size(), 1 + 4 * keyCount() + (hollin() ? 14 : 0) + 6);
-    EXPECT_EQ(rig->firmware.receivedCount("ledColor;"), 3);
+    EXPECT_EQ(rig->firmware->receivedCount("ledColor;"), 3);
     EXPECT_EQ(ports().openPorts(), 0);
 }
 

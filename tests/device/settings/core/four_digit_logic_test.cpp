@@ -1,6 +1,6 @@
 // The settings logic on the four-digit models (Hollin, Quillet, Nembra), end to end against their
 // emulated firmware, and the channel dump as each model reads it.
-#include "first_generation_fixture.h"
+#include "first_generation_logic_fixture.h"
 
 #include "support/writeSpacing.h"
 #include "support/consoleCapture.h"
@@ -38,17 +38,17 @@ QBL fourDigitWrites(const QBL &commands)
 
 // The four-digit screens' dialogs answer at once: a preset is called "mine", and every question is
 // answered yes.
-class FourDigitScreen : public FirstGenerationScreen {
+class FourDigitLogic : public FirstGenerationLogic {
 protected:
     void plugIn(const char *name) override
     {
-        FirstGenerationScreen::plugIn(name);
+        FirstGenerationLogic::plugIn(name);
         logic->setDialogs([](QString, QString) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("mine"); },
                           [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; });
     }
 };
 
-TEST_F(FourDigitScreen, OpensOnTheDevicesChannelWhenTheModelHasIt)
+TEST_F(FourDigitLogic, OpensOnTheDevicesChannelWhenTheModelHasIt)
 {
     struct Case {
         const char *model;
@@ -86,7 +86,7 @@ TEST_F(FourDigitScreen, OpensOnTheDevicesChannelWhenTheModelHasIt)
     }
 }
 
-TEST_F(FourDigitScreen, QueriesArePacedPerModelAndTheHollinTellsTheConsole)
+TEST_F(FourDigitLogic, QueriesArePacedPerModelAndTheHollinTellsTheConsole)
 {
     struct Case {
         const char *model;
@@ -124,7 +124,7 @@ TEST_F(FourDigitScreen, QueriesArePacedPerModelAndTheHollinTellsTheConsole)
     }
 }
 
-TEST_F(FourDigitScreen, EachOperationSendsItsCommands)
+TEST_F(FourDigitLogic, EachOperationSendsItsCommands)
 {
     using Op = std::function<QCoro::Task<>(SettingsLogic &)>;
     struct Case {
@@ -189,7 +189,7 @@ TEST_F(FourDigitScreen, EachOperationSendsItsCommands)
     }
 }
 
-TEST_F(FourDigitScreen, WhatTheScreenKeepsAfterAWrite)
+TEST_F(FourDigitLogic, WhatTheScreenKeepsAfterAWrite)
 {
     plugIn("zorv-quillet");
     open();
@@ -235,7 +235,7 @@ TEST_F(FourDigitScreen, WhatTheScreenKeepsAfterAWrite)
     EXPECT_EQ(statuses, QStringList{texts().main2.writeError});
 }
 
-TEST_F(FourDigitScreen, AFailedFnFlagWriteIsShownAndTheKeyReadBack)
+TEST_F(FourDigitLogic, AFailedFnFlagWriteIsShownAndTheKeyReadBack)
 {
     plugIn("zorv-hollin");
     firmware->setKey(0, 4, 99, 0, 0);
@@ -250,7 +250,7 @@ TEST_F(FourDigitScreen, AFailedFnFlagWriteIsShownAndTheKeyReadBack)
     EXPECT_EQ(keys().value("5"), QStringLiteral("Space"));
 }
 
-TEST_F(FourDigitScreen, AFailedKeyCodeKeepsTheOldTextAndStillCloses)
+TEST_F(FourDigitLogic, AFailedKeyCodeKeepsTheOldTextAndStillCloses)
 {
     plugIn("zorv-quillet");
     firmware->setKey(0, 0, 97, 0, 0);
@@ -274,7 +274,7 @@ TEST_F(FourDigitScreen, AFailedKeyCodeKeepsTheOldTextAndStillCloses)
     }
 }
 
-TEST_F(FourDigitScreen, FunctionKeysComeBackFromTheFnFlagPlane)
+TEST_F(FourDigitLogic, FunctionKeysComeBackFromTheFnFlagPlane)
 {
     plugIn("zorv-nembra");
     open();
@@ -291,36 +291,7 @@ TEST_F(FourDigitScreen, FunctionKeysComeBackFromTheFnFlagPlane)
     EXPECT_EQ(keys().value("2"), QStringLiteral("Space"));
 }
 
-TEST_F(FourDigitScreen, AllKeyClearWritesEveryKeyAndClosesAsEachModelWants)
-{
-    struct Case {
-        const char *model;
-        int keys;
-        int completes;
-    };
-    const Case cases[] = {{"zorv-hollin", 55, 0}, {"zorv-quillet", 35, 0}, {"zorv-nembra", 20, 1}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.model);
-        SetUp();
-        plugIn(c.model);
-        firmware->setKey(0, 0, 4, 0, 0);
-        open();
-        forget();
-        run(logic->allKeyClear());
-        const QBL writes = fourDigitWrites(sent());
-        ASSERT_EQ(writes.size(), 4 * c.keys + c.completes);
-        EXPECT_EQ(writes.mid(0, 4), (QBL{"10000;", "20000;", "70000;", "60000;"}));
-        const QByteArray last = QByteArray::number(c.keys - 1).rightJustified(2, '0');
-        EXPECT_EQ(writes.mid(4 * c.keys - 4, 4),
-                  (QBL{"10" + last + "0;", "20" + last + "0;", "70" + last + "0;", "60" + last + "0;"}));
-        EXPECT_EQ(writes.count("complete;"), c.completes);
-        EXPECT_EQ(keys().value(logic->state().profile->keyNames.first()), QString());
-        EXPECT_TRUE(firmware->strayWrites().isEmpty());
-        unplug();
-    }
-}
-
-TEST_F(FourDigitScreen, KeyboardLayoutIsWrittenThenTheChannelReadWithItsNames)
+TEST_F(FourDigitLogic, KeyboardLayoutIsWrittenThenTheChannelReadWithItsNames)
 {
     plugIn("zorv-quillet");
     open();
@@ -334,7 +305,7 @@ TEST_F(FourDigitScreen, KeyboardLayoutIsWrittenThenTheChannelReadWithItsNames)
     EXPECT_EQ(keys().value("1"), keyNamesForLayout(KeySet::Extended, 2)->at(keyCodesOf(KeySet::Extended).indexOf(97)));
 }
 
-TEST_F(FourDigitScreen, APresetIsSavedAndLoadedPacedWithoutRotation)
+TEST_F(FourDigitLogic, APresetIsSavedAndLoadedPacedWithoutRotation)
 {
     struct Case {
         const char *model;

@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 
 #include "common/widget/baseFrame.h"
 #include "common/widget/navigationStack.h"
@@ -11,13 +11,13 @@
 
 namespace {
 
-class Rp2354Closing : public Rp2354ScreenTest {};
+class Rp2354Closing : public SettingPageFixture {};
 
 TEST_F(Rp2354Closing, TheBusyLayerLeavesTheBackButtonFreeAndTheLoadEndsWithoutTheScreen)
 {
     auto rig = rigFor("zorv-ostrel");
-    rig->firmware.dump.blockSize = 64;
-    rig->firmware.dump.blockGapMs = 20;
+    rig->firmware->dump.blockSize = 64;
+    rig->firmware->dump.blockGapMs = 20;
     rig->open(false);
     ASSERT_TRUE(waitUntil([&] { return rig->busy(); }));
     const auto *overlay = rig->window->findChild<OverlayLoading *>();
@@ -37,7 +37,7 @@ TEST_F(Rp2354Closing, TheBusyLayerLeavesTheBackButtonFreeAndTheLoadEndsWithoutTh
 TEST_F(Rp2354Closing, ClosingMidUploadLetsThePresetLoadEnd)
 {
     auto rig = rigFor("zorv-pellin2");
-    rig->firmware.setKey(0, 0, 97, 0, 0, 0);
+    rig->firmware->setKey(0, 0, 97, 0, 0, 0);
     rig->open();
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("trip"));
@@ -51,7 +51,7 @@ TEST_F(Rp2354Closing, ClosingMidUploadLetsThePresetLoadEnd)
     }));
     ASSERT_TRUE(rig->busy());
     rig->leaveByBack();
-    EXPECT_EQ(rig->firmware.presetsApplied(), 1);  // the device got the whole preset
+    EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);  // the device got the whole preset
     EXPECT_EQ(rig->sent().last(), "channel01;");    // and was read back, with no one to show it
     EXPECT_EQ(ports().openPorts(), 0);
 }

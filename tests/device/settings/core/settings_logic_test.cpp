@@ -1,4 +1,4 @@
-#include "rp2354_fixture.h"
+#include "settings_logic_fixture.h"
 #include "support/waitUntil.h"
 
 #include "common/const/keyCodeTables.h"
@@ -21,7 +21,7 @@ Dump dumpWith(const std::function<void(Dump &)> &set)
     return dump;
 }
 
-TEST_F(Rp2354Logic, StartLoadsTheDevicesChannelWhenItHasOne)
+TEST_F(SettingsLogicFixture, StartLoadsTheDevicesChannelWhenItHasOne)
 {
     struct Case {
         std::optional<QByteArray> curCh;  // nothing: silent
@@ -38,12 +38,12 @@ TEST_F(Rp2354Logic, StartLoadsTheDevicesChannelWhenItHasOne)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.request.toStdString() + " after " + c.curCh.value_or("silence").toStdString());
-        Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
+        SettingsLogicRig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
         if (c.curCh)
-            rig.firmware.curChReply = *c.curCh;
+            rig.firmware->replyAs["curCh;"] = *c.curCh;
         else
-            rig.firmware.silences["curCh;"] = 1;
-        rig.firmware.setKey(c.channel, 0, 97, 0, 0, 0);  // "a" on key "1" of that channel
+            rig.firmware->silences["curCh;"] = 1;
+        rig.firmware->setKey(c.channel, 0, 97, 0, 0, 0);  // "a" on key "1" of that channel
         rig.open();
         EXPECT_EQ(rig.sent(), (QBL{"curCh;", "version;", "releaseWait;", "keyboard;", c.request}));
         EXPECT_EQ(rig.state().params.value("channel"), c.channel);
@@ -55,7 +55,7 @@ TEST_F(Rp2354Logic, StartLoadsTheDevicesChannelWhenItHasOne)
     EXPECT_EQ(ports().openPorts(), 0);
 }
 
-TEST_F(Rp2354Logic, KeyboardAnswerChoosesTheLabels)
+TEST_F(SettingsLogicFixture, KeyboardAnswerChoosesTheLabels)
 {
     struct Case {
         int answer;
@@ -72,9 +72,9 @@ TEST_F(Rp2354Logic, KeyboardAnswerChoosesTheLabels)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
-        Rp2354Rig rig(ports(), QStringLiteral("zorv-kaddo"), QStringLiteral("COM%1").arg(++n));
-        rig.firmware.registers.insert(4, c.answer);
-        rig.firmware.setKey(0, 0, 122, 0, 0, 0);
+        SettingsLogicRig rig(ports(), QStringLiteral("zorv-kaddo"), QStringLiteral("COM%1").arg(++n));
+        rig.firmware->registers.insert(4, c.answer);
+        rig.firmware->setKey(0, 0, 122, 0, 0, 0);
         rig.open();
         EXPECT_EQ(rig.state().params.value("keyboard"), c.stored);
         EXPECT_EQ(rig.state().keyList, c.labels);
@@ -83,12 +83,12 @@ TEST_F(Rp2354Logic, KeyboardAnswerChoosesTheLabels)
     }
 }
 
-TEST_F(Rp2354Logic, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
+TEST_F(SettingsLogicFixture, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
 {
     auto rig = opened("zorv-ostrel");
-    rig->firmware.registers.insert(4, 2);
-    rig->firmware.version = 31;
-    rig->firmware.silences["version;"] = 2;
+    rig->firmware->registers.insert(4, 2);
+    rig->firmware->version = 31;
+    rig->firmware->silences["version;"] = 2;
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "1"));
     EXPECT_EQ(rig->sent().count("version;"), 3);
@@ -96,8 +96,8 @@ TEST_F(Rp2354Logic, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
     EXPECT_EQ(rig->state().params.value("keyboard"), 2);
 
     // Silent to every try: the value read before stays, and so do the labels it chose.
-    rig->firmware.silences["keyboard;"] = 5;
-    rig->firmware.registers.insert(4, 0);
+    rig->firmware->silences["keyboard;"] = 5;
+    rig->firmware->registers.insert(4, 0);
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "1"));
     EXPECT_EQ(rig->sent().count("keyboard;"), 5);
@@ -105,7 +105,7 @@ TEST_F(Rp2354Logic, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
     EXPECT_EQ(rig->state().keyList, layout(2));
 }
 
-TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
+TEST_F(SettingsLogicFixture, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
 {
     struct Case {
         const char *what;
@@ -121,8 +121,8 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
-        Rp2354Firmware &fw = rig.firmware;
+        SettingsLogicRig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
+        Rp2354Firmware &fw = rig.firmware.rp2354();
         fw.dump = c.dump;
         fw.setKey(2, 0, 32, 0, 0, 1);       // Macro.1 (288)
         fw.setKey(2, 1, 0, 0, 0, 1);        // Pad1 (256)
@@ -133,7 +133,7 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
         fw.registers.insert(200 + 4, 127);  // ledB
         fw.setKey(3, 5, 97, 0, 0, 0);       // the stray channel's key "6" must not show
         fw.registers.insert(250 + 11, 5);
-        fw.curChReply = "2\r\n";
+        fw.replyAs["curCh;"] = "2\r\n";
         rig.open();
         const KeyMap &keys = rig.state().keys;
         EXPECT_EQ(keys.value("1"), QStringLiteral("Macro.1"));
@@ -148,16 +148,16 @@ TEST_F(Rp2354Logic, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
     }
 }
 
-TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
+TEST_F(SettingsLogicFixture, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 {
     const Dump dumps[] = {dumpWith([](Dump &d) { d.silent = true; }),
                           dumpWith([](Dump &d) { d.delayMs = 30000; })};  // long after the read window
     int n = 0;
     for (const Dump &dump : dumps) {
-        Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
-        rig.firmware.dump = dump;
-        rig.firmware.setKey(0, 0, 97, 0, 0, 0);
-        rig.firmware.registers.insert(111, 80);
+        SettingsLogicRig rig(ports(), QStringLiteral("zorv-pellin2"), QStringLiteral("COM%1").arg(++n));
+        rig.firmware->dump = dump;
+        rig.firmware->setKey(0, 0, 97, 0, 0, 0);
+        rig.firmware->registers.insert(111, 80);
         rig.openUnchecked();
         EXPECT_FALSE(rig.state().loading);
         EXPECT_FALSE(rig.state().channelRead);
@@ -180,18 +180,18 @@ TEST_F(Rp2354Logic, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 
 // A dump that stops before the channel's last register is a failed read: nothing of it shows, the
 // selection goes back to the channel on screen, and Save as writes that channel, read whole before.
-TEST_F(Rp2354Logic, ADumpThatStopsEarlyIsAFailedRead)
+TEST_F(SettingsLogicFixture, ADumpThatStopsEarlyIsAFailedRead)
 {
-    Rp2354Rig rig(ports(), QStringLiteral("zorv-pellin2"));
+    SettingsLogicRig rig(ports(), QStringLiteral("zorv-pellin2"));
     for (int key = 0; key < 9; ++key) {
-        rig.firmware.setKey(0, key, 97 + key, 0, 0, 0);   // a .. i
-        rig.firmware.setKey(1, key, 110 + key, 0, 0, 0);  // n .. v
+        rig.firmware->setKey(0, key, 97 + key, 0, 0, 0);   // a .. i
+        rig.firmware->setKey(1, key, 110 + key, 0, 0, 0);  // n .. v
     }
     rig.open();
     ASSERT_EQ(rig.state().keys.value("9"), QStringLiteral("i"));
     // Channel 2's parameters and its first three key codes come, then the device stops.
     const int keyLines = 4 * 9;
-    rig.firmware.dump.cutAfterLines = int(rig.firmware.dumpLines(1).size()) - keyLines + 3;
+    rig.firmware->dump.cutAfterLines = int(rig.firmware->dumpLines(1).size()) - keyLines + 3;
     rig.forget();
     rig.run(rig.logic->changeChannel("channel", "2"));
     const KeyMap &keys = rig.state().keys;
@@ -208,14 +208,14 @@ TEST_F(Rp2354Logic, ADumpThatStopsEarlyIsAFailedRead)
     EXPECT_TRUE(saved.readAll().contains("\n97\n"));  // key "1" of channel 1: a
 }
 
-TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
+TEST_F(SettingsLogicFixture, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
 {
     auto rig = opened("zorv-pellin2");
-    rig->firmware.setKey(0, 0, 97, 0, 0, 0);
-    rig->firmware.registers.insert(111, 80);  // mouseVel of channel 0
+    rig->firmware->setKey(0, 0, 97, 0, 0, 0);
+    rig->firmware->registers.insert(111, 80);  // mouseVel of channel 0
     rig->run(rig->logic->changeChannel("channel", "1"));
-    rig->firmware.dump.silent = true;
-    rig->firmware.registers.insert(4, 2);  // the layout the failed load's query reads
+    rig->firmware->dump.silent = true;
+    rig->firmware->registers.insert(4, 2);  // the layout the failed load's query reads
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "3"));
     // Only the read error, which comes back each time the line would clear (a busy machine may
@@ -235,7 +235,7 @@ TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     EXPECT_EQ(rig->writes().value(0), QByteArray("100198;"));
     EXPECT_TRUE(waitUntil([&] { return rig->state().statusText == text().readError; }));
 
-    rig->firmware.dump.silent = false;
+    rig->firmware->dump.silent = false;
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "3"));
     EXPECT_EQ(rig->state().params.value("channel"), 2);
@@ -243,13 +243,13 @@ TEST_F(Rp2354Logic, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     EXPECT_TRUE(waitUntil([&] { return rig->state().statusText.isEmpty(); })) << "cleared 5 s later";
 }
 
-TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
+TEST_F(SettingsLogicFixture, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
 {
     auto rig = opened("zorv-pellin2");
-    rig->firmware.setKey(1, 0, 97, 0, 0, 0);
+    rig->firmware->setKey(1, 0, 97, 0, 0, 0);
     rig->forget();
     QCoro::Task<> load = rig->logic->changeChannel("channel", "2");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig->state().loading; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig->state().loading; }, conditionWaitMs));
     const qint64 shownAt = monotonicMs();
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
     EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
@@ -266,7 +266,7 @@ TEST_F(Rp2354Logic, TheChannelShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTh
     EXPECT_EQ(rig->state().keys.value("2"), QStringLiteral("b"));
 }
 
-TEST_F(Rp2354Logic, KeyWriteFromItsButton)
+TEST_F(SettingsLogicFixture, KeyWriteFromItsButton)
 {
     auto rig = opened("zorv-pellin2");
     rig->forget();
@@ -282,7 +282,7 @@ TEST_F(Rp2354Logic, KeyWriteFromItsButton)
     EXPECT_EQ(rig->sent(), (QBL{"110032;", "21000;", "71000;", "61001;"}));
 }
 
-TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
+TEST_F(SettingsLogicFixture, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
 {
     // Key "1" of channel 0 holds "b"; each plane's write fails in turn, the others still go out, and
     // the channel read back shows the mix the device now holds.
@@ -300,10 +300,10 @@ TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
     auto rig = opened("zorv-pellin2");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.plane.toStdString());
-        rig->firmware.setKey(0, 0, 98, 0, 0, 0);
+        rig->firmware->setKey(0, 0, 98, 0, 0, 0);
         rig->run(rig->logic->changeChannel("channel", "1"));
         ASSERT_EQ(rig->state().keys.value("1"), QStringLiteral("b"));
-        rig->firmware.failWrites(c.plane, 5);
+        rig->firmware->failWrites(c.plane, 5);
         rig->forget();
         rig->run(rig->logic->updateKey("1", c.written, true));
         EXPECT_EQ(rig->statuses, QStringList{text().writeError});  // not replaced by the read-back's
@@ -315,7 +315,7 @@ TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
         EXPECT_FALSE(rig->state().loading);
     }
     // A write the link's retries carry through is no failure, and nothing is read back.
-    rig->firmware.failWrites("1000", 4);
+    rig->firmware->failWrites("1000", 4);
     rig->forget();
     rig->run(rig->logic->updateKey("1", "a", true));
     EXPECT_TRUE(rig->statuses.isEmpty());
@@ -324,8 +324,8 @@ TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
 
     // When the read-back fails as well, nobody knows what the key holds: Save is refused, and the
     // status line comes back to the read error when the write error clears.
-    rig->firmware.failWrites("2000", 5);
-    rig->firmware.dump.silent = true;
+    rig->firmware->failWrites("2000", 5);
+    rig->firmware->dump.silent = true;
     rig->forget();
     rig->run(rig->logic->updateKey("1", "L-Ctrl + c", true));
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
@@ -334,7 +334,7 @@ TEST_F(Rp2354Logic, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSaysSo)
     EXPECT_EQ(rig->state().statusText, text().readError);
 }
 
-TEST_F(Rp2354Logic, NothingIsSentForAnUnknownNameOrLabel)
+TEST_F(SettingsLogicFixture, NothingIsSentForAnUnknownNameOrLabel)
 {
     auto rig = opened("zorv-ostrel");
     rig->forget();
@@ -356,7 +356,7 @@ TEST_F(Rp2354Logic, NothingIsSentForAnUnknownNameOrLabel)
     EXPECT_EQ(rig->state().params.value("keyboard"), 0);
 }
 
-TEST_F(Rp2354Logic, ParameterWrites)
+TEST_F(SettingsLogicFixture, ParameterWrites)
 {
     struct Case {
         const char *device;
@@ -392,7 +392,7 @@ TEST_F(Rp2354Logic, ParameterWrites)
         // nothing closes the change.
         const int before = rig->state().params.value(c.param) == 0 ? 1 : 0;
         rig->logic->params().insert(QString::fromLatin1(c.param), before);
-        rig->firmware.failWrites(c.commands.first().left(4), 5);
+        rig->firmware->failWrites(c.commands.first().left(4), 5);
         rig->forget();
         rig->run(c.change(*rig->logic));
         EXPECT_TRUE(rig->writes().isEmpty());
@@ -401,24 +401,24 @@ TEST_F(Rp2354Logic, ParameterWrites)
     }
 }
 
-TEST_F(Rp2354Logic, LedDragShowsAtOnceAndAFailureGoesBackToTheValueBeforeTheDrag)
+TEST_F(SettingsLogicFixture, LedDragShowsAtOnceAndAFailureGoesBackToTheValueBeforeTheDrag)
 {
     auto rig = opened("zorv-kaddo");
     rig->logic->previewLedColor("ledB", 10.4);
     rig->logic->previewLedColor("ledB", 20.5);
     EXPECT_EQ(rig->state().params.value("ledB"), 21);
     EXPECT_TRUE(rig->writes().isEmpty());
-    rig->firmware.failWrites("0104", 5);
+    rig->firmware->failWrites("0104", 5);
     rig->run(rig->logic->ledColorUpdate("ledB", 30.2));
     EXPECT_EQ(rig->state().params.value("ledB"), 0);
     EXPECT_EQ(rig->statuses.last(), text().writeError);
 }
 
-TEST_F(Rp2354Logic, KeyboardLayoutIsSavedAndTheChannelReadAgain)
+TEST_F(SettingsLogicFixture, KeyboardLayoutIsSavedAndTheChannelReadAgain)
 {
     auto rig = opened("zorv-pellin2");
     rig->run(rig->logic->changeChannel("channel", "4"));
-    rig->firmware.setKey(3, 0, 122, 0, 0, 0);
+    rig->firmware->setKey(3, 0, 122, 0, 0, 0);
     rig->forget();
     rig->run(rig->logic->keyboardUpdate("keyboard", "azerty"));
     EXPECT_EQ(rig->sent(), (QBL{"00042;", "eepSave;", "version;", "releaseWait;", "keyboard;", "channel04;"}));
@@ -428,7 +428,7 @@ TEST_F(Rp2354Logic, KeyboardLayoutIsSavedAndTheChannelReadAgain)
     EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
 
     // The layout write refused: the old layout stays and nothing is read.
-    rig->firmware.failWrites("0004", 5);
+    rig->firmware->failWrites("0004", 5);
     rig->forget();
     rig->run(rig->logic->keyboardUpdate("keyboard", "qwertz"));
     EXPECT_TRUE(rig->sent().isEmpty());
@@ -436,7 +436,7 @@ TEST_F(Rp2354Logic, KeyboardLayoutIsSavedAndTheChannelReadAgain)
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
 
     // Written but not saved: the error shows and the device's layout is read back all the same.
-    rig->firmware.failWrites("eepSave", 5);
+    rig->firmware->failWrites("eepSave", 5);
     rig->forget();
     rig->run(rig->logic->keyboardUpdate("keyboard", "qwertz"));
     EXPECT_EQ(rig->sent(), (QBL{"00043;", "version;", "releaseWait;", "keyboard;", "channel04;"}));
@@ -444,37 +444,79 @@ TEST_F(Rp2354Logic, KeyboardLayoutIsSavedAndTheChannelReadAgain)
     EXPECT_EQ(rig->statuses, (QStringList{text().writeError, text().keyUpdated}));
 }
 
-TEST_F(Rp2354Logic, AllKeyClear)
+// All Key Clear on every model: asked first (no and a closed dialog send nothing), then every key's
+// registers set to 0 in key order, with "complete;" where the model wants it: after each key, once
+// at the end, or never. The key shown empties and nothing goes outside the model's plan.
+TEST_F(SettingsLogicFixture, AllKeyClearAfterTheQuestionWritesEveryKeyAndClosesAsEachModelWants)
+{
+    enum Complete { Never, AfterEachKey, OnceAtTheEnd };
+    struct Case {
+        const char *model;
+        int keys;
+        Complete complete;
+    };
+    const Case cases[] = {
+        {"zorv-corvel", 22, Never},  {"zorv-varrin", 44, OnceAtTheEnd}, {"zorv-pellin", 5, AfterEachKey},
+        {"zorv-hollin", 55, Never},  {"zorv-quillet", 35, Never},       {"zorv-nembra", 20, OnceAtTheEnd},
+        {"zorv-pellin2", 9, Never},  {"zorv-quillet2", 0, Never},       {"zorv-ostrel", 0, Never},
+        {"zorv-kaddo", 0, Never},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        auto rig = std::make_unique<SettingsLogicRig>(ports(), QString::fromLatin1(c.model), QStringLiteral("COM%1").arg(++n));
+        rig->firmware->setKey(0, 0, 4, 0, 0);
+        rig->open();
+        const QString first = rig->state().profile->keyNames.first();
+        const int keys = c.keys > 0 ? c.keys : rig->firmware->keyCount();
+        ASSERT_EQ(rig->firmware->keyCount(), keys);
+        rig->forget();
+        rig->questionAnswers = {false, std::nullopt, true};
+        rig->run(rig->logic->allKeyClear());
+        rig->run(rig->logic->allKeyClear());
+        EXPECT_TRUE(rig->sent().isEmpty());
+        rig->run(rig->logic->allKeyClear());
+        EXPECT_EQ(rig->asked, QStringList(3, texts().dialogDelete));
+
+        QBL expected;
+        for (int key = 0; key < keys; ++key) {
+            for (KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier, KeySlot::HighFlag})
+                if (const int reg = rig->firmware->keyRegister(0, slot, key); reg != noRegister)
+                    expected.append(QByteArray::number(reg) + "0;");
+            if (c.complete == AfterEachKey)
+                expected.append("complete;");
+        }
+        if (c.complete == OnceAtTheEnd)
+            expected.append("complete;");
+        EXPECT_EQ(rig->writes(), expected);
+        if (rig->firmware.isRp2354())
+            EXPECT_EQ(rig->sent(), expected);  // nothing read back
+        EXPECT_EQ(rig->state().keys.value(first), QString());
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
+        rig.reset();
+        letPortStepsEnd();
+    }
+}
+
+// A key that fails ends the clear: its own other registers go out, no later key is touched, and the
+// channel is read back, for the fourth key is half written.
+TEST_F(SettingsLogicFixture, AllKeyClearStopsAtAFailedKeyAndReadsTheChannelBack)
 {
     auto rig = opened("zorv-pellin2");
-    rig->run(rig->logic->updateKey("1", "a", false));
-    rig->forget();
-    rig->questionAnswers = {false, std::nullopt, true};
-    rig->run(rig->logic->allKeyClear());
-    rig->run(rig->logic->allKeyClear());
-    EXPECT_TRUE(rig->sent().isEmpty());
-    rig->run(rig->logic->allKeyClear());
-    EXPECT_EQ(rig->asked, QStringList(3, texts().dialogDelete));
-    EXPECT_EQ(rig->sent().size(), 36);  // nine keys, four registers each, no "complete;"
-    EXPECT_EQ(rig->sent().first(), QByteArray("10000;"));
-    EXPECT_EQ(rig->sent().last(), QByteArray("60080;"));
-    EXPECT_EQ(rig->state().keys.value("1"), QString());
-
-    // A key that fails ends the clear: its own other registers go out, no later key is touched.
     rig->run(rig->logic->updateKey("9", "b", false));
-    rig->firmware.failWrites("2003", 5);
+    rig->firmware->failWrites("2003", 5);
     rig->questionAnswers = {true};
     rig->forget();
     rig->run(rig->logic->allKeyClear());
     EXPECT_EQ(rig->writes().size(), 3 * 4 + 3);
     EXPECT_EQ(rig->writes().last(), QByteArray("60030;"));
-    EXPECT_EQ(rig->sent().last(), QByteArray("channel01;"));  // read back: the fourth key is half written
+    EXPECT_EQ(rig->sent().last(), QByteArray("channel01;"));
     EXPECT_EQ(rig->statuses, QStringList{text().writeError});
     EXPECT_EQ(rig->state().keys.value("9"), QStringLiteral("b"));
     EXPECT_FALSE(rig->state().loading);
 }
 
-TEST_F(Rp2354Logic, OperationsRunOneAtATimeAndTheNewestLoadWins)
+TEST_F(SettingsLogicFixture, OperationsRunOneAtATimeAndTheNewestLoadWins)
 {
     auto rig = opened("zorv-quillet2");
     rig->forget();
@@ -492,7 +534,7 @@ TEST_F(Rp2354Logic, OperationsRunOneAtATimeAndTheNewestLoadWins)
     EXPECT_FALSE(rig->state().loading);
 }
 
-TEST_F(Rp2354Logic, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
+TEST_F(SettingsLogicFixture, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
 {
     auto rig = opened("zorv-pellin2");
     rig->forget();
@@ -507,7 +549,7 @@ TEST_F(Rp2354Logic, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
     EXPECT_EQ(ports().openPorts(), 0);
 }
 
-TEST_F(Rp2354Logic, UnpluggedMidLoad)
+TEST_F(SettingsLogicFixture, UnpluggedMidLoad)
 {
     auto rig = opened("zorv-kaddo");
     rig->device.vanishOnCommand = "keyboard;";

@@ -1,8 +1,7 @@
-#include "support/rp2354Rig.h"
+#include "support/settingsLogicRig.h"
 
 #include "support/firstLoad.h"
 
-#include "device/device_registry.h"
 #include "device/models/model_description.h"
 
 #include <QCoroCore>
@@ -22,9 +21,9 @@ std::optional<T> nextAnswer(std::deque<std::optional<T>> &answers)
 
 }  // namespace
 
-Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port)
-    : device(ports.addDevice(port, QStringLiteral("Raspberry Pi"), QStringLiteral("Pico2"))),
-      firmware(device, *DeviceRegistry::get(deviceName)),
+SettingsLogicRig::SettingsLogicRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port)
+    : device(addModelDevice(ports, deviceName, port)),
+      firmware(device, deviceName),
       logic(std::make_unique<SettingsLogic>(*modelDescription(deviceName), QStringLiteral("std"), port))
 {
     QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
@@ -43,29 +42,29 @@ Rp2354Rig::Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, co
         });
 }
 
-void Rp2354Rig::open()
+void SettingsLogicRig::open()
 {
     openUnchecked();
     expectTheFirstLoadRead(statuses);
 }
 
-void Rp2354Rig::openUnchecked()
+void SettingsLogicRig::openUnchecked()
 {
     logic->initSetting();
     settle();
 }
 
-void Rp2354Rig::run(QCoro::Task<> operation)
+void SettingsLogicRig::run(QCoro::Task<> operation)
 {
     QCoro::waitFor(std::move(operation));
     settle();
 }
 
-void Rp2354Rig::settle() { QCoro::waitFor(logic->settled()); }
+void SettingsLogicRig::settle() { QCoro::waitFor(logic->settled()); }
 
-QList<QByteArray> Rp2354Rig::writes() const { return deviceChanges(sent()); }
+QList<QByteArray> SettingsLogicRig::writes() const { return deviceChanges(sent()); }
 
-void Rp2354Rig::forget()
+void SettingsLogicRig::forget()
 {
     device.clearReceived();
     statuses.clear();

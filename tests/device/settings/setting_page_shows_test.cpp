@@ -1,7 +1,7 @@
 // What the settings page shows of the device's keys and settings, alike on every family: key labels
 // built by one rule, shortened labels that say so, status messages that keep their time, and
 // sensitivity drop-downs level with their keys.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/firstGenerationPresets.h"
 #include "support/keyPlaces.h"
 #include "support/screenShots.h"
@@ -23,7 +23,7 @@ namespace {
 
 // A screen of any family with the few firmware actions these tests need, through one interface.
 struct Screen {
-    std::unique_ptr<SettingScreenRig> rig;
+    std::unique_ptr<SettingsScreenRig> rig;
     std::function<void(int key, KeyCodes codes)> setKey;  // on the first unit
     std::function<void(int key)> failCodeWrite;           // the next write of the key's code fails
     std::function<void(const QString &param, int value)> setParam;
@@ -49,41 +49,25 @@ struct Screen {
     }
 };
 
-class SettingPageShows : public FirstGenerationScreenTest {
+class SettingPageShows : public SettingPageFixture {
 protected:
     // Not yet opened.
     Screen screenOf(const QString &device, const QString &direction = QStringLiteral("std"))
     {
         const QString port = QStringLiteral("COM%1").arg(++portNumber);
         Screen s;
-        if (FirstGenerationFirmware::covers(device)) {
-            auto rig = std::make_unique<FirstGenerationScreenRig>(ports(), device, direction, port);
-            FirstGenerationFirmware *f = &rig->firmware;
-            s.setKey = [f](int key, KeyCodes c) {
-                const DeviceKeyCode code = splitKeyCode(c.code);
-                f->setKey(0, key, code.code, c.inner, c.outer, code.highFlag);
-            };
-            s.failCodeWrite = [f](int key) { f->failRegisterWrites(f->keyRegister(0, KeySlot::Code, key), 5); };
-            s.setParam = [f, device](const QString &param, int value) {
-                f->registers.insert(f->paramRegister(0, parameterOffsetOf(device, param)), value);
-            };
-            s.silentDump = [f](bool silent) { f->dump.silent = silent; };
-            s.rig = std::move(rig);
-        } else {
-            auto rig = std::make_unique<Rp2354ScreenRig>(ports(), device, direction, port, QSize(1200, 720));
-            Rp2354Firmware *f = &rig->firmware;
-            s.setKey = [f](int key, KeyCodes c) {
-                const DeviceKeyCode code = splitKeyCode(c.code);
-                f->setKey(0, key, code.code, c.inner, c.outer, code.highFlag);
-            };
-            s.failCodeWrite = [f](int key) { f->failWrites(QByteArray::number(keyRegister(0, KeySlot::Code, key)), 5); };
-            s.setParam = [f, device](const QString &param, int value) {
-                f->registers.insert(registerPlan(*DeviceRegistry::get(device)).paramRegister(0, parameterOffsetOf(device, param)),
-                                    value);
-            };
-            s.silentDump = [f](bool silent) { f->dump.silent = silent; };
-            s.rig = std::move(rig);
-        }
+        auto rig = std::make_unique<SettingsScreenRig>(ports(), device, direction, port, QSize(1200, 720));
+        ChannelProtocolFirmware *f = &*rig->firmware;
+        s.setKey = [f](int key, KeyCodes c) {
+            const DeviceKeyCode code = splitKeyCode(c.code);
+            f->setKey(0, key, code.code, c.inner, c.outer, code.highFlag);
+        };
+        s.failCodeWrite = [f](int key) { f->failRegisterWrites(f->keyRegister(0, KeySlot::Code, key), 5); };
+        s.setParam = [f, device](const QString &param, int value) {
+            f->registers.insert(f->paramRegister(0, parameterOffsetOf(device, param)), value);
+        };
+        s.silentDump = [f](bool silent) { f->dump.silent = silent; };
+        s.rig = std::move(rig);
         return s;
     }
 

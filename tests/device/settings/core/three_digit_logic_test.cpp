@@ -1,5 +1,5 @@
 // The settings logic on the three-digit models, end to end against their emulated firmware.
-#include "first_generation_fixture.h"
+#include "first_generation_logic_fixture.h"
 
 #include "support/writeSpacing.h"
 #include "support/firstGenerationFirmware.h"
@@ -32,9 +32,9 @@ QBL deviceWrites(const QBL &commands)
     return writes;
 }
 
-using ThreeDigitScreen = FirstGenerationScreen;
+using ThreeDigitLogic = FirstGenerationLogic;
 
-TEST_F(ThreeDigitScreen, OpensOnBankAAndSwitchesBanks)
+TEST_F(ThreeDigitLogic, OpensOnBankAAndSwitchesBanks)
 {
     struct Case {
         const char *model;
@@ -78,7 +78,7 @@ TEST_F(ThreeDigitScreen, OpensOnBankAAndSwitchesBanks)
 
 // A page the screen opened (the stick or macro page) changes the screen's map in place, with no
 // redraw after it: the next screen of the model still starts from that change.
-TEST_F(ThreeDigitScreen, WhatAPageChangedInTheMapReachesTheNextScreen)
+TEST_F(ThreeDigitLogic, WhatAPageChangedInTheMapReachesTheNextScreen)
 {
     plugIn("zorv-varrin");
     open();
@@ -91,7 +91,7 @@ TEST_F(ThreeDigitScreen, WhatAPageChangedInTheMapReachesTheNextScreen)
     settle();
 }
 
-TEST_F(ThreeDigitScreen, KeyWritesUseThreeUnpaddedPlanes)
+TEST_F(ThreeDigitLogic, KeyWritesUseThreeUnpaddedPlanes)
 {
     plugIn("zorv-varrin");
     open();
@@ -112,7 +112,7 @@ TEST_F(ThreeDigitScreen, KeyWritesUseThreeUnpaddedPlanes)
     EXPECT_EQ(keys().value("Up2"), QStringLiteral("L-Ctrl + b"));
 }
 
-TEST_F(ThreeDigitScreen, KeyboardLayoutIsWrittenTo907AndTheBankReloaded)
+TEST_F(ThreeDigitLogic, KeyboardLayoutIsWrittenTo907AndTheBankReloaded)
 {
     plugIn("zorv-corvel");
     open();
@@ -124,32 +124,7 @@ TEST_F(ThreeDigitScreen, KeyboardLayoutIsWrittenTo907AndTheBankReloaded)
     EXPECT_EQ(params().value("keyboard"), 2);
 }
 
-TEST_F(ThreeDigitScreen, AllKeyClearClosesAsEachModelWants)
-{
-    struct Case {
-        const char *model;
-        int keys;
-        int completes;
-    };
-    const Case cases[] = {{"zorv-corvel", 22, 0}, {"zorv-varrin", 44, 1}, {"zorv-pellin", 5, 5}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.model);
-        SetUp();
-        plugIn(c.model);
-        open();
-        logic->setDialogs({}, [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; });
-        forget();
-        run(logic->allKeyClear());
-        const QBL writes = deviceWrites(sent());
-        EXPECT_EQ(writes.size(), 3 * c.keys + c.completes);
-        EXPECT_EQ(writes.count("complete;"), c.completes);
-        EXPECT_TRUE(firmware->strayWrites().isEmpty());
-        logic.reset();
-        letPortStepsEnd();
-    }
-}
-
-TEST_F(ThreeDigitScreen, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIsRight)
+TEST_F(ThreeDigitLogic, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIsRight)
 {
     plugIn("zorv-corvel");
     firmware->setKey(0, 0, 97, 128, 0);
@@ -216,7 +191,7 @@ TEST_F(ThreeDigitScreen, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIs
 
 // What each model's parameter writes send, what follows them and what the screen keeps, with the
 // device taking the write and refusing it.
-TEST_F(ThreeDigitScreen, EveryParameterWriteWithAndWithoutFailure)
+TEST_F(ThreeDigitLogic, EveryParameterWriteWithAndWithoutFailure)
 {
     using Call = std::function<QCoro::Task<>(SettingsLogic &)>;
     struct Case {
@@ -291,7 +266,7 @@ TEST_F(ThreeDigitScreen, EveryParameterWriteWithAndWithoutFailure)
 }
 
 // A value outside its list or range, or a setting the model does not have, is never sent.
-TEST_F(ThreeDigitScreen, ValuesOutsideTheirRangeAreNotSent)
+TEST_F(ThreeDigitLogic, ValuesOutsideTheirRangeAreNotSent)
 {
     using Call = std::function<QCoro::Task<>(SettingsLogic &)>;
     struct Case {
@@ -339,7 +314,7 @@ TEST_F(ThreeDigitScreen, ValuesOutsideTheirRangeAreNotSent)
 
 // A load that brought no key lines changes nothing and puts the selection back on the bank shown;
 // a newer load takes a queued one's place, and only the asked bank's lines count.
-TEST_F(ThreeDigitScreen, BankLoadsFailAndGiveWayToNewerOnes)
+TEST_F(ThreeDigitLogic, BankLoadsFailAndGiveWayToNewerOnes)
 {
     for (const char *model : {"zorv-corvel", "zorv-varrin"}) {
         SCOPED_TRACE(model);
@@ -385,7 +360,7 @@ TEST_F(ThreeDigitScreen, BankLoadsFailAndGiveWayToNewerOnes)
 }
 
 // A device that goes away in the middle of a dump: nothing of the half dump shows.
-TEST_F(ThreeDigitScreen, UnpluggingInTheMiddleOfALoad)
+TEST_F(ThreeDigitLogic, UnpluggingInTheMiddleOfALoad)
 {
     for (const char *model : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
         SCOPED_TRACE(model);
@@ -411,7 +386,7 @@ TEST_F(ThreeDigitScreen, UnpluggingInTheMiddleOfALoad)
 }
 
 // A query the device leaves unanswered keeps what the screen held: never 65535.
-TEST_F(ThreeDigitScreen, AnUnansweredQueryKeepsThePreviousValue)
+TEST_F(ThreeDigitLogic, AnUnansweredQueryKeepsThePreviousValue)
 {
     struct Case {
         const char *model;
@@ -440,7 +415,7 @@ TEST_F(ThreeDigitScreen, AnUnansweredQueryKeepsThePreviousValue)
 
 // A key string with a part the active layout does not have sends nothing; All Key Clear stops at
 // the first key the device refused.
-TEST_F(ThreeDigitScreen, UnknownKeyPartsAndAllKeyClearStoppingAtAFailure)
+TEST_F(ThreeDigitLogic, UnknownKeyPartsAndAllKeyClearStoppingAtAFailure)
 {
     struct Case {
         const char *model;
@@ -480,7 +455,7 @@ TEST_F(ThreeDigitScreen, UnknownKeyPartsAndAllKeyClearStoppingAtAFailure)
 }
 
 // The Corvel reads rotation where the Varrin does; a preset writes it only for a known state.
-TEST_F(ThreeDigitScreen, RotationIsReadAtItsRegisterAndWrittenOnlyWhenKnown)
+TEST_F(ThreeDigitLogic, RotationIsReadAtItsRegisterAndWrittenOnlyWhenKnown)
 {
     struct Read {
         const char *model;
@@ -533,7 +508,7 @@ TEST_F(ThreeDigitScreen, RotationIsReadAtItsRegisterAndWrittenOnlyWhenKnown)
 }
 
 // Presets are listed in name order and deleted after the user agreed.
-TEST_F(ThreeDigitScreen, PresetsAreListedAndDeleted)
+TEST_F(ThreeDigitLogic, PresetsAreListedAndDeleted)
 {
     for (const char *model : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
         SCOPED_TRACE(model);
@@ -564,7 +539,7 @@ TEST_F(ThreeDigitScreen, PresetsAreListedAndDeleted)
 
 // Values outside their lists are kept as the device holds them: the screen shows no choice for
 // them and never writes them back on its own.
-TEST_F(ThreeDigitScreen, DeviceValuesStayRaw)
+TEST_F(ThreeDigitLogic, DeviceValuesStayRaw)
 {
     plugIn("zorv-varrin");
     const std::pair<int, const char *> raw[] = {{143, "senseFwd"}, {147, "stickMode"}, {148, "senseFwd2"},

@@ -1,12 +1,12 @@
 // Preset files through the ten screens against their models' emulated firmware: the forms of a
 // first-generation file that load, the files the screens save from odd device values, the reasons
 // a file is refused, and what a file that cannot be saved or deleted says.
-#include "firstGenerationScreenFixture.h"
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "device/models/model_description.h"
 #include "support/fullFileSystem.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
+#include "support/modelRegisters.h"
 
 #include "common/func/appLogger.h"
 #include "common/func/webAccess.h"
@@ -72,20 +72,20 @@ QString directionOf(const QString &device)
                                                                                              : QStringLiteral("std");
 }
 
-class FirstGenerationPresetFiles : public FirstGenerationScreenTest {
+class FirstGenerationPresetFiles : public SettingPageFixture {
 protected:
     // A screen whose device holds "a" on every key of the shown unit, opened with the file placed.
-    std::unique_ptr<FirstGenerationScreenRig> openedWith(const QString &device, const QByteArray &file)
+    std::unique_ptr<SettingsScreenRig> openedWith(const QString &device, const QByteArray &file)
     {
         return openedWith(device, {{QStringLiteral("file"), file}});
     }
     // The same with files of the given names.
-    std::unique_ptr<FirstGenerationScreenRig> openedWith(const QString &device,
+    std::unique_ptr<SettingsScreenRig> openedWith(const QString &device,
                                                          const QList<std::pair<QString, QByteArray>> &files)
     {
         auto rig = rigFor(device, directionOf(device));
-        for (int key = 0; key < rig->firmware.keyCount(); ++key)
-            rig->firmware.setKey(0, key, codeA, 0, 0);
+        for (int key = 0; key < rig->firmware->keyCount(); ++key)
+            rig->firmware->setKey(0, key, codeA, 0, 0);
         EXPECT_TRUE(QDir().mkpath(presetFolderOf(device)));
         for (const auto &[name, bytes] : files)
             EXPECT_TRUE(putFile(QDir(presetFolderOf(device)).filePath(name), bytes));
@@ -93,9 +93,9 @@ protected:
         EXPECT_TRUE(rig->page()->state().channelRead);
         return rig;
     }
-    static int keyCode(const FirstGenerationScreenRig &rig, int key)
+    static int keyCode(const SettingsScreenRig &rig, int key)
     {
-        return rig.firmware.value(rig.firmware.keyRegister(0, KeySlot::Code, key));
+        return rig.firmware->value(rig.firmware->keyRegister(0, KeySlot::Code, key));
     }
 };
 
@@ -160,7 +160,7 @@ TEST_F(FirstGenerationPresetFiles, TheFormsTheModelsLoadThroughTheScreen)
         rig->doubleClickFile(0);
         EXPECT_EQ(rig->lastStatus(), text().presetLoaded);
         EXPECT_EQ(rig->writes().value(0), "00990;");
-        const int keys = rig->firmware.keyCount();
+        const int keys = rig->firmware->keyCount();
         for (int key = 0; key < keys; ++key) {
             const int expected = key >= c.keysWritten ? codeA : c.keysC.contains(key) ? codeC : codeB;
             EXPECT_EQ(keyCode(*rig, key), expected) << "key " << key;
@@ -170,7 +170,7 @@ TEST_F(FirstGenerationPresetFiles, TheFormsTheModelsLoadThroughTheScreen)
         }
         for (const auto &[param, value] : c.stored)
             EXPECT_EQ(rig->page()->state().params.value(param), value) << param;
-        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
         EXPECT_FALSE(rig->busy());
     }
 }
@@ -186,12 +186,12 @@ TEST_F(FirstGenerationPresetFiles, EveryFileTheScreenSavesLoadsAgain)
         SCOPED_TRACE(model);
         const QString device = QString::fromLatin1(model);
         auto rig = rigFor(device, directionOf(device));
-        rig->firmware.setKey(0, 0, codeA, 0, 0);
+        rig->firmware->setKey(0, 0, codeA, 0, 0);
         int n = 0;
         for (int offset = 0; offset < 100; ++offset) {
-            const int reg = rig->firmware.paramRegister(0, offset);
+            const int reg = rig->firmware->paramRegister(0, offset);
             if (reg != noRegister)
-                rig->firmware.registers.insert(reg, oddValues[n++ % std::size(oddValues)]);
+                rig->firmware->registers.insert(reg, oddValues[n++ % std::size(oddValues)]);
         }
         ASSERT_GT(n, 0);
         rig->open();
@@ -206,13 +206,13 @@ TEST_F(FirstGenerationPresetFiles, EveryFileTheScreenSavesLoadsAgain)
         rig->doubleClickFile(0);
         EXPECT_EQ(rig->statuses.last(), text().presetLoaded) << rig->statuses.join('|').toStdString();
         EXPECT_EQ(rig->writes().value(0), "00990;");
-        EXPECT_EQ(rig->firmware.value(rig->firmware.keyRegister(0, KeySlot::Code, 0)), codeA);
-        EXPECT_TRUE(rig->firmware.strayWrites().isEmpty());
+        EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::Code, 0)), codeA);
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
         EXPECT_FALSE(rig->busy());
     }
 }
 
-using Rp2354PresetFiles = Rp2354ScreenTest;
+using Rp2354PresetFiles = SettingPageFixture;
 
 TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
 {
@@ -223,8 +223,8 @@ TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
         auto rig = rigFor(device);
         int n = 0;
         for (const QString &name : profile.saveParamOrder.value_or(QStringList())) {
-            if (const std::optional<int> offset = parameterOffset(profile, name))
-                rig->firmware.registers.insert(registerPlan(profile).paramRegister(0, *offset),
+            if (const std::optional<int> offset = parameterOffsetOf(device, name))
+                rig->firmware->registers.insert(rig->firmware->paramRegister(0, *offset),
                                                oddValues[n++ % std::size(oddValues)]);
         }
         ASSERT_GT(n, 0);
@@ -235,7 +235,7 @@ TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
         rig->clickFile(0);
         rig->forget();
         rig->doubleClickFile(0);
-        EXPECT_EQ(rig->firmware.presetsApplied(), 1);
+        EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);
         EXPECT_TRUE(rig->statuses.contains(text().presetLoaded)) << rig->statuses.join('|').toStdString();
         EXPECT_FALSE(rig->busy());
     }
@@ -342,7 +342,7 @@ TEST_F(PresetRefusals, EachReasonInBothLanguages)
 // The image check of the RP2354 screens says its reasons the same way.
 TEST_F(PresetRefusals, TheImageCheckSaysWhy)
 {
-    auto rig = std::make_unique<Rp2354ScreenRig>(ports(), "zorv-pellin2", "std", "COM40");
+    auto rig = std::make_unique<SettingsScreenRig>(ports(), "zorv-pellin2", "std", "COM40");
     rig->open();
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("good"));
@@ -364,7 +364,7 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
                    "エラー:プリセットファイルの10行目「x1」が数値ではありません。"});
     expectRefused(*rig, "other",
                   {"Error:The preset file is not for this device.", "エラー:このデバイス向けのプリセットファイルではありません。"});
-    EXPECT_EQ(rig->firmware.presetsApplied(), 0);
+    EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
 }
 
 // A preset that cannot be saved or deleted says that the file could not be, and why, on both
@@ -438,7 +438,7 @@ TEST_F(PresetFileErrors, OnAFirstGenerationScreen)
 
 TEST_F(PresetFileErrors, OnAnRp2354Screen)
 {
-    auto rig = std::make_unique<Rp2354ScreenRig>(ports(), "zorv-pellin2", "std", "COM41");
+    auto rig = std::make_unique<SettingsScreenRig>(ports(), "zorv-pellin2", "std", "COM41");
     rig->open();
     expectFileErrors(*rig);
 }

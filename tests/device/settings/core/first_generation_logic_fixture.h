@@ -1,12 +1,10 @@
 #pragma once
 
-// The settings logic of one first-generation model against its emulated firmware: the fixture the
-// three-digit and four-digit tests share.
+// The settings logic of one first-generation model against its emulated firmware, kept on the
+// fixture: the fixture the three-digit and four-digit logic tests share.
 #include "support/firstGenerationFirmware.h"
 #include "support/firstLoad.h"
-#include "support/firstGenerationMaps.h"
-#include "support/linkFixture.h"
-#include "support/workingFolder.h"
+#include "device/settings/core/settings_logic_fixture.h"
 
 #include "common/const/firstGenerationTables.h"
 #include "device/models/model_description.h"
@@ -17,16 +15,9 @@
 
 #include <memory>
 
-class FirstGenerationScreen : public LinkFixture {
+class FirstGenerationLogic : public SettingsLogicFixture {
 protected:
     using QBL = QList<QByteArray>;
-
-    void SetUp() override
-    {
-        LinkFixture::SetUp();
-        ASSERT_TRUE(work.isValid());
-        resetFirstGenerationMaps();
-    }
 
     virtual void plugIn(const char *name)
     {
@@ -73,7 +64,6 @@ protected:
     // What the model's device on the fixture's port keeps for its next screen.
     ShownValues &kept(const char *model) const { return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port); }
 
-    TemporaryWorkingFolder work;
     const QString port = QStringLiteral("COM5");
     DeviceEmulator *device = nullptr;
     std::unique_ptr<FirstGenerationFirmware> firmware;

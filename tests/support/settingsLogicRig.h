@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/emulatedSerial.h"
-#include "support/rp2354Firmware.h"
+#include "support/modelFirmware.h"
 
 #include "device/settings/core/settings_logic.h"
 
@@ -15,14 +15,14 @@
 #include <memory>
 #include <optional>
 
-// An RP2354 settings logic on an emulated device of its model, without a page: what the user saw
-// (status messages, dialogs asked) and what the device received.
-class Rp2354Rig {
+// The settings logic of any of the ten models on an emulated device of its model, without a page:
+// what the user saw (status messages, dialogs asked) and what the device received.
+class SettingsLogicRig {
 public:
-    Rp2354Rig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port = QStringLiteral("COM7"));
+    SettingsLogicRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port = QStringLiteral("COM7"));
 
     DeviceEmulator &device;
-    Rp2354Firmware firmware;
+    ModelFirmware firmware;
     std::unique_ptr<SettingsLogic> logic;
 
     QStringList statuses;  // every message shown, in order (clearings left out)

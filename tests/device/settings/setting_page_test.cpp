@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/fullFileSystem.h"
 #include "support/testFiles.h"
 
@@ -22,10 +22,10 @@ namespace {
 using QBL = QList<QByteArray>;
 
 // Each screen driven as a user would, against its model's emulated firmware.
-class EveryScreen : public Rp2354ScreenTest, public ::testing::WithParamInterface<const char *> {
+class EveryScreen : public SettingPageFixture, public ::testing::WithParamInterface<const char *> {
 protected:
     QString device() const { return QString::fromLatin1(GetParam()); }
-    std::unique_ptr<Rp2354ScreenRig> opened()
+    std::unique_ptr<SettingsScreenRig> opened()
     {
         auto rig = rigFor(device());
         rig->open();
@@ -34,17 +34,17 @@ protected:
     // The four writes of a key on a channel: code, inner and outer modifier, Fn flag.
     QBL keyWrites(int channel, const QString &key, int code, int inner, int outer, int fnFlag) const
     {
-        return Rp2354Logic::keyWrites(channel, keyIndex(device(), key), code, inner, outer, fnFlag);
+        return SettingsLogicFixture::keyWrites(channel, keyIndex(device(), key), code, inner, outer, fnFlag);
     }
 };
 
 TEST_P(EveryScreen, OpensOnTheDevicesChannelInItsLayoutAndChangesChannel)
 {
     auto rig = rigFor(device());
-    rig->firmware.registers.insert(keyboardLayoutRegister, 2);  // azerty
-    rig->firmware.currentChannel = 1;
-    rig->firmware.setKey(1, keyIndex(device(), "1"), 122, 0, 0, 0);  // "w" in azerty
-    rig->firmware.setKey(0, keyIndex(device(), "1"), 97, 0, 0, 0);   // "q"
+    rig->firmware->registers.insert(rig->firmware->keyboardRegister(), 2);  // azerty
+    rig->firmware->currentChannel = 1;
+    rig->firmware->setKey(1, keyIndex(device(), "1"), 122, 0, 0, 0);  // "w" in azerty
+    rig->firmware->setKey(0, keyIndex(device(), "1"), 97, 0, 0, 0);   // "q"
     rig->open(false);
     EXPECT_EQ(rig->keyText("1"), "1 : ");  // before the dump: the empty defaults
     rig->settle();
@@ -63,7 +63,7 @@ TEST_P(EveryScreen, OpensOnTheDevicesChannelInItsLayoutAndChangesChannel)
 
     // A channel whose dump does not come: the read error, nothing of it shown, and the selection
     // back on the channel whose values are on screen.
-    rig->firmware.dump.silent = true;
+    rig->firmware->dump.silent = true;
     rig->choose("channelDropdown", "2");
     EXPECT_EQ(rig->lastStatus(), text().readError);
     EXPECT_EQ(rig->dropdownValue("channelDropdown"), "1");
@@ -93,7 +93,7 @@ TEST_P(EveryScreen, AKeyChosenOnThePickerIsWrittenToTheShownChannel)
     rig->forget();
     rig->pickKey("5", "Macro.1");
     EXPECT_EQ(rig->writes(), keyWrites(2, "5", 32, 0, 0, 1) + QBL{"complete;"});
-    rig->firmware.failWrites(keyWrites(2, "5", 97, 0, 0, 0).first(), 5);
+    rig->firmware->failWrites(keyWrites(2, "5", 97, 0, 0, 0).first(), 5);
     rig->pickKey("5", "a");
     EXPECT_EQ(rig->lastStatus(), text().writeError);
     EXPECT_EQ(rig->keyText("5"), "5 : Space");
@@ -104,7 +104,7 @@ TEST_P(EveryScreen, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
 {
     auto rig = rigFor(device());
     const QByteArray ledG = paramWrite(device(), 0, "ledG", 0);
-    rig->firmware.registers.insert(ledG.mid(0, 4).toInt(), 10);
+    rig->firmware->registers.insert(ledG.mid(0, 4).toInt(), 10);
     rig->open();
     EXPECT_EQ(rig->label("ledGValue"), "10");
     rig->forget();
@@ -120,7 +120,7 @@ TEST_P(EveryScreen, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
     EXPECT_EQ(rig->label("ledGValue"), QString::number(shown));
 
     // A drag whose write fails puts the slider back where the drag began.
-    rig->firmware.failWrites(ledG.left(4), 5);
+    rig->firmware->failWrites(ledG.left(4), 5);
     rig->pressSlider("ledGSlider", 100);
     rig->moveSlider("ledGSlider", 120);
     rig->releaseSlider("ledGSlider");
@@ -132,7 +132,7 @@ TEST_P(EveryScreen, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
 TEST_P(EveryScreen, ALayoutChangeIsSavedAndTheLabelsFollowTheReload)
 {
     auto rig = rigFor(device());
-    rig->firmware.setKey(0, keyIndex(device(), "1"), 122, 0, 0, 0);
+    rig->firmware->setKey(0, keyIndex(device(), "1"), 122, 0, 0, 0);
     rig->open();
     EXPECT_EQ(rig->keyText("1"), "1 : z");
     rig->forget();
@@ -142,7 +142,7 @@ TEST_P(EveryScreen, ALayoutChangeIsSavedAndTheLabelsFollowTheReload)
     EXPECT_EQ(rig->keyText("1"), "1 : y");
     EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
 
-    rig->firmware.failWrites("00042", 5);
+    rig->firmware->failWrites("00042", 5);
     rig->choose("keyboardDropdown", "azerty");
     EXPECT_EQ(rig->lastStatus(), text().writeError);
     EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
@@ -152,7 +152,7 @@ TEST_P(EveryScreen, ALayoutChangeIsSavedAndTheLabelsFollowTheReload)
 TEST_P(EveryScreen, AllKeyClearAfterTheQuestion)
 {
     auto rig = rigFor(device());
-    rig->firmware.setKey(0, 0, 97, 0, 0, 0);
+    rig->firmware->setKey(0, 0, 97, 0, 0, 0);
     rig->open();
     const QString first = DeviceRegistry::get(device())->keyNames.first();
     EXPECT_EQ(rig->keyText(first), first + " : a");
@@ -163,7 +163,7 @@ TEST_P(EveryScreen, AllKeyClearAfterTheQuestion)
     EXPECT_TRUE(rig->sent().isEmpty());
 
     // The first key's write fails: the clearing stops there and the key keeps its string.
-    rig->firmware.failWrites(keyWrites(0, first, 0, 0, 0, 0).first(), 5);
+    rig->firmware->failWrites(keyWrites(0, first, 0, 0, 0, 0).first(), 5);
     rig->forget();
     rig->click("allKeyClearButton");
     rig->answerQuestion(true);
@@ -177,13 +177,13 @@ TEST_P(EveryScreen, AllKeyClearAfterTheQuestion)
     EXPECT_EQ(rig->writes().size(), 4 * DeviceRegistry::get(device())->keyNames.size());
     EXPECT_EQ(rig->writes().mid(0, 4), keyWrites(0, first, 0, 0, 0, 0));
     EXPECT_EQ(rig->keyText(first), first + " : ");
-    EXPECT_EQ(rig->firmware.value(1000), 0);
+    EXPECT_EQ(rig->firmware->value(1000), 0);
 }
 
 TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
 {
     auto rig = rigFor(device());
-    rig->firmware.setKey(0, keyIndex(device(), "1"), 97, 0, 0, 0);
+    rig->firmware->setKey(0, keyIndex(device(), "1"), 97, 0, 0, 0);
     rig->open();
     rig->click("saveButton");
     EXPECT_EQ(rig->lastStatus(), text().errFileSelect);  // nothing selected in an empty list
@@ -213,15 +213,15 @@ TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
     rig->choose("channelDropdown", "2");
     EXPECT_EQ(rig->keyText("1"), "1 : ");
     // A refused preset request loads nothing.
-    rig->firmware.failWrites("setPreset;", 5);
+    rig->firmware->failWrites("setPreset;", 5);
     rig->doubleClickFile(0);
     EXPECT_EQ(rig->lastStatus(), text().writeError);
     EXPECT_EQ(rig->keyText("1"), "1 : ");
-    EXPECT_EQ(rig->firmware.presetsApplied(), 0);
+    EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
 
     rig->doubleClickFile(0);
-    EXPECT_EQ(rig->firmware.presetsApplied(), 1);
-    EXPECT_EQ(rig->firmware.value(1100 + keyIndex(device(), "1")), 97);
+    EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);
+    EXPECT_EQ(rig->firmware->value(1100 + keyIndex(device(), "1")), 97);
     EXPECT_EQ(rig->keyText("1"), "1 : a");
     EXPECT_EQ(rig->dropdownValue("channelDropdown"), "2");
     EXPECT_TRUE(rig->statuses.contains(text().presetLoaded));
@@ -235,7 +235,7 @@ TEST_P(EveryScreen, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
 
 // On a full disk neither Save nor Save as says "saved": the preset already there keeps its content
 // and no empty file joins the list.
-TEST_F(Rp2354ScreenTest, AFullDiskSavesNoPresetAndSaysSo)
+TEST_F(SettingPageFixture, AFullDiskSavesNoPresetAndSaysSo)
 {
     FullFileSystem disk(QDir(work.path()).filePath(QStringLiteral("user/preset")));
     if (!disk.mounted())
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Models, EveryScreen,
 
 // The mode and the settings of its panels, each written on the shown channel and closed by
 // "complete;"; a refused write leaves the drop-down on what the device holds.
-TEST_F(Rp2354ScreenTest, ModeAndPanelChoicesAreWrittenAndShown)
+TEST_F(SettingPageFixture, ModeAndPanelChoicesAreWrittenAndShown)
 {
     struct Choice {
         const char *dropdown;
@@ -352,7 +352,7 @@ TEST_F(Rp2354ScreenTest, ModeAndPanelChoicesAreWrittenAndShown)
         }
         const Choice &last = c.choices.last();
         const QString other = rig->page()->findChild<DropdownItem *>(last.dropdown)->fields().items.first();
-        rig->firmware.failWrites(paramWrite(c.device, 1, last.param, 0).left(4), 5);
+        rig->firmware->failWrites(paramWrite(c.device, 1, last.param, 0).left(4), 5);
         rig->choose(last.dropdown, other);
         EXPECT_EQ(rig->lastStatus(), text().writeError) << c.device;
         EXPECT_EQ(rig->dropdownValue(last.dropdown), last.item) << c.device;
@@ -362,7 +362,7 @@ TEST_F(Rp2354ScreenTest, ModeAndPanelChoicesAreWrittenAndShown)
 // The device menu and the condition panel open their pages on top of the screen, not waited for,
 // with the screen's port, name and its own parameter map; the screen reloads nothing when they
 // close.
-TEST_F(Rp2354ScreenTest, ButtonsOpenTheirPagesWithTheScreensValues)
+TEST_F(SettingPageFixture, ButtonsOpenTheirPagesWithTheScreensValues)
 {
     auto rig = rigFor("zorv-ostrel");
     rig->open();
@@ -402,14 +402,14 @@ TEST_F(Rp2354ScreenTest, ButtonsOpenTheirPagesWithTheScreensValues)
 }
 
 // Values the device reports outside a drop-down's list show no item and are kept.
-TEST_F(Rp2354ScreenTest, OutOfRangeValuesShowNoItemAndAreKept)
+TEST_F(SettingPageFixture, OutOfRangeValuesShowNoItemAndAreKept)
 {
     auto rig = rigFor("zorv-ostrel");
     const std::pair<const char *, int> values[] = {
         {"mode", 7}, {"senseFwd", 9}, {"senseLeft", -1}, {"ledR", -1}, {"ledG", 128}, {"ledB", 64}};
     for (const auto &[param, value] : values)
-        rig->firmware.registers.insert(paramWrite("zorv-ostrel", 0, param, 0).left(4).toInt(), value);
-    rig->firmware.registers.insert(keyboardLayoutRegister, 9);
+        rig->firmware->registers.insert(paramWrite("zorv-ostrel", 0, param, 0).left(4).toInt(), value);
+    rig->firmware->registers.insert(rig->firmware->keyboardRegister(), 9);
     rig->open();
     const ParamMap &params = rig->page()->state().params;
     EXPECT_EQ(params.value("mode"), 7);

@@ -1,4 +1,4 @@
-#include "rp2354ScreenFixture.h"
+#include "setting_page_fixture.h"
 
 #include "common/widget/baseFrame.h"
 #include "common/widget/statusLine.h"
@@ -14,7 +14,9 @@ namespace {
 // At the window's start size, 1200 x 720, every screen in every mode and tab shows its status line
 // without scrolling: under the key area where the page fits, at the foot of the window where the
 // key area is too tall, and back under the key area once the user has scrolled to the end.
-TEST_F(Rp2354ScreenTest, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
+using StartSize = SettingPageFixture;
+
+TEST_F(StartSize, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
 {
     const struct {
         const char *device;
@@ -31,10 +33,10 @@ TEST_F(Rp2354ScreenTest, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
         for (int mode = 0; mode < modes; ++mode) {
             for (const QString &tab : s.tabs.isEmpty() ? QStringList{QString()} : s.tabs) {
                 SCOPED_TRACE(std::string(s.device) + " mode " + std::to_string(mode) + " " + tab.toStdString());
-                Rp2354ScreenRig rig(ports(), s.device, QStringLiteral("std"), QStringLiteral("COM%1").arg(++portNumber),
-                                    {1200, 720});
+                SettingsScreenRig rig(ports(), s.device, QStringLiteral("std"), QStringLiteral("COM%1").arg(++portNumber),
+                                      QSize(1200, 720));
                 if (!profile.modeLabels.isEmpty())
-                    rig.firmware.registers.insert(paramWrite(s.device, 0, "mode", 0).left(4).toInt(), mode);
+                    rig.firmware->registers.insert(paramWrite(s.device, 0, "mode", 0).left(4).toInt(), mode);
                 rig.open();
                 if (!tab.isEmpty())
                     rig.click(tab);

@@ -2,8 +2,7 @@
 
 #include "support/emulatedSerial.h"
 
-#include "support/firstGenerationFirmware.h"
-#include "support/rp2354Firmware.h"
+#include "support/modelFirmware.h"
 
 #include "device/settings/setting_page.h"
 
@@ -14,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class DeviceSetting;
 class DropdownItem;
@@ -21,19 +21,20 @@ class NavigationStack;
 class SliderTrack;
 
 // A settings screen as the user meets it: in the device-setting host page on the navigation stack
-// of a shown window, talking to an emulated device of its model. Helpers act as a user would
-// (click, choose, drag) and read what the screen shows. The rigs below add the model's firmware.
-class SettingScreenRig {
+// of a shown window, talking to an emulated device of its model (any of the ten) and its firmware.
+// Helpers act as a user would (click, choose, drag) and read what the screen shows.
+class SettingsScreenRig {
 public:
-    // The USB descriptors are those the device's port reports.
-    SettingScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                     const QString &port, QSize windowSize, const QString &manufacturer, const QString &product);
-    virtual ~SettingScreenRig();
-    SettingScreenRig(const SettingScreenRig &) = delete;
-    SettingScreenRig &operator=(const SettingScreenRig &) = delete;
+    // The window has the given size, or the one the model's family is tried at.
+    SettingsScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                      const QString &port = QStringLiteral("COM7"), std::optional<QSize> windowSize = std::nullopt);
+    ~SettingsScreenRig();
+    SettingsScreenRig(const SettingsScreenRig &) = delete;
+    SettingsScreenRig &operator=(const SettingsScreenRig &) = delete;
 
     const QString portName;
     DeviceEmulator &device;
+    ModelFirmware firmware;
     std::unique_ptr<QWidget> window;
     NavigationStack *stack = nullptr;
     QPointer<DeviceSetting> host;
@@ -98,35 +99,12 @@ public:
         statuses.clear();
     }
 
-protected:
-    // Lets whatever the screen still runs end and closes the window, while the firmware still
-    // answers: the derived rigs call it first thing in their destructors. Only the first call acts.
-    void finish();
-
 private:
+    // Lets whatever the screen still runs end and closes the window, while the firmware still
+    // answers. Only the first call acts.
+    void finish();
     void makeHost();  // the host page of the device's screen, not yet shown
 
     QString _direction;
     bool _finished = false;
-};
-
-// An RP2354 screen against its model's firmware.
-class Rp2354ScreenRig : public SettingScreenRig {
-public:
-    Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                    const QString &port = QStringLiteral("COM7"), QSize windowSize = {1500, 1000});
-    ~Rp2354ScreenRig() override { finish(); }
-
-    Rp2354Firmware firmware;
-};
-
-// A first-generation screen (Varrin, Corvel, Pellin, Hollin, Quillet, Nembra) against its model's
-// firmware.
-class FirstGenerationScreenRig : public SettingScreenRig {
-public:
-    FirstGenerationScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                             const QString &port = QStringLiteral("COM7"), QSize windowSize = {1200, 720});
-    ~FirstGenerationScreenRig() override { finish(); }
-
-    FirstGenerationFirmware firmware;
 };

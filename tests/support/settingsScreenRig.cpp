@@ -1,4 +1,4 @@
-#include "support/rp2354ScreenRig.h"
+#include "support/settingsScreenRig.h"
 
 #include "support/firstLoad.h"
 #include "support/portSteps.h"
@@ -10,7 +10,6 @@
 #include "common/widget/statusLine.h"
 #include "common/widget/baseFrame.h"
 #include "device/deviceSetting.h"
-#include "device/device_registry.h"
 #include "device/settingScreens.h"
 #include "keySelection.h"
 #include "common/widget/widgetTestSupport.h"
@@ -24,15 +23,24 @@
 
 #include <gtest/gtest.h>
 
-SettingScreenRig::SettingScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                                   const QString &port, QSize windowSize, const QString &manufacturer,
-                                   const QString &product)
-    : portName(port), device(ports.addDevice(port, manufacturer, product)), window(std::make_unique<QWidget>()),
-      _direction(direction)
+namespace {
+
+// The RP2354 screens are tried in a larger window than the first generation's.
+QSize familyWindowSize(const QString &deviceName)
+{
+    return FirstGenerationFirmware::covers(deviceName) ? QSize(1200, 720) : QSize(1500, 1000);
+}
+
+}  // namespace
+
+SettingsScreenRig::SettingsScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
+                                     const QString &port, std::optional<QSize> windowSize)
+    : portName(port), device(addModelDevice(ports, deviceName, port)), firmware(device, deviceName),
+      window(std::make_unique<QWidget>()), _direction(direction)
 {
     registerSettingScreens();
     device.name = deviceName;
-    window->resize(windowSize);
+    window->resize(windowSize.value_or(familyWindowSize(deviceName)));
     stack = new NavigationStack(window.get());
     auto *layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +51,7 @@ SettingScreenRig::SettingScreenRig(EmulatedSerialBackend &ports, const QString &
     makeHost();
 }
 
-void SettingScreenRig::makeHost()
+void SettingsScreenRig::makeHost()
 {
     host = new DeviceSetting(device.name, _direction, portName);
     if (SettingPage *screen = page()) {
@@ -54,7 +62,7 @@ void SettingScreenRig::makeHost()
     }
 }
 
-void SettingScreenRig::openAgain(bool wait)
+void SettingsScreenRig::openAgain(bool wait)
 {
     auto *back = host ? host->frame()->findChild<QWidget *>(QStringLiteral("backButton")) : nullptr;
     ASSERT_NE(back, nullptr);
@@ -65,25 +73,9 @@ void SettingScreenRig::openAgain(bool wait)
     open(wait);
 }
 
-SettingScreenRig::~SettingScreenRig() { finish(); }
+SettingsScreenRig::~SettingsScreenRig() { finish(); }
 
-Rp2354ScreenRig::Rp2354ScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                                 const QString &port, QSize windowSize)
-    : SettingScreenRig(ports, deviceName, direction, port, windowSize, QStringLiteral("Raspberry Pi"),
-                       QStringLiteral("Pico2")),
-      firmware(device, *DeviceRegistry::get(deviceName))
-{
-}
-
-FirstGenerationScreenRig::FirstGenerationScreenRig(EmulatedSerialBackend &ports, const QString &deviceName,
-                                                   const QString &direction, const QString &port, QSize windowSize)
-    : SettingScreenRig(ports, deviceName, direction, port, windowSize, QStringLiteral("Zorvane"),
-                       QStringLiteral("USB Serial")),
-      firmware(device, deviceName)
-{
-}
-
-void SettingScreenRig::finish()
+void SettingsScreenRig::finish()
 {
     if (_finished)
         return;
@@ -96,7 +88,7 @@ void SettingScreenRig::finish()
     letStepsOnPortsEnd({portName});  // pages opened from the screen may still talk to the device
 }
 
-void SettingScreenRig::open(bool wait)
+void SettingsScreenRig::open(bool wait)
 {
     stack->push<bool>(host.data());
     QCoreApplication::processEvents();
@@ -106,18 +98,18 @@ void SettingScreenRig::open(bool wait)
     }
 }
 
-void SettingScreenRig::openUnchecked()
+void SettingsScreenRig::openUnchecked()
 {
     open(false);
     settle();
 }
 
-SettingPage *SettingScreenRig::page() const
+SettingPage *SettingsScreenRig::page() const
 {
     return host ? qobject_cast<SettingPage *>(host->frame()->body()) : nullptr;
 }
 
-void SettingScreenRig::settle()
+void SettingsScreenRig::settle()
 {
     QCoreApplication::processEvents();
     if (SettingPage *screen = page())
@@ -125,7 +117,7 @@ void SettingScreenRig::settle()
     QCoreApplication::processEvents();
 }
 
-QWidget *SettingScreenRig::shown(const QString &objectName) const
+QWidget *SettingsScreenRig::shown(const QString &objectName) const
 {
     // The pages under the top one are hidden; the dialogs stand on the window.
     QWidget *found = nullptr;
@@ -136,18 +128,18 @@ QWidget *SettingScreenRig::shown(const QString &objectName) const
     return found;
 }
 
-SettingKeyButton *SettingScreenRig::keyButton(const QString &key) const
+SettingKeyButton *SettingsScreenRig::keyButton(const QString &key) const
 {
     return qobject_cast<SettingKeyButton *>(shown(QStringLiteral("key:") + key));
 }
 
-QString SettingScreenRig::keyText(const QString &key) const
+QString SettingsScreenRig::keyText(const QString &key) const
 {
     const SettingKeyButton *button = keyButton(key);
     return button ? button->text() : QStringLiteral("<none>");
 }
 
-void SettingScreenRig::click(const QString &objectName)
+void SettingsScreenRig::click(const QString &objectName)
 {
     QWidget *w = shown(objectName);
     if (!w) {
@@ -158,7 +150,7 @@ void SettingScreenRig::click(const QString &objectName)
     settle();
 }
 
-QWidget *SettingScreenRig::tapOver(const QWidget *target)
+QWidget *SettingsScreenRig::tapOver(const QWidget *target)
 {
     const QPoint at = target->mapTo(window.get(), target->rect().center());
     QWidget *hit = window->childAt(at);
@@ -170,7 +162,7 @@ QWidget *SettingScreenRig::tapOver(const QWidget *target)
     return hit;
 }
 
-void SettingScreenRig::leaveByBack()
+void SettingsScreenRig::leaveByBack()
 {
     auto *back = host ? host->frame()->findChild<QWidget *>(QStringLiteral("backButton")) : nullptr;
     ASSERT_NE(back, nullptr);
@@ -184,7 +176,7 @@ void SettingScreenRig::leaveByBack()
     QCoreApplication::processEvents();
 }
 
-void SettingScreenRig::clickFile(int row)
+void SettingsScreenRig::clickFile(int row)
 {
     auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));
     ASSERT_NE(list, nullptr);
@@ -193,7 +185,7 @@ void SettingScreenRig::clickFile(int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
 }
 
-void SettingScreenRig::doubleClickFile(int row, bool wait)
+void SettingsScreenRig::doubleClickFile(int row, bool wait)
 {
     auto *list = qobject_cast<QListWidget *>(shown(QStringLiteral("presetList")));
     ASSERT_NE(list, nullptr);
@@ -205,7 +197,7 @@ void SettingScreenRig::doubleClickFile(int row, bool wait)
         settle();
 }
 
-void SettingScreenRig::choose(const QString &dropdownName, const QString &item)
+void SettingsScreenRig::choose(const QString &dropdownName, const QString &item)
 {
     auto *dropdown = qobject_cast<DropdownItem *>(shown(dropdownName));
     if (!dropdown) {
@@ -218,13 +210,13 @@ void SettingScreenRig::choose(const QString &dropdownName, const QString &item)
     settle();
 }
 
-QString SettingScreenRig::label(const QString &objectName) const
+QString SettingsScreenRig::label(const QString &objectName) const
 {
     const auto *l = qobject_cast<QLabel *>(shown(objectName));
     return l ? l->text() : QStringLiteral("<none>");
 }
 
-std::optional<QString> SettingScreenRig::dropdownValue(const QString &dropdownName) const
+std::optional<QString> SettingsScreenRig::dropdownValue(const QString &dropdownName) const
 {
     auto *dropdown = qobject_cast<DropdownItem *>(shown(dropdownName));
     if (!dropdown || dropdown->currentIndex() < 0)
@@ -232,26 +224,26 @@ std::optional<QString> SettingScreenRig::dropdownValue(const QString &dropdownNa
     return dropdown->currentText();
 }
 
-SliderTrack *SettingScreenRig::slider(const QString &sliderName) const
+SliderTrack *SettingsScreenRig::slider(const QString &sliderName) const
 {
     return qobject_cast<SliderTrack *>(shown(sliderName));
 }
 
-void SettingScreenRig::pressSlider(const QString &sliderName, double value)
+void SettingsScreenRig::pressSlider(const QString &sliderName, double value)
 {
     SliderTrack *track = slider(sliderName);
     ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
     QTest::mousePress(track, Qt::LeftButton, {}, QPoint(track->positionOf(value), track->height() / 2));
 }
 
-void SettingScreenRig::moveSlider(const QString &sliderName, double value)
+void SettingsScreenRig::moveSlider(const QString &sliderName, double value)
 {
     SliderTrack *track = slider(sliderName);
     ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
     QTest::mouseMove(track, QPoint(track->positionOf(value), track->height() / 2));
 }
 
-void SettingScreenRig::releaseSlider(const QString &sliderName)
+void SettingsScreenRig::releaseSlider(const QString &sliderName)
 {
     SliderTrack *track = slider(sliderName);
     ASSERT_NE(track, nullptr) << sliderName.toStdString() << " is not on show";
@@ -259,7 +251,7 @@ void SettingScreenRig::releaseSlider(const QString &sliderName)
     settle();
 }
 
-void SettingScreenRig::pickKey(const QString &key, const std::optional<QString> &keyString)
+void SettingsScreenRig::pickKey(const QString &key, const std::optional<QString> &keyString)
 {
     click(QStringLiteral("key:") + key);
     if (!waitUntil([this] { return qobject_cast<KeySelection *>(stack->top()) != nullptr; })) {
@@ -275,7 +267,7 @@ void SettingScreenRig::pickKey(const QString &key, const std::optional<QString> 
     settle();
 }
 
-void SettingScreenRig::answerText(const std::optional<QString> &text)
+void SettingsScreenRig::answerText(const std::optional<QString> &text)
 {
     if (!waitUntil([this] { return shown(QStringLiteral("dialogTextField")) != nullptr; })) {
         ADD_FAILURE() << "no text dialog";
@@ -287,7 +279,7 @@ void SettingScreenRig::answerText(const std::optional<QString> &text)
     settle();
 }
 
-void SettingScreenRig::answerQuestion(bool yes)
+void SettingsScreenRig::answerQuestion(bool yes)
 {
     if (!waitUntil([this] { return shown(QStringLiteral("generalDialog")) != nullptr; })) {
         ADD_FAILURE() << "no question";
@@ -297,16 +289,16 @@ void SettingScreenRig::answerQuestion(bool yes)
     settle();
 }
 
-QString SettingScreenRig::status() const
+QString SettingsScreenRig::status() const
 {
     const auto *line = page() ? page()->findChild<StatusLine *>(QStringLiteral("statusLine")) : nullptr;
     return line ? line->text() : QStringLiteral("<no screen>");
 }
 
-bool SettingScreenRig::busy() const
+bool SettingsScreenRig::busy() const
 {
     const auto *overlay = window->findChild<OverlayLoading *>();
     return overlay && overlay->isVisible();
 }
 
-QList<QByteArray> SettingScreenRig::writes() const { return deviceChanges(sent()); }
+QList<QByteArray> SettingsScreenRig::writes() const { return deviceChanges(sent()); }

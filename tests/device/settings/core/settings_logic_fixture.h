@@ -1,29 +1,30 @@
 #pragma once
 
+#include "support/firstGenerationMaps.h"
 #include "support/linkFixture.h"
-#include "support/rp2354Rig.h"
+#include "support/settingsLogicRig.h"
 #include "support/workingFolder.h"
 
-#include "device/device_profile_registers.h"
 #include "i18n/localeSettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-// The RP2354 settings logic end to end against emulated devices at a tenth of real time, in a
-// working folder of its own.
-class Rp2354Logic : public LinkFixture {
+// The settings logic of any of the ten models end to end against emulated devices at a tenth of
+// real time, in a working folder of its own, each test from devices out of the box.
+class SettingsLogicFixture : public LinkFixture {
 protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
         ASSERT_TRUE(work.isValid());
+        resetFirstGenerationMaps();
     }
 
     // A screen of the model on its own port, opened (first load done).
-    std::unique_ptr<Rp2354Rig> opened(const char *device, const QString &port = QStringLiteral("COM7"))
+    std::unique_ptr<SettingsLogicRig> opened(const char *device, const QString &port = QStringLiteral("COM7"))
     {
-        auto rig = std::make_unique<Rp2354Rig>(ports(), QString::fromLatin1(device), port);
+        auto rig = std::make_unique<SettingsLogicRig>(ports(), QString::fromLatin1(device), port);
         rig->open();
         return rig;
     }
@@ -38,7 +39,7 @@ protected:
             writes.append(QByteArray::number(base + k) + QByteArray::number(value) + ";");
         return writes;
     }
-    static int keyRegister(int channel, KeySlot slot, int key) { return ChannelRegisterPlan().keyRegister(channel, slot, key); }
+    static int keyRegister(int channel, KeySlot slot, int key) { return channelKeyRegister(channel, slot, key); }
     static const StringsMain2 &text() { return texts().main2; }
 
     TemporaryWorkingFolder work;

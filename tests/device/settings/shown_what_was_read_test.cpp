@@ -3,7 +3,7 @@
 // opened during a preset load waits for it; each device (model and port) shows its own values.
 // Driven as a user would against the emulated firmware of a three-digit, a four-digit and an
 // RP2354 model.
-#include "firstGenerationScreenFixture.h"
+#include "setting_page_fixture.h"
 #include "support/firstGenerationPresets.h"
 
 #include "common/func/timeSource.h"
@@ -22,7 +22,7 @@ namespace {
 
 // A screen of any family with its firmware's dump shape and register store.
 struct ReadRig {
-    std::unique_ptr<SettingScreenRig> rig;
+    std::unique_ptr<SettingsScreenRig> rig;
     DumpShape *dump = nullptr;
     QMap<int, int> *registers = nullptr;
     std::function<QStringList()> lines;  // the first unit's dump as the device sends it
@@ -30,7 +30,7 @@ struct ReadRig {
     int modeRegister = 0;  // of the first unit
 };
 
-class ShownWhatWasRead : public FirstGenerationScreenTest {
+class ShownWhatWasRead : public SettingPageFixture {
 protected:
     ReadRig rigOf(const QString &model, std::optional<int> port = std::nullopt)
     {
@@ -39,8 +39,8 @@ protected:
         const int modeOffset = d.write(QStringLiteral("mode"))->reg;
         ReadRig r;
         if (FirstGenerationFirmware::covers(model)) {
-            auto rig = std::make_unique<FirstGenerationScreenRig>(ports(), model, QStringLiteral("std"), name);
-            FirstGenerationFirmware &fw = rig->firmware;
+            auto rig = std::make_unique<SettingsScreenRig>(ports(), model, QStringLiteral("std"), name);
+            FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
             r.dump = &fw.dump;
             r.registers = &fw.registers;
             r.lines = [&fw] { return fw.dumpLines(0); };
@@ -48,8 +48,8 @@ protected:
             r.modeRegister = fw.paramRegister(0, modeOffset);
             r.rig = std::move(rig);
         } else {
-            auto rig = std::make_unique<Rp2354ScreenRig>(ports(), model, QStringLiteral("std"), name, QSize(1200, 720));
-            Rp2354Firmware &fw = rig->firmware;
+            auto rig = std::make_unique<SettingsScreenRig>(ports(), model, QStringLiteral("std"), name, QSize(1200, 720));
+            Rp2354Firmware &fw = rig->firmware.rp2354();
             r.dump = &fw.dump;
             r.registers = &fw.registers;
             r.lines = [&fw] { return fw.dumpLines(0); };
@@ -203,7 +203,7 @@ TEST_F(ShownWhatWasRead, AScreenOpenedDuringAPresetLoadShowsThePreset)
     ASSERT_EQ(shownMode(r), 2);
 
     r.rig->doubleClickFile(0, false);
-    auto &fw = static_cast<FirstGenerationScreenRig &>(*r.rig).firmware;
+    ChannelProtocolFirmware &fw = *r.rig->firmware;
     ASSERT_TRUE(waitUntil([&] { return !fw.writes().isEmpty(); }));  // "00990;" and the first key
     r.rig->forget();
     r.rig->openAgain();
