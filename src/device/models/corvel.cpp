@@ -11,7 +11,7 @@ KeyLayout corvelKeyLayout(const QString &direction)
     using namespace KeyLayoutParts;
     using namespace FirstGenerationKeyParts;
     const bool mirror = direction != QLatin1String("std");
-    QList<KeyRow> rows = numberedRows({5, 10, 15}, keyFor(mirror), mirror, false);
+    QList<KeyRow> rows = numberRows({5, 10, 15}, mirror);
     // Game and Work share one key column on this model; it has no Fwd2.
     rows.append(row({modePanel({"P1", "Fwd", "Left", "Bwd", "Right"}, QSize(150, 40)), sensePanel(),
                      stickColumn(coloured({"Up", "Down"}, KeyColour::purple))}));

@@ -30,6 +30,12 @@ constexpr QSize modeKey(150, 35);
 // The number keys (and the column headed P2) of these models are taller on a mirrored device.
 inline QSize keyFor(bool mirror) { return QSize(140, mirror ? 40 : 35); }
 
+// The numbered rows of the models whose number keys grow on a mirrored device.
+inline QList<KeyRow> numberRows(const QList<int> &lastKeys, bool mirror, bool alignRightWhenMirrored = false)
+{
+    return KeyLayoutParts::numberedRows(lastKeys, keyFor(mirror), mirror, alignRightWhenMirrored);
+}
+
 // The Varrin's and the Hollin's middle row share these: the column headed P2, the mode panel and
 // the column headed P3.
 inline KeyPart faceColumn(bool mirror) { return KeyLayoutParts::column(faceKeys, KeyColour::lightBlue, keyFor(mirror)); }

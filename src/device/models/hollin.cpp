@@ -14,7 +14,7 @@ KeyLayout hollinKeyLayout(const QString &direction)
     using namespace KeyLayoutParts;
     using namespace FirstGenerationKeyParts;
     const bool mirror = direction != QLatin1String("std");
-    QList<KeyRow> rows = numberedRows({6, 11, 16, 22}, keyFor(mirror), mirror, true);
+    QList<KeyRow> rows = numberRows({6, 11, 16, 22}, mirror, true);
     const QList<KeyPart> middle{
         faceColumn(mirror),
         gameModePanel(),

@@ -11,7 +11,7 @@ KeyLayout quilletKeyLayout(const QString &direction)
     using namespace KeyLayoutParts;
     using namespace FirstGenerationKeyParts;
     const bool mirror = direction != QLatin1String("rh");
-    QList<KeyRow> rows = numberedRows({4, 8, 12, 16}, keyFor(mirror), mirror, false);
+    QList<KeyRow> rows = numberRows({4, 8, 12, 16}, mirror);
     QList<KeyButtonPlace> first{{"P2", KeyColour::blueGrey}};
     first.append(coloured({"P3", "A", "B", "X", "Y"}, KeyColour::lightBlue));
     QStringList second{"P1"};
