@@ -1,7 +1,7 @@
 #include "device/core/unit_dump.h"
 
 UnitDump::UnitDump(const ModelDescription &description, int unit, const ParamMap &params)
-    : _description(description), _unit(unit)
+    : _description(description), _unit(unit), _fields(description.dumpFields())
 {
     const RegisterPlan &plan = *description.plan;
     const std::optional<VersionGate> &gate = description.dumpGate;
@@ -10,7 +10,7 @@ UnitDump::UnitDump(const ModelDescription &description, int unit, const ParamMap
         if (!gate || gateOpen || key < gate->firstKey)
             for (const int reg : plan.dumpedKeyRegisters(unit, key))
                 _carried.insert(reg);
-    for (const DumpField &field : description.dumpFields)
+    for (const ModelSetting &field : _fields)
         if (!gate || gateOpen || !gate->params.contains(field.param))
             if (const std::optional<int> reg = plan.dumpedParameterRegister(unit, field.reg, field.global))
                 _carried.insert(*reg);
@@ -72,7 +72,7 @@ void UnitDump::key(int key, KeySlot plane, int value)
 
 void UnitDump::parameter(int reg, bool global, int value)
 {
-    for (const DumpField &field : _description.dumpFields) {
+    for (const ModelSetting &field : _fields) {
         if (field.global == global && field.reg == reg) {
             _params.insert(field.param, field.translate ? field.translate(value) : value);
             return;

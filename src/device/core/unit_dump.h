@@ -51,6 +51,7 @@ private:
 
     const ModelDescription &_description;
     int _unit;
+    QList<ModelSetting> _fields;  // the settings a dump carries
     DumpLineAssembler _assembler;
     ParamMap _params;
     QMap<int, KeyRegisters> _keys;

@@ -179,7 +179,7 @@ TEST(RegisterPlan, EveryDumpedRegisterReadsBackAsWhatItHolds)
                     EXPECT_EQ(holds.key, key) << reg;
                 }
             }
-            for (const DumpField &field : d->dumpFields) {
+            for (const ModelSetting &field : d->dumpFields()) {
                 const std::optional<int> reg = plan.dumpedParameterRegister(unit, field.reg, field.global);
                 ASSERT_TRUE(reg) << field.param.toStdString();
                 EXPECT_EQ(plan.dumpRegister(unit, *reg),
@@ -217,6 +217,62 @@ TEST(RegisterPlan, DumpLinesOfEachFamily)
     EXPECT_FALSE(described("zorv-varrin").plan->dumpedParameterRegister(0, 100, false));
     EXPECT_EQ(described("zorv-ostrel").plan->dumpedParameterRegister(2, 5, false), 205);
     EXPECT_FALSE(described("zorv-ostrel").plan->dumpedParameterRegister(2, 50, false));
+}
+
+// What a preset file may hold of a setting comes from its row: the stored values of its choices, a
+// register byte for one the screen only reads, and the saved value turns back into the choice that
+// stores it (a rotation never read, 0, into none).
+TEST(ModelSettings, SavedRangesAndTheChoiceASavedValueStandsFor)
+{
+    struct Case {
+        const char *model;
+        const char *param;
+        ValueRange saved;
+        int value;
+        std::optional<int> choice;
+    };
+    const Case cases[] = {
+        {"zorv-corvel", "rotation", {0, 255}, 1, 1},     {"zorv-corvel", "rotation", {0, 255}, 255, 0},
+        {"zorv-corvel", "rotation", {0, 255}, 0, {}},    {"zorv-varrin", "mouseVel", {0, 100}, 100, 100},
+        {"zorv-varrin", "senseFwd2", {0, 7}, 7, 7},      {"zorv-hollin", "tiltVel", {0, 255}, 9, {}},
+        {"zorv-hollin", "ledR", {0, 127}, 127, 127},     {"zorv-quillet", "ledG", {0, 31}, 31, 31},
+        {"zorv-quillet", "ledG", {0, 31}, 32, {}},       {"zorv-nembra", "ballVel", {0, 255}, 3, {}},
+        {"zorv-pellin", "wheelVel", {0, 23}, 23, 23},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.param);
+        const ModelSetting *row = described(c.model).setting(QString::fromLatin1(c.param));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->savedRange().lowest, c.saved.lowest);
+        EXPECT_EQ(row->savedRange().highest, c.saved.highest);
+        EXPECT_EQ(choiceStoring(*row, 0, c.value), c.choice);
+    }
+}
+
+// Every preset row is a setting of its model, in that setting's range, and every setting a load
+// writes is saved and written by the screen.
+TEST(ModelSettings, PresetRowsAndLoadWritesAreTheModelsSettings)
+{
+    for (const QString &name : DeviceRegistry::names()) {
+        SCOPED_TRACE(name.toStdString());
+        const ModelDescription &d = *modelDescription(name);
+        const FirstGenerationPresetLayout *layout = presetLayoutFor(name);
+        if (!layout)
+            continue;
+        QStringList saved;
+        for (const PresetParamRow &row : layout->paramRows) {
+            const ModelSetting *setting = d.setting(row.name);
+            ASSERT_NE(setting, nullptr) << row.name.toStdString();
+            EXPECT_EQ(row.min, setting->savedRange().lowest);
+            EXPECT_EQ(row.max, setting->savedRange().highest);
+            saved.append(row.name);
+        }
+        for (const QString &param : layout->loadWrites) {
+            EXPECT_TRUE(saved.contains(param)) << param.toStdString();
+            EXPECT_NE(d.write(param), nullptr) << param.toStdString();
+        }
+        EXPECT_EQ(layout->keyNames, d.keyNames);
+    }
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ QStringList wholeDump(const char *model, int unit, int keys)
         return QStringLiteral("%1").arg(reg, plan.dumpAddressDigits(), 10, QLatin1Char('0'));
     };
     QStringList list;
-    for (const DumpField &field : d.dumpFields)
+    for (const ModelSetting &field : d.dumpFields())
         list.append(address(*plan.dumpedParameterRegister(unit, field.reg, field.global)) + "1");
     for (int key = 0; key < keys; ++key)
         for (const int reg : plan.dumpedKeyRegisters(unit, key))

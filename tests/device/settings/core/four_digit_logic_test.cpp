@@ -418,10 +418,10 @@ TEST(FourDigitDump, TheModelsReadTheirOwnOffsetTables)
     const ModelDescription *quillet = modelDescription(QStringLiteral("zorv-quillet"));
     const ModelDescription *nembra = modelDescription(QStringLiteral("zorv-nembra"));
     ASSERT_TRUE(hollin && quillet && nembra);
-    EXPECT_EQ(hollin->dumpFields.size(), 19);
-    EXPECT_EQ(quillet->dumpFields.size(), 28);
-    EXPECT_EQ(nembra->dumpFields.size(), 28);
-    for (const DumpField &f : hollin->dumpFields)
+    EXPECT_EQ(hollin->dumpFields().size(), 19);
+    EXPECT_EQ(quillet->dumpFields().size(), 28);
+    EXPECT_EQ(nembra->dumpFields().size(), 28);
+    for (const ModelSetting &f : hollin->dumpFields())
         EXPECT_NE(f.reg, 12) << f.param.toStdString();
     for (const auto *d : {hollin, quillet, nembra}) {
         EXPECT_EQ(d->unitLabels.size(), d == nembra ? 5 : 10);
