@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -65,6 +66,25 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter(this).fillRect(rect(), ThemeColors::byMode(0xFF2C2C2C, 0xFF2196F3));
+    }
+};
+
+// The column of a box of fixed width. The column around the box asks the box's height for its own
+// width, which is wider, and for each width the window takes; the box's texts wrap at the box's
+// width only, so that is the width they are asked about (and each is laid out once).
+class FixedWidthColumn : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    int heightForWidth(int width) const override
+    {
+        if (const QWidget *box = parentWidget()) {
+            const QMargins margins = box->contentsMargins();
+            const int sides = margins.left() + margins.right();
+            const int narrowest = box->minimumWidth() - sides;
+            width = std::clamp(width, narrowest, std::max(narrowest, box->maximumWidth() - sides));
+        }
+        return QVBoxLayout::heightForWidth(width);
     }
 };
 
@@ -212,7 +232,7 @@ QWidget *ExampleApp::buildDeviceArea()
     _cardList = new QWidget;
     _cardList->setObjectName(QStringLiteral("cardList"));
     _cardList->setFixedWidth(cardListWidth);
-    _cardLayout = new QVBoxLayout(_cardList);
+    _cardLayout = new FixedWidthColumn(_cardList);
     _cardLayout->setContentsMargins(0, 0, 0, 0);
     _cardLayout->setSpacing(12);
     column->addWidget(_cardList, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -228,7 +248,7 @@ QWidget *ExampleApp::buildNoDeviceTexts()
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("noDevice"));
     box->setFixedWidth(cardListWidth);
-    auto *column = new QVBoxLayout(box);
+    auto *column = new FixedWidthColumn(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     const QStringList names{QStringLiteral("noDeviceText"), QStringLiteral("noDeviceHint"),
@@ -241,18 +261,16 @@ QWidget *ExampleApp::buildNoDeviceTexts()
         column->addWidget(text);
         _noDeviceTexts.append(text);
     }
-    // The label wraps inside the button's fixed size.
+    // The label wraps inside the button's fixed size, a few pixels in from its edges.
     _driverButton = new QPushButton;
     _driverButton->setObjectName(QStringLiteral("driverButton"));
     _driverButton->setFixedSize(200, 50);
-    _driverLabel = new TN(QString(), 13, 500, Qt::white);
+    _driverLabel = new TN(QString(), 13, 500, Qt::white, _driverButton);
     _driverLabel->setWordWrap(true);
     _driverLabel->setAlignment(Qt::AlignCenter);
     _driverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     _driverLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));  // the button's sheet would win
-    auto *inside = new QVBoxLayout(_driverButton);
-    inside->setContentsMargins(8, 2, 8, 2);
-    inside->addWidget(_driverLabel);
+    _driverLabel->setGeometry(_driverButton->rect().marginsRemoved(QMargins(8, 2, 8, 2)));
     connect(_driverButton, &QPushButton::clicked, this, [] {
         startWithoutWaiting(AppLogger::exportToFile());
         startWithoutWaiting(webAccess(makerSiteUrl(QStringLiteral("/document/DriverInstall.html"))));
