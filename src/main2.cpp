@@ -101,7 +101,9 @@ ZorvLogo::ZorvLogo(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("zorvLogo"));
     setFixedSize(180, 30);
-    setPixmap(fittedPicture(QStringLiteral(":/asset/img/icon/zorvane.png"), size()));
+    // The maker's logo as fittedPicture fits it to this size, kept as a picture of its own: the start
+    // decodes a picture of this size and scales nothing.
+    setPixmap(fittedPicture(QStringLiteral(":/asset/img/icon/zorvane-180x30.png"), size()));
     setAlignment(Qt::AlignCenter);
 }
 
