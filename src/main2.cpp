@@ -17,7 +17,7 @@
 #include "common/widget/iconButton.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
-#include "common/widget/styleSheet.h"
+#include "common/widget/roundedButton.h"
 #include "common/widget/tn.h"
 #include "deviceControl.h"
 #include "i18n/localeSettings.h"
@@ -212,13 +212,14 @@ QWidget *ExampleApp::buildSidePanel()
     return _sidePanel;
 }
 
-QPushButton *ExampleApp::tBtn(const QString &label, char16_t icon, const QString &address, const QString &objectName)
+RoundedButton *ExampleApp::tBtn(const QString &label, char16_t icon, const QString &address, const QString &objectName)
 {
-    auto *button = new QPushButton(label);
+    auto *button = new RoundedButton(label);
     button->setObjectName(objectName);
     button->setFixedSize(200, 35);
     button->setIcon(AppFonts::glyphIcon(icon, Qt::white));
     button->setFont(AppFonts::textFont(14, 500));
+    button->setLeftPadding(12);
     connect(button, &QPushButton::clicked, this, [address] { startWithoutWaiting(webAccess(address)); });
     _links.append({button, [label] { return label; }});
     return button;
@@ -264,14 +265,14 @@ QWidget *ExampleApp::buildNoDeviceTexts()
         _noDeviceTexts.append(text);
     }
     // The label wraps inside the button's fixed size, a few pixels in from its edges.
-    _driverButton = new QPushButton;
+    _driverButton = new RoundedButton;
     _driverButton->setObjectName(QStringLiteral("driverButton"));
     _driverButton->setFixedSize(200, 50);
     _driverLabel = new TN(QString(), 13, 500, Qt::white, _driverButton);
     _driverLabel->setWordWrap(true);
     _driverLabel->setAlignment(Qt::AlignCenter);
     _driverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _driverLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));  // the button's sheet would win
+    _driverLabel->setForegroundRole(QPalette::WindowText);  // in a button a label takes the button's text colour
     _driverLabel->setGeometry(_driverButton->rect().marginsRemoved(QMargins(8, 2, 8, 2)));
     connect(_driverButton, &QPushButton::clicked, this, [] {
         startWithoutWaiting(AppLogger::exportToFile());
@@ -508,14 +509,10 @@ void ExampleApp::recolour()
         label->setColor(Qt::white);
     for (TN *text : std::as_const(_noDeviceTexts))
         text->setColor(ThemeColors::mainText());
-    const QString linkStyle = QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; "
-                                             "text-align: left; padding-left: 12px; }")
-                                  .arg(AppTheme::subTitleButtonColor().name());
     for (const auto &link : std::as_const(_links))
-        applyStyleSheet(link.first, linkStyle);
+        link.first->setBackground(AppTheme::subTitleButtonColor());
     _refreshButton->setColors(AppTheme::primaryButtonColor(), AppTheme::primaryButtonColor());
-    applyStyleSheet(_driverButton, QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; }")
-                                     .arg(AppTheme::primaryButtonColor().name()));
+    _driverButton->setBackground(AppTheme::primaryButtonColor());
     // The whole window follows the display mode: every part reads it when it is painted.
     for (const QPointer<DeviceCheck> &card : std::as_const(_cards))
         card->refresh();
