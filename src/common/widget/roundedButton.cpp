@@ -47,6 +47,13 @@ void RoundedButton::setLeftPadding(int padding)
     update();
 }
 
+QSize RoundedButton::sizeHint() const
+{
+    if (minimumSize() == maximumSize())
+        return minimumSize();
+    return QPushButton::sizeHint();
+}
+
 void RoundedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -21,6 +21,9 @@ public:
     void setLeftPadding(int padding);
     int leftPadding() const { return _leftPadding; }
 
+    // A button held at one size hints that size: its label need not be measured for it.
+    QSize sizeHint() const override;
+
     static constexpr qreal cornerRadius = 4;
 
 protected:
