@@ -5,6 +5,7 @@
 // RP2354 model.
 #include "firstGenerationScreenFixture.h"
 #include "support/firstGenerationPresets.h"
+#include "support/waitUntil.h"
 
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"

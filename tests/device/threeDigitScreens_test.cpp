@@ -3,6 +3,7 @@
 #include "firstGenerationScreenFixture.h"
 #include "support/keyPlaces.h"
 #include "support/testFiles.h"
+#include "support/waitUntil.h"
 
 #include "common/widget/baseFrame.h"
 #include "common/widget/dropdownItem.h"
