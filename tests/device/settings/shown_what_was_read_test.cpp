@@ -5,6 +5,7 @@
 // RP2354 model.
 #include "setting_page_fixture.h"
 #include "support/firstGenerationPresets.h"
+#include "support/waitUntil.h"
 
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
