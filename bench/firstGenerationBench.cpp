@@ -8,6 +8,7 @@
 #include "support/firstGenerationFirmware.h"
 
 #include "common/func/console.h"
+#include "device/models/model_description.h"
 #include "device/settings/core/settings_logic.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
         FirstGenerationFirmware firmware(device, QString::fromLatin1(m.name));
         for (int key = 0; key < firmware.keyCount(); ++key)
             firmware.setKey(0, key, 97 + key % 26, key % 3 ? 0 : 128, 0, m.planes == 4 && key % 5 == 0 ? 1 : 0);
-        SettingsLogic logic(QString::fromLatin1(m.name), QStringLiteral("std"), port);
+        SettingsLogic logic(*modelDescription(QString::fromLatin1(m.name)), QStringLiteral("std"), port);
         logic.setDialogs([](QString, QString) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("bench"); },
                          [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; });
         QStringList statuses;

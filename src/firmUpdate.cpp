@@ -1,5 +1,6 @@
 #include "firmUpdate.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/firmwareDownload.h"
 #include "common/func/firmwareFlashing.h"
 #include "common/func/serialLink.h"

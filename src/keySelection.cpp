@@ -7,6 +7,7 @@
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
+#include "input/core/panelKey.h"
 #include "input/keyboard.h"
 #include "input/macro.h"
 #include "input/numPad.h"

@@ -17,7 +17,7 @@
 #include "common/widget/iconButton.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
-#include "common/widget/styleSheet.h"
+#include "common/widget/roundedButton.h"
 #include "common/widget/tn.h"
 #include "deviceControl.h"
 #include "i18n/localeSettings.h"
@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -68,6 +69,25 @@ protected:
     }
 };
 
+// The column of a box of fixed width. The column around the box asks the box's height for its own
+// width, which is wider, and for each width the window takes; the box's texts wrap at the box's
+// width only, so that is the width they are asked about (and each is laid out once).
+class FixedWidthColumn : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    int heightForWidth(int width) const override
+    {
+        if (const QWidget *box = parentWidget()) {
+            const QMargins margins = box->contentsMargins();
+            const int sides = margins.left() + margins.right();
+            const int narrowest = box->minimumWidth() - sides;
+            width = std::clamp(width, narrowest, std::max(narrowest, box->maximumWidth() - sides));
+        }
+        return QVBoxLayout::heightForWidth(width);
+    }
+};
+
 std::optional<QString> itemAt(const QStringList &items, int index)
 {
     if (index < 0 || index >= items.size())
@@ -81,7 +101,9 @@ ZorvLogo::ZorvLogo(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("zorvLogo"));
     setFixedSize(180, 30);
-    setPixmap(fittedPicture(QStringLiteral(":/asset/img/icon/zorvane.png"), size()));
+    // The maker's logo as fittedPicture fits it to this size, kept as a picture of its own: the start
+    // decodes a picture of this size and scales nothing.
+    setPixmap(fittedPicture(QStringLiteral(":/asset/img/icon/zorvane-180x30.png"), size()));
     setAlignment(Qt::AlignCenter);
 }
 
@@ -190,13 +212,14 @@ QWidget *ExampleApp::buildSidePanel()
     return _sidePanel;
 }
 
-QPushButton *ExampleApp::tBtn(const QString &label, char16_t icon, const QString &address, const QString &objectName)
+RoundedButton *ExampleApp::tBtn(const QString &label, char16_t icon, const QString &address, const QString &objectName)
 {
-    auto *button = new QPushButton(label);
+    auto *button = new RoundedButton(label);
     button->setObjectName(objectName);
     button->setFixedSize(200, 35);
     button->setIcon(AppFonts::glyphIcon(icon, Qt::white));
     button->setFont(AppFonts::textFont(14, 500));
+    button->setLeftPadding(12);
     connect(button, &QPushButton::clicked, this, [address] { startWithoutWaiting(webAccess(address)); });
     _links.append({button, [label] { return label; }});
     return button;
@@ -212,7 +235,7 @@ QWidget *ExampleApp::buildDeviceArea()
     _cardList = new QWidget;
     _cardList->setObjectName(QStringLiteral("cardList"));
     _cardList->setFixedWidth(cardListWidth);
-    _cardLayout = new QVBoxLayout(_cardList);
+    _cardLayout = new FixedWidthColumn(_cardList);
     _cardLayout->setContentsMargins(0, 0, 0, 0);
     _cardLayout->setSpacing(12);
     column->addWidget(_cardList, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -228,7 +251,7 @@ QWidget *ExampleApp::buildNoDeviceTexts()
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("noDevice"));
     box->setFixedWidth(cardListWidth);
-    auto *column = new QVBoxLayout(box);
+    auto *column = new FixedWidthColumn(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     const QStringList names{QStringLiteral("noDeviceText"), QStringLiteral("noDeviceHint"),
@@ -241,18 +264,16 @@ QWidget *ExampleApp::buildNoDeviceTexts()
         column->addWidget(text);
         _noDeviceTexts.append(text);
     }
-    // The label wraps inside the button's fixed size.
-    _driverButton = new QPushButton;
+    // The label wraps inside the button's fixed size, a few pixels in from its edges.
+    _driverButton = new RoundedButton;
     _driverButton->setObjectName(QStringLiteral("driverButton"));
     _driverButton->setFixedSize(200, 50);
-    _driverLabel = new TN(QString(), 13, 500, Qt::white);
+    _driverLabel = new TN(QString(), 13, 500, Qt::white, _driverButton);
     _driverLabel->setWordWrap(true);
     _driverLabel->setAlignment(Qt::AlignCenter);
     _driverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _driverLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));  // the button's sheet would win
-    auto *inside = new QVBoxLayout(_driverButton);
-    inside->setContentsMargins(8, 2, 8, 2);
-    inside->addWidget(_driverLabel);
+    _driverLabel->setForegroundRole(QPalette::WindowText);  // in a button a label takes the button's text colour
+    _driverLabel->setGeometry(_driverButton->rect().marginsRemoved(QMargins(8, 2, 8, 2)));
     connect(_driverButton, &QPushButton::clicked, this, [] {
         startWithoutWaiting(AppLogger::exportToFile());
         startWithoutWaiting(webAccess(makerSiteUrl(QStringLiteral("/document/DriverInstall.html"))));
@@ -488,14 +509,10 @@ void ExampleApp::recolour()
         label->setColor(Qt::white);
     for (TN *text : std::as_const(_noDeviceTexts))
         text->setColor(ThemeColors::mainText());
-    const QString linkStyle = QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; "
-                                             "text-align: left; padding-left: 12px; }")
-                                  .arg(AppTheme::subTitleButtonColor().name());
     for (const auto &link : std::as_const(_links))
-        applyStyleSheet(link.first, linkStyle);
+        link.first->setBackground(AppTheme::subTitleButtonColor());
     _refreshButton->setColors(AppTheme::primaryButtonColor(), AppTheme::primaryButtonColor());
-    applyStyleSheet(_driverButton, QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; }")
-                                     .arg(AppTheme::primaryButtonColor().name()));
+    _driverButton->setBackground(AppTheme::primaryButtonColor());
     // The whole window follows the display mode: every part reads it when it is painted.
     for (const QPointer<DeviceCheck> &card : std::as_const(_cards))
         card->refresh();

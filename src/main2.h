@@ -17,7 +17,7 @@ class DropdownItem;
 class IconButton;
 class OverlayLoading;
 class QCheckBox;
-class QPushButton;
+class RoundedButton;
 class QVBoxLayout;
 class TN;
 
@@ -90,7 +90,7 @@ private:
     QWidget *buildSidePanel();
     QWidget *buildDeviceArea();
     QWidget *buildNoDeviceTexts();
-    QPushButton *tBtn(const QString &label, char16_t icon, const QString &address, const QString &objectName);
+    RoundedButton *tBtn(const QString &label, char16_t icon, const QString &address, const QString &objectName);
     void syncCards();
     void recolour();
     void openLicences();
@@ -104,7 +104,7 @@ private:
     TN *_settingTool = nullptr;
     TN *_version = nullptr;
     TN *_latestVersion = nullptr;
-    QList<QPair<QPushButton *, std::function<QString()>>> _links;
+    QList<QPair<RoundedButton *, std::function<QString()>>> _links;
     QList<TN *> _sideLabels;  // texts of the side panel in the panel's text colour
     DropdownItem *_language = nullptr;
     DropdownItem *_displayMode = nullptr;
@@ -113,7 +113,7 @@ private:
     TN *_licences = nullptr;
     QWidget *_noDevice = nullptr;
     QList<TN *> _noDeviceTexts;
-    QPushButton *_driverButton = nullptr;
+    RoundedButton *_driverButton = nullptr;
     TN *_driverLabel = nullptr;
     QWidget *_cardList = nullptr;
     QVBoxLayout *_cardLayout = nullptr;

@@ -7,7 +7,7 @@
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/textEditingField.h"
-#include "device/core/preset_folder.h"
+#include "common/func/fileNameRules.h"
 #include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 #include "input/deviceUnique.h"

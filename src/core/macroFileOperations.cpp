@@ -7,7 +7,7 @@
 #include "core/macroFile.h"
 #include "core/macroFolder.h"
 #include "common/func/webAccess.h"
-#include "device/core/preset_folder.h"
+#include "common/func/fileNameRules.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 

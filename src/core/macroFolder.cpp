@@ -1,7 +1,10 @@
 #include "core/macroFolder.h"
 
 #include "common/func/boundedFileRead.h"
-#include "device/core/preset_folder.h"
+#include "common/func/fileNameRules.h"
+#include "common/func/userDeviceFolder.h"
+#include "common/func/userFileRemoval.h"
+#include "common/func/userFileWrite.h"
 
 #include <QDir>
 
@@ -22,7 +25,7 @@ QString macroFolderPath(const QString &workingFolder, const QString &deviceName)
     return userDeviceFolderPath(workingFolder, QStringLiteral("macro"), deviceName.toLower());
 }
 
-QStringList listMacroFiles(const QString &folder) { return listPresetFiles(folder); }
+QStringList listMacroFiles(const QString &folder) { return listUserFiles(folder); }
 
 FileFault writeMacroFile(const QString &folder, const QString &name, const QByteArray &content)
 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-bool ChannelRegisterPlan::holdsChannel(int channel) const
+bool ChannelRegisterMap::holdsChannel(int channel) const
 {
     if (channel < 0 || paramBlockSize <= 0 || keyBlockSize <= 0)
         return false;
@@ -14,21 +14,21 @@ bool ChannelRegisterPlan::holdsChannel(int channel) const
            && c * keyBlockSize + highestKey + keyBlockSize <= registerLimit;
 }
 
-int ChannelRegisterPlan::paramRegister(int channel, int offset) const
+int ChannelRegisterMap::paramRegister(int channel, int offset) const
 {
     if (!holdsChannel(channel) || offset < 0 || offset >= paramBlockSize)
         return noRegister;
     return channel * paramBlockSize + paramBlockBase + offset;
 }
 
-int ChannelRegisterPlan::keyRegister(int channel, KeySlot slot, int keyNumber) const
+int ChannelRegisterMap::keyRegister(int channel, KeySlot slot, int keyNumber) const
 {
     if (!holdsChannel(channel) || keyNumber < 0 || keyNumber >= keyBlockSize)
         return noRegister;
     return channel * keyBlockSize + keySlotBases[size_t(slot)] + keyNumber;
 }
 
-std::optional<int> ChannelRegisterPlan::paramOffsetAt(int channel, int reg) const
+std::optional<int> ChannelRegisterMap::paramOffsetAt(int channel, int reg) const
 {
     if (!holdsChannel(channel) || reg < 0 || reg >= registerLimit)
         return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<int> ChannelRegisterPlan::paramOffsetAt(int channel, int reg) cons
     return offset;
 }
 
-std::optional<KeyRegister> ChannelRegisterPlan::keyAt(int channel, int reg) const
+std::optional<KeyRegister> ChannelRegisterMap::keyAt(int channel, int reg) const
 {
     if (!holdsChannel(channel) || reg < 0 || reg >= registerLimit)
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<KeyRegister> ChannelRegisterPlan::keyAt(int channel, int reg) cons
     return std::nullopt;
 }
 
-ChannelRegisterPlan registerPlan(const DeviceProfile &profile)
+ChannelRegisterMap channelRegisters(const DeviceProfile &profile)
 {
     return {profile.keySlotBases.value_or(channelKeySlotBases), profile.paramBlockSize,
             profile.keyBlockSize};

@@ -3,7 +3,7 @@
 #include "device/settings/setting_page.h"
 
 // The Hollin settings screen: 55 keys (three of them without a button), ten channels, the current
-// mode's keys and settings, an RGB LED of 0 to 127.
+// mode's keys and settings, an RGB LED of the wide range.
 class HollinView : public SettingPage {
     Q_OBJECT
 public:

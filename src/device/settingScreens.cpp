@@ -1,7 +1,7 @@
 #include "device/settingScreens.h"
 
 #include "device/device_profile_builders.h"
-#include "device/device_registry.h"
+#include "device/models/model_description.h"
 #include "device/corvelSetting.h"
 #include "device/hollinSetting.h"
 #include "device/kaddoSetting.h"
@@ -15,17 +15,18 @@
 
 namespace {
 
-// A screen is built only for a model of the catalogue whose profile names that screen.
+// A screen is built only for a model of the catalogue whose profile names that screen, from the
+// model's description.
 template <typename View>
 void registerView(const char *viewName)
 {
     const QString name = QString::fromLatin1(viewName);
     registerViewFactory(name, [name](const QString &deviceName, const QString &direction,
                                      const QString &address) -> QWidget * {
-        const DeviceProfile *profile = DeviceRegistry::get(deviceName.toLower());
-        if (!profile || profile->buildView.viewName != name)
+        const ModelDescription *description = modelDescription(deviceName);
+        if (!description || description->profile.buildView.viewName != name)
             return nullptr;
-        return new View(deviceName, direction, address);
+        return new View(*description, direction, address);
     });
 }
 

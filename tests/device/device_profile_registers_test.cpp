@@ -35,36 +35,36 @@ TEST(DeviceProfileRegisters, ParameterAndKeyRegistersOfAChannel)
         {"zorv-quillet2", 9, KeySlot::InnerModifier, 0, 2900},
         {"zorv-quillet2", 9, KeySlot::HighFlag, 0, 6900},
         {"zorv-quillet2", 9, KeySlot::OuterModifier, 0, 7900},
-        {"zorv-hollin", 1, KeySlot::Code, 0, 1100}, // the four-digit models use the same plan
+        {"zorv-hollin", 1, KeySlot::Code, 0, 1100}, // the four-digit models use the same map
     };
     for (const Case &c : keys) {
         SCOPED_TRACE(std::string(c.device) + " register " + std::to_string(c.reg));
-        const ChannelRegisterPlan plan = registerPlan(profile(c.device));
-        EXPECT_EQ(plan.keyRegister(c.channel, c.slot, c.key), c.reg);
-        EXPECT_EQ(plan.keyAt(c.channel, c.reg), (KeyRegister{c.slot, c.key}));
+        const ChannelRegisterMap registers = channelRegisters(profile(c.device));
+        EXPECT_EQ(registers.keyRegister(c.channel, c.slot, c.key), c.reg);
+        EXPECT_EQ(registers.keyAt(c.channel, c.reg), (KeyRegister{c.slot, c.key}));
     }
 
-    const ChannelRegisterPlan plan = registerPlan(profile("zorv-pellin2"));
+    const ChannelRegisterMap registers = channelRegisters(profile("zorv-pellin2"));
     const std::tuple<int, int, int> params[] = {
         {0, 0, 100}, {0, 5, 105}, {0, 49, 149}, {1, 0, 150}, {3, 4, 254}, {9, 49, 599}};
     for (const auto &[channel, offset, reg] : params) {
-        EXPECT_EQ(plan.paramRegister(channel, offset), reg);
-        EXPECT_EQ(plan.paramOffsetAt(channel, reg), offset);
+        EXPECT_EQ(registers.paramRegister(channel, offset), reg);
+        EXPECT_EQ(registers.paramOffsetAt(channel, reg), offset);
     }
 }
 
 TEST(DeviceProfileRegisters, DumpRegistersOutsideTheChannelArePassedOver)
 {
-    const ChannelRegisterPlan plan = registerPlan(profile("zorv-ostrel"));
-    EXPECT_EQ(plan.keyAt(0, 1104), std::nullopt); // key code of channel 1
-    EXPECT_EQ(plan.keyAt(1, 1104), (KeyRegister{KeySlot::Code, 4}));
-    EXPECT_EQ(plan.keyAt(0, 1099), (KeyRegister{KeySlot::Code, 99}));
-    EXPECT_EQ(plan.keyAt(0, 4), std::nullopt); // the keyboard register
-    EXPECT_EQ(plan.keyAt(0, 999), std::nullopt);
-    EXPECT_EQ(plan.keyAt(0, 8000), std::nullopt);
-    EXPECT_EQ(plan.paramOffsetAt(0, 150), std::nullopt);
-    EXPECT_EQ(plan.paramOffsetAt(1, 149), std::nullopt);
-    EXPECT_EQ(plan.paramOffsetAt(0, 99), std::nullopt);
+    const ChannelRegisterMap registers = channelRegisters(profile("zorv-ostrel"));
+    EXPECT_EQ(registers.keyAt(0, 1104), std::nullopt); // key code of channel 1
+    EXPECT_EQ(registers.keyAt(1, 1104), (KeyRegister{KeySlot::Code, 4}));
+    EXPECT_EQ(registers.keyAt(0, 1099), (KeyRegister{KeySlot::Code, 99}));
+    EXPECT_EQ(registers.keyAt(0, 4), std::nullopt); // the keyboard register
+    EXPECT_EQ(registers.keyAt(0, 999), std::nullopt);
+    EXPECT_EQ(registers.keyAt(0, 8000), std::nullopt);
+    EXPECT_EQ(registers.paramOffsetAt(0, 150), std::nullopt);
+    EXPECT_EQ(registers.paramOffsetAt(1, 149), std::nullopt);
+    EXPECT_EQ(registers.paramOffsetAt(0, 99), std::nullopt);
 }
 
 TEST(DeviceProfileRegisters, WritesCarryTheRegisterInFourDigits)
@@ -78,10 +78,10 @@ TEST(DeviceProfileRegisters, WritesCarryTheRegisterInFourDigits)
         EXPECT_EQ(registerWrite(reg, value), command);
 }
 
-TEST(DeviceProfileRegisters, DeviceValuesOutsideThePlanAreRefusedNeverWrapped)
+TEST(DeviceProfileRegisters, DeviceValuesOutsideTheMapAreRefusedNeverWrapped)
 {
     const DeviceProfile &ostrel = profile("zorv-ostrel");
-    const ChannelRegisterPlan plan = registerPlan(ostrel);
+    const ChannelRegisterMap registers = channelRegisters(ostrel);
     constexpr int most = std::numeric_limits<int>::max();
     constexpr int least = std::numeric_limits<int>::min();
     // Channels a device may answer and registers a dump may carry. 85899346 * 50 and 42949673 * 100
@@ -93,16 +93,16 @@ TEST(DeviceProfileRegisters, DeviceValuesOutsideThePlanAreRefusedNeverWrapped)
     };
     for (const auto &[channel, reg] : lookups) {
         SCOPED_TRACE(std::to_string(channel) + " / " + std::to_string(reg));
-        EXPECT_EQ(plan.paramOffsetAt(channel, reg), std::nullopt);
-        EXPECT_EQ(plan.keyAt(channel, reg), std::nullopt);
+        EXPECT_EQ(registers.paramOffsetAt(channel, reg), std::nullopt);
+        EXPECT_EQ(registers.keyAt(channel, reg), std::nullopt);
     }
-    // A channel is in the plan while all its registers keep their four digits apart from the others.
+    // A channel is in the map while all its registers keep their four digits apart from the others.
     for (int channel : {0, 9, 17})
-        EXPECT_TRUE(plan.holdsChannel(channel)) << channel;
+        EXPECT_TRUE(registers.holdsChannel(channel)) << channel;
     for (int channel : {-1, 18, 65535, most, least})
-        EXPECT_FALSE(plan.holdsChannel(channel)) << channel;
+        EXPECT_FALSE(registers.holdsChannel(channel)) << channel;
     for (const auto &[channel, key] : {std::pair{most, 0}, {least, 0}, {0, most}, {0, least}, {0, 100}, {18, 0}}) {
-        EXPECT_EQ(plan.keyRegister(channel, KeySlot::OuterModifier, key), noRegister);
-        EXPECT_EQ(plan.paramRegister(channel, key), noRegister);
+        EXPECT_EQ(registers.keyRegister(channel, KeySlot::OuterModifier, key), noRegister);
+        EXPECT_EQ(registers.paramRegister(channel, key), noRegister);
     }
 }

@@ -4,6 +4,7 @@
 #include "main2.h"
 
 #include "common/func/appLogger.h"
+#include "common/func/picture.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/overlayLoading.h"
@@ -288,6 +289,16 @@ TEST_F(Home, LogoDoorOpensFromTheTwentiethTap)
     EXPECT_EQ(door.count(), 1);
     QTest::mouseClick(logo, Qt::LeftButton);
     EXPECT_EQ(door.count(), 2);
+}
+
+// The logo is kept at the size the side panel shows it; it has to stay the maker's logo as the
+// program fits it to that size, pixel for pixel.
+TEST_F(Home, TheLogoIsTheMakersLogoFittedToItsPlace)
+{
+    const ZorvLogo logo;
+    const QImage fitted = fittedPicture(QStringLiteral(":/asset/img/icon/zorvane.png"), logo.size()).toImage();
+    ASSERT_FALSE(fitted.isNull());
+    EXPECT_EQ(logo.pixmap().toImage(), fitted);
 }
 
 TEST_F(Home, TheDoorOpensTheRecordPage)

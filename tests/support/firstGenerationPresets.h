@@ -2,6 +2,7 @@
 
 #include "common/func/webAccess.h"
 #include "device/core/first_generation_preset_file.h"
+#include "common/func/userFileWrite.h"
 #include "device/core/preset_folder.h"
 #include "device/models/model_description.h"
 

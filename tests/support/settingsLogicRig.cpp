@@ -2,6 +2,8 @@
 
 #include "support/firstLoad.h"
 
+#include "device/models/model_description.h"
+
 #include <QCoroCore>
 
 namespace {
@@ -22,7 +24,7 @@ std::optional<T> nextAnswer(std::deque<std::optional<T>> &answers)
 SettingsLogicRig::SettingsLogicRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &port)
     : device(addModelDevice(ports, deviceName, port)),
       firmware(device, deviceName),
-      logic(std::make_unique<SettingsLogic>(deviceName, QStringLiteral("std"), port))
+      logic(std::make_unique<SettingsLogic>(*modelDescription(deviceName), QStringLiteral("std"), port))
 {
     QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
         if (!text.isEmpty())

@@ -40,7 +40,7 @@ const ModelDescription &descriptionOf(const Rig &rig) { return *modelDescription
 // its register of all of them.
 void place(Rig &rig, const QString &param, int value, int channel = 0)
 {
-    if (const ParameterWrite *write = descriptionOf(rig).write(param))
+    if (const ModelSetting *write = descriptionOf(rig).write(param))
         rig.firmware->registers.insert(write->global ? write->reg : rig.firmware->paramRegister(channel, write->reg), value);
 }
 
@@ -77,8 +77,8 @@ void chooseAnother(Rig &rig, const QString &dropdownName)
 QList<Variant> variantsOf(const QString &device)
 {
     QList<Variant> variants;
-    if (const ParameterWrite *mode = modelDescription(device)->write(QStringLiteral("mode"))) {
-        for (int m = 1; m <= mode->highest; ++m)
+    if (const ModelSetting *mode = modelDescription(device)->write(QStringLiteral("mode"))) {
+        for (int m = 1; m <= mode->choices->highest; ++m)
             variants.append({QStringLiteral("_mode%1").arg(m), [m](Rig &rig) { place(rig, QStringLiteral("mode"), m); }});
         variants.append({QStringLiteral("_mode255"), [](Rig &rig) { place(rig, QStringLiteral("mode"), 255); }});
     }

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// Joins the blocks of a channel dump into whole lines: a line cut by a block border is kept until its
-// line feed arrives. What is left without its line feed when the listening window ends is no line:
-// it is dropped, never read as a shorter register line.
+// Joins the blocks of a unit's dump (a channel or a bank) into whole lines: a line cut by a block
+// border is kept until its line feed arrives. What is left without its line feed when the listening
+// window ends is no line: it is dropped, never read as a shorter register line.
 class DumpLineAssembler {
 public:
     // The lines completed by this block, without their line feed.

@@ -19,10 +19,7 @@ constexpr int tapsToExport = 5;
 QString twoDigits(long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 }  // namespace
 
-OverlayLoading::OverlayLoading(QWidget *owner, Cover cover)
-    : CoverLayer(owner), _owner(owner), _cover(cover), _ring(new ProgressRing(this)),
-      _message(new TN(QString(), 25, 500, Qt::white, this)),
-      _elapsed(new TN(QString(), 16, 400, Qt::white, this))
+OverlayLoading::OverlayLoading(QWidget *owner, Cover cover) : CoverLayer(owner), _owner(owner), _cover(cover)
 {
     setObjectName(QStringLiteral("overlayLoading"));
     // Once moved onto the page it no longer dies with its owner by itself.
@@ -30,6 +27,18 @@ OverlayLoading::OverlayLoading(QWidget *owner, Cover cover)
         hide();
         deleteLater();
     });
+    setFields(Fields{});
+}
+
+// Most screens start idle: the indicator and the texts (whose font at the message's size would
+// otherwise be opened before the screen's first frame) are built when the layer first shows.
+void OverlayLoading::buildParts()
+{
+    if (_ring)
+        return;
+    _ring = new ProgressRing(this);
+    _message = new TN(QString(), 25, 500, Qt::white, this);
+    _elapsed = new TN(QString(), 16, 400, Qt::white, this);
     _message->setObjectName(QStringLiteral("overlayMessage"));
     _message->setAlignment(Qt::AlignCenter);
     _message->setMinimumHeight(_message->fontMetrics().height());  // an empty message keeps its line
@@ -45,7 +54,6 @@ OverlayLoading::OverlayLoading(QWidget *owner, Cover cover)
     column->addSpacing(8);
     column->addWidget(_elapsed, 0, Qt::AlignHCenter);
     column->addStretch(1);
-    setFields(Fields{});
 }
 
 void OverlayLoading::setFields(const Fields &fields)
@@ -56,6 +64,7 @@ void OverlayLoading::setFields(const Fields &fields)
         hide();
         return;
     }
+    buildParts();
     _ring->setProgress(fields.progress);
     _message->setText(fields.message.value_or(QStringLiteral("Processing...")));
     _elapsed->setVisible(fields.elapsed.has_value());
@@ -91,7 +100,7 @@ QString OverlayLoading::_formatElapsed(std::chrono::milliseconds elapsed)
 
 bool OverlayLoading::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _message && event->type() == QEvent::MouseButtonRelease) {
+    if (_message && watched == _message && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && _message->rect().contains(mouse->position().toPoint()))
             tapMessage();

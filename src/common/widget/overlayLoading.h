@@ -45,6 +45,7 @@ protected:
 
 private:
     static QString _formatElapsed(std::chrono::milliseconds elapsed);
+    void buildParts();
     QWidget *coveredPage() const;
     void tapMessage();
     QCoro::Task<> _exportLog();
@@ -53,7 +54,7 @@ private:
     Cover _cover;
     Fields _fields;
     int _tapCount = 0;
-    ProgressRing *_ring;
-    TN *_message;
-    TN *_elapsed;
+    ProgressRing *_ring = nullptr;
+    TN *_message = nullptr;
+    TN *_elapsed = nullptr;
 };

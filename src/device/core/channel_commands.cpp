@@ -8,16 +8,16 @@ QString channelRequest(int channel)
     return QStringLiteral("channel") + number.right(2) + QLatin1Char(';');
 }
 
-QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset, int value)
+QString parameterWrite(const ChannelRegisterMap &registers, int channel, int offset, int value)
 {
-    return registerWrite(plan.paramRegister(channel, offset), value);
+    return registerWrite(registers.paramRegister(channel, offset), value);
 }
 
-QStringList keyRegisterWrites(const ChannelRegisterPlan &plan, int channel, int key, KeyCodes codes)
+QStringList keyRegisterWrites(const ChannelRegisterMap &registers, int channel, int key, KeyCodes codes)
 {
     const DeviceKeyCode stored = splitKeyCode(codes.code);
-    return {registerWrite(plan.keyRegister(channel, KeySlot::Code, key), stored.code),
-            registerWrite(plan.keyRegister(channel, KeySlot::InnerModifier, key), codes.inner),
-            registerWrite(plan.keyRegister(channel, KeySlot::OuterModifier, key), codes.outer),
-            registerWrite(plan.keyRegister(channel, KeySlot::HighFlag, key), stored.highFlag)};
+    return {registerWrite(registers.keyRegister(channel, KeySlot::Code, key), stored.code),
+            registerWrite(registers.keyRegister(channel, KeySlot::InnerModifier, key), codes.inner),
+            registerWrite(registers.keyRegister(channel, KeySlot::OuterModifier, key), codes.outer),
+            registerWrite(registers.keyRegister(channel, KeySlot::HighFlag, key), stored.highFlag)};
 }

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// The command texts of the channel register plan, shared by the RP2354 models and the four-digit
+// The command texts of the channel registers, shared by the RP2354 models and the four-digit
 // first-generation family. Channels count from 0 inside the tool.
 
 // "channel" + the 1-based channel number in two digits + ";": channel01; for channel 0, channel10;
@@ -16,7 +16,7 @@
 QString channelRequest(int channel);
 
 // "0" + (channel * 50 + 100 + offset) + value + ";".
-QString parameterWrite(const ChannelRegisterPlan &plan, int channel, int offset, int value);
+QString parameterWrite(const ChannelRegisterMap &registers, int channel, int offset, int value);
 
 // A key's codes as the tool knows them: the key code may be a function key (256 and more);
 // a missing modifier is 0.
@@ -29,4 +29,4 @@ struct KeyCodes {
 
 // The four register writes of one key, in the order they are sent: key code (less 256 for a function
 // key), inner modifier, outer modifier, Fn flag (1 for a function key, else 0).
-QStringList keyRegisterWrites(const ChannelRegisterPlan &plan, int channel, int key, KeyCodes codes);
+QStringList keyRegisterWrites(const ChannelRegisterMap &registers, int channel, int key, KeyCodes codes);

@@ -31,13 +31,14 @@ struct PresetParamRow {
     int max = 0;
 };
 
-// A model's rows: data only, one immutable object per model.
+// A model's rows, made from its description's settings (device/models): data only, one immutable
+// object per model.
 struct FirstGenerationPresetLayout {
     QString deviceName;    // line 1, lower case ("zorv-varrin")
     PresetFamily family = PresetFamily::ThreeDigit;
     QStringList keyNames;  // every key row, in the order of the model's key list
-    // Files of an older firmware stop the key rows here (the Varrin before version 38 has no Up2,
-    // Down2 and Fwd2: 41 of 44); equal to keyNames.size() when the model has one form only.
+    // Files of an older firmware stop the key rows here (the Varrin's before its version gate lack
+    // the gated keys); equal to keyNames.size() when the model has one form only.
     int shortKeyRows = 0;
     // The firmware version ("version" in the parameter map) from which a saved file holds every key
     // row; below it the short form is written. Nothing: always every key row.
@@ -47,9 +48,6 @@ struct FirstGenerationPresetLayout {
     // paramRows. The other saved parameters are only checked.
     QStringList loadWrites;
 };
-
-// The layout of a device name (lower case), or nullptr for a model without a preset text file.
-const FirstGenerationPresetLayout *presetLayoutFor(const QString &deviceName);
 
 // The file's bytes: the device name, the key rows (the short form when the layout has one and the
 // map's "version" is below fullKeyRowsFromVersion) with each key's string from `keys` ("" when the

@@ -6,11 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 // Where every key button of a model's settings screen stands, for one direction of the device. It is
 // the one description of a model's keys: the settings screens place their key buttons from it and
-// the key-layout pictures are drawn from it, so a picture and its screen always agree.
+// the key-layout pictures are drawn from it, so a picture and its screen always agree. Each model's
+// layout is part of its description (device/models/<model>.cpp; keyLayout() in model_description.h).
 //
 // A layout is a list of tabs (one untitled tab on every model but the Ostrel); a tab is a column of
 // rows, top to bottom; a row is parts side by side, aligned at their tops; a part is a line of key
@@ -75,9 +75,3 @@ struct KeyLayout {
     QStringList keyNames() const;
     bool operator==(const KeyLayout &) const = default;
 };
-
-// The layout of the model with this device name (such as "zorv-corvel") for a direction label
-// ("std", "flip", "rh" or "lh"). Each model mirrors on its own test of the direction, as its screen
-// does: a text other than the model's standard one gives the mirrored layout. Nothing for a name
-// outside the catalogue.
-std::optional<KeyLayout> keyLayout(const QString &deviceName, const QString &direction);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The words the model descriptions are written in; only the files of the descriptions include this.
+// The words the key layouts of the model descriptions are written in; only the files of
+// device/models include this.
 
 #include "device/core/key_layout.h"
 #include "input/core/panelKey.h"
@@ -72,15 +73,3 @@ inline KeyLayout singleTab(QList<KeyRow> rows, QStringList withoutButton = {})
 }
 
 }  // namespace KeyLayoutParts
-
-// The descriptions, one per model.
-KeyLayout corvelKeyLayout(const QString &direction);
-KeyLayout pellinKeyLayout(const QString &direction);
-KeyLayout varrinKeyLayout(const QString &direction);
-KeyLayout hollinKeyLayout(const QString &direction);
-KeyLayout quilletKeyLayout(const QString &direction);
-KeyLayout nembraKeyLayout(const QString &direction);
-KeyLayout pellin2KeyLayout(const QString &direction);
-KeyLayout quillet2KeyLayout(const QString &direction);
-KeyLayout ostrelKeyLayout(const QString &direction);
-KeyLayout kaddoKeyLayout(const QString &direction);

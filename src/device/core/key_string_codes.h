@@ -19,7 +19,8 @@
 std::optional<KeyCodes> keyStringToCodes(const QString &keyString, const QStringList &keyList,
                                          const QList<int> &keyCodeExt);
 
-// A key's registers as a channel dump lists them; each is absent when its line did not come.
+// A key's registers as a unit's dump lists them (the Fn flag on a channel only); each is absent when
+// its line did not come.
 struct KeyRegisters {
     std::optional<int> code;
     std::optional<int> inner;

@@ -1,5 +1,7 @@
 #include "device/core/register_plan.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int bankStep = 100;
@@ -7,6 +9,18 @@ constexpr int innerPlaneOffset = 50;
 constexpr int outerPlaneOffset = 300;
 constexpr int extraRowBase = 218;
 constexpr int unitParameterBlock = 100;  // the offsets a three-digit bank holds
+constexpr int firstShared = 900;         // the three-digit registers of all banks
+constexpr int lastThreeDigit = 999;
+constexpr int unwrittenPlane = 255;      // what a three-digit dump lists for a plane never written
+constexpr int planeOffsets[ThreeDigitBankPlan::planes] = {0, innerPlaneOffset, outerPlaneOffset};
+constexpr KeySlot threeDigitSlots[ThreeDigitBankPlan::planes] = {KeySlot::Code, KeySlot::InnerModifier,
+                                                                 KeySlot::OuterModifier};
+constexpr KeySlot channelSlots[] = {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier,
+                                    KeySlot::HighFlag};
+
+DumpRegister keyPlane(int key, KeySlot plane) { return {DumpRegister::Holds::KeyPlane, key, plane, 0}; }
+DumpRegister unitParameter(int offset) { return {DumpRegister::Holds::UnitParameter, 0, KeySlot::Code, offset}; }
+DumpRegister sharedRegister(int reg) { return {DumpRegister::Holds::SharedRegister, 0, KeySlot::Code, reg}; }
 
 }  // namespace
 
@@ -14,16 +28,16 @@ QString FourDigitChannelPlan::dumpRequest(int unit) const { return channelReques
 
 QStringList FourDigitChannelPlan::keyWrites(int unit, int key, KeyCodes codes) const
 {
-    if (!_plan.holdsChannel(unit) || key < 0 || key >= _plan.keyBlockSize)
+    if (!_registers.holdsChannel(unit) || key < 0 || key >= _registers.keyBlockSize)
         return {};
-    return keyRegisterWrites(_plan, unit, key, codes);
+    return keyRegisterWrites(_registers, unit, key, codes);
 }
 
 std::optional<QString> FourDigitChannelPlan::unitParameterWrite(int unit, int offset, int value) const
 {
-    if (_plan.paramRegister(unit, offset) == noRegister)
+    if (_registers.paramRegister(unit, offset) == noRegister)
         return std::nullopt;
-    return parameterWrite(_plan, unit, offset, value);
+    return parameterWrite(_registers, unit, offset, value);
 }
 
 std::optional<QString> FourDigitChannelPlan::globalWrite(int reg, int value) const
@@ -31,6 +45,39 @@ std::optional<QString> FourDigitChannelPlan::globalWrite(int reg, int value) con
     if (reg < 0 || reg >= paramBlockBase)
         return std::nullopt;
     return registerWrite(reg, value);
+}
+
+DumpRegister FourDigitChannelPlan::dumpRegister(int unit, int reg) const
+{
+    if (!_registers.holdsChannel(unit))
+        return {};
+    if (const std::optional<int> offset = _registers.paramOffsetAt(unit, reg))
+        return unitParameter(*offset);
+    if (const std::optional<KeyRegister> key = _registers.keyAt(unit, reg))
+        return keyPlane(key->keyNumber, key->slot);
+    if (reg >= 0 && reg < paramBlockBase)
+        return sharedRegister(reg);
+    return {};
+}
+
+QList<int> FourDigitChannelPlan::dumpedKeyRegisters(int unit, int key) const
+{
+    QList<int> registers;
+    for (KeySlot slot : channelSlots)
+        if (const int reg = _registers.keyRegister(unit, slot, key); reg != noRegister)
+            registers.append(reg);
+    return registers;
+}
+
+std::optional<int> FourDigitChannelPlan::dumpedParameterRegister(int unit, int reg, bool global) const
+{
+    if (!_registers.holdsChannel(unit))
+        return std::nullopt;
+    if (global)
+        return reg >= 0 && reg < paramBlockBase ? std::optional<int>(reg) : std::nullopt;
+    if (const int at = _registers.paramRegister(unit, reg); at != noRegister)
+        return at;
+    return std::nullopt;
 }
 
 ThreeDigitBankPlan::ThreeDigitBankPlan(int bankCount, int keyCount, std::optional<int> extraKeysFrom)
@@ -52,8 +99,22 @@ std::optional<int> ThreeDigitBankPlan::keyRegister(int bank, int plane, int key)
         return std::nullopt;
     if (_extraKeysFrom && key >= *_extraKeysFrom)
         return *base + 3 * key + extraRowBase + plane;
-    static constexpr int planeOffsets[planes] = {0, innerPlaneOffset, outerPlaneOffset};
     return *base + planeOffsets[plane] + key;
+}
+
+std::optional<std::pair<int, int>> ThreeDigitBankPlan::keyAt(int base, int reg) const
+{
+    const int inBank = reg - base;
+    if (_extraKeysFrom) {
+        const int row = inBank - extraRowBase;
+        if (row >= 0 && row / planes >= *_extraKeysFrom && row / planes < _keyCount)
+            return std::pair{row / planes, row % planes};
+    }
+    const int plainKeys = std::min(_keyCount, _extraKeysFrom.value_or(_keyCount));
+    for (int plane = 0; plane < planes; ++plane)
+        if (const int key = inBank - planeOffsets[plane]; key >= 0 && key < plainKeys)
+            return std::pair{key, plane};
+    return std::nullopt;
 }
 
 QString ThreeDigitBankPlan::dumpRequest(int unit) const
@@ -89,9 +150,46 @@ std::optional<QString> ThreeDigitBankPlan::unitParameterWrite(int unit, int offs
 
 std::optional<QString> ThreeDigitBankPlan::globalWrite(int reg, int value) const
 {
-    if (reg < 900)
+    if (reg < firstShared)
         return std::nullopt;
     return threeDigitWrite(reg, value);
+}
+
+DumpRegister ThreeDigitBankPlan::dumpRegister(int unit, int reg) const
+{
+    const std::optional<int> base = bankBase(unit);
+    if (!base || reg < 0 || reg > lastThreeDigit)
+        return {};
+    if (const std::optional<std::pair<int, int>> key = keyAt(*base, reg))
+        return keyPlane(key->first, threeDigitSlots[key->second]);
+    if (reg >= firstShared)
+        return sharedRegister(reg);
+    if (const int offset = reg - *base; offset >= 0 && offset < unitParameterBlock)
+        return unitParameter(offset);
+    return {};  // the other bank's
+}
+
+int ThreeDigitBankPlan::keyPlaneValue(int dumped) const { return dumped == unwrittenPlane ? 0 : dumped; }
+
+QList<int> ThreeDigitBankPlan::dumpedKeyRegisters(int unit, int key) const
+{
+    QList<int> registers;
+    for (int plane = 0; plane < planes; ++plane)
+        if (const std::optional<int> reg = keyRegister(unit, plane, key))
+            registers.append(*reg);
+    return registers;
+}
+
+std::optional<int> ThreeDigitBankPlan::dumpedParameterRegister(int unit, int reg, bool global) const
+{
+    const std::optional<int> base = bankBase(unit);
+    if (!base)
+        return std::nullopt;
+    if (global)
+        return reg >= firstShared && reg <= lastThreeDigit ? std::optional<int>(reg) : std::nullopt;
+    if (reg < 0 || reg >= unitParameterBlock)
+        return std::nullopt;
+    return *base + reg;
 }
 
 std::optional<QString> threeDigitWrite(int reg, int value)

@@ -6,7 +6,9 @@
 
 namespace {
 
-const QString empty = QStringLiteral("255");
+// The line that holds nothing: a parameter the screen lacks, a missing modifier, no Fn flag, a key
+// position beyond the model's keys.
+const QString unsetLine = QStringLiteral("255");
 
 struct KeyLines {
     QString code, inner, outer, fnFlag;
@@ -19,10 +21,10 @@ KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QL
     const DeviceKeyCode stored = splitKeyCode(keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0));
     auto modifier = [&](const QString &label) {
         const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, label);
-        return label.isEmpty() || !code ? empty : QString::number(*code);
+        return label.isEmpty() || !code ? unsetLine : QString::number(*code);
     };
     return {QString::number(stored.code), modifier(parts.inner), modifier(parts.outer),
-            stored.highFlag == 1 ? QStringLiteral("1") : empty};
+            stored.highFlag == 1 ? QStringLiteral("1") : unsetLine};
 }
 
 bool isDecimalInteger(QByteArrayView line)
@@ -46,13 +48,13 @@ QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, co
     const QStringList order = profile.saveParamOrder.value_or(QStringList());
     for (int i = 0; i < presetParamLines; ++i) {
         const bool known = i < order.size() && params.contains(order.at(i));
-        lines.append(known ? QString::number(params.value(order.at(i))) : empty);
+        lines.append(known ? QString::number(params.value(order.at(i))) : unsetLine);
     }
     QStringList codes, inners, outers, flags;
     for (int k = 0; k < presetKeyLines; ++k) {
         if (k >= profile.keyNames.size()) {
             for (QStringList *plane : {&codes, &inners, &outers, &flags})
-                plane->append(empty);
+                plane->append(unsetLine);
             continue;
         }
         const KeyLines key = keyLines(keys.value(profile.keyNames.at(k)), keyList, keyCodeExt);

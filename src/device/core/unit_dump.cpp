@@ -1,58 +1,87 @@
 #include "device/core/unit_dump.h"
 
-namespace {
-
-std::variant<ChannelDumpDecoder, BankDumpDecoder> decoderFor(const ModelDescription &description,
-                                                             const DeviceProfile &profile, int unit,
-                                                             const ParamMap &params)
+UnitDump::UnitDump(const ModelDescription &description, int unit, const ParamMap &params)
+    : _description(description), _unit(unit), _fields(description.dumpFields())
 {
-    if (dynamic_cast<const ThreeDigitBankPlan *>(description.plan.get()))
-        return BankDumpDecoder(description, unit, params);
-    QMap<int, QString> offsets;
-    for (const DumpField &field : description.dumpFields)
-        if (!field.global)
-            offsets.insert(field.reg, field.param);
-    return ChannelDumpDecoder(registerPlan(profile), unit, offsets, int(profile.keyNames.size()));
-}
-
-}  // namespace
-
-UnitDump::UnitDump(const ModelDescription &description, const DeviceProfile &profile, int unit,
-                   const ParamMap &params)
-    : _decoder(decoderFor(description, profile, unit, params))
-{
+    const RegisterPlan &plan = *description.plan;
+    const std::optional<VersionGate> &gate = description.dumpGate;
+    const bool gateOpen = gate && params.value(QStringLiteral("version")) >= gate->fromVersion;
+    for (int key = 0; key < description.keyNames.size(); ++key)
+        if (!gate || gateOpen || key < gate->firstKey)
+            for (const int reg : plan.dumpedKeyRegisters(unit, key))
+                _carried.insert(reg);
+    for (const ModelSetting &field : _fields)
+        if (!gate || gateOpen || !gate->params.contains(field.param))
+            if (const std::optional<int> reg = plan.dumpedParameterRegister(unit, field.reg, field.global))
+                _carried.insert(*reg);
+    _missing = _carried;
 }
 
 void UnitDump::feed(const QString &block)
 {
-    std::visit([&](auto &d) { d.feed(block); }, _decoder);
+    for (const QString &text : _assembler.feed(block))
+        line(text);
 }
 
-void UnitDump::finish()
+void UnitDump::finish() { _assembler.clear(); }
+
+void UnitDump::line(const QString &text)
 {
-    std::visit([](auto &d) { d.finish(); }, _decoder);
+    const RegisterPlan &plan = *_description.plan;
+    const std::optional<DumpEntry> entry = parseDumpLine(text, plan.dumpAddressDigits());
+    if (!entry)
+        return;
+    _missing.remove(entry->address);  // only the unit's own registers are there to remove
+    const DumpRegister reg = plan.dumpRegister(_unit, entry->address);
+    switch (reg.holds) {
+    case DumpRegister::Holds::KeyPlane:
+        key(reg.key, reg.plane, plan.keyPlaneValue(entry->value));
+        break;
+    case DumpRegister::Holds::UnitParameter:
+        parameter(reg.offset, false, entry->value);
+        break;
+    case DumpRegister::Holds::SharedRegister:
+        parameter(reg.offset, true, entry->value);
+        break;
+    case DumpRegister::Holds::Nothing:
+        break;
+    }
 }
 
-bool UnitDump::complete() const
+void UnitDump::key(int key, KeySlot plane, int value)
 {
-    return std::visit([](const auto &d) { return d.complete(); }, _decoder);
+    if (key >= _description.keyNames.size())
+        return;  // the plan has room for more keys than the model
+    KeyRegisters &registers = _keys[key];
+    switch (plane) {
+    case KeySlot::Code:
+        registers.code = value;
+        break;
+    case KeySlot::InnerModifier:
+        registers.inner = value;
+        break;
+    case KeySlot::OuterModifier:
+        registers.outer = value;
+        break;
+    case KeySlot::HighFlag:
+        registers.fnFlag = value;
+        return;  // a flag alone is no key line
+    }
+    ++_keyLines;
 }
 
-const ParamMap &UnitDump::params() const
+void UnitDump::parameter(int reg, bool global, int value)
 {
-    return std::visit([](const auto &d) -> const ParamMap & { return d.params(); }, _decoder);
+    for (const ModelSetting &field : _fields) {
+        if (field.global == global && field.reg == reg) {
+            _params.insert(field.param, field.translate ? field.translate(value) : value);
+            return;
+        }
+    }
 }
 
-bool UnitDump::hasKeyLines() const
+void UnitDump::applyKeys(KeyMap &keys, const QStringList &keyList, const QList<int> &keyCodes) const
 {
-    return std::visit([](const auto &d) { return d.hasKeyLines(); }, _decoder);
-}
-
-void UnitDump::applyKeys(KeyMap &keys, const QStringList &keyNames, const QStringList &keyList,
-                         const QList<int> &keyCodes) const
-{
-    if (const auto *channel = std::get_if<ChannelDumpDecoder>(&_decoder))
-        channel->applyKeys(keys, keyNames, keyList, keyCodes);
-    else
-        std::get<BankDumpDecoder>(_decoder).applyKeys(keys, keyList, keyCodes);
+    if (hasKeyLines())
+        rebuildKeys(keys, _description.keyNames, _keys, keyList, keyCodes);
 }

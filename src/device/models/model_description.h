@@ -2,8 +2,11 @@
 
 #include "common/const/keyCodeTables.h"
 #include "common/const/orderedMap.h"
+#include "device/core/first_generation_preset_file.h"
+#include "device/core/key_layout.h"
 #include "device/core/register_plan.h"
 #include "device/settings/core/mode_panels.h"
+#include "device/settings/core/preset_format.h"
 #include "device/device_profile.h"
 
 #include <QList>
@@ -15,8 +18,10 @@
 #include <memory>
 #include <optional>
 
-// What makes one settings screen differ from another: the engine that loads, writes and saves is
-// one, and each model is one immutable description of this kind. Nothing here holds state.
+// What makes one settings screen differ from another, for all ten models: the engine that loads,
+// writes and saves is one, and each model is one immutable description of this kind, built in the
+// model's own file (device/models/<model>.cpp) and handed out with the model's profile. Nothing here
+// holds state.
 
 // A query of the load, asked when its condition holds on the values read so far.
 struct LoadQuery {
@@ -27,19 +32,40 @@ struct LoadQuery {
 // What follows a parameter write the device took.
 enum class AfterWrite { Complete, LedColor };
 
-// One row of a model's parameter writes: where the value goes, how the user's choice becomes the
-// value sent, and what the screen stores once the device took it.
-struct ParameterWrite {
-    QString param;        // the entry of params this write serves and stores
-    int reg = 0;          // an offset in the unit's block, or a register of all units
-    bool global = false;
-    int lowest = 0;       // the choices this write takes (a list position or a slider value)
+// The values a setting takes, both ends included.
+struct ValueRange {
+    int lowest = 0;
     int highest = 0;
+    bool contains(int value) const { return value >= lowest && value <= highest; }
+};
+
+// One setting of a model, every fact of it in one place: where it lives, what the screen may write
+// and store, how a dump value becomes the stored one, and what a preset file may hold of it.
+struct ModelSetting {
+    QString param;  // the entry of params it is stored in
+    int reg = 0;    // an offset in the unit's block, or a register of all units
+    bool global = false;
+
+    // The choices a write takes (a list position or a slider value); none for a setting the screen
+    // only reads and saves.
+    std::optional<ValueRange> choices;
     // The value sent for a choice in the given unit; the choice itself when empty.
     std::function<int(int unit, int choice)> encode = {};
     // The value stored after success; the choice itself when empty.
     std::function<int(int unit, int choice)> stored = {};
     AfterWrite after = AfterWrite::Complete;
+
+    bool read = true;  // a unit's dump carries it
+    // How a dump value becomes the stored one (255 -> 0 for wheelVel, the Varrin's LED encodings
+    // ...); the value itself when empty.
+    std::function<int(int value)> translate = {};
+
+    // The values a preset file may hold of it when they are not the stored values of its choices
+    // (rotation: also 0, for one never read).
+    std::optional<ValueRange> saved;
+    // What a preset file may hold: `saved`, else the stored values of the choices, else one register
+    // byte (a setting the screen only reads).
+    ValueRange savedRange() const;
 };
 
 // Where "complete;" goes (the first generation's models differ).
@@ -49,16 +75,9 @@ struct CompleteRules {
     bool afterAllKeyClear = false; // once after All Key Clear
 };
 
-// How a dump value becomes the stored one (255 -> 0 for wheelVel, the Varrin's LED encodings ...).
-struct DumpField {
-    QString param;
-    int reg = 0;  // an offset in the unit's block, or a register of all units
-    bool global = false;
-    std::function<int(int value)> translate = {};  // the value itself when empty
-};
-
 // Keys and dump fields that a model's firmware has only from a version on (the Varrin's Up2, Down2
-// and Fwd2 with the Fwd2 sensitivity): an older device's dump need not carry them.
+// and Fwd2 with the Fwd2 sensitivity): an older device's dump need not carry them, and its preset
+// file stops the key rows before them.
 struct VersionGate {
     int fromVersion = 0;
     int firstKey = 0;     // the keys from this index on
@@ -79,9 +98,16 @@ struct PageLook {
     int keyPartGap = 10;            // the room between the parts of a key row
     ModePanelRules modes;
 };
-enum class PresetKind { Rp2354Image, FirstGenerationText };
+
+// The two ranges of the models' LED colour components: 0-127 (the RP2354 models, the Hollin) and
+// 0-31 (the Quillet, the Nembra).
+constexpr int wideLedHighest = 127;
+constexpr int narrowLedHighest = 31;
 
 struct ModelDescription {
+    explicit ModelDescription(const DeviceProfile &profile_) : profile(profile_) {}
+
+    const DeviceProfile &profile;  // the catalogue's profile of the model
     QString deviceName;  // lower case
     // What a first-generation device's first screen starts from: the model's maps of the constant
     // tables (each device then keeps what its screen showed, see shown_values.h); for the RP2354
@@ -91,6 +117,8 @@ struct ModelDescription {
     QStringList keyNames;  // in device order: a key's position is its key number
     KeySet keySet = KeySet::Extended;
     int firstLayout = 1;   // qwerty-jis until the device says otherwise
+    // Where every key button stands, for a direction label ("std", "flip", "rh" or "lh").
+    std::function<KeyLayout(const QString &direction)> keyLayout;
 
     QStringList unitLabels;  // "1" ... for channels, "A", "B" for banks
     FirstLoad firstLoad = FirstLoad::CurrentChannel;
@@ -102,27 +130,43 @@ struct ModelDescription {
     bool queryConsoleLines = false;  // each try's answer on the console ("version:" and the reply)
     int waitAfterDumpMs = 100;  // after the dump, still inside the load's turn
 
-    QList<ParameterWrite> writes;
+    QList<ModelSetting> settings;
     int keyboardRegister = 4;  // a register of all units
     bool saveAfterKeyboard = true;  // "eepSave;" after the layout (not on the first generation)
-    int ledHighest = 127;
-    int ledDotFactor = 2;  // the dot shows gammaCorrect(factor * component)
-    QList<DumpField> dumpFields;  // a channel dump reads them untranslated
+    int ledHighest = 0;  // the LED sliders' top, where the model has them
     std::optional<VersionGate> dumpGate;
     CompleteRules complete;
-    PresetKind preset = PresetKind::Rp2354Image;
+    std::shared_ptr<const PresetFormat> preset;
     PageLook page;
 
-    const ParameterWrite *write(const QString &param) const;
+    // The row of a setting, or null for one the model does not have.
+    const ModelSetting *setting(const QString &param) const;
+    // The row of a setting the screen writes, or null.
+    const ModelSetting *write(const QString &param) const;
+    // The rows a unit's dump carries.
+    QList<ModelSetting> dumpFields() const;
+    // The dot spreads the sliders' range over the colour's 0-255: its component is
+    // gammaCorrect(factor * value).
+    int ledDotFactor() const { return 256 / (ledHighest + 1); }
 };
 
-// The description of a catalogue name, or null for a name that has none. One per model, made on
-// first use and kept for the run.
+// The description of a catalogue name in any case, or null for a name that has none. One per model,
+// made on first use and kept for the run.
 const ModelDescription *modelDescription(const QString &deviceName);
 
+// The key layout of the model with this catalogue name (such as "zorv-corvel") for a direction
+// label. Each model mirrors on its own test of the direction, as its screen does: a text other than
+// the model's standard one gives the mirrored layout. Nothing for a name outside the catalogue.
+std::optional<KeyLayout> keyLayout(const QString &deviceName, const QString &direction);
+
+// The preset rows of a catalogue name (lower case), or null for a model that keeps a preset image.
+const FirstGenerationPresetLayout *presetLayoutFor(const QString &deviceName);
+
 // The write of a parameter in a unit for the user's choice, or nothing when the parameter is not
-// the model's, the choice lies outside its range or the unit outside the plan.
+// written by the model's screen, the choice lies outside its range or the unit outside the plan.
 std::optional<QString> parameterCommand(const ModelDescription &description, int unit, const QString &param,
                                         int choice);
 // The value stored after a write the device took.
-int storedValue(const ParameterWrite &write, int unit, int choice);
+int storedValue(const ModelSetting &write, int unit, int choice);
+// The choice whose stored value a preset file holds, or nothing when no choice stores it.
+std::optional<int> choiceStoring(const ModelSetting &write, int unit, int value);

@@ -204,7 +204,7 @@ void ConditionPanel::refresh()
     }
     _mouse->setText(t.main2.mouseRelatedSetting);
     _ledLabel->setFields(t.main2.ledColor, 14, 500, text);
-    _dot->setColor(ledDotColor(st.params, _page.description().ledDotFactor));
+    _dot->setColor(ledDotColor(st.params, _page.description().ledDotFactor()));
     for (auto &[param, row] : _led) {
         const int value = st.params.value(param);
         if (!row.dragging)

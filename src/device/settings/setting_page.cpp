@@ -7,7 +7,6 @@
 #include "common/widget/statusLine.h"
 #include "common/widget/statusLinePlace.h"
 #include "device/models/model_description.h"
-#include "device/device_registry.h"
 #include "device/settings/condition_panel.h"
 #include "device/settings/key_area.h"
 #include "device/settings/left_panel.h"
@@ -18,13 +17,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-SettingPage::SettingPage(QString deviceName_, QString direction_, QString address_, QWidget *parent)
-    : QWidget(parent), SettingScreen(std::move(deviceName_), std::move(direction_), std::move(address_)),
-      _profile(DeviceRegistry::get(deviceName.toLower())), _description(modelDescription(deviceName)),
-      _logic(new SettingsLogic(deviceName, direction, address, this))
+SettingPage::SettingPage(const ModelDescription &description_, QString direction_, QString address_, QWidget *parent)
+    : QWidget(parent), SettingScreen(description_.deviceName, std::move(direction_), std::move(address_)),
+      _description(description_), _logic(new SettingsLogic(description_, direction, address, this))
 {
-    // The screens are registered only for the catalogue's models, each of which has a description.
-    Q_ASSERT(_profile && _description);
     setObjectName(QStringLiteral("settingScreen"));
     // The dialogs belong to this page; a question asked after it closed gets no answer.
     QPointer<SettingPage> self(this);
@@ -45,15 +41,16 @@ SettingPage::SettingPage(QString deviceName_, QString direction_, QString addres
 
 SettingPage::~SettingPage() = default;
 
+const DeviceProfile &SettingPage::profile() const { return _description.profile; }
+
 void SettingPage::buildSettingPage()
 {
     _left = new LeftPanel(*this);
-    if (_description->page.settings == SettingsLayout::Bars)
+    if (_description.page.settings == SettingsLayout::Bars)
         _condition = new ThreeDigitBars(*this);
     else
         _condition = new ConditionPanel(*this);
-    _keyArea = new KeyArea(*this, keyLayout(deviceName.toLower(), direction).value_or(KeyLayout{}),
-                                 _description->page.keyPartGap);
+    _keyArea = new KeyArea(*this, _description.keyLayout(direction), _description.page.keyPartGap);
     _status = new StatusLine(16);
     _status->setObjectName(QStringLiteral("statusLine"));
 
@@ -81,7 +78,7 @@ void SettingPage::buildSettingPage()
 SettingKeyButton *SettingPage::keyButton(const QString &key, KeyLook look)
 {
     auto *button = new SettingKeyButton(key, QColor::fromRgba(look.color), QSize(look.width, look.height));
-    if (_description->page.plainKeyLabels)
+    if (_description.page.plainKeyLabels)
         button->usePlainLabel();
     connect(button, &QPushButton::clicked, this, [this, key] { startWithoutWaiting(pickKey(key)); });
     _keyButtons.append(button);

@@ -21,20 +21,21 @@ class StatusLine;
 // and other settings, or the three-digit models' bars), the model's key area, the status line and
 // the busy layer. It is a view over the settings logic: built once, drawn again from the logic's
 // state on every change. The models' screens derive from it; they differ only in data: the model's
-// profile, screen description and key layout.
-// This is the page, the widgets; SettingsLogic (device/core) is its logic, without widgets. The
+// description (device/models), with its profile and key layout.
+// This is the page, the widgets; SettingsLogic (device/settings/core) is its logic, without widgets. The
 // parts reach the page only through SettingScreen.
 class SettingPage : public QWidget, public SettingScreen {
     Q_OBJECT
 public:
-    SettingPage(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
+    // The description is one of the catalogue's (modelDescription), kept for the run.
+    SettingPage(const ModelDescription &description, QString direction, QString address, QWidget *parent = nullptr);
     ~SettingPage() override;
 
     QWidget *widget() override { return this; }
     SettingsLogic &logic() const override { return *_logic; }
     const SettingsState &state() const override { return _logic->state(); }
-    const DeviceProfile &profile() const override { return *_profile; }
-    const ModelDescription &description() const override { return *_description; }
+    const DeviceProfile &profile() const override;
+    const ModelDescription &description() const override { return _description; }
 
     SettingKeyButton *keyButton(const QString &key, KeyLook look = {}) override;
     QWidget *keyColumn(const QStringList &keys, KeyLook look = {}) override;
@@ -49,8 +50,7 @@ private:
     void buildSettingPage();
     QCoro::Task<> pickKey(QString key);
 
-    const DeviceProfile *_profile;
-    const ModelDescription *_description;
+    const ModelDescription &_description;
     SettingsLogic *_logic;
     LeftPanel *_left = nullptr;
     SettingsArea *_condition = nullptr;

@@ -16,18 +16,18 @@ QStringList qwerty() { return *keyNamesForLayout(KeySet::Extended, 0); }
 
 TEST(ChannelCommands, ParameterKeyboardAndChannelCommands)
 {
-    const ChannelRegisterPlan plan = registerPlan(pellin2());
+    const ChannelRegisterMap registers = channelRegisters(pellin2());
     struct Case {
         QString command;
         const char *wire;
     };
     const Case cases[] = {
-        {parameterWrite(plan, 0, 0, 1), "01001;"},     // channel 0, mode 1
-        {parameterWrite(plan, 0, 0, 2), "01002;"},
-        {parameterWrite(plan, 3, 4, 127), "0254127;"},  // channel 3, ledB 127
-        {parameterWrite(plan, 9, 49, 0), "05990;"},     // the last parameter register
-        {parameterWrite(plan, 1, 7, 5), "01575;"},      // channel 1, senseBwd Low1
-        {parameterWrite(plan, 3, 9, 2), "02592;"},      // channel 3, stick "Left and View"
+        {parameterWrite(registers, 0, 0, 1), "01001;"},     // channel 0, mode 1
+        {parameterWrite(registers, 0, 0, 2), "01002;"},
+        {parameterWrite(registers, 3, 4, 127), "0254127;"},  // channel 3, ledB 127
+        {parameterWrite(registers, 9, 49, 0), "05990;"},     // the last parameter register
+        {parameterWrite(registers, 1, 7, 5), "01575;"},      // channel 1, senseBwd Low1
+        {parameterWrite(registers, 3, 9, 2), "02592;"},      // channel 3, stick "Left and View"
         {channelRequest(0), "channel01;"},
         {channelRequest(2), "channel03;"},
         {channelRequest(9), "channel10;"},
@@ -38,7 +38,7 @@ TEST(ChannelCommands, ParameterKeyboardAndChannelCommands)
 
 TEST(ChannelCommands, KeyWritesFromKeyStrings)
 {
-    const ChannelRegisterPlan plan = registerPlan(pellin2());
+    const ChannelRegisterMap registers = channelRegisters(pellin2());
     const QStringList labels = qwerty();
     const QList<int> codes = pellin2().keyCodes;
     struct Case {
@@ -59,11 +59,11 @@ TEST(ChannelCommands, KeyWritesFromKeyStrings)
         SCOPED_TRACE(c.keyString.toStdString());
         const std::optional<KeyCodes> keyCodes = keyStringToCodes(c.keyString, labels, codes);
         ASSERT_TRUE(keyCodes);
-        EXPECT_EQ(keyRegisterWrites(plan, c.channel, c.key, *keyCodes), c.writes);
+        EXPECT_EQ(keyRegisterWrites(registers, c.channel, c.key, *keyCodes), c.writes);
     }
     // A code of 255 is an ordinary code.
-    EXPECT_EQ(keyRegisterWrites(plan, 0, 0, {255, 0, 0}).at(3), QStringLiteral("60000;"));
-    EXPECT_EQ(keyRegisterWrites(plan, 0, 0, {255, 0, 0}).at(0), QStringLiteral("1000255;"));
+    EXPECT_EQ(keyRegisterWrites(registers, 0, 0, {255, 0, 0}).at(3), QStringLiteral("60000;"));
+    EXPECT_EQ(keyRegisterWrites(registers, 0, 0, {255, 0, 0}).at(0), QStringLiteral("1000255;"));
 }
 
 TEST(ChannelCommands, KeyStringSplitAndUnknownParts)

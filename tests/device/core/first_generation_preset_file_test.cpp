@@ -1,4 +1,5 @@
 #include "device/core/first_generation_preset_file.h"
+#include "device/models/model_description.h"
 
 #include "support/qtPrinters.h"
 #include "support/testFiles.h"

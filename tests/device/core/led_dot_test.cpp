@@ -39,7 +39,7 @@ TEST(LedDot, TheModelsFactorSpreadsItsRangeOverTheDot)
     for (const Case &c : cases) {
         const ModelDescription *d = modelDescription(QString::fromLatin1(c.model));
         ASSERT_NE(d, nullptr) << c.model;
-        EXPECT_EQ(qGreen(ledDotColor({{"ledG", c.led}}, d->ledDotFactor)), c.shown) << c.model << " " << c.led;
+        EXPECT_EQ(qGreen(ledDotColor({{"ledG", c.led}}, d->ledDotFactor())), c.shown) << c.model << " " << c.led;
     }
 }
 

@@ -75,7 +75,7 @@ protected:
     static int parameterOffsetOf(const QString &device, const QString &param)
     {
         const ModelDescription *description = modelDescription(device);
-        const ParameterWrite *write = description ? description->write(param) : nullptr;
+        const ModelSetting *write = description ? description->write(param) : nullptr;
         EXPECT_TRUE(write && !write->global) << param.toStdString();
         return write ? write->reg : 0;
     }

@@ -5,9 +5,11 @@
 // RP2354 model.
 #include "setting_page_fixture.h"
 #include "support/firstGenerationPresets.h"
+#include "support/waitUntil.h"
 
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
+#include "common/func/userFileWrite.h"
 #include "device/core/preset_folder.h"
 #include "device/models/model_description.h"
 #include "device/device_registry.h"
@@ -54,7 +56,7 @@ protected:
             r.registers = &fw.registers;
             r.lines = [&fw] { return fw.dumpLines(0); };
             r.setFirstKey = [&fw](int code, int inner, int outer) { fw.setKey(0, 0, code, inner, outer, 0); };
-            r.modeRegister = registerPlan(*DeviceRegistry::get(model)).paramRegister(0, modeOffset);
+            r.modeRegister = channelRegisters(*DeviceRegistry::get(model)).paramRegister(0, modeOffset);
             r.rig = std::move(rig);
         }
         return r;

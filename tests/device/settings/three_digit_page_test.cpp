@@ -3,6 +3,7 @@
 #include "setting_page_fixture.h"
 #include "support/keyPlaces.h"
 #include "support/testFiles.h"
+#include "support/waitUntil.h"
 
 #include "common/widget/dropdownItem.h"
 #include "common/widget/navigationStack.h"

@@ -6,16 +6,13 @@
 
 #include <QCoroTask>
 
-// The preset files of every model's settings screen and the preset load (the RP2354 image or the
-// first generation's text file, as the model's description says).
+// The preset files of every model's settings screen and the preset load, in the model's preset
+// format (the RP2354 image or the first generation's text file, see preset_format.h).
 
 // Lists the preset folder again; the selection follows its name.
 void listFiles(SettingsSession &s);
-// The preset image of the shown channel.
-QString imageOf(const SettingsState &st);
 QCoro::Task<> savePreset(SettingsSessionPtr s);
 QCoro::Task<> savePresetAs(SettingsSessionPtr s);
 QCoro::Task<> deletePreset(SettingsSessionPtr s);
-// Uploads the selected preset, asks the device to take it, waits for the device and reads the
-// channel back.
+// Checks the selected preset and brings it into the device as its format does.
 QCoro::Task<> loadPreset(SettingsSessionPtr s);

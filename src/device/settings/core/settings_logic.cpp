@@ -9,18 +9,20 @@
 #include "device/settings/core/port_screen_queue.h"
 #include "device/settings/core/preset_operations.h"
 #include "device/settings/core/settings_session.h"
-#include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 
 #include <cmath>
 
 using Session = SettingsSessionPtr;
 
-SettingsLogic::SettingsLogic(QString deviceName, QString direction, QString address, QObject *parent)
+SettingsLogic::SettingsLogic(const ModelDescription &description, QString direction, QString address,
+                             QObject *parent)
     : QObject(parent), _session(std::make_shared<SettingsSession>())
 {
     _session->view = this;
-    _session->state.deviceName = std::move(deviceName);
+    _session->description = &description;
+    _session->state.profile = &description.profile;
+    _session->state.deviceName = description.deviceName;
     _session->state.direction = std::move(direction);
     _session->state.address = std::move(address);
     _session->queue = screenQueueOf(_session->state.address);
@@ -41,15 +43,10 @@ void SettingsLogic::setDialogs(TextDialog askText, QuestionDialog askQuestion)
 
 void SettingsLogic::initSetting()
 {
+    if (_started)
+        return;
+    _started = true;
     SettingsState &st = _session->state;
-    if (st.profile)
-        return;
-    st.profile = DeviceRegistry::get(st.deviceName.toLower());
-    _session->description = modelDescription(st.deviceName);
-    if (!st.profile || !_session->description) {
-        st.profile = nullptr;
-        return;
-    }  // the screens are built only for catalogue names; nothing to drive otherwise
     const ModelDescription &d = *_session->description;
     // The first generation starts from what its last screen of this device showed.
     _session->kept = shownValuesOf(d, st.address);
@@ -62,17 +59,12 @@ void SettingsLogic::initSetting()
     startWithoutWaiting(initialChannelTarget());
 }
 
-QCoro::Task<> SettingsLogic::initialChannelTarget()
-{
-    if (!_session->state.profile)
-        return nothing();
-    return firstChannel(_session);
-}
+QCoro::Task<> SettingsLogic::initialChannelTarget() { return firstChannel(_session); }
 
 QCoro::Task<> SettingsLogic::changeChannel(QString, QString label)
 {
     const Session s = _session;
-    const int channel = s->state.profile ? int(s->description->unitLabels.indexOf(label)) : -1;
+    const int channel = int(s->description->unitLabels.indexOf(label));
     if (channel < 0) {
         textUpdate(s, texts().main2.readError);
         return nothing();
@@ -89,13 +81,12 @@ QCoro::Task<> SettingsLogic::allKeyClear() { return clearAllKeys(_session); }
 
 QCoro::Task<> SettingsLogic::changeMode(QString, QString label)
 {
-    const QStringList labels = _session->state.profile ? _session->profile().modeLabels : QStringList();
-    return writeChoice(_session, QStringLiteral("mode"), labels, std::move(label));
+    return writeChoice(_session, QStringLiteral("mode"), _session->profile().modeLabels, std::move(label));
 }
 
 void SettingsLogic::previewLedColor(const QString &component, double value)
 {
-    if (!_session->state.profile || !isLedComponent(component) || !std::isfinite(value))
+    if (!isLedComponent(component) || !std::isfinite(value))
         return;
     _session->ledBeforeDrag.try_emplace(component, _session->state.params.value(component));
     _session->state.params.insert(component, ledValue(value));
@@ -123,8 +114,7 @@ QCoro::Task<> SettingsLogic::changeFwd2Sense(QString name, QString label)
 
 QCoro::Task<> SettingsLogic::changeStick(QString, QString label)
 {
-    const QStringList labels = _session->state.profile ? _session->profile().stickModeLabels : QStringList();
-    return writeChoice(_session, QStringLiteral("stickMode"), labels, std::move(label));
+    return writeChoice(_session, QStringLiteral("stickMode"), _session->profile().stickModeLabels, std::move(label));
 }
 
 QCoro::Task<> SettingsLogic::changeRotation(bool on)
@@ -160,8 +150,6 @@ QCoro::Task<> SettingsLogic::ledColorUpdate(QString, QString colour)
 {
     const Session s = _session;
     OperationQueue::Turn turn = co_await s->queue.turn();
-    if (!s->state.profile)
-        co_return;
     // Each bank has its LED colour register: the bank edited when the write's turn came.
     const QString param = s->channel() == 0 ? QStringLiteral("ledA") : QStringLiteral("ledB");
     co_await writeParameterInTurn(s, param, int(varrinLed().indexOf(colour)));
@@ -178,8 +166,7 @@ void SettingsLogic::selectFile(int index)
 
 QCoro::Task<> SettingsLogic::loadFiles()
 {
-    if (_session->state.profile)
-        listFiles(*_session);
+    listFiles(*_session);
     co_return;
 }
 
@@ -193,7 +180,7 @@ QCoro::Task<> SettingsLogic::readPresetFile() { return loadPreset(_session); }
 
 QString SettingsLogic::saveDataMake() const
 {
-    return _session->state.profile ? imageOf(_session->state) : QString();
+    return presetImageOf(_session->state);
 }
 
 QCoro::Task<> SettingsLogic::settled() { return _session->queue.drained(); }

@@ -11,10 +11,11 @@
 #include <memory>
 #include <optional>
 
+struct ModelDescription;
 struct SettingsSession;
 
-// The settings logic that the ten models' screens share, driven by the model's description and
-// profile. It holds the screen's state and runs its device operations one at a time,
+// The settings logic that the ten models' screens share, driven by the model's description (with
+// its profile), given when it is made. It holds the screen's state and runs its device operations one at a time,
 // in the order they were started, in one queue with every other settings screen on its port (a
 // screen opened during an earlier one's preset load reads once that load has ended); a channel load
 // asked for while another waits takes its place.
@@ -33,7 +34,9 @@ public:
     // A yes/no question: nothing when closed without an answer (taken as no).
     using QuestionDialog = std::function<QCoro::Task<std::optional<bool>>(QString message)>;
 
-    SettingsLogic(QString deviceName, QString direction, QString address, QObject *parent = nullptr);
+    // The description is one of the catalogue's (modelDescription), kept for the run.
+    SettingsLogic(const ModelDescription &description, QString direction, QString address,
+                  QObject *parent = nullptr);
     ~SettingsLogic() override;
 
     const SettingsState &state() const;
@@ -41,8 +44,9 @@ public:
     ParamMap &params();
     void setDialogs(TextDialog askText, QuestionDialog askQuestion);
 
-    // Takes the profile of the device name and starts the preset listing and the first channel load
-    // (curCh first); returns at once. Only the first call does anything.
+    // Starts from what the model's screen starts from, then the preset listing and the first channel
+    // load (curCh first, where the model asks it); returns at once. Only the first call does
+    // anything.
     void initSetting();
     QCoro::Task<> initialChannelTarget();
     // label: the channel's label among the profile's channelLabels ("1" for channel 0). key unused.
@@ -92,4 +96,5 @@ signals:
 
 private:
     std::shared_ptr<SettingsSession> _session;
+    bool _started = false;
 };

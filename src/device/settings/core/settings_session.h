@@ -17,7 +17,7 @@
 // Everything an operation needs, shared with its steps so they can outlive the screen.
 struct SettingsSession {
     SettingsState state;
-    const ModelDescription *description = nullptr;  // the model's, set with the profile
+    const ModelDescription *description = nullptr;  // the model's, given when the logic is made
     // Shared by every screen on the port: an operation of one waits for those of the others.
     OperationQueue queue;
     // What the first generation keeps of this device (model and port) for its next screen; null

@@ -16,7 +16,7 @@ struct SettingsState {
     QString direction;   // "std" / "flip", or "rh" / "lh"
     QString address;     // the serial port name
 
-    const DeviceProfile *profile = nullptr;  // the model's description, from the catalogue
+    const DeviceProfile *profile = nullptr;  // the model's profile, from its description
     KeyMap keys;                              // physical key name -> key string on its button
     ParamMap params;          // "channel" (0-based), "keyboard", "version", "releaseWait" and the
                               // parameter table; handed by reference to the pages the screen opens

@@ -84,7 +84,7 @@ void applyLoad(SettingsSession &s, const UnitDump &decoder, bool whole, int show
     }
     for (const auto &[name, value] : decoder.params())
         st.params.insert(name, value);
-    decoder.applyKeys(st.keys, s.profile().keyNames, st.keyList, st.keyCodeExt);
+    decoder.applyKeys(st.keys, st.keyList, st.keyCodeExt);
     st.channelRead = true;
 }
 
@@ -106,7 +106,7 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
         chooseLayout(*s);
     }
 
-    UnitDump decoder(d, s->profile(), channel, st.params);
+    UnitDump decoder(d, channel, st.params);
     bool read = false;
     bool cut = false;  // a device that went away mid-dump: half a unit is never shown
     // Shown the moment the dump is complete (or failed at the window's end); the rest of the window,
@@ -193,14 +193,22 @@ QCoro::Task<> readKeysBack(SettingsSessionPtr s, std::unique_ptr<BusyScope> *bus
     }
 }
 
+QCoro::Task<bool> writeBulkKey(SettingsSessionPtr s, QString name, QString keyString, std::unique_ptr<BusyScope> *busy)
+{
+    const KeyWrite result = co_await writeKey(s, name, keyString);
+    if (result != KeyWrite::NotSent && s->description->complete.insideBulk)
+        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+    if (result == KeyWrite::Failed)
+        co_await readKeysBack(s, busy);
+    co_return result == KeyWrite::Done;
+}
+
 QCoro::Task<> keyFromButton(SettingsSessionPtr s, QString name, QString keyString, bool fromButton)
 {
     std::unique_ptr<BusyScope> busy;
     if (fromButton)
         busy = std::make_unique<BusyScope>(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
-    if (!s->state.profile)
-        co_return;
     const KeyWrite result = co_await writeKey(s, name, keyString);
     const CompleteRules &rules = s->description->complete;
     if (result != KeyWrite::NotSent && (fromButton ? rules.afterButtonKey : rules.insideBulk))
@@ -212,7 +220,7 @@ QCoro::Task<> keyFromButton(SettingsSessionPtr s, QString name, QString keyStrin
 
 QCoro::Task<> clearAllKeys(SettingsSessionPtr s)
 {
-    if (!s->askQuestion || !s->state.profile)
+    if (!s->askQuestion)
         co_return;
     if (co_await s->askQuestion(texts().dialogDelete) != std::optional<bool>(true))
         co_return;
@@ -220,17 +228,11 @@ QCoro::Task<> clearAllKeys(SettingsSessionPtr s)
     OperationQueue::Turn turn = co_await s->queue.turn();
     // Stops at the first key that was not written: on a dead port every further key would cost
     // seconds of retries.
-    const CompleteRules &rules = s->description->complete;
     for (const QString &name : s->profile().keyNames) {
-        const KeyWrite result = co_await writeKey(s, name, QString());
-        if (result != KeyWrite::NotSent && rules.insideBulk)
-            co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
-        if (result == KeyWrite::Failed)
-            co_await readKeysBack(s, &busy);
-        if (result != KeyWrite::Done)
+        if (!co_await writeBulkKey(s, name, QString(), &busy))
             co_return;
     }
-    if (rules.afterAllKeyClear)
+    if (s->description->complete.afterAllKeyClear)
         co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
 }
 
@@ -245,7 +247,7 @@ QCoro::Task<bool> writeParameterInTurn(SettingsSessionPtr s, QString param, int 
         textUpdate(s, texts().main2.writeError);
         co_return false;
     }
-    const ParameterWrite &write = *s->description->write(param);
+    const ModelSetting &write = *s->description->write(param);
     s->state.params.insert(param, storedValue(write, unit, choice));
     s->redraw();
     if (write.after == AfterWrite::LedColor)
@@ -258,8 +260,7 @@ QCoro::Task<bool> writeParameterInTurn(SettingsSessionPtr s, QString param, int 
 QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
-    if (s->state.profile)
-        co_await writeParameterInTurn(s, param, choice);
+    co_await writeParameterInTurn(s, param, choice);
 }
 
 QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QStringList labels, QString label)
@@ -273,12 +274,13 @@ bool isLedComponent(const QString &component)
            || component == QLatin1String("ledB");
 }
 
-// A slider value as the device takes it: rounded half away from zero, within the slider's range.
-int ledValue(double value) { return int(std::lround(std::clamp(value, 0.0, 127.0))); }
+// A slider value as the device takes it: rounded half away from zero, within the widest slider's
+// range (a value above a narrower model's range is refused by its write).
+int ledValue(double value) { return int(std::lround(std::clamp(value, 0.0, double(wideLedHighest)))); }
 
 QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 {
-    if (!s->state.profile || !isLedComponent(component) || !std::isfinite(value)) {
+    if (!isLedComponent(component) || !std::isfinite(value)) {
         textUpdate(s, texts().main2.writeError);
         co_return;
     }
@@ -306,8 +308,6 @@ QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
-    if (!s->state.profile)
-        co_return;
     const QString keyboard = QStringLiteral("keyboard");
     const int layout = int(arrayKeyboard().indexOf(layoutName));
     if (layout < 0) {

@@ -25,6 +25,10 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
 // sent for a name or a part that is not known.
 enum class KeyWrite { NotSent, Failed, Done };
 QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString);
+// A key of a bulk write (preset load, All Key Clear), closed by "complete;" where the model's rules
+// say so; after a failed write the unit is read back (the caller's busy overlay, when given, lifted
+// as readKeysBack says). True when the key was written.
+QCoro::Task<bool> writeBulkKey(SettingsSessionPtr s, QString name, QString keyString, std::unique_ptr<BusyScope> *busy);
 // After a key write that failed part-way: the unit read back (the caller's busy overlay, when given,
 // lifted when the dump is complete or the read window ends).
 QCoro::Task<> readKeysBack(SettingsSessionPtr s, std::unique_ptr<BusyScope> *busy);

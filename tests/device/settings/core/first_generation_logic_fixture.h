@@ -7,6 +7,7 @@
 #include "device/settings/core/settings_logic_fixture.h"
 
 #include "common/const/firstGenerationTables.h"
+#include "device/models/model_description.h"
 #include "device/settings/core/settings_logic.h"
 #include "device/settings/core/shown_values.h"
 
@@ -23,7 +24,7 @@ protected:
         statuses.clear();
         device = &ports().addDevice(port);
         firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
-        logic = std::make_unique<SettingsLogic>(QString::fromLatin1(name), QStringLiteral("std"), port);
+        logic = std::make_unique<SettingsLogic>(*modelDescription(QString::fromLatin1(name)), QStringLiteral("std"), port);
         QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
             if (!text.isEmpty())
                 statuses.append(text);

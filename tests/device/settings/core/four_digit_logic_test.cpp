@@ -385,13 +385,13 @@ TEST(FourDigitDump, EachModelReadsItsOwnChannelOffsetsAndKeys)
         const ModelDescription *d = modelDescription(QString::fromLatin1(c.model));
         const DeviceProfile *profile = DeviceRegistry::get(QString::fromLatin1(c.model));
         ASSERT_TRUE(d && profile);
-        UnitDump dump(*d, *profile, c.channel);
+        UnitDump dump(*d, c.channel);
         for (const QString &chunk : c.chunks)
             dump.feed(chunk);
         dump.finish();
         EXPECT_TRUE(dump.hasKeyLines());
         KeyMap keys = unassignedKeys(profile->keyNames);
-        dump.applyKeys(keys, profile->keyNames, keyList, keyCodeExt);
+        dump.applyKeys(keys, keyList, keyCodeExt);
         for (const auto &[name, keyString] : c.keys)
             EXPECT_EQ(keys.value(name), keyString) << name.toStdString();
         EXPECT_EQ(dump.params(), c.params);
@@ -404,10 +404,10 @@ TEST(FourDigitDump, TheModelsReadTheirOwnOffsetTables)
     const ModelDescription *quillet = modelDescription(QStringLiteral("zorv-quillet"));
     const ModelDescription *nembra = modelDescription(QStringLiteral("zorv-nembra"));
     ASSERT_TRUE(hollin && quillet && nembra);
-    EXPECT_EQ(hollin->dumpFields.size(), 19);
-    EXPECT_EQ(quillet->dumpFields.size(), 28);
-    EXPECT_EQ(nembra->dumpFields.size(), 28);
-    for (const DumpField &f : hollin->dumpFields)
+    EXPECT_EQ(hollin->dumpFields().size(), 19);
+    EXPECT_EQ(quillet->dumpFields().size(), 28);
+    EXPECT_EQ(nembra->dumpFields().size(), 28);
+    for (const ModelSetting &f : hollin->dumpFields())
         EXPECT_NE(f.reg, 12) << f.param.toStdString();
     for (const auto *d : {hollin, quillet, nembra}) {
         EXPECT_EQ(d->unitLabels.size(), d == nembra ? 5 : 10);

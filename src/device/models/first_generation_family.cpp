@@ -1,0 +1,37 @@
+#include "device/models/first_generation_family.h"
+
+#include "device/device_registry.h"
+
+ModelDescription firstGenerationDescription(const QString &deviceName, ParamMap &params, KeyMap &keys)
+{
+    const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
+    ModelDescription d(profile);
+    d.deviceName = deviceName;
+    d.sharedParams = &params;
+    d.sharedKeys = &keys;
+    d.keyNames = profile.keyNames;
+    d.unitLabels = profile.channelLabels;
+    d.saveAfterKeyboard = false;
+    d.complete = {true, false, false};
+    return d;
+}
+
+std::shared_ptr<const PresetFormat> presetText(const ModelDescription &d, PresetFamily family,
+                                               const QStringList &fileRows, QStringList loadWrites)
+{
+    FirstGenerationPresetLayout layout;
+    layout.deviceName = d.deviceName;
+    layout.family = family;
+    layout.keyNames = d.keyNames;
+    layout.shortKeyRows = d.dumpGate ? d.dumpGate->firstKey : int(d.keyNames.size());
+    if (d.dumpGate)
+        layout.fullKeyRowsFromVersion = d.dumpGate->fromVersion;
+    for (const QString &name : fileRows) {
+        const ModelSetting *row = d.setting(name);
+        Q_ASSERT(row);
+        const ValueRange range = row->savedRange();
+        layout.paramRows.append({name, range.lowest, range.highest});
+    }
+    layout.loadWrites = std::move(loadWrites);
+    return presetTextFormat(std::move(layout));
+}

@@ -1,0 +1,56 @@
+#include "device/models/model_settings.h"
+
+namespace ModelSettings {
+
+int lastOf(const QStringList &labels) { return int(labels.size()) - 1; }
+
+ModelSetting listSetting(QString param, int reg, const QStringList &labels)
+{
+    return rangeSetting(std::move(param), reg, lastOf(labels));
+}
+
+ModelSetting rangeSetting(QString param, int reg, int highest)
+{
+    ModelSetting row;
+    row.param = std::move(param);
+    row.reg = reg;
+    row.choices = ValueRange{0, highest};
+    return row;
+}
+
+ModelSetting ledSetting(QString param, int reg, int highest)
+{
+    ModelSetting row = rangeSetting(std::move(param), reg, highest);
+    row.after = AfterWrite::LedColor;
+    return row;
+}
+
+ModelSetting readOnlySetting(QString param, int reg)
+{
+    ModelSetting row;
+    row.param = std::move(param);
+    row.reg = reg;
+    return row;
+}
+
+QList<ModelSetting> readOnlySettings(int firstReg, std::initializer_list<const char *> params)
+{
+    QList<ModelSetting> rows;
+    for (const char *param : params)
+        rows.append(readOnlySetting(QString::fromLatin1(param), firstReg++));
+    return rows;
+}
+
+ModelSetting translated(ModelSetting row, std::function<int(int value)> translate)
+{
+    row.translate = std::move(translate);
+    return row;
+}
+
+ModelSetting global(ModelSetting row)
+{
+    row.global = true;
+    return row;
+}
+
+}  // namespace ModelSettings

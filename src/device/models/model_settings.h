@@ -1,0 +1,29 @@
+#pragma once
+
+#include "device/models/model_description.h"
+
+#include <initializer_list>
+
+// The words the model descriptions write their settings in; only the files of device/models
+// include this.
+namespace ModelSettings {
+
+// The highest position of a label list (-1 for an empty one).
+int lastOf(const QStringList &labels);
+
+// A setting whose value is a position in its label list.
+ModelSetting listSetting(QString param, int reg, const QStringList &labels);
+// A setting whose value is a slider's, from 0 to highest.
+ModelSetting rangeSetting(QString param, int reg, int highest);
+// An LED component, from 0 to highest, closed by "ledColor;".
+ModelSetting ledSetting(QString param, int reg, int highest);
+// A setting the screen reads and saves but never writes.
+ModelSetting readOnlySetting(QString param, int reg);
+// The same for consecutive registers from the first one.
+QList<ModelSetting> readOnlySettings(int firstReg, std::initializer_list<const char *> params);
+// A row with the dump's value translated as given.
+ModelSetting translated(ModelSetting row, std::function<int(int value)> translate);
+// A register of all units.
+ModelSetting global(ModelSetting row);
+
+}  // namespace ModelSettings

@@ -1,0 +1,58 @@
+#include "device/models/rp2354_family.h"
+
+#include "common/const/choiceLists.h"
+#include "device/device_registry.h"
+#include "device/models/model_settings.h"
+
+#include <map>
+
+ModelDescription rp2354Description(const QString &deviceName)
+{
+    const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
+    ModelDescription d(profile);
+    d.deviceName = deviceName;
+    d.keyNames = profile.keyNames;
+    d.unitLabels = profile.channelLabels;
+    d.plan = std::make_shared<FourDigitChannelPlan>(channelRegisters(profile));
+    d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
+    d.ledHighest = wideLedHighest;
+    d.preset = presetImageFormat();
+    // The settings the screen writes, by their highest choice; the rest of the block is only read.
+    using ModelSettings::lastOf;
+    const std::map<QString, int> lastChoice{
+        {"mode", lastOf(profile.modeLabels)},
+        {"stickMode", lastOf(profile.stickModeLabels)},
+        {"senseFwd", lastOf(arraySensitivity())},
+        {"senseLeft", lastOf(arraySensitivity())},
+        {"senseBwd", lastOf(arraySensitivity())},
+        {"senseRight", lastOf(arraySensitivity())},
+        {"senseFwd2", lastOf(arrayFwd2Sensitivity())},
+        {"ledR", d.ledHighest},
+        {"ledG", d.ledHighest},
+        {"ledB", d.ledHighest},
+    };
+    const QMap<int, QString> index = profile.paramIndex.value_or(QMap<int, QString>());
+    for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
+        const auto last = lastChoice.find(it.value());
+        if (last == lastChoice.end() || last->second < 0)
+            d.settings.append(ModelSettings::readOnlySetting(it.value(), it.key()));
+        else if (it.value().startsWith(QLatin1String("led")))
+            d.settings.append(ModelSettings::ledSetting(it.value(), it.key(), last->second));
+        else
+            d.settings.append(ModelSettings::rangeSetting(it.value(), it.key(), last->second));
+    }
+    return d;
+}
+
+namespace Rp2354KeyParts {
+
+KeyPart modePanelWith(const QString &panelKey)
+{
+    QStringList names{panelKey};
+    names.append({"Fwd2", "Fwd", "Left", "Bwd", "Right"});
+    return KeyLayoutParts::modePanel(names, sideKey);
+}
+
+QStringList wheelWith(const QString &pushKey) { return {pushKey, "Up1", "Down1", "Up2", "Down2", "Up3", "Down3"}; }
+
+}  // namespace Rp2354KeyParts

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "device/core/first_generation_preset_file.h"
+#include "device/core/preset_refusal.h"
+#include "device/settings/core/settings_state.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+// A model's preset files, as its description names them: the RP2354 image (the device applies it
+// itself) or the first generation's text file (the tool writes its keys and settings one by one).
+// The settings engine saves and loads through this alone.
+
+// The steps of the settings engine that a preset load is made of, each inside the queue turn the
+// load holds.
+class PresetLoadSteps {
+public:
+    virtual const SettingsState &state() const = 0;
+    // Says on the status line and in the log why the file is refused; nothing was sent.
+    virtual void refuse(const PresetRefusal &refusal, RefusalForm form) = 0;
+    // A command through the link's checked write.
+    virtual QCoro::Task<bool> write(QString command) = 0;
+    // A key of a bulk write, closed as the model's rules say; after a failed write the unit is read
+    // back. True when the key was written.
+    virtual QCoro::Task<bool> writeKey(QString name, QString keyString) = 0;
+    // The choice of a setting that stores the saved value, or nothing when no choice does.
+    virtual std::optional<int> choiceStoring(const QString &param, int saved) const = 0;
+    // A setting for a choice, closed as its row says and stored once the device took it. False
+    // (with the write error shown) when it was refused or not sent.
+    virtual QCoro::Task<bool> writeParameter(QString param, int choice) = 0;
+    // Reads the shown unit again, in a turn after this one.
+    virtual void reloadUnit() = 0;
+
+protected:
+    ~PresetLoadSteps() = default;
+};
+
+// How a load ended: the status line says "loaded" or the write error; a stopped load has said why.
+enum class PresetLoadEnd { Loaded, WriteError, Stopped };
+
+class PresetFormat {
+public:
+    virtual ~PresetFormat() = default;
+    // The file's bytes of the shown unit.
+    virtual QByteArray fileBytes(const SettingsState &st) const = 0;
+    // Checks the file whole before anything is sent and brings what it holds into the device.
+    virtual QCoro::Task<PresetLoadEnd> load(PresetLoadSteps &steps, QString path) const = 0;
+    // The rows of a text file; null for the image.
+    virtual const FirstGenerationPresetLayout *textLayout() const { return nullptr; }
+};
+
+// The preset image of the RP2354 models: uploaded, taken with "setPreset;", and the channel read
+// back once the device answers again.
+std::shared_ptr<const PresetFormat> presetImageFormat();
+// The first generation's text file of these rows: its keys, then its settings paced.
+std::shared_ptr<const PresetFormat> presetTextFormat(FirstGenerationPresetLayout layout);
+
+// The preset image of the shown unit.
+QString presetImageOf(const SettingsState &st);
