@@ -51,12 +51,14 @@ def all_files():
 def changed_files(commits):
     """The files that the last commits changed (every commit among them, those of merged branches
     too; a merge's own diff would bring in a whole branch each time), with the changes not yet
-    committed; every file when the history does not reach back that far (a shallow clone)."""
+    committed; none when the history does not reach back that far (a shallow clone)."""
     count = git("rev-list", "--count", f"--max-count={commits + 1}", "HEAD")
     if count.returncode != 0 or int(count.stdout) <= commits:
-        print(f"checkSelfContained: the history is shorter than {commits} commits; checking every "
-              f"file", file=sys.stderr)
-        return all_files()
+        # A shallow clone's first commit would list every file as changed: a check of them all
+        # takes many minutes on two cores, so it is left to --all.
+        print(f"checkSelfContained: the history is shorter than {commits} commits; nothing checked "
+              f"(--all checks every file)", file=sys.stderr)
+        return []
     names = set()
     for run in (git("log", f"--max-count={commits}", "--name-only", "--format=", "--diff-filter=d"),
                 git("diff", "--name-only", "--diff-filter=d", "HEAD")):
