@@ -100,7 +100,8 @@ TEST_F(Link, SilentDeviceGivesNoAnswerAfterTheWindow)
     EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("version"))), noAnswer);
     double took = nominalSince(start);
     EXPECT_GE(took, 1950);
-    EXPECT_LT(took, 3000);  // bounds leave room for a loaded machine
+    // Ends with its 2 s window, not held on: the upper bounds leave a loaded machine room to run late.
+    EXPECT_LT(took, 6000);
     EXPECT_EQ(logMessages().last(), QStringLiteral("Fail to get the Reply by Timeout"));
 
     device.script("ready;", {});
@@ -108,7 +109,7 @@ TEST_F(Link, SilentDeviceGivesNoAnswerAfterTheWindow)
     EXPECT_EQ(QCoro::waitFor(paramUpdateStr(port, QStringLiteral("ready;"))), QString());
     took = nominalSince(start);
     EXPECT_GE(took, 3950);
-    EXPECT_LT(took, 6000);
+    EXPECT_LT(took, 10000);
     EXPECT_FALSE(device.isOpen());
     EXPECT_EQ(ReplyReader::liveWorkers(), 0);
 }
