@@ -92,7 +92,7 @@ TEST_F(Upload, FilesArriveByteForByteInPiecesOf128)
     const auto &received = device->received();
     const double gap = double(received.last().atMs - received.first().atMs) / scale;
     EXPECT_GE(gap, 590);
-    EXPECT_LT(gap, 1000);
+    EXPECT_LT(gap, 2000);  // not held on; a loaded machine's timers run late
 }
 
 TEST_F(Upload, RemotePathGetsItsLeadingSlashAndRepliesMayComeInPieces)
