@@ -164,7 +164,10 @@ TEST_F(Home, ToolVersionNotice)
         const int before = int(http.requests().size());
         startHome();
         ASSERT_TRUE(waitUntil([&] { return http.requests().size() > before; }));
-        QTest::qWait(50);
+        if (c.notice)
+            ASSERT_TRUE(waitUntil([&] { return shows("latestToolVersion"); })) << c.body.constData();
+        else
+            QTest::qWait(50);  // time enough for a notice that would wrongly come
         EXPECT_EQ(shows("latestToolVersion"), c.notice) << c.body.constData();
         EXPECT_EQ(home->newerToolAvailable, c.notice);
         if (c.notice) {

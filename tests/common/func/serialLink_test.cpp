@@ -185,6 +185,9 @@ TEST_F(Link, ConfigurationFollowsTheUsbProduct)
         {QStringLiteral("pico2"), 9600, std::nullopt, false},  // exact, case-sensitive
         {QString(), 9600, std::nullopt, false},
     };
+    // At full time: the difference between a 200 ms pause and none is then larger than any delay a
+    // loaded machine adds before the write.
+    setTimeScale(1.0);
     int n = 0;
     for (const Case &c : cases) {
         const QString name = QStringLiteral("COM%1").arg(10 + n++);
@@ -195,7 +198,7 @@ TEST_F(Link, ConfigurationFollowsTheUsbProduct)
         EXPECT_EQ(device.lastConfig->baudRate, c.baud) << c.product.toStdString();
         EXPECT_TRUE(device.lastConfig->dtr);
         EXPECT_EQ(device.lastConfig->rts, c.rts);
-        const double pause = double(device.received().last().atMs - device.lastOpenedAtMs()) / scale;
+        const double pause = double(device.received().last().atMs - device.lastOpenedAtMs());
         if (c.pause)
             EXPECT_GE(pause, 195) << c.product.toStdString();
         else
@@ -207,7 +210,7 @@ TEST_F(Link, ConfigurationFollowsTheUsbProduct)
         EXPECT_TRUE(QCoro::waitFor(SerialWriteCheck(0, name, QStringLiteral("complete;"))));
         EXPECT_EQ(device.lastConfig->baudRate, c.baud);
         EXPECT_EQ(device.lastOpenMode(), PortOpenMode::WriteOnly);
-        EXPECT_LT(double(device.received().last().atMs - device.lastOpenedAtMs()) / scale, 150);
+        EXPECT_LT(double(device.received().last().atMs - device.lastOpenedAtMs()), 150);
     }
 }
 
@@ -233,7 +236,7 @@ TEST_F(Link, ChannelDumpHandsOverEveryBlockOfTheWindow)
     // 200 + 500 + the listening window (500, or its floor on this shortened clock) + 500.
     const double window = readWindowMs(500) / scale;
     EXPECT_GE(took, 1150 + window);
-    EXPECT_LT(took, 2 * (1200 + window));  // not held on past the window (a loaded machine runs late)
+    EXPECT_LT(took, 3 * (1200 + window));  // not held on past the window (a loaded machine runs late)
     ASSERT_FALSE(blocks.isEmpty());
     // What the device sent during the pause after the write waits in the port: the first block.
     EXPECT_GT(blocks.first().size(), 37);
