@@ -161,10 +161,12 @@ TEST_F(ChannelListPage, AnUnreadableFileIsKeptBesideAndThePageStartsAfresh)
         ASSERT_TRUE(putFile(path, content));
         console.clear();
         open(QStringLiteral("COM1"));
+        // Read while it shows: the running list may come after it has gone on a loaded machine.
+        ASSERT_TRUE(waitUntil([&] { return !status().isEmpty(); })) << content.toStdString();
+        EXPECT_EQ(status(), QStringLiteral("The channel file could not be read. It was kept as COM1.dat.bad and a new one was started."));
         ASSERT_TRUE(settled()) << content.toStdString();
         EXPECT_EQ(fileContent(kept), content) << "kept, replacing the older one";
         EXPECT_EQ(file(), fresh) << content.toStdString();
-        EXPECT_EQ(status(), QStringLiteral("The channel file could not be read. It was kept as COM1.dat.bad and a new one was started."));
         EXPECT_TRUE(console.first().startsWith(QStringLiteral("Error loading channel data: "))) << console.first().toStdString();
     }
 }
@@ -182,14 +184,16 @@ TEST_F(ChannelListPage, WhatIsNoSmallRegularFileIsKeptBesideUnread)
         const bool link = QFileInfo(path).isSymLink();
         const qint64 size = QFileInfo(path).size();
         open(address);
+        // Read while it shows, as above.
+        ASSERT_TRUE(waitUntil([&] { return !status().isEmpty(); })) << odd.what;
+        EXPECT_EQ(status(), QStringLiteral("The channel file could not be read. It was kept as ") + address
+                                + QStringLiteral(".dat.bad and a new one was started."));
         ASSERT_TRUE(settled()) << odd.what;
         const QFileInfo kept(path + QStringLiteral(".bad"));
         EXPECT_TRUE(kept.exists()) << odd.what;
         EXPECT_EQ(kept.isSymLink(), link) << odd.what;
         EXPECT_EQ(kept.size(), size) << odd.what;
         EXPECT_EQ(file(), fresh) << odd.what;
-        EXPECT_EQ(status(), QStringLiteral("The channel file could not be read. It was kept as ") + address
-                                + QStringLiteral(".dat.bad and a new one was started."));
     }
 }
 
