@@ -68,10 +68,7 @@ TEST_F(Link, IntegerAndTextReplies)
         {"d;", DeviceEmulator::textReply("99999999999\n"), noAnswer},
         // A reply cut over two blocks is read whole.
         {"e;", Reply{{"4", 0}, {"2\r\n", 10}}, 42},
-        // No line end: the quiet gap ends it. (One piece: a second one a few milliseconds later
-        // is cut off whenever the reading thread is kept from running for longer than the gap, as
-        // on a loaded machine, which no reply read can tell from a device that went quiet.)
-        {"f;", Reply{{"17", 0}}, 17},
+        {"f;", Reply{{"1", 0}, {"7", 5}}, 17},  // no line end: the quiet gap ends it
     };
     for (const Case &c : cases) {
         device.script(c.command, c.reply);
