@@ -2,6 +2,7 @@
 
 #include "support/firstLoad.h"
 
+#include "common/func/timeSource.h"
 #include "device/models/model_description.h"
 
 #include <QCoroCore>
@@ -27,8 +28,10 @@ SettingsLogicRig::SettingsLogicRig(EmulatedSerialBackend &ports, const QString &
       logic(std::make_unique<SettingsLogic>(*modelDescription(deviceName), QStringLiteral("std"), port))
 {
     QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             statuses.append(text);
+            statusTimes.append(monotonicMs());
+        }
     });
     QObject::connect(logic.get(), &SettingsLogic::redraw, [this] { ++redraws; });
     logic->setDialogs(
@@ -68,5 +71,6 @@ void SettingsLogicRig::forget()
 {
     device.clearReceived();
     statuses.clear();
+    statusTimes.clear();
     asked.clear();
 }

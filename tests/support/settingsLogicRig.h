@@ -26,6 +26,7 @@ public:
     std::unique_ptr<SettingsLogic> logic;
 
     QStringList statuses;  // every message shown, in order (clearings left out)
+    QList<qint64> statusTimes;  // when each was shown (monotonicMs)
     QStringList asked;     // labels and questions of the dialogs, in order
     std::deque<std::optional<QString>> textAnswers;  // next answers of the name dialog
     std::deque<std::optional<bool>> questionAnswers;  // next answers of the yes/no question

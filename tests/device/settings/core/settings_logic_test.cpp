@@ -329,7 +329,12 @@ TEST_F(SettingsLogicFixture, AKeyWriteFailedPartWayShowsWhatTheDeviceHoldsAndSay
     rig->firmware->dump.silent = true;
     rig->forget();
     rig->run(rig->logic->updateKey("1", "L-Ctrl + c", true));
-    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    ASSERT_FALSE(rig->statuses.isEmpty());
+    EXPECT_EQ(rig->statuses.first(), text().writeError);
+    if (rig->statuses.size() > 1) {  // a loaded machine may end the read-back after the write error cleared
+        EXPECT_EQ(rig->statuses.mid(1), QStringList{text().readError});
+        EXPECT_GE(rig->statusTimes[1] - rig->statusTimes[0], scaledMs(4500)) << "shown only once the write error cleared";
+    }
     EXPECT_FALSE(rig->state().channelRead);
     QTest::qWait(int(5000 * scale) + 100);
     EXPECT_EQ(rig->state().statusText, text().readError);
