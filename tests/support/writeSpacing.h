@@ -12,3 +12,12 @@ inline double meanSpacing(const QList<qint64> &receivedAtMs, double scale)
         return 0;
     return double(receivedAtMs.last() - receivedAtMs.first()) / double(receivedAtMs.size() - 1) / scale;
 }
+
+// The least mean spacing that writes started pauseMs (nominal) apart show: the first of them may
+// reach the device up to writeDelayJitterMs of real time later after its start than the last does.
+// A run of few writes on a shortened clock has little room for that, so the floor is real time.
+constexpr int writeDelayJitterMs = 10;
+inline double leastMeanSpacing(int pauseMs, qsizetype writes, double scale)
+{
+    return writes < 2 ? 0 : pauseMs - writeDelayJitterMs / scale / double(writes - 1);
+}

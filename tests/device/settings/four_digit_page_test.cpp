@@ -384,7 +384,7 @@ TEST_P(FourDigitPage, APresetIsSavedLoadedPacedRefusedAndDeleted)
         if (r.command.startsWith("01"))
             starts.append(r.atMs);
     ASSERT_EQ(starts.size(), settings.size() / 2);
-    EXPECT_GE(meanSpacing(starts, scale), 0.95 * 200);
+    EXPECT_GE(meanSpacing(starts, scale), leastMeanSpacing(200, starts.size(), scale));
     EXPECT_TRUE(rig->statuses.contains(text().presetLoaded));
     EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + c");
     EXPECT_EQ(rig->keyText("2"), "2 : Macro.1");

@@ -345,7 +345,7 @@ TEST_F(FourDigitLogic, APresetIsSavedAndLoadedPacedWithoutRotation)
             if (r.command.startsWith("01") && r.command.size() > 5)
                 starts.append(r.atMs);
         ASSERT_EQ(starts.size(), c.params.size() / 2);
-        EXPECT_GE(meanSpacing(starts, scale), 0.95 * 200);
+        EXPECT_GE(meanSpacing(starts, scale), leastMeanSpacing(200, starts.size(), scale));
         unplug();
     }
 }

@@ -152,7 +152,7 @@ TEST_F(ThreeDigitLogic, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIsR
         if (c.command.startsWith("24") || c.command.startsWith("29"))
             starts.append(c.atMs);
     ASSERT_GE(starts.size(), 5);
-    EXPECT_GE(meanSpacing(starts, scale), 0.95 * 200);
+    EXPECT_GE(meanSpacing(starts, scale), leastMeanSpacing(200, starts.size(), scale));
 
     // Another model's file is refused before anything is sent.
     {
