@@ -8,7 +8,7 @@
 #include "support/firstGenerationFirmware.h"
 
 #include "common/func/console.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "device/settings/core/settings_logic.h"
 
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 
 #include "support/firstGenerationMaps.h"
 #include "support/firstGenerationPresets.h"
+#include "device/models/model_catalogue.h"
 
 #include <cstdio>
 

@@ -14,13 +14,17 @@ import os
 import re
 import sys
 
-# Lowest first. The model logic is one layer whose three folders are ordered among themselves: the
-# device logic uses the key strings, and the pages' logic uses both.
+# Lowest first. The model logic's folders are ordered among themselves: the device logic uses the key
+# strings; the settings engine and the type of a model's description are written in the device
+# logic's terms (key layouts, register plans, preset files); the ten descriptions are written in the
+# engine's terms; the pages' logic uses them all.
 LAYERS = [
     ("base", ["i18n/", "common/func/", "common/const/", "platform/core/"]),
     ("catalogue", ["device/device_", "device/profiles/"]),
     ("model logic (keys)", ["input/core/"]),
-    ("model logic (devices)", ["device/core/", "device/models/", "device/settings/core/"]),
+    ("model logic (devices)", ["device/core/"]),
+    ("settings engine", ["device/settings/core/"]),
+    ("model descriptions", ["device/models/"]),
     ("model logic (pages)", ["core/"]),
     ("UI kit", ["common/theme/", "common/widget/", "platform/ui/"]),
     ("picker panels", ["input/"]),
@@ -31,6 +35,11 @@ LAYERS = [
     ("settings screens", ["device/"]),
     ("shell", ["appControl.", "deviceControl.", "main.", "main2."]),
 ]
+
+# Includes that no layer order forbids but that are refused all the same: (from, to) path prefixes. The
+# settings page's parts are drawn from the description the page was given, never from the catalogue
+# of the ten models, which only the screen registration asks by name.
+NEVER = [("device/settings/", "device/models/")]
 
 # The first layer whose units are screens, pages and panels built from parts of their own.
 BUILT_FROM_PARTS = next(i for i, (name, _) in enumerate(LAYERS) if name == "picker panels")
@@ -119,6 +128,9 @@ def main():
         if their > own:
             faults.append(f"src/{path}:{number}: includes {target} ({LAYERS[their][0]}) from a lower "
                           f"layer ({LAYERS[own][0]})")
+        elif any(path.startswith(a) and target.startswith(b) for a, b in NEVER):
+            faults.append(f"src/{path}:{number}: includes {target}, which no file of {path.split('/')[0]}/"
+                          f"{path.split('/')[1]}/ may include")
         elif own == their and own >= BUILT_FROM_PARTS and unit_of(path) != unit_of(target):
             edges.setdefault(unit_of(path), set()).add(unit_of(target))
 

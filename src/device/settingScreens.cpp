@@ -1,7 +1,7 @@
 #include "device/settingScreens.h"
 
 #include "device/device_profile_builders.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "device/corvelSetting.h"
 #include "device/hollinSetting.h"
 #include "device/kaddoSetting.h"

@@ -2,7 +2,7 @@
 
 #include "appControl.h"
 #include "device/core/key_layout.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "device/device_registry.h"
 #include "support/keyLayoutPicture.h"
 #include "support/qtPrinters.h"

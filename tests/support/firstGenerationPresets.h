@@ -4,7 +4,7 @@
 #include "device/core/first_generation_preset_file.h"
 #include "common/func/userFileWrite.h"
 #include "device/core/preset_folder.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 #include "support/firstLoad.h"
 
 #include "common/func/timeSource.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 
 #include <QCoroCore>
 

@@ -15,7 +15,7 @@
 #include "support/screenShots.h"
 
 #include "common/widget/dropdownItem.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "common/func/safeFileWrite.h"
 #include "common/theme/appFonts.h"
 #include "device/core/key_layout.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "device/core/key_layout_picture.h"
 #include "device/device_registry.h"
 #include "support/keyLayoutPicture.h"

@@ -10,7 +10,7 @@
 // Where every key button of a model's settings screen stands, for one direction of the device. It is
 // the one description of a model's keys: the settings screens place their key buttons from it and
 // the key-layout pictures are drawn from it, so a picture and its screen always agree. Each model's
-// layout is part of its description (device/models/<model>.cpp; keyLayout() in model_description.h).
+// layout is part of its description (device/models/<model>.cpp; modelDescription() in model_catalogue.h).
 //
 // A layout is a list of tabs (one untitled tab on every model but the Ostrel); a tab is a column of
 // rows, top to bottom; a row is parts side by side, aligned at their tops; a part is a line of key

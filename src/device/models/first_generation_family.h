@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/core/key_layout_parts.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 
 // What the six first-generation models (Corvel, Varrin, Pellin, Hollin, Quillet, Nembra) share;
 // only their files include this.

@@ -1,7 +1,7 @@
 // The catalogue of the ten models' descriptions: each is built once, on the first lookup, from its
 // model's file.
 
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "device/models/models.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 
 // The ten models' descriptions, each built by its own file; reach them through modelDescription.
 

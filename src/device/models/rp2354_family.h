@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/core/key_layout_parts.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 
 // What the four RP2354 models (Pellin2, Quillet2, Ostrel, Kaddo) share; only their files include this.
 

@@ -9,7 +9,7 @@
 #include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 #include "device/core/led_dot.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/settings_logic.h"
 #include "device/device_profile.h"

@@ -7,7 +7,7 @@
 #include "common/widget/tn.h"
 #include "device/settings/modeSensePanels.h"
 #include "device/settings/core/settings_logic.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 #include "device/settings/settingScreen.h"
 #include "i18n/localeSettings.h"
 

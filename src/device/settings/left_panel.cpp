@@ -8,7 +8,7 @@
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "device/settings/core/settings_logic.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 #include "device/device_profile.h"
 #include "device/screenPages.h"
 #include "device/settings/settingScreen.h"

@@ -10,7 +10,7 @@
 #include "common/widget/tn.h"
 #include "device/device_profile.h"
 #include "device/settings/panelFrame.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 #include "device/settings/settingDropdown.h"
 #include "device/settings/settingScreen.h"
 #include "i18n/localeSettings.h"

@@ -6,7 +6,7 @@
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/statusLinePlace.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 #include "device/settings/condition_panel.h"
 #include "device/settings/key_area.h"
 #include "device/settings/left_panel.h"

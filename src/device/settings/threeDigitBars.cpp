@@ -8,7 +8,7 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
 #include "device/settings/core/mode_panels.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 #include "device/device_profile.h"
 #include "device/settings/panelFrame.h"
 #include "device/settings/settingDropdown.h"

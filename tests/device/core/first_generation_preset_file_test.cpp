@@ -1,5 +1,5 @@
 #include "device/core/first_generation_preset_file.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 
 #include "support/qtPrinters.h"
 #include "support/testFiles.h"

@@ -1,5 +1,5 @@
 #include "device/core/key_layout.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 
 #include "device/device_registry.h"
 #include "support/qtPrinters.h"

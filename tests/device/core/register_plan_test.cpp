@@ -1,6 +1,6 @@
 #include "device/core/register_plan.h"
 #include "device/device_registry.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 
 #include "support/qtPrinters.h"
 
@@ -50,63 +50,6 @@ TEST(ThreeDigitBankPlan, KeyWritesAndDumpRequests)
     EXPECT_EQ(described("zorv-pellin2").plan->keyWrites(0, 4, {99, 128, 0}),
               (QStringList{"100499;", "2004128;", "70040;", "60040;"}));
     EXPECT_EQ(described("zorv-pellin2").plan->dumpRequest(9), QStringLiteral("channel10;"));
-}
-
-TEST(ThreeDigitParameterWrites, CommandTexts)
-{
-    struct Case {
-        const char *model;
-        int bank;
-        const char *param;
-        int choice;
-        std::optional<QString> command;
-    };
-    const Case cases[] = {
-        {"zorv-corvel", 0, "wheelVel", 0, "1420;"},     {"zorv-corvel", 0, "wheelVel", 23, "14223;"},
-        {"zorv-varrin", 1, "wheelVel", 23, "24223;"},   {"zorv-pellin", 0, "wheelVel", 3, "1423;"},
-        {"zorv-pellin", 1, "wheelVel", 3, {}},          {"zorv-corvel", 0, "wheelVel", 24, {}},
-        {"zorv-corvel", 0, "wheelVel", -1, {}},         {"zorv-corvel", 0, "senseFwd", 4, "1434;"},
-        {"zorv-varrin", 1, "senseFwd", 5, "2435;"},     {"zorv-corvel", 0, "senseRight", 9, {}},
-        {"zorv-corvel", 0, "mode", 3, "1983;"},         {"zorv-corvel", 0, "stickMode", 2, "1472;"},
-        {"zorv-corvel", 0, "mouseVel", 100, "197100;"}, {"zorv-corvel", 0, "mouseVel", 101, {}},
-        {"zorv-corvel", 1, "rotation", 1, "2961;"},     {"zorv-varrin", 0, "rotation", 0, "196255;"},
-        {"zorv-varrin", 0, "senseFwd2", 7, "1487;"},    {"zorv-corvel", 0, "senseFwd2", 7, {}},
-        {"zorv-varrin", 1, "led", 3, "9013;"},          {"zorv-varrin", 0, "ledA", 1, "9050;"},
-        {"zorv-varrin", 0, "ledA", 0, "905255;"},       {"zorv-varrin", 1, "ledB", 1, "906255;"},
-        {"zorv-varrin", 1, "ledB", 0, "9060;"},         {"zorv-pellin", 0, "mode", 0, {}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(parameterCommand(described(c.model), c.bank, c.param, c.choice), c.command)
-            << c.model << " bank " << c.bank << " " << c.param << " " << c.choice;
-    // What the map keeps after success: rotation as the device holds it, the LED colours as
-    // 0 Blue, 1 Green on either bank.
-    const ModelDescription &varrin = described("zorv-varrin");
-    EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 0), 255);
-    EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 1), 1);
-    EXPECT_EQ(storedValue(*varrin.write("ledB"), 1, 1), 1);
-}
-
-TEST(ThreeDigitDescriptions, LayoutQueriesAndTimes)
-{
-    for (const char *name : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
-        const ModelDescription &d = described(name);
-        EXPECT_EQ(d.plan->globalWrite(d.keyboardRegister, 2), QStringLiteral("9072;")) << name;
-        EXPECT_FALSE(d.saveAfterKeyboard) << name;
-        EXPECT_EQ(d.queryPauseMs, 100) << name;
-        EXPECT_EQ(d.waitAfterDumpMs, 1000) << name;
-    }
-    // "hole" only on the Varrin, and only above version 40.
-    const ModelDescription &varrin = described("zorv-varrin");
-    ASSERT_EQ(varrin.queries.size(), 3);
-    EXPECT_EQ(varrin.queries.at(2).name, QStringLiteral("hole"));
-    EXPECT_FALSE(varrin.queries.at(2).when(ParamMap{{"version", 40}}));
-    EXPECT_TRUE(varrin.queries.at(2).when(ParamMap{{"version", 41}}));
-    EXPECT_EQ(described("zorv-corvel").queries.size(), 2);
-    // "complete;" inside bulk writes only on the Pellin, after All Key Clear only on the Varrin.
-    EXPECT_TRUE(described("zorv-pellin").complete.insideBulk);
-    EXPECT_FALSE(described("zorv-corvel").complete.insideBulk);
-    EXPECT_TRUE(varrin.complete.afterAllKeyClear);
-    EXPECT_FALSE(described("zorv-corvel").complete.afterAllKeyClear);
 }
 
 // What a register of a unit's dump holds for that unit, on a channel and on a bank.
@@ -217,62 +160,6 @@ TEST(RegisterPlan, DumpLinesOfEachFamily)
     EXPECT_FALSE(described("zorv-varrin").plan->dumpedParameterRegister(0, 100, false));
     EXPECT_EQ(described("zorv-ostrel").plan->dumpedParameterRegister(2, 5, false), 205);
     EXPECT_FALSE(described("zorv-ostrel").plan->dumpedParameterRegister(2, 50, false));
-}
-
-// What a preset file may hold of a setting comes from its row: the stored values of its choices, a
-// register byte for one the screen only reads, and the saved value turns back into the choice that
-// stores it (a rotation never read, 0, into none).
-TEST(ModelSettings, SavedRangesAndTheChoiceASavedValueStandsFor)
-{
-    struct Case {
-        const char *model;
-        const char *param;
-        ValueRange saved;
-        int value;
-        std::optional<int> choice;
-    };
-    const Case cases[] = {
-        {"zorv-corvel", "rotation", {0, 255}, 1, 1},     {"zorv-corvel", "rotation", {0, 255}, 255, 0},
-        {"zorv-corvel", "rotation", {0, 255}, 0, {}},    {"zorv-varrin", "mouseVel", {0, 100}, 100, 100},
-        {"zorv-varrin", "senseFwd2", {0, 7}, 7, 7},      {"zorv-hollin", "tiltVel", {0, 255}, 9, {}},
-        {"zorv-hollin", "ledR", {0, 127}, 127, 127},     {"zorv-quillet", "ledG", {0, 31}, 31, 31},
-        {"zorv-quillet", "ledG", {0, 31}, 32, {}},       {"zorv-nembra", "ballVel", {0, 255}, 3, {}},
-        {"zorv-pellin", "wheelVel", {0, 23}, 23, 23},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.model) + " " + c.param);
-        const ModelSetting *row = described(c.model).setting(QString::fromLatin1(c.param));
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->savedRange().lowest, c.saved.lowest);
-        EXPECT_EQ(row->savedRange().highest, c.saved.highest);
-        EXPECT_EQ(choiceStoring(*row, 0, c.value), c.choice);
-    }
-}
-
-// Every preset row is a setting of its model, in that setting's range, and every setting a load
-// writes is saved and written by the screen.
-TEST(ModelSettings, PresetRowsAndLoadWritesAreTheModelsSettings)
-{
-    for (const QString &name : DeviceRegistry::names()) {
-        SCOPED_TRACE(name.toStdString());
-        const ModelDescription &d = *modelDescription(name);
-        const FirstGenerationPresetLayout *layout = presetLayoutFor(name);
-        if (!layout)
-            continue;
-        QStringList saved;
-        for (const PresetParamRow &row : layout->paramRows) {
-            const ModelSetting *setting = d.setting(row.name);
-            ASSERT_NE(setting, nullptr) << row.name.toStdString();
-            EXPECT_EQ(row.min, setting->savedRange().lowest);
-            EXPECT_EQ(row.max, setting->savedRange().highest);
-            saved.append(row.name);
-        }
-        for (const QString &param : layout->loadWrites) {
-            EXPECT_TRUE(saved.contains(param)) << param.toStdString();
-            EXPECT_NE(d.write(param), nullptr) << param.toStdString();
-        }
-        EXPECT_EQ(layout->keyNames, d.keyNames);
-    }
 }
 
 }  // namespace

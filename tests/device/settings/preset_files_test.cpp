@@ -2,7 +2,7 @@
 // first-generation file that load, the files the screens save from odd device values, the reasons
 // a file is refused, and what a file that cannot be saved or deleted says.
 #include "setting_page_fixture.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "support/fullFileSystem.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"

@@ -11,7 +11,7 @@
 #include "common/func/timeSource.h"
 #include "common/widget/dropdownItem.h"
 #include "device/core/key_string_codes.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "i18n/fileTexts.h"
 
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 #include "common/func/webAccess.h"
 #include "common/func/userFileWrite.h"
 #include "device/core/preset_folder.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "device/device_registry.h"
 
 #include <QDir>

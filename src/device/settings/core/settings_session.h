@@ -5,7 +5,7 @@
 
 #include "common/func/operationQueue.h"
 #include "device/settings/core/settings_logic.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 #include "device/settings/core/shown_values.h"
 #include "device/device_profile_registers.h"
 

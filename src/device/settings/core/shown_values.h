@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "common/func/timeSource.h"
 #include "device/core/channel_commands.h"
 #include "device/core/key_string_codes.h"
-#include "device/core/unit_dump.h"
+#include "device/settings/core/unit_dump.h"
 #include "i18n/localeSettings.h"
 
 #include <algorithm>

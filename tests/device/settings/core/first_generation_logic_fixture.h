@@ -7,7 +7,7 @@
 #include "device/settings/core/settings_logic_fixture.h"
 
 #include "common/const/firstGenerationTables.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 #include "device/settings/core/settings_logic.h"
 #include "device/settings/core/shown_values.h"
 

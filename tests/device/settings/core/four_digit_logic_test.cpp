@@ -9,8 +9,9 @@
 #include "common/const/firstGenerationTables.h"
 #include "common/const/keyCodeTables.h"
 #include "device/settings/core/settings_logic.h"
-#include "device/core/unit_dump.h"
+#include "device/settings/core/unit_dump.h"
 #include "device/device_registry.h"
+#include "device/models/model_catalogue.h"
 #include "i18n/localeSettings.h"
 
 #include <QCoroCore>

@@ -3,7 +3,7 @@
 
 #include "common/const/keyCodeTables.h"
 #include "common/func/timeSource.h"
-#include "device/models/model_description.h"
+#include "device/models/model_catalogue.h"
 
 #include <QFile>
 #include <QTest>

@@ -7,6 +7,7 @@
 #include "common/const/firstGenerationTables.h"
 #include "device/core/first_generation_preset_file.h"
 #include "device/settings/core/settings_logic.h"
+#include "device/models/model_catalogue.h"
 #include "i18n/localeSettings.h"
 
 #include <QCoroCore>

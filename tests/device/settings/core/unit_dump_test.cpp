@@ -1,4 +1,5 @@
-#include "device/core/unit_dump.h"
+#include "device/settings/core/unit_dump.h"
+#include "device/models/model_catalogue.h"
 
 #include "support/qtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 
 #include <algorithm>
 

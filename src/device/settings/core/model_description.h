@@ -150,18 +150,6 @@ struct ModelDescription {
     int ledDotFactor() const { return 256 / (ledHighest + 1); }
 };
 
-// The description of a catalogue name in any case, or null for a name that has none. One per model,
-// made on first use and kept for the run.
-const ModelDescription *modelDescription(const QString &deviceName);
-
-// The key layout of the model with this catalogue name (such as "zorv-corvel") for a direction
-// label. Each model mirrors on its own test of the direction, as its screen does: a text other than
-// the model's standard one gives the mirrored layout. Nothing for a name outside the catalogue.
-std::optional<KeyLayout> keyLayout(const QString &deviceName, const QString &direction);
-
-// The preset rows of a catalogue name (lower case), or null for a model that keeps a preset image.
-const FirstGenerationPresetLayout *presetLayoutFor(const QString &deviceName);
-
 // The write of a parameter in a unit for the user's choice, or nothing when the parameter is not
 // written by the model's screen, the choice lies outside its range or the unit outside the plan.
 std::optional<QString> parameterCommand(const ModelDescription &description, int unit, const QString &param,

@@ -1,4 +1,4 @@
-#include "device/core/unit_dump.h"
+#include "device/settings/core/unit_dump.h"
 
 UnitDump::UnitDump(const ModelDescription &description, int unit, const ParamMap &params)
     : _description(description), _unit(unit), _fields(description.dumpFields())

@@ -3,7 +3,7 @@
 #include "common/const/orderedMap.h"
 #include "common/func/dumpLineAssembler.h"
 #include "device/core/key_string_codes.h"
-#include "device/models/model_description.h"
+#include "device/settings/core/model_description.h"
 
 #include <QList>
 #include <QMap>
