@@ -24,7 +24,8 @@ protected:
         statuses.clear();
         device = &ports().addDevice(port);
         firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
-        logic = std::make_unique<SettingsLogic>(*modelDescription(QString::fromLatin1(name)), QStringLiteral("std"), port);
+        logic = std::make_unique<SettingsLogic>(*modelDescription(QString::fromLatin1(name)), QStringLiteral("std"), port,
+                                                device->info().usbSerial);
         QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
             if (!text.isEmpty())
                 statuses.append(text);
@@ -62,7 +63,10 @@ protected:
     const KeyMap &keys() const { return logic->state().keys; }
     const ParamMap &params() const { return logic->state().params; }
     // What the model's device on the fixture's port keeps for its next screen.
-    ShownValues &kept(const char *model) const { return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port); }
+    ShownValues &kept(const char *model) const
+    {
+        return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port, device->info().usbSerial);
+    }
 
     const QString port = QStringLiteral("COM5");
     DeviceEmulator *device = nullptr;
