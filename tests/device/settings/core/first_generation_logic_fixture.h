@@ -24,8 +24,7 @@ protected:
         statuses.clear();
         device = &ports().addDevice(port);
         firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
-        logic = std::make_unique<SettingsLogic>(*modelDescription(QString::fromLatin1(name)), QStringLiteral("std"), port,
-                                                device->info().usbSerial);
+        logic = std::make_unique<SettingsLogic>(*modelDescription(QString::fromLatin1(name)), QStringLiteral("std"), port);
         QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
             if (!text.isEmpty())
                 statuses.append(text);
@@ -62,10 +61,11 @@ protected:
     QBL sent() const { return device->receivedCommands(); }
     const KeyMap &keys() const { return logic->state().keys; }
     const ParamMap &params() const { return logic->state().params; }
-    // What the model's device on the fixture's port keeps for its next screen.
+    // What the model's device on the fixture's port keeps for its next screen (the logic is given
+    // no serial number, as for a port without one).
     ShownValues &kept(const char *model) const
     {
-        return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port, device->info().usbSerial);
+        return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port, QString());
     }
 
     const QString port = QStringLiteral("COM5");
