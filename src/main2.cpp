@@ -359,6 +359,7 @@ QCoro::Task<> ExampleApp::initPorts()
         co_return;
     ports = scan.ports;
     devicePorts.append(scan.devicePorts);
+    portSerials.insert(scan.usbSerials);
     if (!scan.devicePorts.isEmpty())
         deviceFound = true;
     devicePorts.removeDuplicates();
@@ -375,6 +376,7 @@ QCoro::Task<> ExampleApp::refreshPorts()
     QPointer<ExampleApp> self(this);
     loading = true;
     devicePorts.clear();
+    portSerials.clear();
     refresh();
     co_await linkDelay(500);
     if (!self)
@@ -497,7 +499,7 @@ void ExampleApp::syncCards()
         auto *card = new DeviceCheck(address, lookupPort(address), [self](bool on) {
             if (self)
                 self->changeLoading(on);
-        });
+        }, portSerials.value(address));
         _cardLayout->addWidget(card);
         _cards.append(card);
     }

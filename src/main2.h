@@ -3,6 +3,7 @@
 #include "common/widget/navigationRoot.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -52,6 +53,7 @@ public:
     bool loading = false;
     QStringList ports;        // every serial port name of the last scan
     QStringList devicePorts;  // the ports listed as devices, one card each
+    QHash<QString, QString> portSerials;  // the USB serial number of each listed port that has one
     int languageIndex = 0;    // 0 English, 1 Japanese
     int latestToolVersion = 1;
     bool newerToolAvailable = false;

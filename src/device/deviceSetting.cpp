@@ -7,9 +7,10 @@
 
 #include <QVBoxLayout>
 
-DeviceSetting::DeviceSetting(QString deviceName_, QString direction_, QString address_, QWidget *parent)
+DeviceSetting::DeviceSetting(QString deviceName_, QString direction_, QString address_, QString usbSerial_,
+                             QWidget *parent)
     : QWidget(parent), deviceName(std::move(deviceName_)), direction(std::move(direction_)),
-      address(std::move(address_))
+      address(std::move(address_)), usbSerial(std::move(usbSerial_))
 {
     setObjectName(QStringLiteral("deviceSetting"));
     _frame = new BaseFrame(deviceName.toUpper(), buildBody(), this);
@@ -22,7 +23,7 @@ QWidget *DeviceSetting::buildBody()
 {
     const DeviceProfile *profile = DeviceRegistry::get(deviceName);
     if (profile && profile->buildView.isAvailable()) {
-        if (QWidget *view = profile->buildView(deviceName, direction, address))
+        if (QWidget *view = profile->buildView(deviceName, direction, address, usbSerial))
             return view;
     }
     auto *none = new TN(QStringLiteral("None"), 14, 400, ThemeColors::mainText());

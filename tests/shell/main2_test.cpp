@@ -1,4 +1,6 @@
 #include "shell/shellFixture.h"
+#include "support/firstGenerationFirmware.h"
+#include "support/portSteps.h"
 
 #include "deviceControl.h"
 #include "main2.h"
@@ -9,6 +11,10 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/widgetTestSupport.h"
+#include "device/deviceSetting.h"
+#include "device/device_registry.h"
+#include "device/settingScreens.h"
+#include "device/settings/setting_page.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -385,6 +391,81 @@ TEST_F(Home, SidePanelFillsTheBodyHeight)
     QApplication::processEvents();
     EXPECT_TRUE(pageScroll()->verticalScrollBar()->isVisible());
     EXPECT_EQ(panel->height(), pageScroll()->widget()->height());
+}
+
+// The card's Setting opens the screen of the device the scan found on its port: another device (another
+// USB serial number) on the port a first one left shows none of the first's values when its first
+// read fails, and the first device back on the port starts from what its screen showed.
+TEST_F(Home, AnotherDeviceOnAPortShowsNoneOfTheFirstDevicesValues)
+{
+    registerSettingScreens();
+    const QString port = QStringLiteral("COM1");
+    const QString hollin = QStringLiteral("zorv-hollin");
+    const QString key = QStringLiteral("key:") + DeviceRegistry::get(hollin)->keyNames.first();
+    std::unique_ptr<FirstGenerationFirmware> firmware;
+    const auto plugIn = [&](const QString &serial) -> FirstGenerationFirmware & {
+        DeviceEmulator &d = device(port, hollin);
+        d.info().usbSerial = serial;
+        firmware = std::make_unique<FirstGenerationFirmware>(d, hollin);
+        firmware->version = d.version;
+        return *firmware;
+    };
+    const auto unplug = [&] {
+        letStepsOnPortsEnd({port});
+        firmware.reset();
+        ports().removePort(port);
+    };
+    // The card's Setting, once the scan and the card are done; the screen once its first load ended.
+    const auto openSetting = [&]() -> SettingPage * {
+        EXPECT_TRUE(waitUntil([&] { return cardsIdentified() && !busy(); }));
+        QTest::mouseClick(part<QPushButton>("settingButton"), Qt::LeftButton);
+        auto *host = qobject_cast<DeviceSetting *>(stack->top());
+        auto *screen = host ? qobject_cast<SettingPage *>(host->frame()->body()) : nullptr;
+        if (screen)
+            QCoro::waitFor(screen->logic().settled());
+        return screen;
+    };
+    const auto shownKey = [&](const SettingPage *screen) {
+        for (const QPushButton *button : screen->findChildren<QPushButton *>(key))
+            if (button->isVisibleTo(screen))
+                return button->text();
+        return QStringLiteral("<none>");
+    };
+    const auto back = [&] {
+        QTest::mouseClick(stack->top()->findChild<QWidget *>(QStringLiteral("backButton")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+    };
+    const auto refreshHome = [&] {
+        AppLogger::clear();
+        QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
+    };
+    const QString unassigned = DeviceRegistry::get(hollin)->keyNames.first() + QStringLiteral(" : ");
+
+    plugIn(QStringLiteral("A-1")).setKey(0, 0, 99, 0, 0);
+    startHome();
+    SettingPage *screen = openSetting();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(shownKey(screen), unassigned + "c");
+    back();
+    unplug();
+
+    plugIn(QStringLiteral("B-2")).dump.silent = true;
+    refreshHome();
+    screen = openSetting();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->state().statusText, texts().main2.readError);
+    EXPECT_EQ(shownKey(screen), unassigned);
+    back();
+    unplug();
+
+    plugIn(QStringLiteral("A-1")).dump.silent = true;
+    refreshHome();
+    screen = openSetting();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->state().statusText, texts().main2.readError);
+    EXPECT_EQ(shownKey(screen), unassigned + "c");
+    back();
+    unplug();
 }
 
 // A switch of language gives the very screen that a start in that language gives, the card's own

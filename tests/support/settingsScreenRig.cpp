@@ -34,12 +34,15 @@ QSize familyWindowSize(const QString &deviceName)
 }  // namespace
 
 SettingsScreenRig::SettingsScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                                     const QString &port, std::optional<QSize> windowSize)
+                                     const QString &port, std::optional<QSize> windowSize,
+                                     const std::optional<QString> &usbSerial)
     : portName(port), device(addModelDevice(ports, deviceName, port)), firmware(device, deviceName),
       window(std::make_unique<QWidget>()), _direction(direction)
 {
     registerSettingScreens();
     device.name = deviceName;
+    if (usbSerial)
+        device.info().usbSerial = *usbSerial;
     window->resize(windowSize.value_or(familyWindowSize(deviceName)));
     stack = new NavigationStack(window.get());
     auto *layout = new QVBoxLayout(window.get());
@@ -53,7 +56,7 @@ SettingsScreenRig::SettingsScreenRig(EmulatedSerialBackend &ports, const QString
 
 void SettingsScreenRig::makeHost()
 {
-    host = new DeviceSetting(device.name, _direction, portName);
+    host = new DeviceSetting(device.name, _direction, portName, device.info().usbSerial);
     if (SettingPage *screen = page()) {
         QObject::connect(&screen->logic(), &SettingsLogic::statusChanged, [this](const QString &text) {
             if (!text.isEmpty())

@@ -25,9 +25,12 @@ class SliderTrack;
 // Helpers act as a user would (click, choose, drag) and read what the screen shows.
 class SettingsScreenRig {
 public:
-    // The window has the given size, or the one the model's family is tried at.
+    // The window has the given size, or the one the model's family is tried at. The device's port
+    // reports the given USB serial number ("" for none), or the one the backend gives it; the
+    // screen gets it as the home screen's card hands it on.
     SettingsScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
-                      const QString &port = QStringLiteral("COM7"), std::optional<QSize> windowSize = std::nullopt);
+                      const QString &port = QStringLiteral("COM7"), std::optional<QSize> windowSize = std::nullopt,
+                      const std::optional<QString> &usbSerial = std::nullopt);
     ~SettingsScreenRig();
     SettingsScreenRig(const SettingsScreenRig &) = delete;
     SettingsScreenRig &operator=(const SettingsScreenRig &) = delete;

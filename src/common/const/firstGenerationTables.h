@@ -8,9 +8,9 @@
 //
 // xxxParams() and xxxKeys() are the `params` and `keys` that a device of the model starts from when
 // its first screen opens: one map per model for the whole run of the process, created with its
-// defaults on first use and handed out by reference. Each device (model and port) then keeps its
-// own copy of what its screen showed. Read entries with value(name, fallback); a missing entry is
-// never added by reading.
+// defaults on first use and handed out by reference. Each device (model, port and USB serial
+// number) then keeps its own copy of what its screen showed. Read entries with value(name,
+// fallback); a missing entry is never added by reading.
 //
 // xxxParamDefaults() are the fixed start values (the catalogue builds its profiles from them).
 // arrayXxxFunction() lists the model's keys in device order: a key's position is its key number.

@@ -1,6 +1,7 @@
 // What a settings screen shows is what its device sent, whole, in this load: a dump that does not
 // come complete within the read window is a failed read; a complete one shows at once; a screen
-// opened during a preset load waits for it; each device (model and port) shows its own values.
+// opened during a preset load waits for it; each device (model, port and the port's USB serial
+// number) shows its own values.
 // Driven as a user would against the emulated firmware of a three-digit, a four-digit and an
 // RP2354 model.
 #include "setting_page_fixture.h"
@@ -34,14 +35,16 @@ struct ReadRig {
 
 class ShownWhatWasRead : public SettingPageFixture {
 protected:
-    ReadRig rigOf(const QString &model, std::optional<int> port = std::nullopt)
+    // The device's port reports the serial number given ("" for none), or the backend's.
+    ReadRig rigOf(const QString &model, std::optional<int> port = std::nullopt,
+                  const std::optional<QString> &usbSerial = std::nullopt)
     {
         const QString name = QStringLiteral("COM%1").arg(port ? *port : ++portNumber + 100);
         const ModelDescription &d = *modelDescription(model);
         const int modeOffset = d.write(QStringLiteral("mode"))->reg;
         ReadRig r;
         if (FirstGenerationFirmware::covers(model)) {
-            auto rig = std::make_unique<SettingsScreenRig>(ports(), model, QStringLiteral("std"), name);
+            auto rig = std::make_unique<SettingsScreenRig>(ports(), model, QStringLiteral("std"), name, std::nullopt, usbSerial);
             FirstGenerationFirmware &fw = rig->firmware.firstGeneration();
             r.dump = &fw.dump;
             r.registers = &fw.registers;
@@ -50,7 +53,7 @@ protected:
             r.modeRegister = fw.paramRegister(0, modeOffset);
             r.rig = std::move(rig);
         } else {
-            auto rig = std::make_unique<SettingsScreenRig>(ports(), model, QStringLiteral("std"), name, QSize(1200, 720));
+            auto rig = std::make_unique<SettingsScreenRig>(ports(), model, QStringLiteral("std"), name, QSize(1200, 720), usbSerial);
             Rp2354Firmware &fw = rig->firmware.rp2354();
             r.dump = &fw.dump;
             r.registers = &fw.registers;
@@ -72,6 +75,40 @@ protected:
         const QString path = QDir(folder).filePath(QStringLiteral("kept"));
         EXPECT_TRUE(QDir().mkpath(folder) && writeFileAtomically(path, QByteArray("as it was\n")));
         return path;
+    }
+
+    // A device's screen on the port whose read showed the first key's code and the mode.
+    ReadRig readDevice(const QString &model, int port, const QString &usbSerial, int code, int mode)
+    {
+        ReadRig r = rigOf(model, port, usbSerial);
+        r.setFirstKey(code, 0, 0);
+        r.registers->insert(r.modeRegister, mode);
+        r.rig->open();
+        EXPECT_EQ(shownMode(r), mode);
+        return r;
+    }
+    // A device's screen on the port whose first read gets no dump.
+    ReadRig failedRead(const QString &model, int port, const QString &usbSerial)
+    {
+        ReadRig r = rigOf(model, port, usbSerial);
+        r.dump->silent = true;
+        r.rig->openUnchecked();
+        EXPECT_EQ(r.rig->lastStatus(), text().readError);
+        return r;
+    }
+    // The first key's text ("" for unassigned) and the mode, on the button and the drop-down.
+    static void expectShown(const ReadRig &r, const QString &model, const QString &key, int mode)
+    {
+        EXPECT_EQ(shownKey(r, model), firstKey(model) + " : " + key);
+        EXPECT_EQ(shownMode(r), mode);
+        EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("modeDropdown")), modeLabel(model, mode));
+    }
+    // The screen closed and the device pulled from its port.
+    void unplug(ReadRig &r)
+    {
+        const QString port = r.rig->portName;
+        r = {};
+        ports().removePort(port);
     }
 };
 
@@ -250,6 +287,79 @@ TEST_F(ShownWhatWasRead, TwoDevicesOfOneModelEachShowTheirOwn)
         EXPECT_EQ(one.rig->lastStatus(), text().readError);
         EXPECT_EQ(shownKey(one, model), firstKey(model) + " : L-Ctrl + c");
         EXPECT_EQ(shownMode(one), deviceMode);
+    }
+}
+
+// A device on the port another one left (another USB serial number, or none where the other had one)
+// shows none of the other's values, also when its first read fails, and then what it reads itself;
+// the same device back on its port starts from what its screen showed there. Without serial numbers
+// model and port are all that tells devices apart. The RP2354 models keep nothing between screens.
+TEST_F(ShownWhatWasRead, ADeviceOnAPortAnotherLeftShowsNoneOfItsValues)
+{
+    struct Case {
+        const char *what;
+        const char *before;  // the serial numbers of the device that left and of the one that came
+        const char *after;
+        bool sameDevice;
+    };
+    const Case cases[] = {
+        {"another serial number", "A-1", "B-2", false},
+        {"a serial number where the first had none", "", "B-2", false},
+        {"none where the first had one", "A-1", "", false},
+        {"the same device back", "A-1", "A-1", true},
+        {"the same model again on a port without serial numbers", "", "", true},
+    };
+    for (const char *m : models) {
+        const QString model = QString::fromLatin1(m);
+        const int deviceMode = int(DeviceRegistry::get(model)->modeLabels.size()) - 1;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(m) + ", " + c.what);
+            resetFirstGenerationMaps();
+            ReadRig before = readDevice(model, 9, QString::fromLatin1(c.before), 99, deviceMode);
+            ASSERT_EQ(shownKey(before, model), firstKey(model) + " : c");
+            unplug(before);
+
+            ReadRig after = failedRead(model, 9, QString::fromLatin1(c.after));
+            const bool kept = c.sameDevice && FirstGenerationFirmware::covers(model);
+            expectShown(after, model, kept ? QStringLiteral("c") : QString(), kept ? deviceMode : 0);
+
+            after.dump->silent = false;
+            after.setFirstKey(100, 0, 0);
+            after.registers->insert(after.modeRegister, 1);
+            after.rig->choose(QStringLiteral("channelDropdown"), modelDescription(model)->unitLabels.first());
+            EXPECT_EQ(after.rig->lastStatus(), text().keyUpdated);
+            expectShown(after, model, QStringLiteral("d"), 1);
+        }
+    }
+}
+
+// Two devices of one model that swap ports: each screen, its first read failing, shows neither
+// device's values; each device back on its own port starts from what its screen showed there.
+TEST_F(ShownWhatWasRead, TwoDevicesThatSwapPortsShowNoneOfEachOthersValues)
+{
+    const QString a = QStringLiteral("A-1"), b = QStringLiteral("B-2");
+    for (const char *m : models) {
+        const QString model = QString::fromLatin1(m);
+        SCOPED_TRACE(m);
+        resetFirstGenerationMaps();
+        const int deviceMode = int(DeviceRegistry::get(model)->modeLabels.size()) - 1;
+        ReadRig one = readDevice(model, 11, a, 99, deviceMode);
+        ReadRig two = readDevice(model, 12, b, 100, 1);
+        unplug(one);
+        unplug(two);
+
+        ReadRig twoOnEleven = failedRead(model, 11, b);
+        expectShown(twoOnEleven, model, QString(), 0);
+        ReadRig oneOnTwelve = failedRead(model, 12, a);
+        expectShown(oneOnTwelve, model, QString(), 0);
+        unplug(twoOnEleven);
+        unplug(oneOnTwelve);
+
+        const bool keeps = FirstGenerationFirmware::covers(model);
+        ReadRig oneBack = failedRead(model, 11, a);
+        expectShown(oneBack, model, keeps ? QStringLiteral("c") : QString(), keeps ? deviceMode : 0);
+        ReadRig twoBack = failedRead(model, 12, b);
+        expectShown(twoBack, model, keeps ? QStringLiteral("d") : QString(), keeps ? 1 : 0);
     }
 }
 

@@ -16,7 +16,7 @@
 using Session = SettingsSessionPtr;
 
 SettingsLogic::SettingsLogic(const ModelDescription &description, QString direction, QString address,
-                             QObject *parent)
+                             QString usbSerial, QObject *parent)
     : QObject(parent), _session(std::make_shared<SettingsSession>())
 {
     _session->view = this;
@@ -25,6 +25,7 @@ SettingsLogic::SettingsLogic(const ModelDescription &description, QString direct
     _session->state.deviceName = description.deviceName;
     _session->state.direction = std::move(direction);
     _session->state.address = std::move(address);
+    _session->state.usbSerial = std::move(usbSerial);
     _session->queue = screenQueueOf(_session->state.address);
 }
 
@@ -49,7 +50,7 @@ void SettingsLogic::initSetting()
     SettingsState &st = _session->state;
     const ModelDescription &d = *_session->description;
     // The first generation starts from what its last screen of this device showed.
-    _session->kept = shownValuesOf(d, st.address);
+    _session->kept = shownValuesOf(d, st.address, st.usbSerial);
     st.keys = _session->kept ? _session->kept->keys : st.profile->defaultKeys;
     st.params = _session->kept ? _session->kept->params : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;

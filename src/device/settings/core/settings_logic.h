@@ -34,9 +34,10 @@ public:
     // A yes/no question: nothing when closed without an answer (taken as no).
     using QuestionDialog = std::function<QCoro::Task<std::optional<bool>>(QString message)>;
 
-    // The description is one of the catalogue's (modelDescription), kept for the run.
+    // The description is one of the catalogue's (modelDescription), kept for the run. usbSerial is
+    // the port's USB serial number, empty where it has none.
     SettingsLogic(const ModelDescription &description, QString direction, QString address,
-                  QObject *parent = nullptr);
+                  QString usbSerial = QString(), QObject *parent = nullptr);
     ~SettingsLogic() override;
 
     const SettingsState &state() const;

@@ -20,8 +20,8 @@ struct SettingsSession {
     const ModelDescription *description = nullptr;  // the model's, given when the logic is made
     // Shared by every screen on the port: an operation of one waits for those of the others.
     OperationQueue queue;
-    // What the first generation keeps of this device (model and port) for its next screen; null
-    // for the RP2354 models.
+    // What the first generation keeps of this device (model, port and USB serial number) for its
+    // next screen; null for the RP2354 models.
     std::shared_ptr<ShownValues> kept;
     QPointer<SettingsLogic> view;  // null once the screen is gone
     SettingsLogic::TextDialog askText;

@@ -61,8 +61,12 @@ protected:
     QBL sent() const { return device->receivedCommands(); }
     const KeyMap &keys() const { return logic->state().keys; }
     const ParamMap &params() const { return logic->state().params; }
-    // What the model's device on the fixture's port keeps for its next screen.
-    ShownValues &kept(const char *model) const { return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port); }
+    // What the model's device on the fixture's port keeps for its next screen (the logic is given
+    // no serial number, as for a port without one).
+    ShownValues &kept(const char *model) const
+    {
+        return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port, QString());
+    }
 
     const QString port = QStringLiteral("COM5");
     DeviceEmulator *device = nullptr;
