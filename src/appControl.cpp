@@ -43,7 +43,7 @@ const QSize minimumWindowSize(1200, 720);
 
 QCoro::Task<> placeInitialFrame(std::shared_ptr<WindowHost> host)
 {
-    const std::optional<ModelDescription> screen = co_await host->currentScreen();
+    const std::optional<ScreenDescription> screen = co_await host->currentScreen();
     if (!screen)
         co_return;  // the window keeps the host's own first frame
     consoleLine(QStringLiteral("textScaleFactor=") + QString::number(screen->scaleFactor));
@@ -75,7 +75,7 @@ ImageWindowArguments parseImageWindowArguments(const QStringList &arguments)
     return result;
 }
 
-QRect initialFrame(const ModelDescription &screen)
+QRect initialFrame(const ScreenDescription &screen)
 {
     const QRect centred = centredInitialFrame(screen);
     const QRect area = screen.visibleFrame.isEmpty() ? screen.frame : screen.visibleFrame;

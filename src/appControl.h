@@ -22,12 +22,12 @@ struct ImageWindowArguments {
 };
 ImageWindowArguments parseImageWindowArguments(const QStringList &arguments);
 
-struct ModelDescription;
+struct ScreenDescription;
 
 // The main window's first frame on the screen: 1200 x 720 scaled by the screen's factor and centred
 // on the whole screen, moved and (only where it is too large) shrunk to lie inside the screen's
 // visible part, so the title and the side panel are never off screen.
-QRect initialFrame(const ModelDescription &screen);
+QRect initialFrame(const ScreenDescription &screen);
 
 // Sends the window's title and size limits to the window host and asks it for the current screen;
 // when the answer comes, places the first frame on that screen. Returns at once. (On a screen

@@ -173,7 +173,7 @@ protected:
 };
 
 struct FrameCase {
-    ModelDescription screen;
+    ScreenDescription screen;
     QStringList answered;  // the requests sent once the screen is known
     QString consoleLine;
 };

@@ -94,14 +94,14 @@ void FakeWindowHost::setFrame(QRect frame)
     _state->journal.append(QStringLiteral("frame %1,%2 ").arg(frame.x()).arg(frame.y()) + sizeText(frame.size()));
 }
 
-QCoro::Task<std::optional<ModelDescription>> FakeWindowHost::currentScreen()
+QCoro::Task<std::optional<ScreenDescription>> FakeWindowHost::currentScreen()
 {
     _state->journal.append(QStringLiteral("screen?"));
     const auto state = _state;
     Waker waker;
     QTimer::singleShot(0, &waker, &Waker::wake);
     co_await qCoro(&waker, &Waker::woke);
-    co_return std::optional<ModelDescription>(state->screen);
+    co_return std::optional<ScreenDescription>(state->screen);
 }
 
 QCoro::Task<QString> FakeWindowHost::invokeTrayChannel(QString method, std::optional<bool> argument)

@@ -17,7 +17,7 @@ struct FakePlatformState {
     QStringList journal;
 
     // Host side.
-    std::optional<ModelDescription> screen = ModelDescription{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), 1.0};
+    std::optional<ScreenDescription> screen = ScreenDescription{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), 1.0};
     QString callError;  // every channel call fails with it when not empty
     QStringList calls() const;  // the channel calls alone, such as "setTrayMode true", "showWindow"
 
@@ -42,7 +42,7 @@ public:
     void setMaximumSize(QSize size) override;
     void setFrame(QRect frame) override;
     // Answers on a later turn of the event loop, as a real host would.
-    QCoro::Task<std::optional<ModelDescription>> currentScreen() override;
+    QCoro::Task<std::optional<ScreenDescription>> currentScreen() override;
     QCoro::Task<QString> invokeTrayChannel(QString method, std::optional<bool> argument) override;
 
 private:

@@ -8,7 +8,7 @@ public:
     void setMinimumSize(QSize) override {}
     void setMaximumSize(QSize) override {}
     void setFrame(QRect) override {}
-    QCoro::Task<std::optional<ModelDescription>> currentScreen() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<ScreenDescription>> currentScreen() override { co_return std::nullopt; }
     QCoro::Task<QString> invokeTrayChannel(QString, std::optional<bool>) override
     {
         co_return QStringLiteral("no window host");
@@ -38,7 +38,7 @@ std::shared_ptr<WindowHost> setWindowHost(std::shared_ptr<WindowHost> host)
     return std::exchange(installedHost(), std::move(host));
 }
 
-QRect centredInitialFrame(const ModelDescription &screen)
+QRect centredInitialFrame(const ScreenDescription &screen)
 {
     const double s = screen.scaleFactor;
     const int width = qRound(1200 * s);

@@ -9,7 +9,7 @@
 #include <optional>
 
 // The screen on which the main window lies, in the screen's own (device) pixels.
-struct ModelDescription {
+struct ScreenDescription {
     QRect frame;         // the whole screen
     QRect visibleFrame;  // less task bars and docks
     double scaleFactor = 1.0;
@@ -30,7 +30,7 @@ public:
     // The window's frame in the screen's own pixels, as the screen description gives them.
     virtual void setFrame(QRect frame) = 0;
     // Nothing when the host cannot tell.
-    virtual QCoro::Task<std::optional<ModelDescription>> currentScreen() = 0;
+    virtual QCoro::Task<std::optional<ScreenDescription>> currentScreen() = 0;
 
     // One call on the tray channel ("setTrayMode" with a bool, "showWindow", "hideWindow",
     // "closeWindow"); answers with the error's text, empty when the host took the call.
@@ -46,4 +46,4 @@ std::shared_ptr<WindowHost> setWindowHost(std::shared_ptr<WindowHost> host);
 
 // The main window's first frame: 1200 x 720 scaled by the screen's factor, centred on the screen's
 // whole frame (not on its visible part).
-QRect centredInitialFrame(const ModelDescription &screen);
+QRect centredInitialFrame(const ScreenDescription &screen);

@@ -42,13 +42,13 @@ void MainWindowHost::setFrame(QRect frame)
     _window->move(qRound(frame.x() / ratio), qRound(frame.y() / ratio));
 }
 
-QCoro::Task<std::optional<ModelDescription>> MainWindowHost::currentScreen()
+QCoro::Task<std::optional<ScreenDescription>> MainWindowHost::currentScreen()
 {
     QScreen *screen = _window && _window->screen() ? _window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         co_return std::nullopt;
     const double ratio = screen->devicePixelRatio();
-    co_return ModelDescription{toDevicePixels(screen->geometry(), ratio),
+    co_return ScreenDescription{toDevicePixels(screen->geometry(), ratio),
                                 toDevicePixels(screen->availableGeometry(), ratio), ratio};
 }
 

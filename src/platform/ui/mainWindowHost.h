@@ -16,7 +16,7 @@ public:
     void setMinimumSize(QSize size) override;
     void setMaximumSize(QSize size) override;
     void setFrame(QRect frame) override;
-    QCoro::Task<std::optional<ModelDescription>> currentScreen() override;
+    QCoro::Task<std::optional<ScreenDescription>> currentScreen() override;
     QCoro::Task<QString> invokeTrayChannel(QString method, std::optional<bool> argument) override;
 
     bool trayMode() const { return _trayMode; }
