@@ -33,7 +33,8 @@ public:
     // A setting for a choice, closed as its row says and stored once the device took it. False
     // (with the write error shown) when it was refused or not sent.
     virtual QCoro::Task<bool> writeParameter(QString param, int choice) = 0;
-    // Reads the shown unit again, in a turn after this one.
+    // The device changed the shown unit itself: what is shown is no longer offered as the device's
+    // until the unit, read again in a turn after this one, has come whole.
     virtual void reloadUnit() = 0;
 
 protected:

@@ -143,7 +143,11 @@ public:
         return writeParameterInTurn(_s, std::move(param), choice);
     }
 
-    void reloadUnit() override { startWithoutWaiting(loadChannel(_s, _s->channel())); }
+    void reloadUnit() override
+    {
+        unitChangedByDevice(*_s);
+        startWithoutWaiting(loadChannel(_s, _s->channel()));
+    }
 
 private:
     SettingsSessionPtr _s;

@@ -16,9 +16,36 @@
 
 namespace {
 
+// What a load's queries brought: the values as they stand with the answers, and the layout they
+// choose. They decide how the dump is read and named, so they show only with a dump read whole.
+struct QueryAnswers {
+    ParamMap params;
+    int layout = 1;
+    std::optional<int> shownVersion;  // what the screen showed before the version was asked
+    // A query whose answer decides how the dump is read or what is shown went unanswered.
+    bool missing = false;
+};
+
+// No query asked: the values and layout the screen has.
+QueryAnswers answersSoFar(const SettingsSession &s)
+{
+    QueryAnswers answers;
+    answers.params = s.state.params;
+    answers.layout = s.layout;
+    return answers;
+}
+
+// The layout always; the version where keys, dump fields or panels depend on it. Without their
+// answers the dump would be read and named by a guess.
+bool decidesTheRead(const ModelDescription &d, const QString &query)
+{
+    return query == QLatin1String("keyboard")
+           || (query == QLatin1String("version") && (d.dumpGate || d.page.modes.gameFromVersion > 0));
+}
+
 // One query of a load, tried as often as the model says; a query the device never answers keeps
 // the value it had. Tells whether the device answered.
-QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort> port, QString name)
+QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort> port, QString name, ParamMap *into)
 {
     const ModelDescription &d = *s->description;
     for (int attempt = 0; attempt < d.queryTries; ++attempt) {
@@ -26,7 +53,7 @@ QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort>
         if (d.queryConsoleLines)
             consoleLine(name + QLatin1Char(':') + QString::number(answer));
         if (answer != noAnswer)
-            s->state.params.insert(name, answer);
+            into->insert(name, answer);
         co_await linkDelay(d.queryPauseMs);
         if (answer != noAnswer)
             co_return true;
@@ -34,54 +61,63 @@ QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort>
     co_return false;
 }
 
-// The queries of a load, in order. The version reads 0 while it is asked, so no key of newer
-// firmware shows on the strength of another device's answer; unanswered, it is what it was.
-QCoro::Task<> askQueries(SettingsSessionPtr s, std::shared_ptr<SerialPort> port)
-{
-    const QString version = QStringLiteral("version");
-    ParamMap &params = s->state.params;
-    for (const LoadQuery &query : s->description->queries) {
-        if (query.when && !query.when(params))
-            continue;
-        const bool isVersion = query.name == version;
-        const int before = params.value(version);
-        if (isVersion) {
-            params.insert(version, 0);
-            s->redraw();
-        }
-        const bool answered = co_await askParameter(s, port, query.name);
-        if (isVersion && !answered)
-            params.insert(version, before);
-    }
-}
-
-// The layout by the device's "keyboard" answer; 255 is qwerty, an unknown value keeps the last one.
-void chooseLayout(SettingsSession &s)
+// The layout of a "keyboard" answer: 255 is qwerty, an unknown value keeps the current one.
+int layoutOfAnswer(ParamMap &params, KeySet set, int current)
 {
     const QString keyboard = QStringLiteral("keyboard");
-    int answer = s.state.params.value(keyboard);
-    if (answer == 255) {
-        answer = 0;
-        s.state.params.insert(keyboard, 0);
-    }
-    const KeySet set = s.description->keySet;
-    if (keyNamesForLayout(set, answer))
-        s.layout = answer;
-    s.state.keyList = *keyNamesForLayout(set, s.layout);
+    if (params.value(keyboard) == 255)
+        params.insert(keyboard, 0);
+    const int answer = params.value(keyboard);
+    return keyNamesForLayout(set, answer) ? answer : current;
 }
 
-// The values a dump brought, applied to the state when it was read complete; otherwise nothing of
-// it shows and the selection goes back to the channel on screen. The dump was read for its channel
-// alone, so a load that a newer one follows still shows the truth under its channel's number.
-void applyLoad(SettingsSession &s, const UnitDump &decoder, bool whole, int shownChannel, bool wasRead)
+// The queries of a load, in order, each asked on the answers so far; they stop at the first one
+// left unanswered that decides the read. The version shows as 0 while it is asked, so no key of
+// newer firmware shows on the strength of another device's answer.
+QCoro::Task<QueryAnswers> askQueries(SettingsSessionPtr s, std::shared_ptr<SerialPort> port)
+{
+    const QString version = QStringLiteral("version");
+    const ModelDescription &d = *s->description;
+    QueryAnswers answers = answersSoFar(*s);
+    for (const LoadQuery &query : d.queries) {
+        if (query.when && !query.when(answers.params))
+            continue;
+        if (query.name == version) {
+            answers.shownVersion = s->state.params.value(version);
+            s->state.params.insert(version, 0);
+            s->redraw();
+        }
+        if (!co_await askParameter(s, port, query.name, &answers.params) && decidesTheRead(d, query.name)) {
+            answers.missing = true;
+            co_return answers;
+        }
+    }
+    answers.layout = layoutOfAnswer(answers.params, d.keySet, s->layout);
+    co_return answers;
+}
+
+// A load's answers and dump, applied to the state together when the dump was read complete;
+// otherwise nothing of either shows (the keys keep the names of the layout they were read in), the
+// selection goes back to the channel on screen and what it shows is no longer offered as the
+// device's: the device did not say what it holds now. The dump was read for its channel alone, so a
+// load that a newer one follows still shows the truth under its channel's number.
+void applyLoad(SettingsSession &s, const UnitDump &decoder, const QueryAnswers &answers, bool whole,
+               int shownChannel)
 {
     SettingsState &st = s.state;
     s.readFailed = !whole || !decoder.complete();
     if (s.readFailed) {
         st.params.insert(QStringLiteral("channel"), shownChannel);
-        st.channelRead = wasRead;
+        if (answers.shownVersion)
+            st.params.insert(QStringLiteral("version"), *answers.shownVersion);
+        st.channelRead = false;
         return;
     }
+    for (const LoadQuery &query : s.description->queries)
+        if (answers.params.contains(query.name))
+            st.params.insert(query.name, answers.params.value(query.name));
+    s.layout = answers.layout;
+    st.keyList = *keyNamesForLayout(s.description->keySet, s.layout);
     for (const auto &[name, value] : decoder.params())
         st.params.insert(name, value);
     decoder.applyKeys(st.keys, st.keyList, st.keyCodeExt);
@@ -95,19 +131,31 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
 {
     SettingsState &st = s->state;
     const int shownChannel = s->channel();
-    const bool wasRead = st.channelRead;
     st.params.insert(QStringLiteral("channel"), channel);
     st.channelRead = false;
     s->redraw();
     const std::shared_ptr<SerialPort> port = lookupPort(st.address);
     const ModelDescription &d = *s->description;
-    if (kind != LoadKind::KeysReadBack) {
-        co_await askQueries(s, port);
-        chooseLayout(*s);
-    }
+    QueryAnswers answers = answersSoFar(*s);
+    if (kind != LoadKind::KeysReadBack)
+        answers = co_await askQueries(s, port);
 
-    UnitDump decoder(d, channel, st.params);
+    UnitDump decoder(d, channel, answers.params);
     bool read = false;
+    const auto end = [&](bool whole) {
+        read = whole && decoder.complete();
+        applyLoad(*s, decoder, answers, whole, shownChannel);
+        if (busy)
+            busy->reset();
+        if (kind == LoadKind::Announced && load == s->newestLoad)
+            textUpdate(s, read ? texts().main2.keyUpdated : texts().main2.readError);
+        s->redraw();
+    };
+    // Without the answers the dump cannot be read: it is not asked for.
+    if (answers.missing) {
+        end(false);
+        co_return false;
+    }
     bool cut = false;  // a device that went away mid-dump: half a unit is never shown
     // Shown the moment the dump is complete (or failed at the window's end); the rest of the window,
     // the port's rest after it and the tail below still hold the turn, so a command started
@@ -116,13 +164,7 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
         port, d.plan->dumpRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
         [&] {
             decoder.finish();
-            read = !cut && decoder.complete();
-            applyLoad(*s, decoder, !cut, shownChannel, wasRead);
-            if (busy)
-                busy->reset();
-            if (kind == LoadKind::Announced && load == s->newestLoad)
-                textUpdate(s, read ? texts().main2.keyUpdated : texts().main2.readError);
-            s->redraw();
+            end(!cut);
         },
         &cut, [&decoder] { return decoder.complete(); });
     co_await linkDelay(d.waitAfterDumpMs);
@@ -182,15 +224,10 @@ QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keySt
 // After a key write that failed part-way the device holds a mix of the old and the new key: the
 // channel is read back so every button shows what the device holds. The write error stays the
 // message; when the read-back fails too, the shown keys are no longer the device's and Save is
-// refused until a load succeeds.
+// refused until a load succeeds (as after every failed load).
 QCoro::Task<> readKeysBack(SettingsSessionPtr s, std::unique_ptr<BusyScope> *busy)
 {
-    const bool read = co_await loadChannelInTurn(s, s->newestLoad, s->channel(), busy, LoadKind::KeysReadBack);
-    if (!read) {
-        s->state.channelRead = false;
-        s->readFailed = true;
-        s->redraw();
-    }
+    co_await loadChannelInTurn(s, s->newestLoad, s->channel(), busy, LoadKind::KeysReadBack);
 }
 
 QCoro::Task<bool> writeBulkKey(SettingsSessionPtr s, QString name, QString keyString, std::unique_ptr<BusyScope> *busy)
@@ -308,22 +345,17 @@ QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
-    const QString keyboard = QStringLiteral("keyboard");
     const int layout = int(arrayKeyboard().indexOf(layoutName));
-    if (layout < 0) {
-        textUpdate(s, texts().main2.writeError);
-        co_return;
-    }
-    const int old = s->state.params.value(keyboard);
-    s->state.params.insert(keyboard, layout);
     const ModelDescription &d = *s->description;
-    const std::optional<QString> command = d.plan->globalWrite(d.keyboardRegister, layout);
+    const std::optional<QString> command = layout < 0 ? std::nullopt : d.plan->globalWrite(d.keyboardRegister, layout);
     if (!command || !co_await writeChecked(s, *command)) {
-        s->state.params.insert(keyboard, old);
         textUpdate(s, texts().main2.writeError);
         s->redraw();
         co_return;
     }
+    // The device names its keys in the new layout from now on. The layout, and the keys in its
+    // names, show only once the reload has read them; until then the screen is unread.
+    unitChangedByDevice(*s);
     // The layout is in the device even when it did not take the save request: read it back.
     if (d.saveAfterKeyboard && !co_await writeChecked(s, QStringLiteral("eepSave;")))
         textUpdate(s, texts().main2.writeError);
@@ -331,3 +363,8 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
     s->redraw();
 }
 
+void unitChangedByDevice(SettingsSession &s)
+{
+    s.state.channelRead = false;
+    s.redraw();
+}

@@ -48,7 +48,11 @@ QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice);
 // A parameter whose value is the label's position in its list, closed by "complete;".
 QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QStringList labels, QString label);
 QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value);
+// Writes the layout, then reads the shown unit again in its names (the drop-down follows the read).
 QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName);
+// A step changed what the shown values mean in the device (a layout, an applied preset): they are
+// no longer offered as the device's (Save refused) until a load has read the unit whole again.
+void unitChangedByDevice(SettingsSession &s);
 
 bool isLedComponent(const QString &component);
 // A slider value as the device takes it: rounded half away from zero, within the slider's range.

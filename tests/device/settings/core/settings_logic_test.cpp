@@ -1,4 +1,5 @@
 #include "settings_logic_fixture.h"
+#include "support/keyLabels.h"
 #include "support/waitUntil.h"
 
 #include "common/const/keyCodeTables.h"
@@ -84,8 +85,12 @@ TEST_F(SettingsLogicFixture, KeyboardAnswerChoosesTheLabels)
     }
 }
 
-TEST_F(SettingsLogicFixture, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheValue)
+// A query is tried five times. Left unanswered, a value that decides nothing keeps what the screen
+// held; the layout, which decides how every key is named, makes the load a failed read: no dump is
+// asked for and nothing of the load shows.
+TEST_F(SettingsLogicFixture, AQueryIsTriedFiveTimesAndAnUnansweredLayoutFailsTheRead)
 {
+    const QString ostrel = QStringLiteral("zorv-ostrel");
     auto rig = opened("zorv-ostrel");
     rig->firmware->registers.insert(4, 2);
     rig->firmware->version = 31;
@@ -96,14 +101,31 @@ TEST_F(SettingsLogicFixture, QueriesAreTriedFiveTimesAndAMissedAnswerKeepsTheVal
     EXPECT_EQ(rig->state().params.value("version"), 31);
     EXPECT_EQ(rig->state().params.value("keyboard"), 2);
 
-    // Silent to every try: the value read before stays, and so do the labels it chose.
-    rig->firmware->silences["keyboard;"] = 5;
-    rig->firmware->registers.insert(4, 0);
+    // The version silent to every try: the one read before stays, and the channel is read.
+    rig->firmware->silences["version;"] = 5;
+    rig->firmware->version = 32;
+    rig->firmware->setKey(0, 0, 97, 0, 0, 0);
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "1"));
-    EXPECT_EQ(rig->sent().count("keyboard;"), 5);
+    EXPECT_EQ(rig->sent().count("version;"), 5);
+    EXPECT_EQ(rig->state().params.value("version"), 31);
+    EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
+    EXPECT_EQ(rig->state().keys.value("1"), keyLabel(ostrel, 2, 97));
+
+    // The layout silent to every try: nothing of the load shows, in no layout.
+    rig->firmware->silences["keyboard;"] = 5;
+    rig->firmware->registers.insert(4, 0);
+    rig->firmware->setKey(0, 0, 98, 0, 0, 0);
+    rig->forget();
+    rig->run(rig->logic->changeChannel("channel", "1"));
+    EXPECT_EQ(rig->sent(), (QBL{"version;", "releaseWait;", "keyboard;", "keyboard;", "keyboard;", "keyboard;",
+                                "keyboard;"}));
     EXPECT_EQ(rig->state().params.value("keyboard"), 2);
     EXPECT_EQ(rig->state().keyList, layout(2));
+    EXPECT_EQ(rig->state().keys.value("1"), keyLabel(ostrel, 2, 97));
+    ASSERT_FALSE(rig->statuses.isEmpty());
+    EXPECT_EQ(rig->statuses.count(text().readError), rig->statuses.size()) << rig->statuses.join(" | ").toStdString();
+    EXPECT_FALSE(rig->state().channelRead);
 }
 
 TEST_F(SettingsLogicFixture, TheLoadReadsKeysAndParametersHoweverTheDumpArrives)
@@ -180,7 +202,8 @@ TEST_F(SettingsLogicFixture, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
 }
 
 // A dump that stops before the channel's last register is a failed read: nothing of it shows, the
-// selection goes back to the channel on screen, and Save as writes that channel, read whole before.
+// selection goes back to the channel on screen, and Save as is refused: the device did not say what
+// it holds now.
 TEST_F(SettingsLogicFixture, ADumpThatStopsEarlyIsAFailedRead)
 {
     SettingsLogicRig rig(ports(), QStringLiteral("zorv-pellin2"));
@@ -203,10 +226,9 @@ TEST_F(SettingsLogicFixture, ADumpThatStopsEarlyIsAFailedRead)
 
     rig.textAnswers.push_back(QStringLiteral("cut"));
     rig.run(rig.logic->saveAsPresetFile());
-    EXPECT_EQ(rig.statuses.last(), text().presetSaved);  // channel 1, as it was read
-    QFile saved(QDir(rig.state().presetFolder).filePath("cut"));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().contains("\n97\n"));  // key "1" of channel 1: a
+    EXPECT_EQ(rig.statuses.last(), text().readError);
+    EXPECT_TRUE(rig.asked.isEmpty()) << "refused before a name is asked";
+    EXPECT_FALSE(QFile::exists(QDir(rig.state().presetFolder).filePath("cut")));
 }
 
 TEST_F(SettingsLogicFixture, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
@@ -217,6 +239,7 @@ TEST_F(SettingsLogicFixture, AFailedLoadGoesBackToTheShownChannelAndItsErrorStay
     rig->run(rig->logic->changeChannel("channel", "1"));
     rig->firmware->dump.silent = true;
     rig->firmware->registers.insert(4, 2);  // the layout the failed load's query reads
+    const QStringList keyList = rig->state().keyList;
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "3"));
     // Only the read error, which comes back each time the line would clear (a busy machine may
@@ -226,7 +249,10 @@ TEST_F(SettingsLogicFixture, AFailedLoadGoesBackToTheShownChannelAndItsErrorStay
     EXPECT_EQ(rig->state().params.value("channel"), 0);  // channel 1's values stay, under their number
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
     EXPECT_EQ(rig->state().params.value("mouseVel"), 80);
-    EXPECT_TRUE(rig->state().channelRead);  // what is shown was read
+    // Named as they were read: the failed load's layout answer shows nowhere.
+    EXPECT_EQ(rig->state().params.value("keyboard"), 0);
+    EXPECT_EQ(rig->state().keyList, keyList);
+    EXPECT_FALSE(rig->state().channelRead);  // no longer offered as the device's
     QTest::qWait(int(5000 * scale) + 100);
     EXPECT_EQ(rig->state().statusText, text().readError);  // stays until a read succeeds
 

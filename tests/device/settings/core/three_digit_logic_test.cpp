@@ -1,6 +1,7 @@
 // The settings logic on the three-digit models, end to end against their emulated firmware.
 #include "first_generation_logic_fixture.h"
 
+#include "support/keyLabels.h"
 #include "support/writeSpacing.h"
 #include "support/firstGenerationFirmware.h"
 
@@ -374,29 +375,49 @@ TEST_F(ThreeDigitLogic, UnpluggingInTheMiddleOfALoad)
     }
 }
 
-// A query the device leaves unanswered keeps what the screen held: never 65535.
-TEST_F(ThreeDigitLogic, AnUnansweredQueryKeepsThePreviousValue)
+// A query the device leaves unanswered keeps what the screen held (never 65535) where its answer
+// decides nothing. The layout on every model, and the Varrin's version, which decides its keys,
+// make the load a failed read: no dump is asked for and nothing of the load shows.
+TEST_F(ThreeDigitLogic, AnUnansweredQueryKeepsItsValueOrFailsTheRead)
 {
     struct Case {
         const char *model;
         ParamMap *shared;
+        const char *silent;
+        bool read;
     };
-    const Case cases[] = {{"zorv-corvel", &corvelParams()}, {"zorv-varrin", &varrinParams()}, {"zorv-pellin", &pellinParams()}};
+    const Case cases[] = {
+        {"zorv-corvel", &corvelParams(), "version;", true},   {"zorv-pellin", &pellinParams(), "version;", true},
+        {"zorv-varrin", &varrinParams(), "version;", false},  {"zorv-corvel", &corvelParams(), "keyboard;", false},
+        {"zorv-varrin", &varrinParams(), "keyboard;", false}, {"zorv-pellin", &pellinParams(), "keyboard;", false},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.model);
+        SCOPED_TRACE(std::string(c.model) + ", " + c.silent);
         SetUp();
         c.shared->insert("version", 37);
         c.shared->insert("keyboard", 3);
         plugIn(c.model);
-        firmware->silences.insert("version;", 100);
-        firmware->silences.insert("keyboard;", 100);
+        firmware->version = 45;
+        firmware->registers.insert(firmware->keyboardRegister(), 2);
+        firmware->silences.insert(c.silent, 100);
         firmware->setKey(0, 0, 97, 0, 0);
-        open();
+        openUnchecked();
+        const QString first = logic->state().profile->keyNames.first();
+        EXPECT_EQ(sent().count(c.silent), 5);
+        EXPECT_EQ(sent().contains("read100;"), c.read);
         EXPECT_EQ(params().value("version"), 37);
-        EXPECT_EQ(params().value("keyboard"), 3);
         EXPECT_EQ(kept(c.model).params.value("version"), 37);
-        EXPECT_EQ(sent().last(), QByteArray("read100;"));
-        EXPECT_EQ(keys().value(logic->state().profile->keyNames.first()), QStringLiteral("a"));
+        EXPECT_EQ(logic->state().channelRead, c.read);
+        ASSERT_FALSE(statuses.isEmpty());
+        if (c.read) {
+            EXPECT_EQ(statuses, QStringList{texts().main2.keyUpdated});
+            EXPECT_EQ(params().value("keyboard"), 2);
+            EXPECT_EQ(keys().value(first), keyLabel(QString::fromLatin1(c.model), 2, 97));
+        } else {
+            EXPECT_EQ(statuses.count(texts().main2.readError), statuses.size()) << statuses.join(" | ").toStdString();
+            EXPECT_EQ(params().value("keyboard"), 3);
+            EXPECT_EQ(keys().value(first), QString());
+        }
         logic.reset();
         letPortStepsEnd();
     }
