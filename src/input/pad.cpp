@@ -1,11 +1,11 @@
 #include "input/pad.h"
 
-#include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
-#include "common/func/webAccess.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/filledButton.h"
+#include "common/widget/statusLine.h"
 #include "common/widget/tn.h"
+#include "common/widget/webPage.h"
 #include "i18n/localeSettings.h"
 #include "input/core/padPanelData.h"
 #include "input/keyButton.h"
@@ -47,7 +47,7 @@ TN *caption(const QString &text, QWidget *parent) { return panelHeading(text, pa
 QString InputPad::howToVideoAddress() { return QStringLiteral("https://www.youtube.com/@zorvane/search?query=Zorv-Wenlow"); }
 
 InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName_, QWidget *parent)
-    : QWidget(parent), deviceName(std::move(deviceName_))
+    : QWidget(parent), deviceName(std::move(deviceName_)), _status(new StatusLine(13, 400))
 {
     setObjectName(QStringLiteral("inputPad"));
     const PadPanelData data = padPanelData(PickerModel::of(deviceName));
@@ -79,8 +79,10 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
     xinput->addWidget(note);
     auto *howTo = new FilledButton(texts().input.x360ce, KeyColour::orange, QSize(170, 30), this);
     howTo->setObjectName(QStringLiteral("padHowTo"));
-    connect(howTo, &QPushButton::clicked, this, [] { startWithoutWaiting(webAccess(howToVideoAddress())); });
+    connect(howTo, &QPushButton::clicked, this, [this] { openWebPage(this, howToVideoAddress()); });
     xinput->addWidget(howTo, 0, Qt::AlignLeft); // aligned, so its fixed width does not narrow the note
+    _status->setWordWrap(true);
+    xinput->addWidget(_status);
     xinput->addStretch(1);
     under->addLayout(xinput, 1);
     left->addLayout(under);
@@ -100,3 +102,5 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
     }
     row->addStretch(1);
 }
+
+void InputPad::showStatus(const QString &message, int seconds) { _status->textUpdate(message, seconds); }

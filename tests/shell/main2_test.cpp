@@ -232,6 +232,89 @@ TEST_F(Home, SettingsChangedOnTheSidePanelAreStored)
     EXPECT_EQ(home->devicePorts, QStringList{QStringLiteral("COM7")});
 }
 
+// Without a notification area no icon could bring a hidden window back: ticking the box, or a start
+// with the box stored ticked, says so on the screen in the user's language, and the box and the
+// stored setting go back to off.
+TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
+{
+    platform.state().trayAvailable = false;
+    const struct {
+        AppLocale locale;
+        QString message;
+    } languages[] = {
+        {AppLocale::en, QStringLiteral("This desktop has no notification area for the tray icon, so Task Tray Mode stays off.")},
+        {AppLocale::ja, QStringLiteral("このデスクトップにはトレイアイコンを置く通知領域がないため、タスクトレイモードは使えません。")},
+    };
+    for (const auto &language : languages) {
+        for (const bool storedTicked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(language.locale) << (storedTicked ? " stored ticked" : " ticked"));
+            stack.reset();
+            ASSERT_TRUE(AppSettings::store(SettingKey::language, language.locale == AppLocale::ja ? 1 : 0));
+            ASSERT_TRUE(AppSettings::store(SettingKey::taskTrayMode, storedTicked ? 1 : 0));
+            startHome();
+            if (!storedTicked) {
+                EXPECT_EQ(home->statusText(), QString());
+                QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
+            }
+            EXPECT_EQ(home->statusText(), language.message);
+            EXPECT_TRUE(part<QWidget>("homeStatusLine")->isVisible());
+            EXPECT_FALSE(part<QCheckBox>("taskTrayBox")->isChecked());
+            EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 0);
+            EXPECT_EQ(taskTrayMode(), 0);
+            EXPECT_EQ(platform.state().iconsShown, 0);
+            EXPECT_TRUE(platform.state().calls().filter(QStringLiteral("setTrayMode true")).isEmpty());
+        }
+    }
+    // The message has its time, as every status message.
+    EXPECT_TRUE(waitUntil([&] { return home->statusText().isEmpty(); }, 6000 + conditionWaitMs));
+}
+
+// Every button that opens a web page says in the status line when the system could not open it,
+// naming the page; a page that opened leaves the line as it was.
+TEST_F(Home, AWebPageThatCannotBeOpenedIsNamedInTheStatusLine)
+{
+    const char *const sideButtons[] = {"officialWebButton", "toolDownloadButton", "youtubeButton", "socialButton"};
+    // Presses the button of that name that shows, and gives the address the opener was handed.
+    const auto pressAndRead = [&](const char *button) {
+        const qsizetype asked = platform.state().urlsAsked.size();
+        for (QPushButton *b : home->findChildren<QPushButton *>(QString::fromLatin1(button)))
+            if (b->isVisibleTo(home))
+                QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return platform.state().urlsAsked.size() == asked + 1; })) << button;
+        QApplication::processEvents();
+        return platform.state().urlsAsked.size() == asked + 1 ? platform.state().urlsAsked.last().toString() : QString();
+    };
+
+    startHome();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    for (const char *button : sideButtons)
+        pressAndRead(button);
+    pressAndRead("driverButton");
+    EXPECT_EQ(home->statusText(), QString()) << "every page opened";
+
+    platform.state().urlOpenerFails = true;
+    for (const char *button : {sideButtons[0], sideButtons[1], sideButtons[2], sideButtons[3], "driverButton"}) {
+        const QString address = pressAndRead(button);
+        EXPECT_TRUE(waitUntil([&] { return home->statusText() == QStringLiteral("Could not open the web page: ") + address; }))
+            << button << " " << home->statusText().toStdString();
+    }
+    EXPECT_TRUE(platform.state().urlsAsked.last().toString().endsWith(QStringLiteral("/document/DriverInstall.html")));
+
+    // The cards' buttons say it on the home screen's line, in the user's language.
+    device(QStringLiteral("COM3"), QStringLiteral("zorv-quillet"));
+    device(QStringLiteral("COM4"), QStringLiteral("zorv-nembra"), 3);  // the hardware-notice form
+    QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 2 && cardsIdentified() && !busy(); }));
+    choose("languageDropdown", QStringLiteral("日本語"));
+    for (const char *button : {"manualButton", "hardwareNoticeButton"}) {
+        const QString address = pressAndRead(button);
+        EXPECT_TRUE(waitUntil([&] { return home->statusText() == QStringLiteral("Webページを開けませんでした: ") + address; }))
+            << button << " " << home->statusText().toStdString();
+    }
+    EXPECT_TRUE(platform.state().urlsAsked.at(platform.state().urlsAsked.size() - 2).toString().endsWith(
+        QStringLiteral("/product/zorv-quillet/document/manual_jp.pdf")));
+}
+
 // A setting that could not be stored would be gone after a restart: the screen keeps showing, and
 // the program keeps using, the value that is stored.
 TEST_F(Home, ASettingThatCannotBeStoredKeepsItsValue)
