@@ -343,12 +343,14 @@ void ExampleApp::taskTrayCheck()
 }
 
 // Without a notification area there is no icon to bring a hidden window back: tray mode goes back
-// off (stored so), and the screen says why the box did not stay ticked.
+// off (stored so), and the screen says why the box did not stay ticked. It says so on the next turn
+// of the event loop: at the start the stored language is read only after the tray setting.
 void ExampleApp::trayModeUnavailable()
 {
     if (AppSettings::store(SettingKey::taskTrayMode, 0))
         setTaskTrayMode(0);
-    showStatus(texts().main.noNotificationArea, 5);
+    QMetaObject::invokeMethod(
+        this, [this] { showStatus(texts().main.noNotificationArea, 5); }, Qt::QueuedConnection);
 }
 
 void ExampleApp::langCheck()

@@ -245,8 +245,9 @@ TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
         {AppLocale::en, QStringLiteral("This desktop has no notification area for the tray icon, so Task Tray Mode stays off.")},
         {AppLocale::ja, QStringLiteral("このデスクトップにはトレイアイコンを置く通知領域がないため、タスクトレイモードは使えません。")},
     };
-    for (const auto &language : languages) {
-        for (const bool storedTicked : {false, true}) {
+    // The start with the box stored ticked follows a screen in the other language.
+    for (const bool storedTicked : {false, true}) {
+        for (const auto &language : languages) {
             SCOPED_TRACE(testing::Message() << int(language.locale) << (storedTicked ? " stored ticked" : " ticked"));
             stack.reset();
             ASSERT_TRUE(AppSettings::store(SettingKey::language, language.locale == AppLocale::ja ? 1 : 0));
@@ -256,7 +257,8 @@ TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
                 EXPECT_EQ(home->statusText(), QString());
                 QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
             }
-            EXPECT_EQ(home->statusText(), language.message);
+            EXPECT_TRUE(waitUntil([&] { return home->statusText() == language.message; }))
+                << home->statusText().toStdString();
             EXPECT_TRUE(part<QWidget>("homeStatusLine")->isVisible());
             EXPECT_FALSE(part<QCheckBox>("taskTrayBox")->isChecked());
             EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 0);
