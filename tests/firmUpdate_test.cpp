@@ -147,12 +147,12 @@ TEST_F(FirmwarePage, WithTheSiteDownThePageSaysItCouldNotReadTheLatestVersionsAn
     const struct {
         AppLocale locale;
         QString line;
-        QString unopened;  // before the address of a page that could not be opened
+        QString unopened;  // a web page that could not be opened
     } languages[] = {
         {AppLocale::en, QStringLiteral("The latest versions could not be read from the web site."),
-         QStringLiteral("Could not open the web page: ")},
+         QStringLiteral("The web page could not be opened.")},
         {AppLocale::ja, QStringLiteral("Webサイトから最新バージョンを読み込めませんでした。"),
-         QStringLiteral("Webページを開けませんでした: ")},
+         QStringLiteral("Webページを開けませんでした。")},
     };
     for (const auto &language : languages) {
         LocaleSettings::instance().setLocale(language.locale);
@@ -172,7 +172,7 @@ TEST_F(FirmwarePage, WithTheSiteDownThePageSaysItCouldNotReadTheLatestVersionsAn
         QTest::mouseClick(part<QPushButton>("driverGuideButton"), Qt::LeftButton);
         const QString guide = downSite + QStringLiteral("/document/DriverInstall.html");
         EXPECT_EQ(platform.state().urlsAsked.last(), QUrl(guide));
-        EXPECT_TRUE(waitUntil([&] { return page->statusText() == language.unopened + guide; }))
+        EXPECT_TRUE(waitUntil([&] { return page->statusText() == language.unopened; }))
             << page->statusText().toStdString();
         QTest::mouseClick(part<QPushButton>("backHomeButton"), Qt::LeftButton);
         EXPECT_EQ(stack->top(), root);

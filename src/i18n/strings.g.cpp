@@ -9,7 +9,7 @@
 // program's own too, and so is macro.errStepEncode, which names a macro step that has no cell values.
 // Also the program's own: main.noNotificationArea (tray mode asked for on a desktop without a
 // notification area), firm.latestUnreadable (the web site gave no published version) and
-// webPageUnopened, which names a web page that the system could not open.
+// webPageUnopened (the system could not open a web page).
 
 #include "i18n/textTables.h"
 
@@ -241,7 +241,7 @@ void fillEnglishTexts(TextMembers &t)
     t.save = QStringLiteral(u"Save");
     t.saveAs = QStringLiteral(u"Save as");
     t.delete_ = QStringLiteral(u"Delete");
-    t.webPageUnopened = {QStringLiteral(u"Could not open the web page: "), QStringLiteral(u"")};
+    t.webPageUnopened = QStringLiteral(u"The web page could not be opened.");
     t.login.success = QStringLiteral(u"Logged in successfully");
     t.login.fail = QStringLiteral(u"Logged in failed");
     t.locales.en = QStringLiteral(u"English");
@@ -476,7 +476,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.save = QStringLiteral(u"保存");
     t.saveAs = QStringLiteral(u"名付保存");
     t.delete_ = QStringLiteral(u"削除");
-    t.webPageUnopened = {QStringLiteral(u"Webページを開けませんでした: "), QStringLiteral(u"")};
+    t.webPageUnopened = QStringLiteral(u"Webページを開けませんでした。");
     t.login.success = QStringLiteral(u"Logged in successfully");
     t.login.fail = QStringLiteral(u"Logged in failed");
     t.locales.en = QStringLiteral(u"英語");

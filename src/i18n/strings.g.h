@@ -285,7 +285,7 @@ struct TextMembers {
     QString save;
     QString saveAs;
     QString delete_;
-    NameValueText webPageUnopened;
+    QString webPageUnopened;
     StringsLogin login;
     StringsLocales locales;
 };

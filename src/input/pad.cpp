@@ -3,7 +3,6 @@
 #include "common/func/picture.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/filledButton.h"
-#include "common/widget/statusLine.h"
 #include "common/widget/tn.h"
 #include "common/widget/webPage.h"
 #include "i18n/localeSettings.h"
@@ -47,7 +46,7 @@ TN *caption(const QString &text, QWidget *parent) { return panelHeading(text, pa
 QString InputPad::howToVideoAddress() { return QStringLiteral("https://www.youtube.com/@zorvane/search?query=Zorv-Wenlow"); }
 
 InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName_, QWidget *parent)
-    : QWidget(parent), deviceName(std::move(deviceName_)), _status(new StatusLine(13, 400))
+    : QWidget(parent), deviceName(std::move(deviceName_))
 {
     setObjectName(QStringLiteral("inputPad"));
     const PadPanelData data = padPanelData(PickerModel::of(deviceName));
@@ -81,8 +80,6 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
     howTo->setObjectName(QStringLiteral("padHowTo"));
     connect(howTo, &QPushButton::clicked, this, [this] { openWebPage(this, howToVideoAddress()); });
     xinput->addWidget(howTo, 0, Qt::AlignLeft); // aligned, so its fixed width does not narrow the note
-    _status->setWordWrap(true);
-    xinput->addWidget(_status);
     xinput->addStretch(1);
     under->addLayout(xinput, 1);
     left->addLayout(under);
@@ -102,5 +99,3 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
     }
     row->addStretch(1);
 }
-
-void InputPad::showStatus(const QString &message, int seconds) { _status->textUpdate(message, seconds); }

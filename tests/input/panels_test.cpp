@@ -8,14 +8,10 @@
 #include "input/numPad.h"
 #include "input/pad.h"
 
-#include "support/fakePlatform.h"
 #include "support/keyPickerProbe.h"
 #include "support/qtPrinters.h"
-#include "support/waitUntil.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -206,34 +202,6 @@ TEST_F(PanelTest, TheHowToButtonOpensTheVideoPage)
     QTest::mouseClick(pad.findChild<QPushButton *>("padHowTo"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(catcher.urls, QList<QUrl>({QUrl(InputPad::howToVideoAddress())}));
-}
-
-// Without a browser the panel says, under the button, which page it could not open.
-TEST_F(PanelTest, TheHowToButtonSaysWhenTheVideoPageCannotBeOpened)
-{
-    const QString address = InputPad::howToVideoAddress();
-    for (const bool fails : {false, true}) {
-        SCOPED_TRACE(fails ? "the opener fails" : "the page opens");
-        FakePlatformScope platform;
-        platform.state().urlOpenerFails = fails;
-        InputPad pad(ignore, layout(0), "zorv-ostrel");
-        layOut(&pad);
-        auto *button = pad.findChild<QPushButton *>("padHowTo");
-        auto *line = pad.findChild<QLabel *>("statusLine");
-        ASSERT_NE(line, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_EQ(platform.state().urlsAsked, QList<QUrl>({QUrl(address)}));
-        if (fails) {
-            ASSERT_TRUE(waitUntil([&] { return !line->text().isEmpty(); }));
-            EXPECT_EQ(line->text(), QStringLiteral("Could not open the web page: ") + address);
-            layOut(&pad);
-            EXPECT_TRUE(line->isVisible());
-            EXPECT_GE(line->geometry().top(), button->geometry().bottom()) << "under the button, covering nothing";
-        } else {
-            QApplication::processEvents();
-            EXPECT_EQ(line->text(), QString());
-        }
-    }
 }
 
 } // namespace

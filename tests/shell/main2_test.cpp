@@ -271,36 +271,42 @@ TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
     EXPECT_TRUE(waitUntil([&] { return home->statusText().isEmpty(); }, 6000 + conditionWaitMs));
 }
 
-// Every button that opens a web page says in the status line when the system could not open it,
-// naming the page; a page that opened leaves the line as it was.
-TEST_F(Home, AWebPageThatCannotBeOpenedIsNamedInTheStatusLine)
+// Every button that opens a web page says in the status line when the system could not open it; a
+// page that opened leaves the line as it was.
+TEST_F(Home, AWebPageThatCannotBeOpenedIsSaidInTheStatusLine)
 {
-    const char *const sideButtons[] = {"officialWebButton", "toolDownloadButton", "youtubeButton", "socialButton"};
-    // Presses the button of that name that shows, and gives the address the opener was handed.
-    const auto pressAndRead = [&](const char *button) {
+    const QString english = QStringLiteral("The web page could not be opened.");
+    const QString japanese = QStringLiteral("Webページを開けませんでした。");
+    // Presses the button of that name that shows, once the line is empty, and gives the line's
+    // message with the address the opener was handed.
+    const auto press = [&](const char *button, const QString &expected) {
+        EXPECT_TRUE(waitUntil([&] { return home->statusText().isEmpty(); }));
         const qsizetype asked = platform.state().urlsAsked.size();
         for (QPushButton *b : home->findChildren<QPushButton *>(QString::fromLatin1(button)))
             if (b->isVisibleTo(home))
                 QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_TRUE(waitUntil([&] { return platform.state().urlsAsked.size() == asked + 1; })) << button;
-        QApplication::processEvents();
+        if (expected.isEmpty())
+            QApplication::processEvents();
+        else
+            EXPECT_TRUE(waitUntil([&] { return home->statusText() == expected; })) << button;
+        EXPECT_EQ(home->statusText(), expected) << button;
         return platform.state().urlsAsked.size() == asked + 1 ? platform.state().urlsAsked.last().toString() : QString();
     };
+    const char *const homeButtons[] = {"officialWebButton", "toolDownloadButton", "youtubeButton", "socialButton",
+                                       "driverButton"};
 
     startHome();
     ASSERT_TRUE(waitUntil([&] { return !busy(); }));
-    for (const char *button : sideButtons)
-        pressAndRead(button);
-    pressAndRead("driverButton");
-    EXPECT_EQ(home->statusText(), QString()) << "every page opened";
+    for (const char *button : homeButtons)
+        press(button, QString());
 
     platform.state().urlOpenerFails = true;
-    for (const char *button : {sideButtons[0], sideButtons[1], sideButtons[2], sideButtons[3], "driverButton"}) {
-        const QString address = pressAndRead(button);
-        EXPECT_TRUE(waitUntil([&] { return home->statusText() == QStringLiteral("Could not open the web page: ") + address; }))
-            << button << " " << home->statusText().toStdString();
-    }
-    EXPECT_TRUE(platform.state().urlsAsked.last().toString().endsWith(QStringLiteral("/document/DriverInstall.html")));
+    QStringList addresses;
+    for (const char *button : homeButtons)
+        addresses.append(press(button, english));
+    EXPECT_EQ(QSet<QString>(addresses.cbegin(), addresses.cend()).size(), 5) << addresses.join(u' ').toStdString();
+    EXPECT_TRUE(addresses.last().endsWith(QStringLiteral("/document/DriverInstall.html")));
 
     // The cards' buttons say it on the home screen's line, in the user's language.
     device(QStringLiteral("COM3"), QStringLiteral("zorv-quillet"));
@@ -308,13 +314,8 @@ TEST_F(Home, AWebPageThatCannotBeOpenedIsNamedInTheStatusLine)
     QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 2 && cardsIdentified() && !busy(); }));
     choose("languageDropdown", QStringLiteral("日本語"));
-    for (const char *button : {"manualButton", "hardwareNoticeButton"}) {
-        const QString address = pressAndRead(button);
-        EXPECT_TRUE(waitUntil([&] { return home->statusText() == QStringLiteral("Webページを開けませんでした: ") + address; }))
-            << button << " " << home->statusText().toStdString();
-    }
-    EXPECT_TRUE(platform.state().urlsAsked.at(platform.state().urlsAsked.size() - 2).toString().endsWith(
-        QStringLiteral("/product/zorv-quillet/document/manual_jp.pdf")));
+    EXPECT_TRUE(press("manualButton", japanese).endsWith(QStringLiteral("/product/zorv-quillet/document/manual_jp.pdf")));
+    EXPECT_FALSE(press("hardwareNoticeButton", japanese).isEmpty());
 }
 
 // A setting that could not be stored would be gone after a restart: the screen keeps showing, and

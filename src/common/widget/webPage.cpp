@@ -16,7 +16,7 @@ QCoro::Task<> openAndSayWhenNot(QPointer<QWidget> from, QString address)
     if (opened || !from)
         co_return;
     if (StatusLineOwner *owner = statusLineOwnerOf(from))
-        owner->showStatus(texts().webPageUnopened(address), 5);
+        owner->showStatus(texts().webPageUnopened, 5);
 }
 
 }  // namespace
