@@ -13,6 +13,7 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
+#include "common/widget/webPage.h"
 #include "device/deviceSetting.h"
 #include "device/device_registry.h"
 #include "deviceControlPage.h"
@@ -96,8 +97,7 @@ DeviceCheck::DeviceCheck(QString address_, std::shared_ptr<SerialPort> port_, Lo
     lines->addStretch(1);
 
     _hwNoticeButton = rowButton(QStringLiteral("ハードウェア改修のお知らせ"), QStringLiteral("hardwareNoticeButton"));
-    connect(_hwNoticeButton, &QPushButton::clicked, this,
-            [] { startWithoutWaiting(webAccess(makerSiteUrl(hardwareNoticePath))); });
+    connect(_hwNoticeButton, &QPushButton::clicked, this, [this] { openWebPage(this, makerSiteUrl(hardwareNoticePath)); });
     _firmwareUpdate = rowButton(QString(), QStringLiteral("firmwareUpdateButton"));
     connect(_firmwareUpdate, &QPushButton::clicked, this, [this] { openPage(this, new FirmUpdate(address, name)); });
 
@@ -244,7 +244,7 @@ void DeviceCheck::manualAccess(const QString &deviceName)
         return;
     const bool japanese = LocaleSettings::instance().currentLocale() == AppLocale::ja;
     const QString file = japanese ? QStringLiteral("manual_jp.pdf") : QStringLiteral("manual_en.pdf");
-    startWithoutWaiting(webAccess(productFileUrl(deviceName, QStringLiteral("/document/") + file)));
+    openWebPage(this, productFileUrl(deviceName, QStringLiteral("/document/") + file));
 }
 
 bool DeviceCheck::drawsNothing() const { return _identified && drawsNoCard(name); }

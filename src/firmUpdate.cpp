@@ -18,6 +18,7 @@
 #include "common/widget/statusLine.h"
 #include "common/widget/textList.h"
 #include "common/widget/tn.h"
+#include "common/widget/webPage.h"
 #include "core/firmwareFolder.h"
 #include "device/device_registry.h"
 #include "i18n/localeSettings.h"
@@ -127,7 +128,7 @@ QWidget *FirmUpdate::buildVersionColumn()
     _guideButton = new FilledButton(QString(), AppTheme::primaryButtonColor(), QSize(260, 40));
     _guideButton->setObjectName(QStringLiteral("driverGuideButton"));
     connect(_guideButton, &QPushButton::clicked, this,
-            [] { startWithoutWaiting(webAccess(makerSiteUrl(QStringLiteral("/document/DriverInstall.html")))); });
+            [this] { openWebPage(this, makerSiteUrl(QStringLiteral("/document/DriverInstall.html"))); });
     lines->addWidget(_versionLine);
     lines->addWidget(_noDriver);
     lines->addWidget(_guideButton);
@@ -155,6 +156,8 @@ QCoro::Task<> FirmUpdate::currentVerCheck()
         if (const std::optional<int> published = publishedFirmwareVersion(body)) {
             latestVersion = *published;
             updateNeeded = firmwareUpdateNeeded(deviceVersion, latestVersion);
+        } else {
+            latestUnread = true;
         }
     }
     refresh();
@@ -171,6 +174,7 @@ QCoro::Task<> FirmUpdate::firmwareConfirmation()
         if (!self)
             co_return;
         published = publishedFirmwareVersion(body);
+        latestUnread = latestUnread || !published;
     }
     if (published) {
         startWithoutWaiting(downloadLatestFirmware(*published));
@@ -351,8 +355,13 @@ void FirmUpdate::refresh()
     _backButton->setText(t.backHome);
     _backButton->setBackground(AppTheme::secondaryButtonColor());
 
-    _versionLine->setVisible(latestVersion != 65535);
-    if (updateNeeded)
+    // Where the published version would stand, the page says when the site did not give it: the
+    // empty list and the missing line have a reason the user can see.
+    const bool versionKnown = latestVersion != 65535;
+    _versionLine->setVisible(versionKnown || latestUnread);
+    if (!versionKnown)
+        _versionLine->setFields(t.firm.latestUnreadable, 16, 600, QColor::fromRgba(StatusLine::red));
+    else if (updateNeeded)
         _versionLine->setFields(t.firm.verUpRequired(latestVersion), 16, 600, QColor::fromRgba(StatusLine::red));
     else
         _versionLine->setFields(t.firm.verUpNotRequired, 16, 600, QColor::fromRgba(green));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widget/statusLineOwner.h"
+
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -23,7 +25,7 @@ struct DeviceProfile;
 // version and the maker's site for the published one, downloads the published file into the model's
 // firmware folder and lists that folder; "Update" writes the chosen file by the model's method under
 // a progress layer, shows the outcome and then returns to a home screen that scans again.
-class FirmUpdate : public QWidget {
+class FirmUpdate : public QWidget, public StatusLineOwner {
     Q_OBJECT
 public:
     FirmUpdate(QString address, QString deviceName, QWidget *parent = nullptr);
@@ -38,6 +40,7 @@ public:
     bool updateNeeded = false;
     int deviceVersion = 0;
     int latestVersion = 65535;  // 65535: none read
+    bool latestUnread = false;  // the web site gave no published version (the page says so)
     QString pathSeparator;      // the platform's separator
     bool progressVisible = false;
     double progress = -1;  // below 0: no percentage
@@ -54,6 +57,7 @@ public:
     void loadFiles();
     QCoro::Task<> update();
     void textUpdate(const QString &text, int seconds);
+    void showStatus(const QString &message, int seconds) override { textUpdate(message, seconds); }
     void selectFile(int index);  // as a tap on the row
 
     void refresh();

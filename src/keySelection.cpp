@@ -4,6 +4,7 @@
 #include "common/theme/appTheme.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/navigationStack.h"
+#include "common/widget/statusLine.h"
 #include "common/widget/styleSheet.h"
 #include "common/widget/tn.h"
 #include "i18n/localeSettings.h"
@@ -131,7 +132,13 @@ QWidget *KeySelection::buildBody()
         keyRow->addWidget(button);
         _buttons.append(button);
     }
-    keyRow->addStretch(1);
+    // In the room the buttons leave: a message widens nothing and the row keeps its height, so no
+    // control moves.
+    keyRow->addSpacing(6);
+    _status = new StatusLine(14, 400, QColor::fromRgba(StatusLine::red), body);
+    _status->setWordWrap(true);
+    _status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    keyRow->addWidget(_status, 1);
     column->addLayout(keyRow);
 
     auto *tabRow = new QHBoxLayout;
@@ -185,6 +192,10 @@ QWidget *KeySelection::panel(int index)
     _panelArea->addWidget(built);
     return built;
 }
+
+void KeySelection::showStatus(const QString &message, int seconds) { _status->textUpdate(message, seconds); }
+
+QString KeySelection::statusText() const { return _status->text(); }
 
 void KeySelection::setKey(const QString &key)
 {

@@ -2,6 +2,7 @@
 
 #include "common/const/orderedMap.h"
 #include "common/widget/filledButton.h"
+#include "common/widget/statusLineOwner.h"
 #include "device/device_profile_builders.h"
 #include "input/keyButton.h"
 
@@ -16,6 +17,7 @@
 class BaseFrame;
 class QLabel;
 class QVBoxLayout;
+class StatusLine;
 class TN;
 
 // The key selection page: every key assignment is chosen here. It shows the key string being edited
@@ -23,8 +25,9 @@ class TN;
 // functions; gamepad; macros). Pushed on the navigation stack, it leaves with the key string on OK
 // ("" after Clear) and with nothing on Cancel or back. It writes nothing: not to the device, and not
 // to the parameter map it is given, of which it keeps its own copy (only "keyboard" and
-// "keyboardLength" are read).
-class KeySelection : public QWidget {
+// "keyboardLength" are read). Its status line, beside the key string's buttons, says what a panel
+// could not do.
+class KeySelection : public QWidget, public StatusLineOwner {
     Q_OBJECT
 public:
     KeySelection(QString initialKey, QStringList keyList, const ParamMap &params, QString deviceName,
@@ -52,6 +55,9 @@ public:
     void selectTab(int index);
     void refresh();
 
+    void showStatus(const QString &message, int seconds) override;
+    QString statusText() const;
+
     BaseFrame *frame() const { return _frame; }
 
 private:
@@ -64,6 +70,7 @@ private:
     TN *_prompt;
     QLabel *_keyBox;
     QList<FilledButton *> _buttons; // Clear, OK, Cancel
+    StatusLine *_status;
     TN *_sourceLabel;
     QList<FilledButton *> _tabs;
     QVBoxLayout *_panelArea;

@@ -18,7 +18,10 @@
 #include "common/widget/navigationStack.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/roundedButton.h"
+#include "common/widget/statusLine.h"
+#include "common/widget/statusLinePlace.h"
 #include "common/widget/tn.h"
+#include "common/widget/webPage.h"
 #include "deviceControl.h"
 #include "i18n/localeSettings.h"
 #include "licence.h"
@@ -220,7 +223,7 @@ RoundedButton *ExampleApp::tBtn(const QString &label, char16_t icon, const QStri
     button->setIcon(AppFonts::glyphIcon(icon, Qt::white));
     button->setFont(AppFonts::textFont(14, 500));
     button->setLeftPadding(12);
-    connect(button, &QPushButton::clicked, this, [address] { startWithoutWaiting(webAccess(address)); });
+    connect(button, &QPushButton::clicked, this, [this, address] { openWebPage(this, address); });
     _links.append({button, [label] { return label; }});
     return button;
 }
@@ -242,6 +245,13 @@ QWidget *ExampleApp::buildDeviceArea()
 
     _noDevice = buildNoDeviceTexts();
     column->addWidget(_noDevice, 0, Qt::AlignLeft | Qt::AlignTop);
+    // Below the cards or the no-device texts, so a message moves no button; with more cards than the
+    // window shows, it stands at the foot of the visible part.
+    _status = new StatusLine;
+    _status->setObjectName(QStringLiteral("homeStatusLine"));
+    _status->setWordWrap(true);
+    _status->setFixedWidth(cardListWidth);
+    column->addWidget(new StatusLinePlace(_status), 0, Qt::AlignLeft | Qt::AlignTop);
     column->addStretch(1);
     return area;
 }
@@ -274,9 +284,9 @@ QWidget *ExampleApp::buildNoDeviceTexts()
     _driverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     _driverLabel->setForegroundRole(QPalette::WindowText);  // in a button a label takes the button's text colour
     _driverLabel->setGeometry(_driverButton->rect().marginsRemoved(QMargins(8, 2, 8, 2)));
-    connect(_driverButton, &QPushButton::clicked, this, [] {
+    connect(_driverButton, &QPushButton::clicked, this, [this] {
         startWithoutWaiting(AppLogger::exportToFile());
-        startWithoutWaiting(webAccess(makerSiteUrl(QStringLiteral("/document/DriverInstall.html"))));
+        openWebPage(this, makerSiteUrl(QStringLiteral("/document/DriverInstall.html")));
     });
     column->addWidget(_driverButton);
     return box;
@@ -327,9 +337,20 @@ void ExampleApp::deepSeekCheck() { setDeepSeekMode(AppSettings::read(SettingKey:
 void ExampleApp::taskTrayCheck()
 {
     setTaskTrayMode(AppSettings::read(SettingKey::taskTrayMode));
-    if (taskTrayMode() == 1)
-        AppTray::instance().setTrayMode(true, window());
+    if (taskTrayMode() == 1 && !AppTray::instance().setTrayMode(true, window()))
+        trayModeUnavailable();
     refresh();
+}
+
+// Without a notification area there is no icon to bring a hidden window back: tray mode goes back
+// off (stored so), and the screen says why the box did not stay ticked. It says so on the next turn
+// of the event loop: at the start the stored language is read only after the tray setting.
+void ExampleApp::trayModeUnavailable()
+{
+    if (AppSettings::store(SettingKey::taskTrayMode, 0))
+        setTaskTrayMode(0);
+    QMetaObject::invokeMethod(
+        this, [this] { showStatus(texts().main.noNotificationArea, 5); }, Qt::QueuedConnection);
 }
 
 void ExampleApp::langCheck()
@@ -433,7 +454,8 @@ void ExampleApp::changeTaskTray(int on)
 {
     if (AppSettings::store(SettingKey::taskTrayMode, on)) {
         setTaskTrayMode(on);
-        AppTray::instance().setTrayMode(on == 1, window());
+        if (!AppTray::instance().setTrayMode(on == 1, window()))
+            trayModeUnavailable();
     }
     refresh();
 }
@@ -444,6 +466,10 @@ void ExampleApp::changeDeepSeek(int on)
         setDeepSeekMode(on);
     refresh();
 }
+
+void ExampleApp::showStatus(const QString &message, int seconds) { _status->textUpdate(message, seconds); }
+
+QString ExampleApp::statusText() const { return _status->text(); }
 
 void ExampleApp::refresh()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/widget/navigationRoot.h"
+#include "common/widget/statusLineOwner.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -20,6 +21,7 @@ class OverlayLoading;
 class QCheckBox;
 class RoundedButton;
 class QVBoxLayout;
+class StatusLine;
 class TN;
 
 // The maker's logo on the side panel; it counts its taps, and from the 20th on each tap opens the
@@ -42,8 +44,9 @@ private:
 };
 
 // The home screen, the root page of the main window: it finds the maker's devices among the serial
-// ports and shows a card for each, and holds the tool's global settings.
-class ExampleApp : public QWidget, public NavigationRoot {
+// ports and shows a card for each, and holds the tool's global settings. Its status line, under the
+// cards, says what the screen or a card could not do.
+class ExampleApp : public QWidget, public NavigationRoot, public StatusLineOwner {
     Q_OBJECT
 public:
     explicit ExampleApp(QWidget *parent = nullptr);
@@ -71,6 +74,9 @@ public:
     // Re-syncs every widget from the fields above and the process-wide settings.
     void refresh();
 
+    void showStatus(const QString &message, int seconds) override;
+    QString statusText() const;
+
     // The port scan and the version check have begun (right after the first frame).
     bool searchStarted() const { return _searchStarted; }
     // The scan has ended and every card has finished identifying its device.
@@ -86,6 +92,7 @@ private:
     void startSearching();
     void deepSeekCheck();
     void taskTrayCheck();
+    void trayModeUnavailable();
     void langCheck();
     void displayModeCheck();
 
@@ -119,5 +126,6 @@ private:
     TN *_driverLabel = nullptr;
     QWidget *_cardList = nullptr;
     QVBoxLayout *_cardLayout = nullptr;
+    StatusLine *_status = nullptr;
     QList<QPointer<DeviceCheck>> _cards;
 };

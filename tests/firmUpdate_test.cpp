@@ -94,11 +94,12 @@ TEST_F(FirmwarePage, TellsWhetherTheDeviceNeedsThePublishedVersion)
 {
     const QString required = QStringLiteral("Latest Version is 12. Please update firmware.");
     const QString notRequired = QStringLiteral("Using Latest version. Update is not required.");
+    const QString unread = QStringLiteral("The latest versions could not be read from the web site.");
     struct Case {
         const char *what;
         int deviceVersion;  // 0: the device does not answer
         std::function<void(HttpFixture &)> site;
-        QString line;  // empty: none shown
+        QString line;
         QRgb colour;
     };
     const QString path = updateDat(quillet);
@@ -107,9 +108,9 @@ TEST_F(FirmwarePage, TellsWhetherTheDeviceNeedsThePublishedVersion)
         {"an older version", 11, [&](HttpFixture &h) { h.serve(path, 200, "zorvfirm=12;\n"); }, required, 0xFFF44336},
         {"a newer version", 13, [&](HttpFixture &h) { h.serve(path, 200, "zorvfirm= 12 ;\r\nmore\n"); }, notRequired, 0xFF4CAF50},
         {"no answer to version;", 0, [&](HttpFixture &h) { h.serve(path, 200, "zorvfirm=12;\n"); }, required, 0xFFF44336},
-        {"a missing version file", 11, [&](HttpFixture &h) { h.serve(path, 404, "<html>12</html>"); }, QString(), 0},
-        {"a first line too short", 11, [&](HttpFixture &h) { h.serve(path, 200, "zorvfirm;"); }, QString(), 0},
-        {"no connection", 11, [&](HttpFixture &h) { h.drop(path); }, QString(), 0},
+        {"a missing version file", 11, [&](HttpFixture &h) { h.serve(path, 404, "<html>12</html>"); }, unread, 0xFFF44336},
+        {"a first line too short", 11, [&](HttpFixture &h) { h.serve(path, 200, "zorvfirm;"); }, unread, 0xFFF44336},
+        {"no connection", 11, [&](HttpFixture &h) { h.drop(path); }, unread, 0xFFF44336},
     };
     for (const Case &c : cases) {
         rig.board.clearReceived();
@@ -123,11 +124,58 @@ TEST_F(FirmwarePage, TellsWhetherTheDeviceNeedsThePublishedVersion)
         ASSERT_TRUE(settled(quillet)) << c.what;
         EXPECT_EQ(page->deviceVersion, c.deviceVersion == 0 ? 65535 : c.deviceVersion) << c.what;
         EXPECT_EQ(versionLine(), c.line) << c.what;
-        if (!c.line.isEmpty()) {
-            EXPECT_EQ(part<TN>("versionLine")->color().rgba(), c.colour) << c.what;
-        }
+        EXPECT_EQ(part<TN>("versionLine")->color().rgba(), c.colour) << c.what;
         EXPECT_EQ(rig.board.receivedCommands(), QList<QByteArray>{"version;"}) << c.what;
         EXPECT_FALSE(layer().visible) << c.what;
+        stack.reset();
+    }
+}
+
+// With nothing answering at the site's address the page says why its list is empty, in the user's
+// language, and works on: the busy layer ends, "Update" asks for a file, the driver guide says that
+// it could not be opened (no browser either), "Back to Home" goes back.
+TEST_F(FirmwarePage, WithTheSiteDownThePageSaysItCouldNotReadTheLatestVersionsAndWorksOn)
+{
+    putFile(fileInWork(QStringLiteral("user/firmware/zorv-quillet/Zorv-Quillet-v11.bin")), "older");
+    QString downSite;
+    {
+        HttpFixture gone;
+        downSite = gone.base();
+    }
+    setMakerSiteBaseForTests(downSite);
+    platform.state().urlOpenerFails = true;
+    const struct {
+        AppLocale locale;
+        QString line;
+        QString unopened;  // a web page that could not be opened
+    } languages[] = {
+        {AppLocale::en, QStringLiteral("The latest versions could not be read from the web site."),
+         QStringLiteral("The web page could not be opened.")},
+        {AppLocale::ja, QStringLiteral("Webサイトから最新バージョンを読み込めませんでした。"),
+         QStringLiteral("Webページを開けませんでした。")},
+    };
+    for (const auto &language : languages) {
+        LocaleSettings::instance().setLocale(language.locale);
+        QWidget *root = showRoot(new QWidget);
+        open(quillet, root);
+        // The list's step has given up on the site, and the device has been asked.
+        ASSERT_TRUE(waitUntil([&] { return page && !page->loading && page->deviceVersion != 0; }));
+        EXPECT_EQ(versionLine(), language.line);
+        EXPECT_EQ(part<TN>("versionLine")->color().rgba(), 0xFFF44336);
+        EXPECT_EQ(page->latestVersion, 65535);
+        EXPECT_EQ(page->deviceVersion, 11);
+        EXPECT_FALSE(layer().visible);
+        EXPECT_TRUE(listed().isEmpty());
+
+        pressUpdate();
+        EXPECT_EQ(page->statusText(), texts().main2.errFileSelect);
+        QTest::mouseClick(part<QPushButton>("driverGuideButton"), Qt::LeftButton);
+        const QString guide = downSite + QStringLiteral("/document/DriverInstall.html");
+        EXPECT_EQ(platform.state().urlsAsked.last(), QUrl(guide));
+        EXPECT_TRUE(waitUntil([&] { return page->statusText() == language.unopened; }))
+            << page->statusText().toStdString();
+        QTest::mouseClick(part<QPushButton>("backHomeButton"), Qt::LeftButton);
+        EXPECT_EQ(stack->top(), root);
         stack.reset();
     }
 }

@@ -6,15 +6,19 @@
 #include "common/widget/baseFrame.h"
 #include "common/widget/navigationStack.h"
 #include "device/device_registry.h"
+#include "i18n/localeSettings.h"
 #include "input/core/keyString.h"
 #include "input/deviceUnique.h"
 
 #include "common/widget/widgetTestSupport.h"
+#include "input/pad.h"
+#include "support/fakePlatform.h"
 #include "support/keyPickerProbe.h"
 #include "support/qtPrinters.h"
 
 #include <QCoroTask>
 #include <QLabel>
+#include <QUrl>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -125,6 +129,51 @@ TEST_F(KeySelectionTest, DrivenAsAUserReturnsTheChosenStringOnOkOnly)
         EXPECT_EQ(params, before);
         ASSERT_EQ(stack->top(), root);
     }
+}
+
+// The gamepad panel's how-to button without a web browser: the page's status line says so, in the
+// user's language, and no control of the page moves for it; with a browser the line stays empty.
+TEST_F(KeySelectionTest, AVideoPageThatCannotBeOpenedIsSaidInTheStatusLine)
+{
+    window->resize(1200, 720);
+    const QString device = "zorv-ostrel";
+    for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(locale) << (fails ? " the opener fails" : " the page opens"));
+            LocaleSettings::instance().setLocale(locale);
+            FakePlatformScope platform;
+            platform.state().urlOpenerFails = fails;
+            auto task = open("", DeviceRegistry::get(device)->defaultParams, device);
+            press("tab2");
+            QTest::qWait(1);  // laid out
+            const auto places = [&] {
+                QList<QRect> shown;
+                for (const QAbstractButton *b : page()->findChildren<QAbstractButton *>())
+                    if (b->isVisible())
+                        shown.append(QRect(b->mapTo(page(), QPoint(0, 0)), b->size()));
+                return shown;
+            };
+            const QList<QRect> before = places();
+            press("padHowTo");
+            ASSERT_EQ(platform.state().urlsAsked, QList<QUrl>({QUrl(InputPad::howToVideoAddress())}));
+            const QString message = !fails                  ? QString()
+                                    : locale == AppLocale::ja ? QStringLiteral("Webページを開けませんでした。")
+                                                              : QStringLiteral("The web page could not be opened.");
+            if (fails)
+                EXPECT_TRUE(waitUntil([&] { return !page()->statusText().isEmpty(); }));
+            QTest::qWait(1);  // laid out again
+            EXPECT_EQ(page()->statusText(), message);
+            EXPECT_EQ(places(), before);
+            const QWidget *line = page()->findChild<QWidget *>("statusLine");
+            const QWidget *cancel = page()->findChild<QWidget *>("cancelButton");
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_GT(line->mapTo(page(), QPoint(0, 0)).x(), cancel->mapTo(page(), QPoint(cancel->width(), 0)).x())
+                << "beside the buttons, over none";
+            press("cancelButton");
+            EXPECT_EQ(resultOf(task), "<nothing>");
+        }
+    }
+    LocaleSettings::instance().setLocale(AppLocale::en);
 }
 
 TEST_F(KeySelectionTest, ASingleKeyPageHasNoModifierRowsButKeepsTheGivenModifiers)

@@ -25,9 +25,14 @@ TEST(LicenceTest, ThePackagesInsideTheProgramCarryTheirLicenceTexts)
             EXPECT_GT(text.size(), 100) << p.name.toStdString();
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("Qt"), QStringLiteral("QCoro"), QStringLiteral("libserialport"),
-                                  QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Material Icons")}));
+                                  QStringLiteral("zlib"), QStringLiteral("Noto Sans CJK JP"),
+                                  QStringLiteral("Material Icons")}));
     EXPECT_TRUE(packages[0].texts[1].contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));
-    EXPECT_TRUE(packages[3].texts[0].contains(QStringLiteral("SIL OPEN FONT LICENSE")));
+    // The gzip bodies of the web site are inflated by zlib, linked into the program.
+    ASSERT_EQ(packages[3].texts.size(), 1);
+    EXPECT_TRUE(packages[3].texts[0].contains(QStringLiteral("Jean-loup Gailly and Mark Adler")));
+    EXPECT_TRUE(packages[3].texts[0].contains(QStringLiteral("This notice may not be removed or altered")));
+    EXPECT_TRUE(packages[4].texts[0].contains(QStringLiteral("SIL OPEN FONT LICENSE")));
 }
 
 class LicencePageTest : public ::testing::Test {
@@ -63,6 +68,9 @@ TEST_F(LicencePageTest, ShowsTheProgramAndOpensAPackagesTexts)
     const auto *qt = page->findChild<QPushButton *>(QStringLiteral("licencePackage0"));
     ASSERT_NE(qt, nullptr);
     EXPECT_EQ(qt->text(), QStringLiteral("Qt\n3 licenses"));
+    const auto *zlib = page->findChild<QPushButton *>(QStringLiteral("licencePackage3"));
+    ASSERT_NE(zlib, nullptr);
+    EXPECT_EQ(zlib->text(), QStringLiteral("zlib\n1 license"));
 
     page->openPackage(1);
 

@@ -7,6 +7,9 @@
 // of the automatic-channel page about a channel file it could not read or save
 // (autoChannel.unreadableKept, autoChannel.unreadableLeft, autoChannel.saveFailed) are the
 // program's own too, and so is macro.errStepEncode, which names a macro step that has no cell values.
+// Also the program's own: main.noNotificationArea (tray mode asked for on a desktop without a
+// notification area), firm.latestUnreadable (the web site gave no published version) and
+// webPageUnopened (the system could not open a web page).
 
 #include "i18n/textTables.h"
 
@@ -25,6 +28,7 @@ void fillEnglishTexts(TextMembers &t)
     t.main.noDeviceUSBdriver = QStringLiteral(u"Please confirm the following for device connection.");
     t.main.noDeviceUSBdriverButton = QStringLiteral(u"Confirmation for device connection");
     t.main.needUpdate = QStringLiteral(u"Update firmware before setting.");
+    t.main.noNotificationArea = QStringLiteral(u"This desktop has no notification area for the tray icon, so Task Tray Mode stays off.");
     t.main2.presetFiles = QStringLiteral(u"Preset Files");
     t.main2.presetFilesExp = QStringLiteral(u"*Double click to load preset.");
     t.main2.preference = QStringLiteral(u"Other Setting");
@@ -136,6 +140,7 @@ void fillEnglishTexts(TextMembers &t)
     t.firm.noDfuDevice = QStringLiteral(u"The device did not restart in update mode. Please reconnect USB and retry.");
     t.firm.noBootPort = QStringLiteral(u"No serial port appeared after the reset. Please reconnect USB and retry.");
     t.firm.noBootDrive = QStringLiteral(u"No boot drive appeared after the reset. Please reconnect USB and retry.");
+    t.firm.latestUnreadable = QStringLiteral(u"The latest versions could not be read from the web site.");
     t.stk.title = QStringLiteral(u"Stick Adjustment");
     t.stk.defaultApplied = QStringLiteral(u"Default setting has been applied.");
     t.stk.errCali = QStringLiteral(u"Error:\nCalibration Error.");
@@ -236,6 +241,7 @@ void fillEnglishTexts(TextMembers &t)
     t.save = QStringLiteral(u"Save");
     t.saveAs = QStringLiteral(u"Save as");
     t.delete_ = QStringLiteral(u"Delete");
+    t.webPageUnopened = QStringLiteral(u"The web page could not be opened.");
     t.login.success = QStringLiteral(u"Logged in successfully");
     t.login.fail = QStringLiteral(u"Logged in failed");
     t.locales.en = QStringLiteral(u"English");
@@ -257,6 +263,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.main.noDeviceUSBdriver = QStringLiteral(u"機器の接続について以下をご確認ください。");
     t.main.noDeviceUSBdriverButton = QStringLiteral(u"接続できないときの確認事項");
     t.main.needUpdate = QStringLiteral(u"非対応バージョンです。ファームウェアのアップデートをお願いします。");
+    t.main.noNotificationArea = QStringLiteral(u"このデスクトップにはトレイアイコンを置く通知領域がないため、タスクトレイモードは使えません。");
     t.main2.presetFiles = QStringLiteral(u"プリセットファイル");
     t.main2.presetFilesExp = QStringLiteral(u"*ダブルクリックでプリセット読み込み");
     t.main2.preference = QStringLiteral(u"その他設定");
@@ -368,6 +375,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.firm.noDfuDevice = QStringLiteral(u"デバイスがアップデートモードで再起動しませんでした。USBを接続し直して再度お試しください。");
     t.firm.noBootPort = QStringLiteral(u"リセット後にシリアルポートが見つかりません。USBを接続し直して再度お試しください。");
     t.firm.noBootDrive = QStringLiteral(u"リセット後にブートドライブが見つかりません。USBを接続し直して再度お試しください。");
+    t.firm.latestUnreadable = QStringLiteral(u"Webサイトから最新バージョンを読み込めませんでした。");
     t.stk.title = QStringLiteral(u"スティック調整");
     t.stk.defaultApplied = QStringLiteral(u"デフォルト設定を適用しました。");
     t.stk.errCali = QStringLiteral(u"エラー:\n補正に失敗しました。");
@@ -468,6 +476,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.save = QStringLiteral(u"保存");
     t.saveAs = QStringLiteral(u"名付保存");
     t.delete_ = QStringLiteral(u"削除");
+    t.webPageUnopened = QStringLiteral(u"Webページを開けませんでした。");
     t.login.success = QStringLiteral(u"Logged in successfully");
     t.login.fail = QStringLiteral(u"Logged in failed");
     t.locales.en = QStringLiteral(u"英語");
@@ -490,6 +499,7 @@ const TextTable &textTable()
         {u"main.noDeviceUSBdriver", [](const TextMembers &t) -> TextLookup { return t.main.noDeviceUSBdriver; }},
         {u"main.noDeviceUSBdriverButton", [](const TextMembers &t) -> TextLookup { return t.main.noDeviceUSBdriverButton; }},
         {u"main.needUpdate", [](const TextMembers &t) -> TextLookup { return t.main.needUpdate; }},
+        {u"main.noNotificationArea", [](const TextMembers &t) -> TextLookup { return t.main.noNotificationArea; }},
         {u"main2.presetFiles", [](const TextMembers &t) -> TextLookup { return t.main2.presetFiles; }},
         {u"main2.presetFilesExp", [](const TextMembers &t) -> TextLookup { return t.main2.presetFilesExp; }},
         {u"main2.preference", [](const TextMembers &t) -> TextLookup { return t.main2.preference; }},
@@ -601,6 +611,7 @@ const TextTable &textTable()
         {u"firm.noDfuDevice", [](const TextMembers &t) -> TextLookup { return t.firm.noDfuDevice; }},
         {u"firm.noBootPort", [](const TextMembers &t) -> TextLookup { return t.firm.noBootPort; }},
         {u"firm.noBootDrive", [](const TextMembers &t) -> TextLookup { return t.firm.noBootDrive; }},
+        {u"firm.latestUnreadable", [](const TextMembers &t) -> TextLookup { return t.firm.latestUnreadable; }},
         {u"stk.title", [](const TextMembers &t) -> TextLookup { return t.stk.title; }},
         {u"stk.defaultApplied", [](const TextMembers &t) -> TextLookup { return t.stk.defaultApplied; }},
         {u"stk.errCali", [](const TextMembers &t) -> TextLookup { return t.stk.errCali; }},
@@ -701,6 +712,7 @@ const TextTable &textTable()
         {u"save", [](const TextMembers &t) -> TextLookup { return t.save; }},
         {u"saveAs", [](const TextMembers &t) -> TextLookup { return t.saveAs; }},
         {u"delete", [](const TextMembers &t) -> TextLookup { return t.delete_; }},
+        {u"webPageUnopened", [](const TextMembers &t) -> TextLookup { return t.webPageUnopened; }},
         {u"login.success", [](const TextMembers &t) -> TextLookup { return t.login.success; }},
         {u"login.fail", [](const TextMembers &t) -> TextLookup { return t.login.fail; }},
         {u"locales.en", [](const TextMembers &t) -> TextLookup { return t.locales.en; }},

@@ -21,6 +21,7 @@ struct StringsMain {
     QString noDeviceUSBdriver;
     QString noDeviceUSBdriverButton;
     QString needUpdate;
+    QString noNotificationArea;
 };
 
 struct StringsMain2 {
@@ -147,6 +148,7 @@ struct StringsFirm {
     QString noDfuDevice;
     QString noBootPort;
     QString noBootDrive;
+    QString latestUnreadable;
 };
 
 struct StringsStk {
@@ -283,6 +285,7 @@ struct TextMembers {
     QString save;
     QString saveAs;
     QString delete_;
+    QString webPageUnopened;
     StringsLogin login;
     StringsLocales locales;
 };

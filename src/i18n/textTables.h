@@ -14,7 +14,7 @@ struct TextTableEntry {
     TextLookup (*read)(const TextMembers &texts);
 };
 
-constexpr int textKeyCount = 228;
+constexpr int textKeyCount = 231;
 using TextTable = std::array<TextTableEntry, textKeyCount>;
 
 // Every key, in the order of the tables.

@@ -1,11 +1,10 @@
 #include "input/pad.h"
 
-#include "common/func/backgroundStep.h"
 #include "common/func/picture.h"
-#include "common/func/webAccess.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/filledButton.h"
 #include "common/widget/tn.h"
+#include "common/widget/webPage.h"
 #include "i18n/localeSettings.h"
 #include "input/core/padPanelData.h"
 #include "input/keyButton.h"
@@ -79,7 +78,7 @@ InputPad::InputPad(KeyCallback onKey, const ParamMap &params, QString deviceName
     xinput->addWidget(note);
     auto *howTo = new FilledButton(texts().input.x360ce, KeyColour::orange, QSize(170, 30), this);
     howTo->setObjectName(QStringLiteral("padHowTo"));
-    connect(howTo, &QPushButton::clicked, this, [] { startWithoutWaiting(webAccess(howToVideoAddress())); });
+    connect(howTo, &QPushButton::clicked, this, [this] { openWebPage(this, howToVideoAddress()); });
     xinput->addWidget(howTo, 0, Qt::AlignLeft); // aligned, so its fixed width does not narrow the note
     xinput->addStretch(1);
     under->addLayout(xinput, 1);

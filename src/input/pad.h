@@ -9,7 +9,8 @@
 // The gamepad tab of the key picker: the buttons, hat switches and stick functions a device can send
 // as a game controller, laid over a picture of a gamepad, each reporting "Pad" and its name. Stick
 // functions only on a stick model; the additional buttons and the second hat switch on any model not
-// flashed with avrdude. A button opens the maker's how-to video on the X-Input helper.
+// flashed with avrdude. A button opens the maker's how-to video on the X-Input helper (the page's
+// status line says when the system could not open it).
 class InputPad : public QWidget {
     Q_OBJECT
 public:

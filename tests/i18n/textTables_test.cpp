@@ -29,8 +29,8 @@ QString shownIn(AppLocale locale, const char *key, int number = 25)
 TEST(TextTables, EveryKeyResolvesInBothLanguagesGroupedAsTheTablesAre)
 {
     const QStringList keys = Translations::keys();
-    ASSERT_EQ(keys.size(), 228);
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 228) << "keys are unique";
+    ASSERT_EQ(keys.size(), 231);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 231) << "keys are unique";
 
     std::map<QString, int> perGroup;
     for (const QString &key : keys) {
@@ -42,10 +42,10 @@ TEST(TextTables, EveryKeyResolvesInBothLanguagesGroupedAsTheTablesAre)
         }
     }
     const std::map<QString, int> expected{
-        {QStringLiteral("main"), 13},  {QStringLiteral("main2"), 46},  {QStringLiteral("setting"), 7},
-        {QStringLiteral("autoChannel"), 7}, {QStringLiteral("mouse"), 34}, {QStringLiteral("firm"), 17},
+        {QStringLiteral("main"), 14},  {QStringLiteral("main2"), 46},  {QStringLiteral("setting"), 7},
+        {QStringLiteral("autoChannel"), 7}, {QStringLiteral("mouse"), 34}, {QStringLiteral("firm"), 18},
         {QStringLiteral("stk"), 24},   {QStringLiteral("macro"), 42},  {QStringLiteral("input"), 18},
-        {QStringLiteral("pointer"), 5}, {QString(), 11},               {QStringLiteral("login"), 2},
+        {QStringLiteral("pointer"), 5}, {QString(), 12},               {QStringLiteral("login"), 2},
         {QStringLiteral("locales"), 2}};
     EXPECT_EQ(perGroup, expected);
     EXPECT_EQ(keys.first(), QStringLiteral("main.selectDevice"));

@@ -238,6 +238,92 @@ TEST_F(Home, SettingsChangedOnTheSidePanelAreStored)
     EXPECT_EQ(home->devicePorts, QStringList{QStringLiteral("COM7")});
 }
 
+// Without a notification area no icon could bring a hidden window back: ticking the box, or a start
+// with the box stored ticked, says so on the screen in the user's language, and the box and the
+// stored setting go back to off.
+TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
+{
+    platform.state().trayAvailable = false;
+    const struct {
+        AppLocale locale;
+        QString message;
+    } languages[] = {
+        {AppLocale::en, QStringLiteral("This desktop has no notification area for the tray icon, so Task Tray Mode stays off.")},
+        {AppLocale::ja, QStringLiteral("このデスクトップにはトレイアイコンを置く通知領域がないため、タスクトレイモードは使えません。")},
+    };
+    // The start with the box stored ticked follows a screen in the other language.
+    for (const bool storedTicked : {false, true}) {
+        for (const auto &language : languages) {
+            SCOPED_TRACE(testing::Message() << int(language.locale) << (storedTicked ? " stored ticked" : " ticked"));
+            stack.reset();
+            ASSERT_TRUE(AppSettings::store(SettingKey::language, language.locale == AppLocale::ja ? 1 : 0));
+            ASSERT_TRUE(AppSettings::store(SettingKey::taskTrayMode, storedTicked ? 1 : 0));
+            startHome();
+            if (!storedTicked) {
+                EXPECT_EQ(home->statusText(), QString());
+                QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
+            }
+            EXPECT_TRUE(waitUntil([&] { return home->statusText() == language.message; }))
+                << home->statusText().toStdString();
+            EXPECT_TRUE(part<QWidget>("homeStatusLine")->isVisible());
+            EXPECT_FALSE(part<QCheckBox>("taskTrayBox")->isChecked());
+            EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 0);
+            EXPECT_EQ(taskTrayMode(), 0);
+            EXPECT_EQ(platform.state().iconsShown, 0);
+            EXPECT_TRUE(platform.state().calls().filter(QStringLiteral("setTrayMode true")).isEmpty());
+        }
+    }
+    // The message has its time, as every status message.
+    EXPECT_TRUE(waitUntil([&] { return home->statusText().isEmpty(); }, 6000 + conditionWaitMs));
+}
+
+// Every button that opens a web page says in the status line when the system could not open it; a
+// page that opened leaves the line as it was.
+TEST_F(Home, AWebPageThatCannotBeOpenedIsSaidInTheStatusLine)
+{
+    const QString english = QStringLiteral("The web page could not be opened.");
+    const QString japanese = QStringLiteral("Webページを開けませんでした。");
+    // Presses the button of that name that shows, once the line is empty, and gives the line's
+    // message with the address the opener was handed.
+    const auto press = [&](const char *button, const QString &expected) {
+        EXPECT_TRUE(waitUntil([&] { return home->statusText().isEmpty(); }));
+        const qsizetype asked = platform.state().urlsAsked.size();
+        for (QPushButton *b : home->findChildren<QPushButton *>(QString::fromLatin1(button)))
+            if (b->isVisibleTo(home))
+                QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return platform.state().urlsAsked.size() == asked + 1; })) << button;
+        if (expected.isEmpty())
+            QApplication::processEvents();
+        else
+            EXPECT_TRUE(waitUntil([&] { return home->statusText() == expected; })) << button;
+        EXPECT_EQ(home->statusText(), expected) << button;
+        return platform.state().urlsAsked.size() == asked + 1 ? platform.state().urlsAsked.last().toString() : QString();
+    };
+    const char *const homeButtons[] = {"officialWebButton", "toolDownloadButton", "youtubeButton", "socialButton",
+                                       "driverButton"};
+
+    startHome();
+    ASSERT_TRUE(waitUntil([&] { return !busy(); }));
+    for (const char *button : homeButtons)
+        press(button, QString());
+
+    platform.state().urlOpenerFails = true;
+    QStringList addresses;
+    for (const char *button : homeButtons)
+        addresses.append(press(button, english));
+    EXPECT_EQ(QSet<QString>(addresses.cbegin(), addresses.cend()).size(), 5) << addresses.join(u' ').toStdString();
+    EXPECT_TRUE(addresses.last().endsWith(QStringLiteral("/document/DriverInstall.html")));
+
+    // The cards' buttons say it on the home screen's line, in the user's language.
+    device(QStringLiteral("COM3"), QStringLiteral("zorv-quillet"));
+    device(QStringLiteral("COM4"), QStringLiteral("zorv-nembra"), 3);  // the hardware-notice form
+    QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 2 && cardsIdentified() && !busy(); }));
+    choose("languageDropdown", QStringLiteral("日本語"));
+    EXPECT_TRUE(press("manualButton", japanese).endsWith(QStringLiteral("/product/zorv-quillet/document/manual_jp.pdf")));
+    EXPECT_FALSE(press("hardwareNoticeButton", japanese).isEmpty());
+}
+
 // A setting that could not be stored would be gone after a restart: the screen keeps showing, and
 // the program keeps using, the value that is stored.
 TEST_F(Home, ASettingThatCannotBeStoredKeepsItsValue)

@@ -56,6 +56,19 @@ private:
     bool _shown = false;
 };
 
+class FakeUrlOpener final : public UrlOpener {
+public:
+    explicit FakeUrlOpener(std::shared_ptr<FakePlatformState> state) : _state(std::move(state)) {}
+    bool open(const QUrl &url) override
+    {
+        _state->urlsAsked.append(url);
+        return !_state->urlOpenerFails;
+    }
+
+private:
+    std::shared_ptr<FakePlatformState> _state;
+};
+
 }  // namespace
 
 QStringList FakePlatformState::calls() const
@@ -119,6 +132,7 @@ FakePlatformScope::FakePlatformScope()
     _previousHost = setWindowHost(std::make_shared<FakeWindowHost>(_state));
     _previousFactory = AppTray::instance().setBackendFactory(
         [state = _state] { return std::make_unique<FakeTrayBackend>(state); });
+    _previousOpener = setUrlOpener(std::make_shared<FakeUrlOpener>(_state));
 }
 
 FakePlatformScope::~FakePlatformScope()
@@ -126,4 +140,5 @@ FakePlatformScope::~FakePlatformScope()
     AppTray::instance().destroySystemTray();
     AppTray::instance().setBackendFactory(_previousFactory);
     setWindowHost(_previousHost);
+    setUrlOpener(_previousOpener);
 }

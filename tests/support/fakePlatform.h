@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/core/urlOpener.h"
 #include "platform/core/windowHost.h"
 #include "platform/ui/trayBackend.h"
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 
-// The window host and the tray as a test sees them. Every request, call and tray step lands in
+// The window host, the tray and the URL opener as a test sees them. Every request, call and tray step lands in
 // one journal, in the order it happened, such as "title Tovrelin", "screen?",
 // "frame 360,180 1200x720", "call setTrayMode true", "tray init Tovrelin|Tovrelin|asset/app_icon.ico",
 // "tray menu 表示,非表示,-,終了", "tray remove".
@@ -32,6 +34,10 @@ struct FakePlatformState {
     void sendTrayEvent(const QString &event);
     // Runs the menu item with this label, as a click on it would.
     void chooseMenuItem(const QString &label);
+
+    // URL opener side: every address it was handed, in order, opened or not.
+    QList<QUrl> urlsAsked;
+    bool urlOpenerFails = false;  // as on a desktop without a web browser
 };
 
 class FakeWindowHost final : public WindowHost {
@@ -49,8 +55,8 @@ private:
     std::shared_ptr<FakePlatformState> _state;
 };
 
-// Installs a fake host and a fake tray layer for the life of a test, and puts the previous ones back
-// afterwards (removing any tray icon the test left).
+// Installs a fake host, a fake tray layer and a fake URL opener for the life of a test, and puts the
+// previous ones back afterwards (removing any tray icon the test left).
 class FakePlatformScope {
 public:
     FakePlatformScope();
@@ -61,4 +67,5 @@ private:
     std::shared_ptr<FakePlatformState> _state;
     std::shared_ptr<WindowHost> _previousHost;
     TrayBackendFactory _previousFactory;
+    std::shared_ptr<UrlOpener> _previousOpener;
 };

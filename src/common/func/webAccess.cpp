@@ -6,9 +6,9 @@
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
 #include "common/func/waker.h"
+#include "platform/core/urlOpener.h"
 
 #include <QCoroSignal>
-#include <QDesktopServices>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -279,7 +279,7 @@ QCoro::Task<QString> fetchWebData(QString address)
 QCoro::Task<bool> webAccess(QString address)
 {
     const QUrl url(address);
-    if (!url.isValid() || !QDesktopServices::openUrl(url)) {
+    if (!url.isValid() || !urlOpener()->open(url)) {
         consoleLine(QStringLiteral("Could not launch ") + address);
         co_return false;
     }

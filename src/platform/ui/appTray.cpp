@@ -31,31 +31,42 @@ TrayBackendFactory AppTray::setBackendFactory(TrayBackendFactory factory)
     return std::exchange(_factory, std::move(factory));
 }
 
-void AppTray::setTrayMode(bool on, QWidget *window)
+bool AppTray::setTrayMode(bool on, QWidget *window)
 {
     if (window && !hasWindowHost())
         setWindowHost(std::make_shared<MainWindowHost>(window->window()));
-    if (on)
-        startWithoutWaiting(initSystemTrayIcon());  // nothing here waits for the host's answer
-    else
+    if (!on) {
         destroySystemTray();
+        return true;
+    }
+    if (!showIcon())
+        return false;
+    startWithoutWaiting(initSystemTrayIcon());  // nothing here waits for the host's answer
+    return true;
 }
 
 QCoro::Task<> AppTray::initSystemTrayIcon()
 {
     // A second start (the stored setting read while the user ticks the box) keeps the one icon.
-    if (!_tray) {
-        std::unique_ptr<TrayBackend> tray = _factory();
-        if (!tray || !tray->init(QStringLiteral("Tovrelin"), QStringLiteral("Tovrelin"),
-                                 QStringLiteral("asset/app_icon.ico"))) {
-            consoleLine(QStringLiteral("initSystemTrayIcon error: no notification area for the tray icon"));
-            co_return;
-        }
-        tray->onEvent([this](const QString &event) { handleEvent(event); });
-        tray->setContextMenu(menuItems());
-        _tray = std::move(tray);
-    }
+    if (!showIcon())
+        co_return;
     co_await setNativeTrayMode(true);
+}
+
+bool AppTray::showIcon()
+{
+    if (_tray)
+        return true;
+    std::unique_ptr<TrayBackend> tray = _factory();
+    if (!tray || !tray->init(QStringLiteral("Tovrelin"), QStringLiteral("Tovrelin"),
+                             QStringLiteral("asset/app_icon.ico"))) {
+        consoleLine(QStringLiteral("initSystemTrayIcon error: no notification area for the tray icon"));
+        return false;
+    }
+    tray->onEvent([this](const QString &event) { handleEvent(event); });
+    tray->setContextMenu(menuItems());
+    _tray = std::move(tray);
+    return true;
 }
 
 void AppTray::destroySystemTray()

@@ -18,8 +18,9 @@ public:
 
     // Tray mode on or off as the home screen's setting says. window is the main window (or a
     // widget in it): the host acts on it when none has been installed yet. Turning it on while an
-    // icon exists leaves that one icon.
-    void setTrayMode(bool on, QWidget *window);
+    // icon exists leaves that one icon. False when tray mode was asked for and the desktop has no
+    // notification area for the icon: nothing has changed then, and the host hears nothing.
+    bool setTrayMode(bool on, QWidget *window);
 
     // Makes the icon and its menu, then tells the host that tray mode is on. A desktop without a
     // notification area gets no icon, the host hears nothing and the window stays as it is.
@@ -34,6 +35,7 @@ public:
 
 private:
     AppTray();
+    bool showIcon();  // the icon and its menu, when there is none yet; false without one
     void handleEvent(const QString &event);
     QList<TrayMenuItem> menuItems();
 

@@ -1,5 +1,7 @@
 #include "platform/ui/mainWindowHost.h"
 
+#include <QEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -13,7 +15,14 @@ QRect toDevicePixels(const QRect &r, double ratio)
 
 }  // namespace
 
-MainWindowHost::MainWindowHost(QWidget *window) : _window(window) {}
+MainWindowHost::MainWindowHost(QWidget *window, std::function<void()> endProgram)
+    : _window(window), _endProgram(std::move(endProgram))
+{
+    if (!_endProgram)
+        _endProgram = [] { QCoreApplication::quit(); };
+    if (_window)
+        _window->installEventFilter(this);
+}
 
 void MainWindowHost::setTitle(const QString &title)
 {
@@ -70,10 +79,8 @@ QCoro::Task<QString> MainWindowHost::invokeTrayChannel(QString method, std::opti
     }
     if (method == QLatin1String("hideWindow"))
         co_return hideWindow();
-    if (method == QLatin1String("closeWindow")) {
-        _window->close();
-        co_return QString();
-    }
+    if (method == QLatin1String("closeWindow"))
+        co_return closeWindow();
     co_return QStringLiteral("unknown method ") + method;
 }
 
@@ -86,4 +93,27 @@ QString MainWindowHost::hideWindow()
     else
         _window->showMinimized();
     return QString();
+}
+
+// A hidden window's close is not the last window closing, which would end the event loop by
+// itself: the program is ended here, once the window has taken its close.
+QString MainWindowHost::closeWindow()
+{
+    _closing = true;
+    const bool closed = _window->close();
+    _closing = false;
+    if (!closed)
+        return QStringLiteral("the window refused to close");
+    _endProgram();
+    return QString();
+}
+
+bool MainWindowHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _window && event->type() == QEvent::Close && _trayMode && !_closing) {
+        event->ignore();
+        _window->hide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -2,15 +2,24 @@
 
 #include "platform/core/windowHost.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 // The window host of a desktop where the program owns its window: it acts on that top-level widget
 // directly. Screen frames are given in the screen's device pixels, so a frame of 1200 x 720 scaled
 // by the screen's factor is a window of 1200 x 720 of the toolkit's pixels.
-class MainWindowHost final : public WindowHost {
+//
+// While the tray has told it that tray mode is on (the icon and its menu are up), the window's own
+// close button hides the window behind the icon, as tray programs do, so the program and its
+// automatic channel change go on; the tray menu's quit item ("closeWindow") closes the window and
+// ends the program, from a hidden window too.
+class MainWindowHost final : public QObject, public WindowHost {
 public:
-    explicit MainWindowHost(QWidget *window);
+    // endProgram ends the event loop; tests watch it instead.
+    explicit MainWindowHost(QWidget *window, std::function<void()> endProgram = {});
 
     void setTitle(const QString &title) override;
     void setMinimumSize(QSize size) override;
@@ -21,9 +30,15 @@ public:
 
     bool trayMode() const { return _trayMode; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QString hideWindow();
+    QString closeWindow();
 
     QPointer<QWidget> _window;
+    std::function<void()> _endProgram;
     bool _trayMode = false;
+    bool _closing = false;  // the quit item's close, which no tray mode holds back
 };

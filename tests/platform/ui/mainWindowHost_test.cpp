@@ -2,6 +2,7 @@
 
 #include "platform/ui/appTray.h"
 #include "support/fakePlatform.h"
+#include "support/waitUntil.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -41,7 +42,8 @@ TEST(MainWindowHostTest, AppliesTheWindowRequestsToItsWindow)
 TEST(MainWindowHostTest, HidesTheWindowOnlyWhileATrayIconCanBringItBack)
 {
     QMainWindow window;
-    MainWindowHost host(&window);
+    int ended = 0;
+    MainWindowHost host(&window, [&] { ++ended; });
     window.show();
 
     EXPECT_EQ(call(host, "hideWindow"), QString());
@@ -58,7 +60,73 @@ TEST(MainWindowHostTest, HidesTheWindowOnlyWhileATrayIconCanBringItBack)
 
     call(host, "closeWindow");
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(ended, 1);
     EXPECT_FALSE(call(host, "maximise").isEmpty());
+}
+
+// The main window under its real host, with the tray icon up (the fake tray layer): its close button
+// hides it behind the icon and the program goes on (the close is refused, so it is no last window
+// closing); a click on the icon brings it back; the menu's
+// quit item ends the program, from the hidden window too.
+class TrayModeWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakeHost = setWindowHost(std::make_shared<MainWindowHost>(&window, [this] { ++ended; }));
+        window.show();
+    }
+    void TearDown() override
+    {
+        AppTray::instance().destroySystemTray();
+        setWindowHost(fakeHost);
+    }
+    bool trayModeOn() const { return std::static_pointer_cast<MainWindowHost>(windowHost())->trayMode(); }
+
+    FakePlatformScope scope;  // its host is put aside for the real one
+    std::shared_ptr<WindowHost> fakeHost;
+    QMainWindow window;
+    int ended = 0;
+};
+
+TEST_F(TrayModeWindow, TheCloseButtonHidesTheWindowAndOnlyTheQuitItemEndsTheProgram)
+{
+    ASSERT_TRUE(AppTray::instance().setTrayMode(true, &window));
+    ASSERT_TRUE(waitUntil([&] { return trayModeOn(); }));
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(window.close());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(ended, 0);
+        scope.state().sendTrayEvent(QStringLiteral("click"));
+        ASSERT_TRUE(waitUntil([&] { return window.isVisible(); })) << round;
+    }
+
+    EXPECT_FALSE(window.close());
+    scope.state().chooseMenuItem(QStringLiteral("終了"));
+    EXPECT_TRUE(waitUntil([&] { return ended == 1; }));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(AppTray::instance().hasTray());
+    EXPECT_FALSE(trayModeOn());
+}
+
+// Without an icon the window's close is the program's end, as it always is: on a desktop without a
+// notification area, and once tray mode is turned off again.
+TEST_F(TrayModeWindow, WithoutATrayIconTheCloseButtonClosesTheWindow)
+{
+    for (const bool notificationArea : {false, true}) {
+        SCOPED_TRACE(notificationArea ? "tray mode turned off" : "no notification area");
+        window.show();
+        scope.state().trayAvailable = notificationArea;
+        EXPECT_EQ(AppTray::instance().setTrayMode(true, &window), notificationArea);
+        if (notificationArea) {
+            ASSERT_TRUE(waitUntil([&] { return trayModeOn(); }));
+            AppTray::instance().setTrayMode(false, &window);
+            ASSERT_TRUE(waitUntil([&] { return !trayModeOn(); }));
+        }
+        EXPECT_FALSE(trayModeOn());
+        EXPECT_TRUE(window.close()) << "a close taken: the last window's, which ends the event loop";
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 TEST(MainWindowHostTest, AHostForTheWindowIsMadeWhenTheTrayNeedsOneAndNoneIsThere)
