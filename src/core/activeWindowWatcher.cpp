@@ -3,6 +3,7 @@
 #include "common/func/backgroundStep.h"
 #include "common/func/console.h"
 #include "common/func/timeSource.h"
+#include "core/processList.h"
 #include "platform/core/processGroup.h"
 
 #include <QCoreApplication>
@@ -138,13 +139,7 @@ void ActiveWindowWatcher::lookUpWhenDue()
 QCoro::Task<> ActiveWindowWatcher::lookUpOwner(QString report)
 {
     QPointer<ActiveWindowWatcher> self(this);
-    const ExternalCommand command = x11ActiveWindowOwnerCommand(report);
-    ToolRequest request;
-    request.tool = command.program;
-    request.arguments = command.arguments;
-    request.keepStdout = true;
-    request.limitMs = lookUpLimitMs;
-    const ToolExit exit = co_await runTool(request);
+    const ToolExit exit = co_await runDesktopCommand(x11ActiveWindowOwnerCommand(report), lookUpLimitMs);
     if (!self || _closed)
         co_return;
     _lookingUp = false;
