@@ -12,10 +12,11 @@
 
 namespace {
 
-// The helpers of both scripts (the listing and the look-up of the active window's owner). is_window succeeds when $1 is a window id as xprop prints one
-// (hexadecimal for a WINDOW property, decimal for a CARDINAL one) other than none; anything else
-// the display reports is passed over, so only a number ever reaches xprop's "-id". print_owner
-// prints the process name of the window's owner, when the window names one that still runs.
+// The helpers of both scripts (the listing, and the look-up of the active window's owner).
+// is_window succeeds when $1 is a window id as xprop prints one (hexadecimal for a WINDOW property,
+// decimal for a CARDINAL one) other than none; anything else the display reports is passed over, so
+// only a number ever reaches xprop's "-id". print_owner prints the process name of the window's
+// owner, when the window names one that still runs.
 const char x11ScriptHelpers[] = R"sh(is_window() {
   case $1 in
     0x*) case ${1#0x} in ''|*[!0-9a-fA-F]*) return 1 ;; esac ;;
