@@ -5,6 +5,11 @@
 // (the font system starts before their first frame); the target is the home screen within 1.10
 // times their time and memory. A bare Qt Widgets window, which never starts the font system, is
 // printed beside them for reference.
+//
+// One start of each reads differently from run to run on a machine that does anything else, so
+// the kinds are started in turn, 25 times each after one round that warms the caches and is not
+// counted, each round in another order so that no kind always follows the same one. The figure
+// judged is the ratio of the medians; the spread of each kind is printed beside it.
 
 #include "appControl.h"
 #include "common/func/webAccess.h"
@@ -20,6 +25,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,7 +34,7 @@
 
 namespace {
 
-constexpr int runs = 15;
+constexpr int runs = 25;
 constexpr double target = 1.10;
 
 long peakResidentKb()
@@ -157,10 +163,22 @@ std::optional<Sample> startOnce(const QString &program, const QString &mode)
 }
 
 template <typename T>
-T median(QList<T> values)
+struct Spread {
+    T min, median, max;
+};
+
+template <typename T>
+Spread<T> spreadOf(QList<T> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {values.first(), values[values.size() / 2], values.last()};
+}
+
+// The machine's load over the last minute, as the system counts it.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.read(64).split(' ').value(0) : QByteArray("?");
 }
 
 }  // namespace
@@ -176,34 +194,43 @@ int main(int argc, char **argv)
     const QString modes[kinds] = {QStringLiteral("bare"), QStringLiteral("app"), QStringLiteral("texts")};
     QList<double> times[kinds], inMain[kinds];
     QList<long> peaks[kinds];
-    for (int run = 0; run < runs; ++run) {
-        for (int m = 0; m < kinds; ++m) {  // interleaved, so all meet the same machine
+    const QByteArray loadBefore = loadAverage();
+    for (int round = -1; round < runs; ++round) {  // round -1 warms the caches
+        for (int turn = 0; turn < kinds; ++turn) {
+            const int m = (turn + std::max(round, 0)) % kinds;
             const auto sample = startOnce(program, modes[m]);
             if (!sample) {
                 std::fprintf(stderr, "the %s start did not show a window\n", qPrintable(modes[m]));
                 return 2;
             }
+            if (round < 0)
+                continue;
             times[m].append(sample->ms);
             peaks[m].append(sample->peakKb);
             inMain[m].append(sample->inMainMs);
         }
     }
-    const double bareMs = median(times[0]);
-    const long bareKb = median(peaks[0]);
-    const double textsMs = median(times[2]);
-    const long textsKb = median(peaks[2]);
+    Spread<double> time[kinds], main[kinds];
+    Spread<long> peak[kinds];
+    for (int m = 0; m < kinds; ++m)
+        time[m] = spreadOf(times[m]), main[m] = spreadOf(inMain[m]), peak[m] = spreadOf(peaks[m]);
     const char *labels[kinds] = {"bare Qt Widgets window:", "Tovrelin home screen:", "its texts alone:"};
-    std::printf("start-up to first frame, median of %d offscreen starts each\n", runs);
+    std::printf("start-up to first frame, %d offscreen starts of each in turn (load %s before, %s after, on %d cores)\n",
+                runs, loadBefore.constData(), loadAverage().constData(), QThread::idealThreadCount());
+    std::printf("  %-24s %26s  %26s  %s\n", "", "ms: min / median / max", "peak kB: min / median / max",
+                "median ms after main began");
     for (int m = 0; m < kinds; ++m) {
-        const double ms = median(times[m]);
-        const long kb = median(peaks[m]);
-        std::printf("  %-24s %8.1f ms  %8ld kB peak   (%.1f ms after main began)", labels[m], ms, kb, median(inMain[m]));
+        std::printf("  %-24s %8.1f / %6.1f / %6.1f  %8ld / %6ld / %6ld  %6.1f", labels[m], time[m].min,
+                    time[m].median, time[m].max, peak[m].min, peak[m].median, peak[m].max, main[m].median);
         if (m > 0)
-            std::printf("   %.2f x  %.2f x the bare window", ms / bareMs, double(kb) / double(bareKb));
+            std::printf("   %.2f x  %.2f x the bare window", time[m].median / time[0].median,
+                        double(peak[m].median) / double(peak[0].median));
         std::printf("\n");
     }
-    const double timeRatio = median(times[1]) / textsMs, memoryRatio = double(median(peaks[1])) / double(textsKb);
-    std::printf("  home screen against its texts alone: %.2f x time, %.2f x memory (target at most %.2f x)\n",
+    const double timeRatio = time[1].median / time[2].median;
+    const double memoryRatio = double(peak[1].median) / double(peak[2].median);
+    std::printf("  home screen against its texts alone, ratio of the medians: %.3f x time, %.3f x memory "
+                "(target at most %.2f x)\n",
                 timeRatio, memoryRatio, target);
     const bool met = timeRatio <= target && memoryRatio <= target;
     std::printf("  %s\n", met ? "target met" : "TARGET MISSED");

@@ -1,19 +1,32 @@
 #include "core/activeWindowWatcher.h"
 
+#include "common/func/backgroundStep.h"
 #include "common/func/console.h"
-#include "platform/core/foregroundPoller.h"
+#include "common/func/timeSource.h"
+#include "core/processList.h"
 #include "platform/core/processGroup.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
+
+#include <utility>
 
 namespace {
 constexpr qsizetype errorOutputLimit = 4096;
+// The owner of the window in front is looked up at most this often (nominal): a desktop that
+// changes its active window in a quick run costs two look-ups a second, the last one for the window
+// that stayed in front.
+constexpr int lookUpIntervalMs = 500;
+// A look-up takes milliseconds; one that hangs (a display that stopped answering) is cut off.
+constexpr int lookUpLimitMs = 10000;
 }
 
 ActiveWindowWatcher::ActiveWindowWatcher(QObject *parent)
     : QObject(parent), _lines([this](const QString &line) { takeLine(line); })
 {
+    _lookUpTimer.setSingleShot(true);
+    connect(&_lookUpTimer, &QTimer::timeout, this, &ActiveWindowWatcher::lookUpWhenDue);
 }
 
 ActiveWindowWatcher::~ActiveWindowWatcher()
@@ -33,11 +46,13 @@ void ActiveWindowWatcher::watchActiveWindow()
         cannotWatch(command.unavailable);
         return;
     }
+    _kind = command.lines;
     _process = std::make_unique<QProcess>();
     _process->setProgram(command.program);
     _process->setArguments(command.arguments);
-    // An xprop that never returns would otherwise outlive the poller that was ended around it.
-    startInOwnProcessGroup(*_process);
+    // What the poller starts goes with it; and as xprop waits for the display's reports without
+    // looking whether this program still runs, the system ends it with this program.
+    startInOwnProcessGroupEndingWithThisProgram(*_process);
     connect(_process.get(), &QProcess::started, this, &ActiveWindowWatcher::pollerStarted);
     connect(_process.get(), &QProcess::readyReadStandardOutput, this, &ActiveWindowWatcher::readOutput);
     connect(_process.get(), &QProcess::readyReadStandardError, this, [this] {
@@ -46,9 +61,16 @@ void ActiveWindowWatcher::watchActiveWindow()
     });
     // The process is not ended from inside one of its own signals: the step after comes from the loop.
     connect(_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
+        if (error == QProcess::FailedToStart) {
             QMetaObject::invokeMethod(this, [this, text = _process->errorString()] { cannotWatch(text); },
                                       Qt::QueuedConnection);
+        } else if (error == QProcess::ReadError && !_readFailed) {
+            _readFailed = true;
+            consoleLine(QStringLiteral("Error in stdout stream: ") + _process->errorString());
+            // A failed read would only be tried again at once, and no name can come through it: the
+            // poller goes, and its output ends as any other.
+            _process->kill();
+        }
     });
     connect(_process.get(), &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         // Whatever the poller left running goes with it, now, while its group still holds the id.
@@ -79,11 +101,55 @@ void ActiveWindowWatcher::readOutput()
 // without the empty ones.
 void ActiveWindowWatcher::takeLine(const QString &line)
 {
-    if (line == lastReportedName)
+    _printedAnything = true;
+    if (_kind == PollerLines::ProcessNames) {
+        reportName(line);
         return;
-    lastReportedName = line;
-    consoleLine(QStringLiteral("Active window process: ") + line);
-    emit processNameChanged(line);
+    }
+    _waitingReport = line;
+    lookUpWhenDue();
+}
+
+void ActiveWindowWatcher::reportName(const QString &name)
+{
+    if (name == lastReportedName)
+        return;
+    lastReportedName = name;
+    consoleLine(QStringLiteral("Active window process: ") + name);
+    emit processNameChanged(name);
+}
+
+// One look-up at a time, the next no sooner than the interval after the one before; a report that
+// comes meanwhile replaces the one that waits.
+void ActiveWindowWatcher::lookUpWhenDue()
+{
+    if (_closed || !_waitingReport || _lookingUp || _lookUpTimer.isActive())
+        return;
+    const qint64 now = monotonicMs();
+    const qint64 due = _lastLookUpMs ? *_lastLookUpMs + scaledMs(lookUpIntervalMs) : now;
+    if (due > now) {
+        _lookUpTimer.start(int(due - now));
+        return;
+    }
+    _lastLookUpMs = now;
+    _lookingUp = true;
+    startWithoutWaiting(lookUpOwner(*std::exchange(_waitingReport, std::nullopt)));
+}
+
+QCoro::Task<> ActiveWindowWatcher::lookUpOwner(QString report)
+{
+    QPointer<ActiveWindowWatcher> self(this);
+    const ToolExit exit = co_await runDesktopCommand(x11ActiveWindowOwnerCommand(report), lookUpLimitMs);
+    if (!self || _closed)
+        co_return;
+    _lookingUp = false;
+    // The name is the output's one line; a window that names no running process prints none.
+    if (exit.succeeded()) {
+        const QString name = QString::fromUtf8(exit.standardOutput).section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (!name.isEmpty())
+            reportName(name);
+    }
+    lookUpWhenDue();
 }
 
 void ActiveWindowWatcher::outputEnded(int exitCode, bool crashed)
@@ -94,7 +160,7 @@ void ActiveWindowWatcher::outputEnded(int exitCode, bool crashed)
     _lines.finish();
     // The poller is gone and its id may soon name another process: it is never killed by it now.
     _pid = 0;
-    if (!crashed && exitCode == pollerCannotWatchExitCode) {
+    if (!crashed && exitCode != 0 && !_printedAnything) {
         cannotWatch(QString::fromLocal8Bit(_errorOutput).trimmed());
         return;
     }
@@ -127,6 +193,8 @@ void ActiveWindowWatcher::_killActiveWindowProcess()
             consoleLine(QStringLiteral("Error killing PowerShell process: ") + error);
     }
     _pid = 0;
+    _lookUpTimer.stop();
+    _waitingReport.reset();
     if (_process) {
         _process->disconnect(this);
         // Reaps the killed poller (or ends one that never reported its id) before the object goes.

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/func/toolProcess.h"
+#include "platform/core/foregroundPoller.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -13,7 +16,9 @@ class QProcess;
 
 // The watcher: runs the foreground poller (a separate process) and turns its output into a stream of
 // changed process names. The stream stays open when the poller's output ends; it closes when the
-// watcher ends (or could not start), which also ends the poller by its process id.
+// watcher ends (or could not start), which also ends the poller by its process id. An X11 poller
+// reports the active window rather than its owner: the watcher looks the owner up for each report,
+// at most once every 500 ms (nominal), the last report waiting for its turn.
 class ActiveWindowWatcher : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +42,9 @@ private:
     void pollerStarted();
     void readOutput();
     void takeLine(const QString &line);
+    void reportName(const QString &name);
+    void lookUpWhenDue();
+    QCoro::Task<> lookUpOwner(QString report);
     void outputEnded(int exitCode, bool crashed);
     void cannotWatch(const QString &error);
     void cleanUp();
@@ -45,6 +53,14 @@ private:
     bool _closed = false;
     std::unique_ptr<QProcess> _process;
     qint64 _pid = 0;
+    PollerLines _kind = PollerLines::ProcessNames;
     OutputSegments _lines;
+    bool _printedAnything = false;
+    bool _readFailed = false;
+    // The owner look-ups of the X11 poller's reports.
+    std::optional<QString> _waitingReport;  // the latest report not looked up yet
+    bool _lookingUp = false;
+    std::optional<qint64> _lastLookUpMs;  // when the last look-up started (monotonicMs)
+    QTimer _lookUpTimer;
     QByteArray _errorOutput;  // what the poller said on its standard error (the start of it)
 };

@@ -21,6 +21,16 @@ QStringList processNamesFrom(const QString &output)
     return names;
 }
 
+QCoro::Task<ToolExit> runDesktopCommand(ExternalCommand command, int limitMs)
+{
+    ToolRequest request;
+    request.tool = command.program;
+    request.arguments = command.arguments;
+    request.keepStdout = true;
+    request.limitMs = limitMs;
+    co_return co_await runTool(request);
+}
+
 QCoro::Task<QStringList> getProcessList()
 {
     const ExternalCommand command = runningAppsCommand();
@@ -28,12 +38,7 @@ QCoro::Task<QStringList> getProcessList()
         consoleLine(QStringLiteral("Error getting process list: ") + command.unavailable);
         co_return QStringList();
     }
-    ToolRequest request;
-    request.tool = command.program;
-    request.arguments = command.arguments;
-    request.keepStdout = true;
-    request.limitMs = processListingLimitMs;
-    const ToolExit exit = co_await runTool(request);
+    const ToolExit exit = co_await runDesktopCommand(command, processListingLimitMs);
     if (!exit.started || exit.timedOut) {
         consoleLine(QStringLiteral("Error getting process list: ") + exit.error);
         co_return QStringList();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/func/toolProcess.h"
+#include "platform/core/foregroundPoller.h"
+
 #include <QCoroTask>
 #include <QStringList>
 
@@ -10,3 +13,7 @@ QCoro::Task<QStringList> getProcessList();
 
 // The names in a listing's output: one per line, trimmed, empty lines dropped.
 QStringList processNamesFrom(const QString &output);
+
+// Runs one of the desktop's commands (a listing, a look-up) to its end with its standard output
+// kept; one that has not ended within `limitMs` (nominal) is cut off.
+QCoro::Task<ToolExit> runDesktopCommand(ExternalCommand command, int limitMs);

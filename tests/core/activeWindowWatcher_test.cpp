@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,16 +88,24 @@ TEST_F(Watcher, PassesOnEachChangedNameAndEndsThePollerByItsIdWhenItEnds)
 
 TEST_F(Watcher, APollerThatEndsLeavesTheStreamOpenAndIsNeverKilledByItsOldId)
 {
-    watchScript(QStringLiteral("printf 'one\\n'"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, patienceMs));
-    EXPECT_EQ(names, QStringList{QStringLiteral("one")});
-    EXPECT_FALSE(watcher->isClosed());
-    EXPECT_EQ(closings, 0);
+    // Its end, or a failure once it has reported (an X server that went away).
+    for (const char *script : {"printf 'one\\n'", "printf 'one\\n'; echo 'X connection to :0 broken' >&2; exit 1"}) {
+        console.clear();
+        names.clear();
+        closings = 0;
+        watchScript(QString::fromLatin1(script));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, patienceMs))
+            << script;
+        EXPECT_EQ(names, QStringList{QStringLiteral("one")}) << script;
+        EXPECT_FALSE(watcher->isClosed()) << script;
+        EXPECT_EQ(closings, 0) << script;
+        EXPECT_TRUE(linesStartingWith(QStringLiteral("Error watching active window: ")).isEmpty()) << script;
 
-    console.clear();
-    delete watcher;
-    EXPECT_EQ(console, QStringList{QStringLiteral("watchActiveWindow cleanup started")});
-    EXPECT_EQ(closings, 1);
+        console.clear();
+        delete watcher;
+        EXPECT_EQ(console, QStringList{QStringLiteral("watchActiveWindow cleanup started")}) << script;
+        EXPECT_EQ(closings, 1) << script;
+    }
 }
 
 TEST_F(Watcher, APollerThatCannotWatchSaysWhyAndTheStreamCloses)
@@ -110,8 +120,8 @@ TEST_F(Watcher, APollerThatCannotWatchSaysWhyAndTheStreamCloses)
          QStringLiteral("no X11 display (DISPLAY is not set)")},
         {"no such program", {QStringLiteral("/nonexistent/poller"), {}, QString()}, QString()},
         {"a display that does not answer",
-         ForegroundCommandsScope::shell(QStringLiteral("echo 'unable to open display :97' >&2; exit 3"), QString()),
-         QStringLiteral("unable to open display :97")},
+         ForegroundCommandsScope::shell(QStringLiteral("echo \"xprop:  unable to open display ':97'\" >&2; exit 1"), QString()),
+         QStringLiteral("xprop:  unable to open display ':97'")},
     };
     for (const Case &c : cases) {
         console.clear();
@@ -130,6 +140,48 @@ TEST_F(Watcher, APollerThatCannotWatchSaysWhyAndTheStreamCloses)
         delete watcher;
         EXPECT_EQ(closings, 1) << c.what << ": closes once";
     }
+}
+
+// What a descriptor names ("pipe:[1234]"), or empty.
+QByteArray descriptorTarget(const QByteArray &link)
+{
+    char target[256];
+    const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+    return size > 0 ? QByteArray(target, int(size)) : QByteArray();
+}
+
+// The descriptor of this process that reads the given process's standard output, or -1.
+int descriptorReadingOutputOf(qint64 pid)
+{
+    const QByteArray pipe = descriptorTarget("/proc/" + QByteArray::number(pid) + "/fd/1");
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!pipe.isEmpty() && descriptorTarget("/proc/self/fd/" + fd.toLatin1()) == pipe)
+            return fd.toInt();
+    }
+    return -1;
+}
+
+// A read of the poller's output that fails: the pipe's end in this process is made to name a folder,
+// which can be polled but not read.
+TEST_F(Watcher, AFailedReadOfThePollersOutputIsSaid)
+{
+    watchScript(QStringLiteral("printf 'alpha\\n'; exec sleep 30"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names.size() == 1; }, patienceMs));
+    const int fd = descriptorReadingOutputOf(watcher->pollerPid());
+    ASSERT_GE(fd, 0);
+    const int folder = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::dup3(folder, fd, O_CLOEXEC), fd);
+    ::close(folder);
+    const qint64 pid = watcher->pollerPid();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, patienceMs));
+    EXPECT_EQ(linesStartingWith(QStringLiteral("Error in stdout stream: ")),
+              QStringList{QStringLiteral("Error in stdout stream: Error reading from process")})
+        << "said once, and the read is not tried again and again";
+    EXPECT_FALSE(FakeTools::isRunning(pid)) << "no name can come from it any more";
+    EXPECT_EQ(names, QStringList{QStringLiteral("alpha")});
+    EXPECT_FALSE(watcher->isClosed()) << "the stream stays open, as when the output ends";
 }
 
 // An xprop that never returns would outlive the poller around it: whatever the poller started goes

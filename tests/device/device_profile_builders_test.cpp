@@ -18,8 +18,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(BuilderSlots, AnEmptySlotBuildsNothing)
 {
     ParamMap params;
@@ -62,3 +60,5 @@ TEST_F(BuilderSlots, ARegisteredFactoryFillsEveryProfileThatNamesIt)
     EXPECT_EQ(seen, QList<int>({2, 2}));
     EXPECT_EQ(pressed, QStringList({"Ch1", "Ch1"}));
 }
+
+}  // namespace

@@ -12,10 +12,11 @@
 
 namespace {
 
-// The helpers of both scripts. is_window succeeds when $1 is a window id as xprop prints one
-// (hexadecimal for a WINDOW property, decimal for a CARDINAL one) other than none; anything else
-// the display reports is passed over, so only a number ever reaches xprop's "-id". print_owner
-// prints the process name of the window's owner, when the window names one that still runs.
+// The helpers of both scripts (the listing, and the look-up of the active window's owner).
+// is_window succeeds when $1 is a window id as xprop prints one (hexadecimal for a WINDOW property,
+// decimal for a CARDINAL one) other than none; anything else the display reports is passed over, so
+// only a number ever reaches xprop's "-id". print_owner prints the process name of the window's
+// owner, when the window names one that still runs.
 const char x11ScriptHelpers[] = R"sh(is_window() {
   case $1 in
     0x*) case ${1#0x} in ''|*[!0-9a-fA-F]*) return 1 ;; esac ;;
@@ -31,21 +32,10 @@ print_owner() {
 }
 )sh";
 
-// $1 is the parent's process id.
-const char x11PollerScript[] = R"sh(parent=$1
-first=1
-while kill -0 "$parent" 2>/dev/null; do
-  if active=$(xprop -root _NET_ACTIVE_WINDOW 2>&1); then
-    window=${active##* }
-    if is_window "$window"; then print_owner "$window"; fi
-  elif [ "$first" = 1 ]; then
-    printf '%s\n' "$active" >&2
-    exit 3
-  fi
-  first=0
-  sleep 0.5
-done
-echo "Parent process not found, exiting"
+// $1 is a line in which xprop reported the root window's active window; its last word names the
+// window (a report that names none, such as "not found.", ends in a word that is no window id).
+const char x11ActiveWindowOwnerScript[] = R"sh(window=${1##* }
+if is_window "$window"; then print_owner "$window"; fi
 )sh";
 
 // The listing's words are never taken as file patterns.
@@ -114,13 +104,23 @@ ForegroundCommands &installedCommands()
 
 }  // namespace
 
-ExternalCommand x11ForegroundPollerCommand(qint64 parentPid)
+ExternalCommand x11ForegroundPollerCommand()
 {
-    // "sh -c SCRIPT NAME ARG": the script is fixed text and the id arrives as $1.
+    // One xprop for the whole run, asleep until the X server reports a change of the property: it
+    // prints the value at once and then at each change. No shell stands between, so the process the
+    // watcher ends (and the system ends with this program) is the xprop itself.
+    return {QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-spy"), QStringLiteral("_NET_ACTIVE_WINDOW")},
+            x11Unavailable(),
+            PollerLines::ActiveWindowReports};
+}
+
+ExternalCommand x11ActiveWindowOwnerCommand(const QString &report)
+{
+    // "sh -c SCRIPT NAME ARG": the script is fixed text and the report arrives as $1.
     return {QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QString::fromLatin1(x11ScriptHelpers) + QString::fromLatin1(x11PollerScript),
-             QStringLiteral("foregroundPoller"),
-             QString::number(parentPid)},
+            {QStringLiteral("-c"), QString::fromLatin1(x11ScriptHelpers) + QString::fromLatin1(x11ActiveWindowOwnerScript),
+             QStringLiteral("activeWindowOwner"), report},
             x11Unavailable()};
 }
 
@@ -153,7 +153,8 @@ ExternalCommand foregroundPollerCommand(qint64 parentPid)
 #ifdef Q_OS_WIN
     return windowsForegroundPollerCommand(parentPid);
 #else
-    return x11ForegroundPollerCommand(parentPid);
+    Q_UNUSED(parentPid);  // the system ends xprop with this program (see processGroup.h)
+    return x11ForegroundPollerCommand();
 #endif
 }
 

@@ -4,13 +4,20 @@
 
 class QProcess;
 
-// A program the tool starts may start others in turn (the foreground poller's shell runs xprop, which
+// A program the tool starts may start others in turn (the window owner's look-up runs xprop, which
 // waits on the display for as long as the display leaves it waiting). Such a program is started as the
 // leader of a process group of its own, so that ending it ends whatever it started too, and nothing it
 // started outlives the tool's own use of it.
 
 // Makes the process, once started, the leader of a new process group. Call it before start().
 void startInOwnProcessGroup(QProcess &process);
+
+// The same, for a program that waits for events of its own and never looks whether this program
+// still runs: on Linux the system ends it (SIGKILL) the moment this program is gone, however it ends
+// (a crash too). The system watches the thread that starts it, so start it from the user-interface
+// thread. Elsewhere it is only put in a group of its own (an xprop then ends once it next writes a
+// report that nobody reads).
+void startInOwnProcessGroupEndingWithThisProgram(QProcess &process);
 
 // Ends every process in the group that `leaderPid` leads, at once (SIGKILL). The leader may already be
 // gone: what it started still goes. The error's text, or empty (also when nothing was left to end).

@@ -108,7 +108,7 @@ TEST_F(Upload, RemotePathGetsItsLeadingSlashAndRepliesMayComeInPieces)
 TEST_F(Upload, RemotePathIsAnnouncedAsItStands)
 {
     // Percent signs and digits in a path are the path's own, never placeholders.
-    for (const QString remote : {QStringLiteral("/a%2b"), QStringLiteral("/a%1b%2"), QStringLiteral("%1")}) {
+    for (const QString &remote : {QStringLiteral("/a%2b"), QStringLiteral("/a%1b%2"), QStringLiteral("%1")}) {
         device->clearReceived();
         ASSERT_TRUE(upload(sample(10), remote)) << remote.toStdString();
         const QString announced = remote.startsWith(QLatin1Char('/')) ? remote : QLatin1Char('/') + remote;

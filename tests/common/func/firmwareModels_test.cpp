@@ -290,8 +290,9 @@ TEST_F(FirmwareModels, WritesAreStoredAndStrayOnesRecorded)
         const bool isWrite = c.stored != CellWrite{};
         EXPECT_EQ(f.writes(), (isWrite ? QList<CellWrite>{c.stored} : QList<CellWrite>{}));
         EXPECT_EQ(f.strayWrites(), (c.stray ? QList<QByteArray>{c.command} : QList<QByteArray>{}));
-        if (isWrite)
+        if (isWrite) {
             EXPECT_EQ(f.value(c.stored.address), c.stored.value);
+        }
         firmware.reset();
         ports().removePort(port);
     }

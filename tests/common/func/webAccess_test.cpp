@@ -156,7 +156,7 @@ TEST_F(Web, ACompressedBodyCountsOnlyWhenItsStreamEnded)
     EXPECT_EQ(QCoro::waitFor(fetchWebData(http.url(QStringLiteral("/whole")))), QString::fromLatin1(page));
     EXPECT_TRUE(logMessages().isEmpty());
 
-    for (const QString path : {QStringLiteral("/cut"), QStringLiteral("/cut-404")}) {
+    for (const QString &path : {QStringLiteral("/cut"), QStringLiteral("/cut-404")}) {
         AppLogger::clear();
         const QString address = http.url(path);
         const WebResponse cut = QCoro::waitFor(webGet(address));

@@ -131,8 +131,9 @@ TEST(RegisterPlan, EveryDumpedRegisterReadsBackAsWhatItHolds)
             }
             for (int reg = 0; reg < highest; ++reg) {
                 const DumpRegister holds = plan.dumpRegister(unit, reg);
-                if (holds.holds == H::KeyPlane && holds.key < d->keyNames.size())
+                if (holds.holds == H::KeyPlane && holds.key < d->keyNames.size()) {
                     EXPECT_TRUE(keyRegisters.at(holds.key).contains(reg)) << reg;
+                }
             }
         }
         EXPECT_TRUE(plan.dumpedKeyRegisters(int(d->unitLabels.size()) + 1000, 0).isEmpty()) << name.toStdString();

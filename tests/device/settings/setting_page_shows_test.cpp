@@ -102,8 +102,9 @@ TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
         const QString device = QString::fromLatin1(name);
         SCOPED_TRACE(name);
         const bool textPresets = FirstGenerationFirmware::covers(device);
-        if (textPresets)
+        if (textPresets) {
             ASSERT_TRUE(placeFirstGenerationPreset(device, "modifierOnly", {{"3", "L-Ctrl + "}, {"4", "L-Shift + b"}}));
+        }
         Screen s = screenOf(device);
         s.rig->open();
         const std::optional<KeyCodes> ctrl = codesOf(s, "L-Ctrl + c");

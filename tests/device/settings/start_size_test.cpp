@@ -58,10 +58,12 @@ TEST_F(StartSize, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
                     const int top = line->mapTo(rig.page(), QPoint(0, 0)).y();
                     const QWidget *keys = rig.page()->keyArea();
                     EXPECT_GE(top, keys->mapTo(rig.page(), QPoint(0, keys->height())).y()) << "under the key area";
-                    for (const SettingKeyButton *b : rig.page()->findChildren<SettingKeyButton *>())
-                        if (b->isVisibleTo(rig.page()))
+                    for (const SettingKeyButton *b : rig.page()->findChildren<SettingKeyButton *>()) {
+                        if (b->isVisibleTo(rig.page())) {
                             EXPECT_GT(top, b->mapTo(rig.page(), QPoint(0, b->height() - 1)).y())
                                 << "under " << b->key.toStdString();
+                        }
+                    }
                 }
             }
         }

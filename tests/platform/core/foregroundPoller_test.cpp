@@ -1,10 +1,13 @@
 #include "support/waitUntil.h"
 #include "support/consoleCapture.h"
+#include "support/fakeTools.h"
+#include "support/foregroundCommandsScope.h"
 #include "support/qtPrinters.h"
 #include "support/testFiles.h"
 
 #include "core/activeWindowWatcher.h"
 #include "core/channelChangeThrottle.h"
+#include "common/func/timeSource.h"
 #include "core/processList.h"
 #include "platform/core/foregroundPoller.h"
 
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <signal.h>
 
 namespace {
 
@@ -35,14 +41,19 @@ bool hasXprop() { return !QStandardPaths::findExecutable(QStringLiteral("xprop")
                     "under xvfb-run)"
 
 // No window manager runs on the test's display, so the test does what one would: it names the
-// window on the root window's property.
-void setRootWindowProperty(const char *property, WId window)
+// window on the root window's property (or a window's owner on its own). `xprop` is the real one,
+// so that the test's own calls are never taken for the watcher's.
+void setWindowProperty(const QString &xprop, WId window, const char *property, const char *format, const QString &value)
 {
-    const int code = QProcess::execute(QStringLiteral("xprop"),
-                                       {QStringLiteral("-root"), QStringLiteral("-f"), QString::fromLatin1(property),
-                                        QStringLiteral("32x"), QStringLiteral("-set"), QString::fromLatin1(property),
-                                        QStringLiteral("0x") + QString::number(window, 16)});
+    const QStringList where = window ? QStringList{QStringLiteral("-id"), QString::number(window)} : QStringList{QStringLiteral("-root")};
+    const int code = QProcess::execute(xprop, where + QStringList{QStringLiteral("-f"), QString::fromLatin1(property),
+                                                                  QString::fromLatin1(format), QStringLiteral("-set"),
+                                                                  QString::fromLatin1(property), value});
     ASSERT_EQ(code, 0) << property;
+}
+void setRootWindowProperty(const QString &xprop, const char *property, WId window)
+{
+    setWindowProperty(xprop, 0, property, "32x", QStringLiteral("0x") + QString::number(window, 16));
 }
 
 // Sets an environment variable for the life of a test (unset when value is empty).
@@ -61,41 +72,92 @@ private:
     QByteArray _previous;
 };
 
-TEST(X11ForegroundPoller, ReportsTheProcessOfTheWindowBroughtToTheFrontAndListsIt)
+// Long enough for a watcher that looked every half second to have started several programs.
+constexpr int idleLookMs = 1500;
+
+TEST(X11ForegroundPoller, ReportsEachChangeOfTheActiveWindowAndStartsNothingWhileItStays)
 {
     NEEDS_X11();
-    QWindow window;
-    window.resize(200, 100);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    setRootWindowProperty("_NET_ACTIVE_WINDOW", window.winId());
-    setRootWindowProperty("_NET_CLIENT_LIST", window.winId());
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    QWindow mine, other;
+    for (QWindow *window : {&mine, &other}) {
+        window->resize(200, 100);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    // The other window belongs to another program, as far as the desktop says.
+    QProcess owner;
+    owner.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(owner.waitForStarted());
+    setWindowProperty(xprop, other.winId(), "_NET_WM_PID", "32c", QString::number(owner.processId()));
+    setRootWindowProperty(xprop, "_NET_ACTIVE_WINDOW", mine.winId());
+    setRootWindowProperty(xprop, "_NET_CLIENT_LIST", mine.winId());
 
+    // Every xprop that the watcher starts is recorded on its way to the real one.
+    FakeTools tools;
+    tools.write(QStringLiteral("xprop"), "exec '" + QFile::encodeName(xprop) + "' \"$@\"");
+    const QStringList spy{QStringLiteral("-root"), QStringLiteral("-spy"), QStringLiteral("_NET_ACTIVE_WINDOW")};
+    const auto lookUp = [](WId window) {
+        return QStringList{QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_PID")};
+    };
     ConsoleCapture console;
     QStringList names;
     ActiveWindowWatcher watcher;
     QObject::connect(&watcher, &ActiveWindowWatcher::processNameChanged, [&](const QString &name) { names.append(name); });
     watcher.watchActiveWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !names.isEmpty(); }, conditionWaitMs)) << console.lines.join('\n').toStdString();
-    EXPECT_EQ(names.first(), ownProcessName());
+    ASSERT_TRUE(waitUntil([&] { return !names.isEmpty(); })) << console.lines.join('\n').toStdString();
+    EXPECT_EQ(names, QStringList{ownProcessName()});
+    EXPECT_EQ(tools.calls(QStringLiteral("xprop")), (QList<QStringList>{spy, lookUp(mine.winId())}));
+
+    QTest::qWait(idleLookMs);  // the desktop stays as it is
+    EXPECT_EQ(tools.calls(QStringLiteral("xprop")).size(), 2) << "nothing started while nothing changed";
+
+    setRootWindowProperty(xprop, "_NET_ACTIVE_WINDOW", other.winId());
+    ASSERT_TRUE(waitUntil([&] { return names.size() == 2; })) << console.lines.join('\n').toStdString();
+    EXPECT_EQ(names.last(), QStringLiteral("sleep"));
+    EXPECT_EQ(tools.calls(QStringLiteral("xprop")), (QList<QStringList>{spy, lookUp(mine.winId()), lookUp(other.winId())}));
 
     EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{ownProcessName()});
+    owner.kill();
+    owner.waitForFinished();
 }
 
-TEST(X11ForegroundPoller, EndsByItselfOnceItsParentIsGone)
+// Takes the poller's id from what the ended program said on its standard error.
+class NamesItsPoller : public ::testing::MatcherInterface<const std::string &> {
+public:
+    explicit NamesItsPoller(qint64 *poller) : _poller(poller) {}
+    bool MatchAndExplain(const std::string &said, ::testing::MatchResultListener *) const override
+    {
+        static const QRegularExpression line(QStringLiteral("poller (\\d+)\n"));
+        *_poller = line.match(QString::fromStdString(said)).captured(1).toLongLong();
+        return *_poller > 0;
+    }
+    void DescribeTo(std::ostream *os) const override { *os << "names the poller it started"; }
+
+private:
+    qint64 *_poller;
+};
+
+// xprop waits for the display and never looks whether the program still runs: however the program
+// ends (here it is killed, as a crash would end it), the system ends its xprop with it.
+TEST(X11ForegroundPoller, EndsWithTheProgramHoweverTheProgramEnds)
 {
     NEEDS_X11();
-    QProcess parent;
-    parent.start(QStringLiteral("/bin/sleep"), {QStringLiteral("0.3")});
-    ASSERT_TRUE(parent.waitForStarted());
-    const ExternalCommand command = x11ForegroundPollerCommand(parent.processId());
-    QProcess poller;
-    poller.start(command.program, command.arguments);
-    ASSERT_TRUE(poller.waitForStarted());
-    ASSERT_TRUE(parent.waitForFinished());
-    EXPECT_TRUE(poller.waitForFinished(2000)) << "within about a second of its parent";
-    EXPECT_EQ(poller.exitCode(), 0);
-    EXPECT_TRUE(poller.readAllStandardOutput().endsWith("Parent process not found, exiting\n"));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    qint64 poller = 0;
+    EXPECT_EXIT(
+        {
+            ActiveWindowWatcher watcher;
+            watcher.watchActiveWindow();
+            if (waitUntil([&] { return watcher.pollerPid() > 0; })) {
+                std::fprintf(stderr, "poller %lld\n", static_cast<long long>(watcher.pollerPid()));
+                std::fflush(stderr);
+            }
+            ::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), ::testing::Matcher<const std::string &>(new NamesItsPoller(&poller)));
+    ASSERT_GT(poller, 0);
+    EXPECT_TRUE(waitUntil([&] { return !FakeTools::isRunning(poller); })) << "the xprop outlived the program";
 }
 
 TEST(X11ForegroundPoller, WithoutADisplayItSaysSoAndTheToolRunsOn)
@@ -107,7 +169,8 @@ TEST(X11ForegroundPoller, WithoutADisplayItSaysSoAndTheToolRunsOn)
     const QString missing = hasXprop() ? QStringLiteral("no X11 display (DISPLAY is not set)") : QStringLiteral("xprop not found");
     const QList<Case> cases = {
         {QByteArray(), missing},
-        {":4731", hasXprop() ? QStringLiteral("xprop:  unable to open display ':4731'") : QStringLiteral("xprop not found")},
+        {":4731", hasXprop() ? QStandardPaths::findExecutable(QStringLiteral("xprop")) + QStringLiteral(":  unable to open display ':4731'")
+                             : QStringLiteral("xprop not found")},
     };
     ForegroundCommands desktop;  // the desktop's own forms, whatever a test had installed
     const ForegroundCommands previous = setForegroundCommands(desktop);
@@ -136,7 +199,7 @@ protected:
             "#!/bin/sh\n"
             "echo \"$*\" >> \"$FAKE_XPROP/log\"\n"
             "case \"$*\" in\n"
-            "  '-root _NET_ACTIVE_WINDOW') cat \"$FAKE_XPROP/active\"; kill \"$(cat \"$FAKE_XPROP/parent\")\" ;;\n"
+            "  '-root -spy _NET_ACTIVE_WINDOW') cat \"$FAKE_XPROP/reports\"; exec sleep 60 ;;\n"
             "  '-root _NET_CLIENT_LIST') cat \"$FAKE_XPROP/clients\" ;;\n"
             "  '-id '*) if [ -f \"$FAKE_XPROP/pid_$2\" ]; then cat \"$FAKE_XPROP/pid_$2\"; else echo '_NET_WM_PID:  not found.'; fi ;;\n"
             "esac\n");
@@ -145,6 +208,12 @@ protected:
     }
     void say(const QString &name, const QByteArray &text) { ASSERT_TRUE(putFile(dir.filePath(name), text + '\n')); }
     QString ownPid() const { return QString::number(QCoreApplication::applicationPid()); }
+    // Every call of the fake so far, one line each.
+    QByteArray asked() const
+    {
+        QFile log(dir.filePath(QStringLiteral("log")));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
 
     QTemporaryDir dir;
     EnvironmentScope path{"PATH", dir.path().toUtf8() + ':' + qgetenv("PATH")};
@@ -152,48 +221,68 @@ protected:
     EnvironmentScope fake{"FAKE_XPROP", dir.path().toUtf8()};
 };
 
-TEST_F(FakeXprop, ThePollerReportsTheOwnerOfTheActiveWindowAndPassesOverAnythingElse)
+TEST_F(FakeXprop, TheLookUpNamesTheOwnerOfTheReportedWindowAndPassesOverAnythingElse)
 {
     struct Case {
-        const char *active;      // what xprop prints for the root's active window
-        const char *window;      // the id the script must ask for (nothing: it asks for none)
+        QString report;      // how xprop reported the root's active window
+        const char *window;  // the id the look-up must ask for (nothing: it asks for none)
         bool reportsOwnName;
     };
+    const QString injected = dir.filePath(QStringLiteral("injected"));
     const Case cases[] = {
-        {"_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a00007", "0x4a00007", true},
-        {"_NET_ACTIVE_WINDOW(CARDINAL) = 77594631", "77594631", true},
-        {"_NET_ACTIVE_WINDOW(WINDOW): window id # 0x0", nullptr, false},
-        {"_NET_ACTIVE_WINDOW:  not found.", nullptr, false},
-        {"_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a;touch$IFS/tmp/x", nullptr, false},
-        {"_NET_ACTIVE_WINDOW(WINDOW): window id # $(id)", nullptr, false},
-        {"_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4b00001", "0x4b00001", false},  // it names no process
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a00007"), "0x4a00007", true},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(CARDINAL) = 77594631"), "77594631", true},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x0"), nullptr, false},
+        {QStringLiteral("_NET_ACTIVE_WINDOW:  not found."), nullptr, false},
+        {QStringLiteral("_NET_ACTIVE_WINDOW:  no such atom on any window."), nullptr, false},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a;touch$IFS") + injected, nullptr, false},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # $(touch$IFS") + injected + QLatin1Char(')'), nullptr, false},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4b00001"), "0x4b00001", false},  // it names no process
     };
     say(QStringLiteral("pid_0x4a00007"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
     say(QStringLiteral("pid_77594631"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
     say(QStringLiteral("pid_0x4b00001"), "_NET_WM_PID(CARDINAL) = 99999999");
     for (const Case &c : cases) {
         QFile::remove(dir.filePath(QStringLiteral("log")));
-        say(QStringLiteral("active"), c.active);
-        // A parent that the fake ends once it has answered: the poller goes round once and leaves.
-        QProcess parent;
-        parent.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
-        ASSERT_TRUE(parent.waitForStarted());
-        say(QStringLiteral("parent"), QByteArray::number(parent.processId()));
-        const ExternalCommand command = x11ForegroundPollerCommand(parent.processId());
+        SCOPED_TRACE(c.report.toStdString());
+        const ExternalCommand command = x11ActiveWindowOwnerCommand(c.report);
         ASSERT_EQ(command.unavailable, QString());
-        QProcess poller;
-        poller.start(command.program, command.arguments);
-        // The loop turns meanwhile, so the ended parent is reaped and no longer counts as running.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return poller.state() == QProcess::NotRunning; }, conditionWaitMs)) << c.active;
-        QByteArray expected = c.reportsOwnName ? ownProcessName().toUtf8() + '\n' : QByteArray();
-        expected += "Parent process not found, exiting\n";
-        EXPECT_EQ(poller.readAllStandardOutput(), expected) << c.active;
-        QByteArray asked = "-root _NET_ACTIVE_WINDOW\n";
-        if (c.window)
-            asked += "-id " + QByteArray(c.window) + " _NET_WM_PID\n";
-        EXPECT_EQ(fileContent(dir.filePath(QStringLiteral("log"))), asked) << c.active;
+        QProcess lookUp;
+        lookUp.start(command.program, command.arguments);
+        ASSERT_TRUE(lookUp.waitForFinished(conditionWaitMs));
+        EXPECT_EQ(lookUp.exitCode(), 0);
+        EXPECT_EQ(lookUp.readAllStandardOutput(), c.reportsOwnName ? ownProcessName().toUtf8() + '\n' : QByteArray());
+        EXPECT_EQ(asked(), c.window ? "-id " + QByteArray(c.window) + " _NET_WM_PID\n" : QByteArray());
+        EXPECT_FALSE(QFileInfo::exists(injected));
     }
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/x")));
+}
+
+// A desktop that changes its active window in a quick run: the first window's owner is looked up at
+// once, and the next look-up, half a second later, is for the window that came last.
+TEST_F(FakeXprop, TheWatcherLooksUpTheOwnersOfReportedWindowsAtMostEveryHalfSecond)
+{
+    QProcess other;
+    other.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    say(QStringLiteral("pid_0xa"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
+    say(QStringLiteral("pid_0xb"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
+    say(QStringLiteral("pid_0xc"), "_NET_WM_PID(CARDINAL) = " + QByteArray::number(other.processId()));
+    say(QStringLiteral("reports"), "_NET_ACTIVE_WINDOW(WINDOW): window id # 0xa\n"
+                                   "_NET_ACTIVE_WINDOW(WINDOW): window id # 0xb\n"
+                                   "_NET_ACTIVE_WINDOW(WINDOW): window id # 0xc");
+    ForegroundCommandsScope desktop{ForegroundCommands{}};
+    QStringList names;
+    const qint64 start = monotonicMs();
+    ActiveWindowWatcher watcher;
+    QObject::connect(&watcher, &ActiveWindowWatcher::processNameChanged, [&](const QString &name) { names.append(name); });
+    watcher.watchActiveWindow();
+    ASSERT_TRUE(waitUntil([&] { return names.size() == 2; })) << names.join(',').toStdString();
+    EXPECT_GE(monotonicMs() - start, scaledMs(500)) << "the second look-up waited its turn";
+    EXPECT_EQ(names, (QStringList{ownProcessName(), QStringLiteral("sleep")}));
+    EXPECT_EQ(asked(), "-root -spy _NET_ACTIVE_WINDOW\n-id 0xa _NET_WM_PID\n-id 0xc _NET_WM_PID\n")
+        << "the window that was in front for no time is never looked up";
+    other.kill();
+    other.waitForFinished();
 }
 
 TEST_F(FakeXprop, TheListingNamesTheOwnersOfTheListedWindows)

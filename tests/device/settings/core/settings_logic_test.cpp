@@ -558,8 +558,9 @@ TEST_F(SettingsLogicFixture, AllKeyClearAfterTheQuestionWritesEveryKeyAndClosesA
         if (c.complete == OnceAtTheEnd)
             expected.append("complete;");
         EXPECT_EQ(rig->writes(), expected);
-        if (rig->firmware.isRp2354())
+        if (rig->firmware.isRp2354()) {
             EXPECT_EQ(rig->sent(), expected);  // nothing read back
+        }
         EXPECT_EQ(rig->state().keys.value(first), QString());
         EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
         rig.reset();
