@@ -159,8 +159,9 @@ TEST_F(KeySelectionTest, AVideoPageThatCannotBeOpenedIsSaidInTheStatusLine)
             const QString message = !fails                  ? QString()
                                     : locale == AppLocale::ja ? QStringLiteral("Webページを開けませんでした。")
                                                               : QStringLiteral("The web page could not be opened.");
-            if (fails)
+            if (fails) {
                 EXPECT_TRUE(waitUntil([&] { return !page()->statusText().isEmpty(); }));
+            }
             QTest::qWait(1);  // laid out again
             EXPECT_EQ(page()->statusText(), message);
             EXPECT_EQ(places(), before);
