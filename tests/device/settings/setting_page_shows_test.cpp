@@ -172,8 +172,9 @@ TEST_P(KeyButtonLabels, AShortenedKeyLabelSaysSo)
         EXPECT_EQ(b->toolTip(), b->text());
         // The key's own name stays whole wherever it fits beside the name and the mark.
         const QString keyName = b->text().mid(b->key.size() + 3).section(QStringLiteral(" + "), -1);
-        if (b->fontMetrics().horizontalAdvance(b->key + " :" + QChar(0x2026) + keyName) <= b->width() - 16)
+        if (b->fontMetrics().horizontalAdvance(b->key + " :" + QChar(0x2026) + keyName) <= b->width() - 16) {
             EXPECT_TRUE(visible.endsWith(keyName));
+        }
     }
     EXPECT_GT(shortened, 0);
 }
