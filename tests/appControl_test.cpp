@@ -19,6 +19,7 @@
 #include "support/foregroundCommandsScope.h"
 #include "support/fakePlatform.h"
 #include "support/qtPrinters.h"
+#include "support/waitUntil.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -204,7 +205,8 @@ TEST_F(SetupWindowTest, SendsTitleAndLimitsThenPlacesTheScaledFrameOnceTheScreen
                                   QStringLiteral("maximum 6000x3600"), QStringLiteral("screen?")};
         EXPECT_EQ(platform.state().journal, sent);  // returns before the host has answered
 
-        QTRY_COMPARE(platform.state().journal.size(), sent.size() + c.answered.size());
+        ASSERT_TRUE(waitUntil([&] { return platform.state().journal.size() >= sent.size() + c.answered.size(); }))
+            << platform.state().journal.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(platform.state().journal.mid(sent.size()), c.answered);
         EXPECT_EQ(console, QStringList{c.consoleLine});
     }
@@ -272,7 +274,7 @@ TEST_F(MainWindowStartTest, ShowsTheHomeScreenAtItsSizeAndMovesTheOldFolders)
     EXPECT_EQ(window->maximumSize(), QSize(6000, 3600));
     EXPECT_EQ(window->size(), QSize(1200, 720));
     EXPECT_EQ(window->navigation()->root(), window->home());
-    QTRY_VERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("macro"))));
+    EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(work.filePath(QStringLiteral("macro"))); }));
     EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("user/macro"))).isDir());
 }
 
@@ -282,7 +284,8 @@ TEST_F(MainWindowStartTest, StartsTheForegroundWatcherWhichEndsWithTheWindow)
     ForegroundCommandsScope poller(QStringLiteral("printf '%s\\n' \"$1\"; exec sleep 30"));
     window.reset(startMainWindow());
     const QString own = QString::number(QCoreApplication::applicationPid());
-    QTRY_VERIFY(quiet.lines.contains(QStringLiteral("Active window process: ") + own));
+    ASSERT_TRUE(waitUntil([&] { return quiet.lines.contains(QStringLiteral("Active window process: ") + own); }))
+        << quiet.lines.join(QStringLiteral(" | ")).toStdString();
     const QString started = quiet.lines.filter(QStringLiteral("PowerShell process started with PID: ")).value(0);
     const qint64 pid = started.section(QLatin1Char(' '), 5, 5).chopped(1).toLongLong();
     ASSERT_GT(pid, 0) << started.toStdString();
@@ -298,7 +301,9 @@ TEST_F(MainWindowStartTest, TellsWhenNoDeviceIsThere)
 {
     window.reset(startMainWindow());
 
-    QTRY_VERIFY(showsText(QStringLiteral("No device was found.")));
+    // Said before the search too: what counts is that it still stands once the search has ended.
+    ASSERT_TRUE(QCoro::waitFor(homeSettled(window.get(), 30000)));
+    EXPECT_TRUE(showsText(QStringLiteral("No device was found.")));
 }
 
 TEST_F(MainWindowStartTest, AStoredTrayModePutsUpTheIconAndTellsTheWindowsHost)
@@ -308,11 +313,12 @@ TEST_F(MainWindowStartTest, AStoredTrayModePutsUpTheIconAndTellsTheWindowsHost)
 
     window.reset(startMainWindow());
 
-    QTRY_COMPARE(platform.state().iconsShown, 1);
+    ASSERT_TRUE(waitUntil([&] { return platform.state().iconsShown >= 1; }));
+    EXPECT_EQ(platform.state().iconsShown, 1);
     EXPECT_EQ(platform.state().tooltip, QStringLiteral("Tovrelin"));
     const auto host = std::dynamic_pointer_cast<MainWindowHost>(windowHost());
     ASSERT_NE(host, nullptr);
-    QTRY_VERIFY(host->trayMode());
+    EXPECT_TRUE(waitUntil([&] { return host->trayMode(); }));
 }
 
 TEST_F(MainWindowStartTest, AnEmulatedDeviceGetsItsCard)
@@ -328,7 +334,7 @@ TEST_F(MainWindowStartTest, AnEmulatedDeviceGetsItsCard)
 
     window.reset(startMainWindow());
 
-    QTRY_VERIFY(showsText(QStringLiteral("ZORV-QUILLET-(LH) ver.7")));
+    ASSERT_TRUE(waitUntil([&] { return showsText(QStringLiteral("ZORV-QUILLET-(LH) ver.7")); }));
     EXPECT_TRUE(showsText(QStringLiteral("/dev/ttyACM0")));
 }
 
@@ -351,7 +357,7 @@ TEST_F(MainWindowStartTest, TheEmulatedRunOpensTheSettingPageOfADeviceWithoutACa
     auto *screen = qobject_cast<OstrelView *>(window->navigation()->top()->findChild<SettingPage *>());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->direction, QStringLiteral("flip"));
-    QTRY_VERIFY(screen->state().channelRead);
+    ASSERT_TRUE(waitUntil([&] { return screen->state().channelRead; }));
     EXPECT_EQ(screen->state().keys.value(QStringLiteral("1")), QStringLiteral("a"));
     QCoro::waitFor(screen->logic().settled());
 

@@ -1,4 +1,5 @@
 #include "support/editorPageFixture.h"
+#include "support/sliderGeometry.h"
 
 #include "device/mouseCursorSetting.h"
 
@@ -64,6 +65,32 @@ TEST_F(MousePage, GroupsAndRowsFollowTheCatalogue)
     openFor(QStringLiteral("zorv-nembra"), {{"channel", 0}, {"ballVel", 3}});
     EXPECT_EQ(slider("ballVel")->fields().max, 14);
     EXPECT_EQ(valueLabel("ballVel"), QStringLiteral("800"));
+}
+
+// At 1200 x 720 each shown slider, at its lowest and at its highest value, keeps its thumb clear of
+// its step buttons; between them the four groups show every slider row.
+TEST_F(MousePage, AThumbAtEitherEndLeavesTheStepButtonsClear)
+{
+    for (const char *name : {"zorv-quillet2", "zorv-hollin"}) {
+        openFor(QLatin1String(name), {{"channel", 0}});
+        QList<SliderDebounce *> shown;
+        for (SliderDebounce *s : page->findChildren<SliderDebounce *>()) {
+            if (s->isVisibleTo(page))
+                shown.append(s);
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        for (const bool highest : {false, true}) {
+            for (SliderDebounce *s : std::as_const(shown))
+                screen->params.insert(s->objectName(), int(highest ? s->fields().max : s->fields().min));
+            page->refresh();
+            for (SliderDebounce *s : std::as_const(shown)) {
+                SCOPED_TRACE(std::string(name) + " " + s->objectName().toStdString() + (highest ? " highest" : " lowest"));
+                EXPECT_EQ(s->shownValue(), highest ? s->fields().max : s->fields().min);
+                EXPECT_EQ(sliderPartsOverlap(s), "");
+            }
+        }
+        closeTop();
+    }
 }
 
 TEST_F(MousePage, AWriteTheDeviceTookEntersTheMap)

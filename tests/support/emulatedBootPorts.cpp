@@ -10,13 +10,13 @@ public:
     {
     }
 
-    QString name() const override { return _inner->name(); }
-    bool open(PortOpenMode mode) override
+    [[nodiscard]] QString name() const override { return _inner->name(); }
+    [[nodiscard]] bool open(PortOpenMode mode) override
     {
         _baud = 0;
         return _inner->open(mode);
     }
-    bool isOpen() const override { return _inner->isOpen(); }
+    [[nodiscard]] bool isOpen() const override { return _inner->isOpen(); }
     void close() override
     {
         const bool touch = _inner->isOpen() && _baud == 1200;
@@ -25,20 +25,20 @@ public:
         if (touch && _touched)
             _touched();
     }
-    QString usbProduct() const override { return _inner->usbProduct(); }
-    bool applyConfig(const SerialPortConfig &config) override
+    [[nodiscard]] QString usbProduct() const override { return _inner->usbProduct(); }
+    [[nodiscard]] bool applyConfig(const SerialPortConfig &config) override
     {
         const bool applied = _inner->applyConfig(config);
         if (applied)
             _baud = config.baudRate;
         return applied;
     }
-    int write(const QByteArray &bytes) override { return _inner->write(bytes); }
-    int waitReadable(int timeoutMs) override { return _inner->waitReadable(timeoutMs); }
+    [[nodiscard]] int write(const QByteArray &bytes) override { return _inner->write(bytes); }
+    [[nodiscard]] int waitReadable(int timeoutMs) override { return _inner->waitReadable(timeoutMs); }
     void interruptWait() override { _inner->interruptWait(); }
-    int bytesWaiting() override { return _inner->bytesWaiting(); }
-    QByteArray read(int maxBytes) override { return _inner->read(maxBytes); }
-    QString lastError() const override { return _inner->lastError(); }
+    [[nodiscard]] int bytesWaiting() override { return _inner->bytesWaiting(); }
+    [[nodiscard]] QByteArray read(int maxBytes) override { return _inner->read(maxBytes); }
+    [[nodiscard]] QString lastError() const override { return _inner->lastError(); }
 
 private:
     std::shared_ptr<SerialPort> _inner;
@@ -51,11 +51,11 @@ public:
     using Touched = std::function<void(const QString &)>;
     WatchingBackend(EmulatedSerialBackend &ports, Touched touched) : _ports(ports), _touched(std::move(touched)) {}
 
-    std::shared_ptr<SerialPort> lookup(const QString &name) override
+    [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override
     {
         return std::make_shared<WatchedPort>(_ports.lookup(name), [touched = _touched, name] { touched(name); });
     }
-    QList<SerialPortInfo> listPorts() override { return _ports.listPorts(); }
+    [[nodiscard]] QList<SerialPortInfo> listPorts() override { return _ports.listPorts(); }
 
 private:
     EmulatedSerialBackend &_ports;

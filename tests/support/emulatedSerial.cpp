@@ -13,9 +13,9 @@ public:
     EmulatedPort(QString name, std::weak_ptr<DeviceEmulator> device) : _name(std::move(name)), _device(std::move(device)) {}
     ~EmulatedPort() override { close(); }
 
-    QString name() const override { return _name; }
+    [[nodiscard]] QString name() const override { return _name; }
 
-    bool open(PortOpenMode mode) override
+    [[nodiscard]] bool open(PortOpenMode mode) override
     {
         if (_open)
             return true;
@@ -35,7 +35,7 @@ public:
         return true;
     }
 
-    bool isOpen() const override { return _open; }
+    [[nodiscard]] bool isOpen() const override { return _open; }
 
     void close() override
     {
@@ -47,13 +47,13 @@ public:
             device->closed();
     }
 
-    QString usbProduct() const override
+    [[nodiscard]] QString usbProduct() const override
     {
         auto device = _device.lock();
         return device ? device->info().usbProduct : QString();
     }
 
-    bool applyConfig(const SerialPortConfig &config) override
+    [[nodiscard]] bool applyConfig(const SerialPortConfig &config) override
     {
         auto device = gone();
         if (!device)
@@ -62,7 +62,7 @@ public:
         return true;
     }
 
-    int write(const QByteArray &bytes) override
+    [[nodiscard]] int write(const QByteArray &bytes) override
     {
         auto device = gone();
         if (!device)
@@ -74,7 +74,7 @@ public:
     }
 
     // The three below run on the reading worker: they touch only the shared output.
-    int waitReadable(int timeoutMs) override
+    [[nodiscard]] int waitReadable(int timeoutMs) override
     {
         auto output = _output;
         if (!output)
@@ -88,21 +88,21 @@ public:
             output->interrupt();
     }
 
-    int bytesWaiting() override
+    [[nodiscard]] int bytesWaiting() override
     {
         auto output = _output;
         const int n = output ? output->waiting() : -1;
         return n < 0 ? fail() : n;
     }
 
-    QByteArray read(int maxBytes) override
+    [[nodiscard]] QByteArray read(int maxBytes) override
     {
         auto output = _output;
         return output ? output->take(maxBytes) : QByteArray();
     }
 
     // Written by the reading worker and the user-interface thread alike.
-    QString lastError() const override
+    [[nodiscard]] QString lastError() const override
     {
         std::lock_guard lock(_errorMutex);
         return _error;

@@ -21,8 +21,8 @@ public:
     DeviceEmulator *device(const QString &portName) const;
     QStringList portNames() const { return _devices.keys(); }
 
-    std::shared_ptr<SerialPort> lookup(const QString &name) override;
-    QList<SerialPortInfo> listPorts() override;
+    [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override;
+    [[nodiscard]] QList<SerialPortInfo> listPorts() override;
 
     // Ports that are open right now, over every device; a routine that returned must leave none.
     int openPorts() const;

@@ -48,7 +48,7 @@ SettingsLogicRig::SettingsLogicRig(EmulatedSerialBackend &ports, const QString &
 void SettingsLogicRig::open()
 {
     openUnchecked();
-    expectTheFirstLoadRead(statuses);
+    expectTheFirstLoadRead(logic->state(), statuses);
 }
 
 void SettingsLogicRig::openUnchecked()

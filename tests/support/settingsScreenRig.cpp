@@ -97,7 +97,9 @@ void SettingsScreenRig::open(bool wait)
     QCoreApplication::processEvents();
     if (wait) {
         settle();
-        expectTheFirstLoadRead(statuses);
+        SettingPage *screen = page();
+        ASSERT_NE(screen, nullptr);
+        expectTheFirstLoadRead(screen->state(), statuses);
     }
 }
 

@@ -126,13 +126,19 @@ void renderDropdowns()
 
 void renderSliders()
 {
-    Window window({480, 300});
+    Window window({480, 420});
     auto *body = column([](QVBoxLayout *layout, QWidget *parent) {
         const QColor active = AppTheme::primaryButtonColor();
         const QColor inactive = AppTheme::dividerColor();
         for (double value : {10.0, 0.0, 20.0})
             layout->addWidget(new SliderDebounce({value, 0, 20, 20, active, inactive, {}, true}, parent));
         layout->addWidget(new SliderDebounce({0.4, 0, 1, 0, active, inactive, {}, false}, parent));
+        // In a row narrower than its own width, as the mouse page's columns leave it, at both ends.
+        for (double value : {0.0, 20.0}) {
+            auto *narrow = new SliderDebounce({value, 0, 20, 20, active, inactive, {}, true}, parent);
+            narrow->setFixedWidth(180);
+            layout->addWidget(narrow);
+        }
     });
     window.stack->setRoot(new BaseFrame(QStringLiteral("SliderDebounce"), body));
     save(&window.top, QStringLiteral("slider"));

@@ -167,9 +167,9 @@ QCoro::Task<bool> avrFirmUpdate(QString address)
     bool done = false;
     try {
         port->close();
-        port->open(PortOpenMode::ReadWrite);
+        const bool opened = port->open(PortOpenMode::ReadWrite);
         co_await linkDelay(1000);
-        if (port->isOpen()) {
+        if (opened) {
             check(port->applyConfig(touch), *port);
             co_await linkDelay(300);
             port->close();

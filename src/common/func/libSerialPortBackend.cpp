@@ -56,9 +56,9 @@ public:
 #endif
     }
 
-    QString name() const override { return _name; }
+    [[nodiscard]] QString name() const override { return _name; }
 
-    bool open(PortOpenMode mode) override
+    [[nodiscard]] bool open(PortOpenMode mode) override
     {
         if (isOpen())
             return true;
@@ -92,7 +92,7 @@ public:
         return true;
     }
 
-    bool isOpen() const override
+    [[nodiscard]] bool isOpen() const override
     {
         if (!_open || !_port)
             return false;
@@ -107,14 +107,14 @@ public:
         _open = false;
     }
 
-    QString usbProduct() const override
+    [[nodiscard]] QString usbProduct() const override
     {
         if (!_port || sp_get_port_transport(_port) != SP_TRANSPORT_USB)
             return QString();
         return text(sp_get_port_usb_product(_port));
     }
 
-    bool applyConfig(const SerialPortConfig &config) override
+    [[nodiscard]] bool applyConfig(const SerialPortConfig &config) override
     {
         sp_port_config *cfg = nullptr;
         sp_return rc = sp_new_config(&cfg);
@@ -137,7 +137,7 @@ public:
         return true;
     }
 
-    int write(const QByteArray &bytes) override
+    [[nodiscard]] int write(const QByteArray &bytes) override
     {
         const int rc = sp_nonblocking_write(_port, bytes.constData(), size_t(bytes.size()));
         if (rc < 0)
@@ -145,7 +145,7 @@ public:
         return rc;
     }
 
-    int waitReadable(int timeoutMs) override
+    [[nodiscard]] int waitReadable(int timeoutMs) override
     {
 #ifdef Q_OS_LINUX
         // The library's own wait cannot be interrupted; a poll on the port's handle beside an
@@ -192,7 +192,7 @@ public:
 #endif
     }
 
-    int bytesWaiting() override
+    [[nodiscard]] int bytesWaiting() override
     {
         const int rc = sp_input_waiting(_port);
         if (rc < 0)
@@ -200,7 +200,7 @@ public:
         return rc;
     }
 
-    QByteArray read(int maxBytes) override
+    [[nodiscard]] QByteArray read(int maxBytes) override
     {
         QByteArray buffer(std::max(0, maxBytes), Qt::Uninitialized);
         const int rc = sp_nonblocking_read(_port, buffer.data(), size_t(buffer.size()));
@@ -214,7 +214,7 @@ public:
 
     // The reader's worker fails and asks for the text on its thread while the user-interface thread
     // may fail another call: the text is guarded.
-    QString lastError() const override
+    [[nodiscard]] QString lastError() const override
     {
         std::lock_guard lock(_errorMutex);
         return _error;

@@ -5,6 +5,6 @@
 // The serial library behind the link on a real machine.
 class LibSerialPortBackend : public SerialBackend {
 public:
-    std::shared_ptr<SerialPort> lookup(const QString &name) override;
-    QList<SerialPortInfo> listPorts() override;
+    [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override;
+    [[nodiscard]] QList<SerialPortInfo> listPorts() override;
 };

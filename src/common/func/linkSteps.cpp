@@ -38,8 +38,7 @@ void configure(SerialPort &port) { check(port.applyConfig(configForProduct(port.
 bool openAndConfigure(SerialPort &port, PortOpenMode mode)
 {
     port.close();
-    port.open(mode);
-    if (!port.isOpen())
+    if (!port.open(mode))
         return false;
     configure(port);
     return true;

@@ -15,17 +15,15 @@ constexpr int queryRetries = 5;
 QCoro::Task<bool> openForQuery(SerialPort &port, const QString &command)
 {
     port.close();
-    port.open(PortOpenMode::ReadWrite);
-    for (int i = 0; i < queryRetries; ++i) {
-        if (port.isOpen())
-            break;
+    bool opened = port.open(PortOpenMode::ReadWrite);
+    for (int i = 0; i < queryRetries && !opened; ++i) {
         AppLogger::log(QStringLiteral("Port Not Opened. RetryConnect:") + QString::number(i) + QLatin1Char('(') + command
                        + QLatin1Char(':') + port.name() + QLatin1Char(')'));
         port.close();
-        port.open(PortOpenMode::ReadWrite);
+        opened = port.open(PortOpenMode::ReadWrite);
         co_await linkDelay(500);
     }
-    co_return port.isOpen();
+    co_return opened;
 }
 
 std::optional<int> decimalInteger(const QByteArray &reply)
@@ -109,9 +107,9 @@ QCoro::Task<bool> writePrepareAttempts(int depth, QString address)
         try {
             port->close();
             co_await linkDelay(1000);
-            port->open(PortOpenMode::WriteOnly);
+            const bool opened = port->open(PortOpenMode::WriteOnly);
             co_await linkDelay(100);
-            if (port->isOpen()) {
+            if (opened) {
                 configure(*port);
                 writeCommand(*port, QStringLiteral("00990;"));
                 co_await linkDelay(200);

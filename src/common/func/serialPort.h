@@ -38,22 +38,22 @@ class SerialPort {
 public:
     virtual ~SerialPort() = default;
 
-    virtual QString name() const = 0;
-    virtual bool open(PortOpenMode mode) = 0;
-    virtual bool isOpen() const = 0;
+    [[nodiscard]] virtual QString name() const = 0;
+    [[nodiscard]] virtual bool open(PortOpenMode mode) = 0;
+    [[nodiscard]] virtual bool isOpen() const = 0;
     virtual void close() = 0;
-    virtual QString usbProduct() const = 0;
-    virtual bool applyConfig(const SerialPortConfig &config) = 0;
+    [[nodiscard]] virtual QString usbProduct() const = 0;
+    [[nodiscard]] virtual bool applyConfig(const SerialPortConfig &config) = 0;
     // Non-blocking: returns the number of bytes taken, or a negative error.
-    virtual int write(const QByteArray &bytes) = 0;
+    [[nodiscard]] virtual int write(const QByteArray &bytes) = 0;
     // Waits at most timeoutMs for received data or an error: 1 event, 0 time-out, negative error.
-    virtual int waitReadable(int timeoutMs) = 0;
+    [[nodiscard]] virtual int waitReadable(int timeoutMs) = 0;
     // Makes the current or the next waitReadable return at once (from any thread); a wait that
     // returned clears it.
     virtual void interruptWait() = 0;
-    virtual int bytesWaiting() = 0;
-    virtual QByteArray read(int maxBytes) = 0;
-    virtual QString lastError() const = 0;
+    [[nodiscard]] virtual int bytesWaiting() = 0;
+    [[nodiscard]] virtual QByteArray read(int maxBytes) = 0;
+    [[nodiscard]] virtual QString lastError() const = 0;
 };
 
 // The seam between the link and a serial library: the default backend is libserialport; tests put
@@ -62,15 +62,15 @@ class SerialBackend {
 public:
     virtual ~SerialBackend() = default;
     // Always gives a port object; a name that names no port gives one that will not open.
-    virtual std::shared_ptr<SerialPort> lookup(const QString &name) = 0;
-    virtual QList<SerialPortInfo> listPorts() = 0;
+    [[nodiscard]] virtual std::shared_ptr<SerialPort> lookup(const QString &name) = 0;
+    [[nodiscard]] virtual QList<SerialPortInfo> listPorts() = 0;
 };
 
-SerialBackend &serialBackend();
+[[nodiscard]] SerialBackend &serialBackend();
 // Replaces the backend for the whole process; nullptr restores the default backend.
 void setSerialBackend(std::shared_ptr<SerialBackend> backend);
 // A new default backend (libserialport); made by the backend's own file, so this seam names no
 // serial library.
-std::shared_ptr<SerialBackend> makeDefaultSerialBackend();
+[[nodiscard]] std::shared_ptr<SerialBackend> makeDefaultSerialBackend();
 
-inline std::shared_ptr<SerialPort> lookupPort(const QString &name) { return serialBackend().lookup(name); }
+[[nodiscard]] inline std::shared_ptr<SerialPort> lookupPort(const QString &name) { return serialBackend().lookup(name); }

@@ -166,12 +166,10 @@ void SliderDebounce::redraw()
     const bool buttons = _fields.showStepButtons;
     _minus->setVisible(buttons);
     _plus->setVisible(buttons);
-    if (buttons) {
-        _track->setFixedWidth(sliderWidthWithButtons);
-    } else {
-        _track->setMinimumWidth(0);
-        _track->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
+    // Between the step buttons the track is at most its own width and gives way in a narrower row:
+    // a track of fixed width would run under the plus button, and the thumb at the end with it.
+    _track->setMinimumWidth(0);
+    _track->setMaximumWidth(buttons ? sliderWidthWithButtons : QWIDGETSIZE_MAX);
     _minus->setEnabled(_value > _fields.min);
     _plus->setEnabled(_value < _fields.max);
     _minus->setColors(_fields.activeColor, disabledIconColor);

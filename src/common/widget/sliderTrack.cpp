@@ -9,7 +9,7 @@
 namespace {
 constexpr int thumbRadius = 10;
 constexpr int trackHeight = 4;
-constexpr int sidePadding = 24;  // room for the thumb at both ends
+constexpr int sidePadding = thumbRadius + 2;  // room for the whole thumb at both ends
 }  // namespace
 
 SliderTrack::SliderTrack(QWidget *parent) : QWidget(parent)
@@ -56,6 +56,12 @@ int SliderTrack::positionOf(double value) const
     return sidePadding + static_cast<int>(std::lround(t * (width() - 2 * sidePadding)));
 }
 
+QRectF SliderTrack::thumbRect() const
+{
+    const QPointF centre(positionOf(_value), height() / 2);
+    return {centre - QPointF(thumbRadius, thumbRadius), QSizeF(2 * thumbRadius, 2 * thumbRadius)};
+}
+
 void SliderTrack::moveTo(int x)
 {
     const double next = valueAt(x);
@@ -93,11 +99,11 @@ void SliderTrack::paintEvent(QPaintEvent *)
     const int y = height() / 2;
     const int left = sidePadding;
     const int right = width() - sidePadding;
-    const int thumb = positionOf(_value);
+    const QRectF thumb = thumbRect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(_inactive);
     painter.drawRoundedRect(QRectF(left, y - trackHeight / 2.0, right - left, trackHeight), 2, 2);
     painter.setBrush(_active);
-    painter.drawRoundedRect(QRectF(left, y - trackHeight / 2.0, thumb - left, trackHeight), 2, 2);
-    painter.drawEllipse(QPointF(thumb, y), thumbRadius, thumbRadius);
+    painter.drawRoundedRect(QRectF(left, y - trackHeight / 2.0, thumb.center().x() - left, trackHeight), 2, 2);
+    painter.drawEllipse(thumb);
 }

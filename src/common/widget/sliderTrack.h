@@ -16,6 +16,7 @@ public:
     double value() const { return _value; }
     double valueAt(int x) const;  // the value a press at x gives
     int positionOf(double value) const;  // the x of the thumb's centre for a value
+    QRectF thumbRect() const;            // where the thumb is drawn for the value shown
 
     QSize sizeHint() const override { return {160, 48}; }
     QSize minimumSizeHint() const override { return {48, 48}; }

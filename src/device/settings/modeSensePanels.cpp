@@ -6,7 +6,6 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/sliderDebounce.h"
-#include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 #include "device/device_profile.h"
 #include "device/settings/panelFrame.h"
@@ -136,9 +135,6 @@ QWidget *ModeSensePanels::modeMouse()
     };
     _mouseSpeed = new SliderDebounce(speed);
     _mouseSpeed->setObjectName(QStringLiteral("mouseSpeedSlider"));
-    // The track takes the panel's width (the row it shares with the hidden step buttons would not).
-    if (auto *track = _mouseSpeed->findChild<SliderTrack *>())
-        track->setMinimumWidth(threeDigitMouse.width() - 20);
     layout->addWidget(_mouseSpeed);
     layout->addSpacing(10);
     layout->addWidget(_page.keyButton(_panelKey, {KeyColour::orange, 130, 35}));

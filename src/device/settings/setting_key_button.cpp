@@ -13,22 +13,27 @@ const QString cutModifiers = cutMark + QStringLiteral(" + ");
 
 QString shortenedKeyLabel(const QString &name, const QString &keyString, const QFontMetrics &metrics, int width)
 {
+    const auto fits = [&](const QString &label) { return metrics.horizontalAdvance(label) <= width; };
     const QString prefix = name + labelSeparator;
     const QString whole = prefix + keyString;
-    if (metrics.horizontalAdvance(whole) <= width)
+    if (fits(whole))
         return whole;
     const QStringList parts = keyString.split(keySeparator.toString());
     for (qsizetype dropped = 1; dropped < parts.size(); ++dropped) {
         const QString shown = prefix + cutModifiers + parts.mid(dropped).join(keySeparator.toString());
-        if (metrics.horizontalAdvance(shown) <= width)
+        if (fits(shown))
             return shown;
     }
     // The mark stands for whatever is cut, modifiers and the start of the key alike: a label that
-    // lost its modifiers never reads like the plain key.
-    QString shown = prefix + cutMark + parts.last();
-    const qsizetype keyStart = prefix.size() + cutMark.size();
-    while (shown.size() > keyStart && metrics.horizontalAdvance(shown) > width)
-        shown.remove(keyStart, 1);
+    // lost its modifiers never reads like the plain key. The key's name stays whole while it fits
+    // beside the mark, which takes the separator's last space before the name loses a letter.
+    const QString &key = parts.last();
+    if (const QString shown = prefix + cutMark + key; fits(shown))
+        return shown;
+    const QString tight = name + labelSeparator.chopped(1) + cutMark;
+    QString shown = tight + key;
+    while (shown.size() > tight.size() && !fits(shown))
+        shown.remove(tight.size(), 1);
     return shown;
 }
 

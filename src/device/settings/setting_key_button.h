@@ -28,8 +28,9 @@ private:
 };
 
 // "name : key string" in at most `width`: whole when it fits, else with its leading modifiers
-// replaced by "… + " one by one, and as a last resort "…" and the end of the key's own name. A
-// shortened label always shows the mark.
+// replaced by "… + " one by one, then "…" and the key's own name whole ("name :…key" when the
+// space before the mark is what is too much), and as a last resort "name :…" and the end of the
+// key's name. A shortened label always shows the mark.
 QString shortenedKeyLabel(const QString &name, const QString &keyString, const QFontMetrics &metrics, int width);
 
 // How the buttons of one group look.

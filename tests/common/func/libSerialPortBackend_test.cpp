@@ -56,7 +56,7 @@ TEST(LibSerialPort, LastErrorMayBeWrittenAndReadFromTwoThreads)
     std::atomic<bool> done{false};
     std::thread reader([&] {
         while (!done) {
-            port->bytesWaiting();
+            (void)port->bytesWaiting();  // asked for the error text it may write, not for its count
             EXPECT_FALSE(port->lastError().isEmpty());
         }
     });

@@ -22,8 +22,8 @@ SerialPortInfo usbPort(const QString &name, const QString &manufacturer, const Q
 class DoublingBackend : public SerialBackend {
 public:
     explicit DoublingBackend(EmulatedSerialBackend &inner) : _inner(inner) {}
-    std::shared_ptr<SerialPort> lookup(const QString &name) override { return _inner.lookup(name); }
-    QList<SerialPortInfo> listPorts() override { return _inner.listPorts() + _inner.listPorts(); }
+    [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override { return _inner.lookup(name); }
+    [[nodiscard]] QList<SerialPortInfo> listPorts() override { return _inner.listPorts() + _inner.listPorts(); }
 
 private:
     EmulatedSerialBackend &_inner;

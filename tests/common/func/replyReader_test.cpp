@@ -33,14 +33,14 @@ public:
     }
     qint64 start() const { return _start; }
 
-    QString name() const override { return QStringLiteral("COM9"); }
-    bool open(PortOpenMode) override { return true; }
-    bool isOpen() const override { return true; }
+    [[nodiscard]] QString name() const override { return QStringLiteral("COM9"); }
+    [[nodiscard]] bool open(PortOpenMode) override { return true; }
+    [[nodiscard]] bool isOpen() const override { return true; }
     void close() override {}
-    QString usbProduct() const override { return {}; }
-    bool applyConfig(const SerialPortConfig &) override { return true; }
-    int write(const QByteArray &bytes) override { return int(bytes.size()); }
-    int waitReadable(int timeoutMs) override
+    [[nodiscard]] QString usbProduct() const override { return {}; }
+    [[nodiscard]] bool applyConfig(const SerialPortConfig &) override { return true; }
+    [[nodiscard]] int write(const QByteArray &bytes) override { return int(bytes.size()); }
+    [[nodiscard]] int waitReadable(int timeoutMs) override
     {
         const qint64 end = monotonicMs() + timeoutMs;
         for (;;) {
@@ -57,13 +57,13 @@ public:
         return 1;
     }
     void interruptWait() override { _interrupted = true; }
-    int bytesWaiting() override
+    [[nodiscard]] int bytesWaiting() override
     {
         std::lock_guard lock(_mutex);
         release();
         return int(_bytes.size());
     }
-    QByteArray read(int maxBytes) override
+    [[nodiscard]] QByteArray read(int maxBytes) override
     {
         std::lock_guard lock(_mutex);
         release();
@@ -71,7 +71,7 @@ public:
         _bytes.remove(0, out.size());
         return out;
     }
-    QString lastError() const override { return {}; }
+    [[nodiscard]] QString lastError() const override { return {}; }
 
 private:
     void release()

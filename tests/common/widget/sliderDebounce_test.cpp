@@ -2,13 +2,16 @@
 #include "common/widget/iconButton.h"
 #include "common/widget/sliderDebounce.h"
 #include "common/widget/sliderTrack.h"
+#include "support/sliderGeometry.h"
 #include "widgetTestSupport.h"
 
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -147,6 +150,25 @@ TEST_F(SliderDebounceTest, StepButtonsSendAtOnceWithinTheBounds)
         // Sent from inside the click, without waiting for any pause.
         EXPECT_EQ(log->values(), c.sent ? std::vector<double>{*c.sent} : std::vector<double>{})
             << c.button << " at " << c.start;
+    }
+}
+
+// The minus button, the track and the plus button stay apart with the thumb at either end: in a
+// row of the slider's own width the track is 160 wide, and a narrower row (as a page's column
+// leaves) narrows the track instead of running it under the plus button.
+TEST_F(SliderDebounceTest, TheThumbAtEitherEndLeavesTheStepButtonsClear)
+{
+    for (int width : {400, 180, 120}) {
+        for (double value : {0.0, 100.0}) {
+            SCOPED_TRACE(std::to_string(width) + " wide at " + std::to_string(value));
+            delete slider;
+            make(value);
+            slider->resize(width, 60);
+            EXPECT_EQ(sliderPartsOverlap(slider), "");
+            const int buttons = slider->findChild<IconButton *>(QStringLiteral("sliderMinus"))->width()
+                                + slider->findChild<IconButton *>(QStringLiteral("sliderPlus"))->width();
+            EXPECT_EQ(track->width(), std::min(160, width - buttons));
+        }
     }
 }
 

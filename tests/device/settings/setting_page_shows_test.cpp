@@ -136,8 +136,9 @@ TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
     }
 }
 
-// A label too long for its button shows the cut mark, on every kind of button of every model, and
-// the whole label on hover; a label that fits shows whole and has no hover text.
+// A label too long for its button shows the cut mark, on every kind of button of every model, keeps
+// the key's own name whole where it fits, and shows the whole label on hover; a label that fits
+// shows whole and has no hover text.
 class KeyButtonLabels : public SettingPageShows, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(KeyButtonLabels, AShortenedKeyLabelSaysSo)
@@ -168,8 +169,13 @@ TEST_P(KeyButtonLabels, AShortenedKeyLabelSaysSo)
         }
         ++shortened;
         EXPECT_TRUE(visible.contains(QChar(0x2026)));
-        EXPECT_TRUE(visible.startsWith(b->key + " : "));
+        EXPECT_TRUE(visible.startsWith(b->key + " :"));
         EXPECT_EQ(b->toolTip(), b->text());
+        // The key's own name stays whole wherever it fits beside the name and the mark.
+        const QString keyName = b->text().mid(b->key.size() + 3).section(QStringLiteral(" + "), -1);
+        if (b->fontMetrics().horizontalAdvance(b->key + " :" + QChar(0x2026) + keyName) <= b->width() - 16) {
+            EXPECT_TRUE(visible.endsWith(keyName));
+        }
     }
     EXPECT_GT(shortened, 0);
 }

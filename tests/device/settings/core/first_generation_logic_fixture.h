@@ -39,7 +39,7 @@ protected:
     void open()
     {
         openUnchecked();
-        expectTheFirstLoadRead(statuses);
+        expectTheFirstLoadRead(logic->state(), statuses);
     }
     void openUnchecked()
     {
