@@ -77,7 +77,7 @@ TEST(KeyLayoutPicture, EveryModelAndDirectionHasItsPictureDrawnFromItsCurrentLay
             const QImage picture = reader.read();
             ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
             EXPECT_GT(picture.width(), 300);
-            EXPECT_EQ(fingerprint, keyLayoutFingerprint(*keyLayout(name, direction)))
+            EXPECT_EQ(fingerprint, keyLayoutFingerprint(modelDescription(name)->keyLayout(direction)))
                 << "the picture is older than its layout: run keyLayoutPictures on the source folder";
             ++pictures;
         }
@@ -91,10 +91,10 @@ TEST(KeyLayoutPicture, EveryKeyIsDrawnInsideTheBodyAndNoneCoversAnother)
         const DeviceProfile &profile = *DeviceRegistry::get(name);
         for (const QString &direction : {profile.directionLabel(0), profile.directionLabel(1)}) {
             SCOPED_TRACE((name + u' ' + direction).toStdString());
-            const KeyLayout layout = *keyLayout(name, direction);
+            const KeyLayout layout = modelDescription(name)->keyLayout(direction);
             const KeyLayoutDrawing drawing = placeKeyLayout(layout);
             const QRectF body(QPointF(0, 0), drawing.size);
-            ASSERT_EQ(drawing.buttons.size(), layout.keyNames().size());
+            ASSERT_EQ(drawing.buttons.size(), profile.keyNames.size() - layout.withoutButton.size());
             for (qsizetype i = 0; i < drawing.buttons.size(); ++i) {
                 const KeyLayoutDrawing::Button &button = drawing.buttons[i];
                 EXPECT_TRUE(body.contains(button.rect)) << button.name.toStdString();

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
             png.open(QIODevice::WriteOnly);
             QImageWriter writer(&png, "png");
             writer.setCompression(100);  // the writer's scale: 0 stores, 100 packs hardest
-            writer.write(drawKeyLayoutPicture(*keyLayout(name, direction), name, direction));
+            writer.write(drawKeyLayoutPicture(modelDescription(name)->keyLayout(direction), name, direction));
             QDir().mkpath(QFileInfo(path).path());
             const FileWriteResult written = writeFileSafely(path, png.data());
             if (!written.ok()) {

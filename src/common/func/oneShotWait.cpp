@@ -46,8 +46,6 @@ OneShotWait::OneShotWait(int timeoutMs) : OneShotWait()
 
 OneShotWait::~OneShotWait() { _state->over = true; }
 
-void OneShotWait::wake() const { State::wake(_state); }
-
 std::function<void()> OneShotWait::waker() const
 {
     return [state = std::weak_ptr<State>(_state)] {

@@ -7,7 +7,7 @@
 class QTimer;
 
 // One wait of one asynchronous step, made for that wait and gone after it. Whatever may end the wait
-// calls wake() (or a callable from waker()) on the user-interface thread, any number of times; the
+// calls a callable from waker() on the user-interface thread, any number of times; the
 // step resumes exactly once, from the event loop, never inside the call that woke it. Nothing can
 // reach the step through the wait once it has resumed or the wait is gone: late wake-ups fall on
 // shared state that outlives it.
@@ -25,7 +25,6 @@ public:
     OneShotWait(const OneShotWait &) = delete;
     OneShotWait &operator=(const OneShotWait &) = delete;
 
-    void wake() const;
     // A callable that ends this wait; it stays harmless after the wait is over.
     std::function<void()> waker() const;
 

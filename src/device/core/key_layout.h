@@ -47,7 +47,6 @@ struct KeyPart {
     // whose Pad panel has no room for it).
     bool stickPictureBelow = false;
 
-    QStringList keyNames() const;
     bool operator==(const KeyPart &) const = default;
 };
 
@@ -71,7 +70,5 @@ struct KeyLayout {
     // but never given a button (such as "V1").
     QStringList withoutButton;
 
-    // Every key that has a place, in reading order (tab by tab, row by row, part by part).
-    QStringList keyNames() const;
     bool operator==(const KeyLayout &) const = default;
 };

@@ -35,12 +35,6 @@ const ModelDescription *exactly(const QString &deviceName)
 
 const ModelDescription *modelDescription(const QString &deviceName) { return exactly(deviceName.toLower()); }
 
-std::optional<KeyLayout> keyLayout(const QString &deviceName, const QString &direction)
-{
-    const ModelDescription *d = exactly(deviceName);
-    return d ? std::optional<KeyLayout>(d->keyLayout(direction)) : std::nullopt;
-}
-
 const FirstGenerationPresetLayout *presetLayoutFor(const QString &deviceName)
 {
     const ModelDescription *d = exactly(deviceName);

@@ -10,6 +10,32 @@
 
 namespace {
 
+// A model's key arrangement for a direction label, as its screen places its buttons from it.
+KeyLayout layoutOf(const char *device, const char *direction)
+{
+    return modelDescription(QString::fromLatin1(device))->keyLayout(QString::fromLatin1(direction));
+}
+
+// A part's keys, top to bottom or left to right.
+QStringList namesOf(const KeyPart &part)
+{
+    QStringList names;
+    for (const KeyButtonPlace &button : part.buttons)
+        names.append(button.name);
+    return names;
+}
+
+// Every key that has a place, in reading order (tab by tab, row by row, part by part).
+QStringList placedKeys(const KeyLayout &layout)
+{
+    QStringList names;
+    for (const KeyTab &tab : layout.tabs)
+        for (const KeyRow &row : tab.rows)
+            for (const KeyPart &part : row.parts)
+                names.append(namesOf(part));
+    return names;
+}
+
 // Every direction label the catalogue gives the model, the no-answer value's included.
 QStringList directionsOf(const DeviceProfile &profile)
 {
@@ -22,24 +48,17 @@ TEST(KeyLayout, EveryKeyOfTheCatalogueHasOnePlaceOrIsOneOfTheFewWithoutAButton)
         const DeviceProfile &profile = *DeviceRegistry::get(name);
         for (const QString &direction : directionsOf(profile)) {
             SCOPED_TRACE((name + u' ' + direction).toStdString());
-            const std::optional<KeyLayout> layout = keyLayout(name, direction);
-            ASSERT_TRUE(layout.has_value());
-            QStringList placed = layout->keyNames();
-            QStringList all = placed + layout->withoutButton;
+            const KeyLayout layout = modelDescription(name)->keyLayout(direction);
+            const QStringList placed = placedKeys(layout);
+            QStringList all = placed + layout.withoutButton;
             QStringList expected = profile.keyNames;
             std::sort(all.begin(), all.end());
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(all, expected);  // none missing, none twice, none the device lacks
-            for (const QString &key : layout->withoutButton)
+            for (const QString &key : layout.withoutButton)
                 EXPECT_FALSE(placed.contains(key)) << key.toStdString();
         }
     }
-}
-
-TEST(KeyLayout, NamesOutsideTheCatalogueHaveNone)
-{
-    for (const char *name : {"", "corvel", "ZORV-CORVEL", "zorv-corvel3"})
-        EXPECT_FALSE(keyLayout(QString::fromLatin1(name), QStringLiteral("std")).has_value()) << name;
 }
 
 // A row as text: its parts left to right, " | " between them, a part's keys "," apart ("~" for the
@@ -48,7 +67,7 @@ QString rowText(const KeyRow &row)
 {
     QStringList parts;
     for (const KeyPart &part : row.parts)
-        parts << (part.kind == KeyPartKind::SensePanel ? QStringLiteral("~") : part.keyNames().join(u','));
+        parts << (part.kind == KeyPartKind::SensePanel ? QStringLiteral("~") : namesOf(part).join(u','));
     return (row.alignRight ? QStringLiteral(">") : QString()) + parts.join(QStringLiteral(" | "));
 }
 
@@ -97,11 +116,10 @@ TEST(KeyLayout, RowsStandAsTheScreensArrangeThemForEachDirection)
     };
     for (const RowCase &c : cases) {
         SCOPED_TRACE(std::string(c.device) + ' ' + c.direction);
-        const std::optional<KeyLayout> layout = keyLayout(QString::fromLatin1(c.device), QString::fromLatin1(c.direction));
-        ASSERT_TRUE(layout.has_value());
-        ASSERT_LT(c.tab, layout->tabs.size());
-        ASSERT_LT(c.row, layout->tabs[c.tab].rows.size());
-        EXPECT_EQ(rowText(layout->tabs[c.tab].rows[c.row]), QString::fromLatin1(c.text)) << "row " << c.row;
+        const KeyLayout layout = layoutOf(c.device, c.direction);
+        ASSERT_LT(c.tab, layout.tabs.size());
+        ASSERT_LT(c.row, layout.tabs[c.tab].rows.size());
+        EXPECT_EQ(rowText(layout.tabs[c.tab].rows[c.row]), QString::fromLatin1(c.text)) << "row " << c.row;
     }
 }
 
@@ -130,12 +148,12 @@ TEST(KeyLayout, ButtonSizesAndOffsetsFollowTheDirection)
     };
     for (const SizeCase &c : cases) {
         SCOPED_TRACE(std::string(c.device) + ' ' + c.direction + ' ' + c.key);
-        const KeyLayout layout = *keyLayout(QString::fromLatin1(c.device), QString::fromLatin1(c.direction));
+        const KeyLayout layout = layoutOf(c.device, c.direction);
         const KeyPart *found = nullptr;
         for (const KeyTab &tab : layout.tabs)
             for (const KeyRow &row : tab.rows)
                 for (const KeyPart &part : row.parts)
-                    if (part.keyNames().contains(QString::fromLatin1(c.key)))
+                    if (namesOf(part).contains(QString::fromLatin1(c.key)))
                         found = &part;
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->buttonSize, c.size);
@@ -152,14 +170,13 @@ TEST(KeyLayout, AnUnknownDirectionTakesTheOtherArrangement)
     };
     for (const auto &[device, other] : models) {
         for (const char *odd : {"", "STD", "x"}) {
-            EXPECT_EQ(keyLayout(QString::fromLatin1(device), QString::fromLatin1(odd)),
-                      keyLayout(QString::fromLatin1(device), QString::fromLatin1(other)))
+            EXPECT_EQ(layoutOf(device, odd), layoutOf(device, other))
                 << device << " '" << odd << "'";
         }
     }
     // The two models whose keys never move.
     for (const char *device : {"zorv-pellin", "zorv-pellin2"})
-        EXPECT_EQ(keyLayout(QString::fromLatin1(device), "std"), keyLayout(QString::fromLatin1(device), "flip"));
+        EXPECT_EQ(layoutOf(device, "std"), layoutOf(device, "flip"));
 }
 
 }  // namespace

@@ -12,6 +12,18 @@ namespace {
 
 const ModelDescription &described(const char *name) { return *modelDescription(QString::fromLatin1(name)); }
 
+// A device name finds its model in any case, and nothing else finds one.
+TEST(ModelCatalogue, EveryModelByItsNameInAnyCaseAndNothingElse)
+{
+    for (const QString &name : DeviceRegistry::names()) {
+        ASSERT_NE(modelDescription(name), nullptr) << name.toStdString();
+        EXPECT_EQ(modelDescription(name)->deviceName, name);
+        EXPECT_EQ(modelDescription(name.toUpper()), modelDescription(name));
+    }
+    for (const char *name : {"", "corvel", "zorv-corvel3", "zorv-corvel "})
+        EXPECT_EQ(modelDescription(QString::fromLatin1(name)), nullptr) << name;
+}
+
 TEST(ThreeDigitParameterWrites, CommandTexts)
 {
     struct Case {
