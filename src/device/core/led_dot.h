@@ -11,4 +11,4 @@ int gammaCorrect(int v);
 // The opaque colour of the LED dot of a screen's "ledR", "ledG" and "ledB": each component is the
 // correction of factor times the parameter (the description's ledDotFactor()), taken
 // modulo 256 (its low 8 bits, so a negative or oversized value from a device still gives a colour).
-QRgb ledDotColor(const ParamMap &params, int factor = 2);
+QRgb ledDotColor(const ParamMap &params, int factor);

@@ -12,7 +12,6 @@ ModelDescription firstGenerationDescription(const QString &deviceName, ParamMap 
     d.keyNames = profile.keyNames;
     d.unitLabels = profile.channelLabels;
     d.saveAfterKeyboard = false;
-    d.complete = {true, false, false};
     return d;
 }
 

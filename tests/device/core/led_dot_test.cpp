@@ -9,17 +9,20 @@
 
 namespace {
 
+// The 0-127 sliders' factor (the RP2354 models, the Hollin): doubled.
+constexpr int wide = 2;
+
 TEST(LedDot, GammaCorrectedDoubledComponents)
 {
     // LED value -> the dot's component.
     const std::pair<int, int> values[] = {{0, 0}, {1, 28}, {2, 39}, {64, 186}, {127, 255}};
     for (const auto &[led, shown] : values) {
         EXPECT_EQ(gammaCorrect(2 * led), shown) << led;
-        EXPECT_EQ(qRed(ledDotColor({{"ledR", led}})), shown) << led;
+        EXPECT_EQ(qRed(ledDotColor({{"ledR", led}}, wide)), shown) << led;
     }
-    EXPECT_EQ(ledDotColor({{"ledR", 127}, {"ledG", 127}, {"ledB", 127}}), qRgb(255, 255, 255));
-    EXPECT_EQ(ledDotColor({}), qRgb(0, 0, 0));
-    EXPECT_EQ(qAlpha(ledDotColor({{"ledG", 5}})), 255);
+    EXPECT_EQ(ledDotColor({{"ledR", 127}, {"ledG", 127}, {"ledB", 127}}, wide), qRgb(255, 255, 255));
+    EXPECT_EQ(ledDotColor({}, wide), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(ledDotColor({{"ledG", 5}}, wide)), 255);
 }
 
 TEST(LedDot, TheModelsFactorSpreadsItsRangeOverTheDot)
@@ -53,7 +56,7 @@ TEST(LedDot, ValuesOutOfRangeUseTheirLowEightBits)
         {INT_MIN, 0},
     };
     for (const auto &[led, shown] : values)
-        EXPECT_EQ(qBlue(ledDotColor({{"ledB", led}})), shown) << led;
+        EXPECT_EQ(qBlue(ledDotColor({{"ledB", led}}, wide)), shown) << led;
     EXPECT_EQ(gammaCorrect(-5), 0);
     EXPECT_EQ(gammaCorrect(300), 255);
 }

@@ -68,9 +68,9 @@ struct ModelSetting {
     ValueRange savedRange() const;
 };
 
-// Where "complete;" goes (the first generation's models differ).
+// Where "complete;" goes besides after a key written from its button, which every model has (the
+// first generation's models differ).
 struct CompleteRules {
-    bool afterButtonKey = true;    // after a key written from its button
     bool insideBulk = false;       // after each key of a bulk write (preset load, All Key Clear)
     bool afterAllKeyClear = false; // once after All Key Clear
 };
@@ -104,6 +104,9 @@ struct PageLook {
 constexpr int wideLedHighest = 127;
 constexpr int narrowLedHighest = 31;
 
+// The keyboard layout a screen names its keys in until its device says which it has: qwerty-jis.
+constexpr int startLayout = 1;
+
 struct ModelDescription {
     explicit ModelDescription(const DeviceProfile &profile_) : profile(profile_) {}
 
@@ -116,7 +119,6 @@ struct ModelDescription {
     KeyMap *sharedKeys = nullptr;
     QStringList keyNames;  // in device order: a key's position is its key number
     KeySet keySet = KeySet::Extended;
-    int firstLayout = 1;   // qwerty-jis until the device says otherwise
     // Where every key button stands, for a direction label ("std", "flip", "rh" or "lh").
     std::function<KeyLayout(const QString &direction)> keyLayout;
 
@@ -125,7 +127,6 @@ struct ModelDescription {
     std::shared_ptr<const RegisterPlan> plan;
 
     QList<LoadQuery> queries;
-    int queryTries = 5;
     int queryPauseMs = 50;      // after each try, the answered one included
     bool queryConsoleLines = false;  // each try's answer on the console ("version:" and the reply)
     int waitAfterDumpMs = 100;  // after the dump, still inside the load's turn

@@ -54,8 +54,9 @@ void SettingsLogic::initSetting()
     st.keys = _session->kept ? _session->kept->keys : st.profile->defaultKeys;
     st.params = _session->kept ? _session->kept->params : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
-    _session->layout = d.firstLayout;
-    st.keyList = *keyNamesForLayout(d.keySet, d.firstLayout);
+    // Kept keys are named in the layout they were read in.
+    _session->layout = _session->kept ? _session->kept->layout : startLayout;
+    st.keyList = *keyNamesForLayout(d.keySet, _session->layout);
     startWithoutWaiting(loadFiles());
     startWithoutWaiting(initialChannelTarget());
 }

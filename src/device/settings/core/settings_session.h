@@ -32,7 +32,7 @@ struct SettingsSession {
     // would clear, until a load succeeds.
     bool readFailed = false;
     quint64 newestMessage = 0;  // the message shown last; only its own clearing takes it away
-    int layout = 1;             // the layout chosen by the last load; qwerty-jis at first
+    int layout = startLayout;   // the layout the keys on show are named in, chosen by the last load
     std::map<QString, int> ledBeforeDrag;
 
     const DeviceProfile &profile() const { return *state.profile; }
@@ -44,6 +44,7 @@ struct SettingsSession {
         if (kept) {
             kept->keys = state.keys;
             kept->params = state.params;
+            kept->layout = layout;
         }
     }
     void redraw()

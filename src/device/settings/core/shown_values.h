@@ -14,6 +14,7 @@
 struct ShownValues {
     ParamMap params;
     KeyMap keys;
+    int layout = startLayout;  // the keyboard layout the keys are named in
 };
 
 // The values kept for the model's device on the port with that USB serial number (empty where the

@@ -20,7 +20,7 @@ namespace {
 // choose. They decide how the dump is read and named, so they show only with a dump read whole.
 struct QueryAnswers {
     ParamMap params;
-    int layout = 1;
+    int layout = startLayout;
     std::optional<int> shownVersion;  // what the screen showed before the version was asked
     // A query whose answer decides how the dump is read or what is shown went unanswered.
     bool missing = false;
@@ -43,12 +43,15 @@ bool decidesTheRead(const ModelDescription &d, const QString &query)
            || (query == QLatin1String("version") && (d.dumpGate || d.page.modes.gameFromVersion > 0));
 }
 
-// One query of a load, tried as often as the model says; a query the device never answers keeps
+// Every model's firmware may miss a query now and then: each is asked up to five times.
+constexpr int queryTries = 5;
+
+// One query of a load, tried until the device answers it; a query the device never answers keeps
 // the value it had. Tells whether the device answered.
 QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort> port, QString name, ParamMap *into)
 {
     const ModelDescription &d = *s->description;
-    for (int attempt = 0; attempt < d.queryTries; ++attempt) {
+    for (int attempt = 0; attempt < queryTries; ++attempt) {
         const int answer = co_await paramUpdate(port, name);
         if (d.queryConsoleLines)
             consoleLine(name + QLatin1Char(':') + QString::number(answer));
@@ -248,7 +251,7 @@ QCoro::Task<> keyFromButton(SettingsSessionPtr s, QString name, QString keyStrin
     OperationQueue::Turn turn = co_await s->queue.turn();
     const KeyWrite result = co_await writeKey(s, name, keyString);
     const CompleteRules &rules = s->description->complete;
-    if (result != KeyWrite::NotSent && (fromButton ? rules.afterButtonKey : rules.insideBulk))
+    if (result != KeyWrite::NotSent && (fromButton || rules.insideBulk))
         co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
     if (result == KeyWrite::Failed)
         co_await readKeysBack(s, &busy);
