@@ -43,19 +43,35 @@ public:
         PresetStop stop;
         stop.keys = int(preset.keys.size());
         stop.settings = int(writes.size());
-        for (qsizetype k = 0; k < preset.keys.size(); ++k) {
-            const PresetKeyRow &row = preset.keys.at(k);
+        if (!co_await writeKeys(steps, preset, stop) || !co_await writeSettings(steps, preset, writes, stop))
+            co_return PresetLoadOutcome::stopped(stop);
+        co_return PresetLoadOutcome::loaded(preset.leftOut);
+    }
+
+    const FirstGenerationPresetLayout *textLayout() const override { return &_layout; }
+
+private:
+    // The keys one after another; false, with where it stopped, at the first that was not written.
+    static QCoro::Task<bool> writeKeys(PresetLoadSteps &steps, const FirstGenerationPreset &preset, PresetStop &stop)
+    {
+        for (const PresetKeyRow &row : preset.keys) {
             if (!co_await steps.writeKey(row.name, row.keyString)) {
-                // Key rows follow line 1 in key-list order.
                 stop.at = PresetStop::At::Key;
-                stop.line = 2 + int(k);
+                stop.line = 2 + stop.keysWritten;  // key rows follow line 1 in key-list order
                 stop.name = row.name;
-                co_return PresetLoadOutcome::stopped(stop);
+                co_return false;
             }
             ++stop.keysWritten;
         }
-        // One write after another, in order, each starting the pacing after the previous one started,
-        // or as soon as that one has ended when it took longer; the first failure ends the load.
+        co_return true;
+    }
+
+    // One write after another, in order, each starting the pacing after the previous one started,
+    // or as soon as that one has ended when it took longer; false, with where it stopped, at the
+    // first that failed.
+    QCoro::Task<bool> writeSettings(PresetLoadSteps &steps, const FirstGenerationPreset &preset,
+                                    const QList<std::pair<QString, int>> &writes, PresetStop &stop) const
+    {
         for (qsizetype i = 0; i < writes.size(); ++i) {
             std::optional<QCoro::Task<>> pacing;
             if (i + 1 < writes.size())
@@ -65,18 +81,15 @@ public:
                 stop.at = PresetStop::At::Setting;
                 stop.line = presetParamLine(_layout, preset, name);
                 stop.name = name;
-                co_return PresetLoadOutcome::stopped(stop);
+                co_return false;
             }
             ++stop.settingsWritten;
             if (pacing)
                 co_await std::move(*pacing);
         }
-        co_return PresetLoadOutcome::loaded(preset.leftOut);
+        co_return true;
     }
 
-    const FirstGenerationPresetLayout *textLayout() const override { return &_layout; }
-
-private:
     FirstGenerationPresetLayout _layout;
 };
 
