@@ -4,6 +4,7 @@
 // values its settings do not take loads the rest and says what it left out. An RP2354, a
 // three-digit and a four-digit model.
 #include "preset_files_fixture.h"
+#include "support/waitUntil.h"
 
 #include "common/func/appLogger.h"
 #include "common/func/timeSource.h"
