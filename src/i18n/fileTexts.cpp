@@ -36,6 +36,17 @@ FileTexts englishFileTexts()
     t.presetBadValue = QStringLiteral(u"Line {line} of the preset file: the value of {name}, \"{found}\", is not a number.");
     t.presetLineCount = QStringLiteral(u"The preset file has {found} lines; a preset has {expected}.");
     t.presetNotNumber = QStringLiteral(u"Line {line} of the preset file is not a number: \"{found}\".");
+    t.presetModifierOnly = QStringLiteral(u"Line {line} of the preset file: key {key} holds modifiers but no key.");
+    t.presetOutOfRange =
+        QStringLiteral(u"Line {line} of the preset file: the value of {name}, {found}, is not one it takes ({values}).");
+    t.presetNoKeyCode = QStringLiteral(u"Line {line} of the preset file: key {key} holds {found}, which is no key code.");
+    t.presetBadFnFlag = QStringLiteral(u"Line {line} of the preset file: the Fn flag of key {key} is {found}; it is 1 or 255.");
+    t.presetUnusedLine =
+        QStringLiteral(u"Line {line} of the preset file holds {found} where no setting or key stands; it should be 255.");
+    t.presetNotSaved =
+        QStringLiteral(u"The preset was not saved: the device holds {found} for {name}, which is not a value it takes ({values}).");
+    t.valueRange = QStringLiteral(u"{lowest} to {highest}");
+    t.valueOr = QStringLiteral(u" or ");
     return t;
 }
 
@@ -69,6 +80,15 @@ FileTexts japaneseFileTexts()
     t.presetBadValue = QStringLiteral(u"プリセットファイルの{line}行目: {name} の値「{found}」が数値ではありません。");
     t.presetLineCount = QStringLiteral(u"プリセットファイルは{found}行です。プリセットは{expected}行です。");
     t.presetNotNumber = QStringLiteral(u"プリセットファイルの{line}行目「{found}」が数値ではありません。");
+    t.presetModifierOnly = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} は修飾キーだけで、キーがありません。");
+    t.presetOutOfRange = QStringLiteral(u"プリセットファイルの{line}行目: {name} の値 {found} は取れない値です({values})。");
+    t.presetNoKeyCode = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} の値 {found} はキーコードではありません。");
+    t.presetBadFnFlag = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} のFnフラグが {found} です。1 か 255 である必要があります。");
+    t.presetUnusedLine =
+        QStringLiteral(u"プリセットファイルの{line}行目は設定やキーのない位置ですが、{found} になっています。255 である必要があります。");
+    t.presetNotSaved = QStringLiteral(u"プリセットを保存できませんでした。デバイスの {name} の値 {found} は取れない値です({values})。");
+    t.valueRange = QStringLiteral(u"{lowest}～{highest}");
+    t.valueOr = QStringLiteral(u"、");
     return t;
 }
 

@@ -44,6 +44,16 @@ struct FileTexts {
     QString presetBadValue;           // {line} {name} {found}
     QString presetLineCount;          // {found} {expected}
     QString presetNotNumber;          // {line} {found}
+    QString presetModifierOnly;       // {line} {key}
+    QString presetOutOfRange;         // {line} {name} {found} {values}
+    QString presetNoKeyCode;          // {line} {key} {found}
+    QString presetBadFnFlag;          // {line} {key} {found}
+    QString presetUnusedLine;         // {line} {found}
+    // A preset not saved, as its file would be refused.
+    QString presetNotSaved;           // {name} {found} {values}
+    // The values a setting takes: a range, or its few values joined.
+    QString valueRange;               // {lowest} {highest}
+    QString valueOr;
 };
 
 const FileTexts &fileTexts(AppLocale locale);

@@ -1,4 +1,5 @@
 #include "i18n/fileTexts.h"
+#include "i18n/presetLoadTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,41 @@ TEST(FileTexts, BothLanguagesTakeTheSameValues)
         {&FileTexts::presetExtraRow, {"line"}},     {&FileTexts::presetBadValue, {"line", "name", "found"}},
         {&FileTexts::presetLineCount, {"found", "expected"}},
         {&FileTexts::presetNotNumber, {"line", "found"}},
+        {&FileTexts::presetModifierOnly, {"line", "key"}},
+        {&FileTexts::presetOutOfRange, {"line", "name", "found", "values"}},
+        {&FileTexts::presetNoKeyCode, {"line", "key", "found"}},
+        {&FileTexts::presetBadFnFlag, {"line", "key", "found"}},
+        {&FileTexts::presetUnusedLine, {"line", "found"}},
+        {&FileTexts::presetNotSaved, {"name", "found", "values"}},
+        {&FileTexts::valueRange, {"lowest", "highest"}},
     };
     for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
         const FileTexts &t = fileTexts(locale);
         for (const auto &[member, names] : valued) {
             const QString &text = t.*member;
+            for (const QString &name : names)
+                EXPECT_EQ(text.count("{" + name + "}"), 1) << text.toStdString();
+            EXPECT_EQ(text.count('{'), names.size()) << text.toStdString();
+        }
+    }
+}
+
+// The same for what a preset load says of how far it came and what it left out.
+TEST(PresetLoadTexts, BothLanguagesTakeTheSameValues)
+{
+    const std::pair<QString PresetLoadTexts::*, QStringList> valued[] = {
+        {&PresetLoadTexts::notApplied, {}},
+        {&PresetLoadTexts::stoppedInKeys, {"written", "keys", "key", "line"}},
+        {&PresetLoadTexts::stoppedInSettings, {"keys", "written", "settings", "name", "line"}},
+        {&PresetLoadTexts::leftOut, {"rows"}},
+        {&PresetLoadTexts::leftOutRow, {"name", "found", "line", "values"}},
+        {&PresetLoadTexts::rowsMissing, {"line", "name"}},
+    };
+    for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+        const PresetLoadTexts &t = presetLoadTexts(locale);
+        for (const auto &[member, names] : valued) {
+            const QString &text = t.*member;
+            EXPECT_FALSE(text.isEmpty());
             for (const QString &name : names)
                 EXPECT_EQ(text.count("{" + name + "}"), 1) << text.toStdString();
             EXPECT_EQ(text.count('{'), names.size()) << text.toStdString();

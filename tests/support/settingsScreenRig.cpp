@@ -13,6 +13,7 @@
 #include "device/settingScreens.h"
 #include "keySelection.h"
 #include "common/widget/widgetTestSupport.h"
+#include "common/func/timeSource.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -59,8 +60,10 @@ void SettingsScreenRig::makeHost()
     host = new DeviceSetting(device.name, _direction, portName, device.info().usbSerial);
     if (SettingPage *screen = page()) {
         QObject::connect(&screen->logic(), &SettingsLogic::statusChanged, [this](const QString &text) {
-            if (!text.isEmpty())
-                statuses.append(text);
+            if (text.isEmpty())
+                return;
+            statuses.append(text);
+            statusTimes.append(monotonicMs());
         });
     }
 }

@@ -90,6 +90,7 @@ public:
     void answerQuestion(bool yes);
     QString status() const;  // what the status line shows now
     QStringList statuses;    // every message it was given, in order (clearings left out)
+    QList<qint64> statusTimes;  // when each was given (monotonicMs)
     QString lastStatus() const { return statuses.isEmpty() ? QStringLiteral("<none>") : statuses.last(); }
     bool busy() const;  // the busy layer is on show
 
@@ -100,6 +101,7 @@ public:
     {
         device.clearReceived();
         statuses.clear();
+        statusTimes.clear();
     }
 
 private:

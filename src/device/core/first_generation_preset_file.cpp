@@ -2,6 +2,7 @@
 
 #include "common/func/boundedFileRead.h"
 #include "common/func/textLines.h"
+#include "input/core/keyString.h"
 
 #include <QStringDecoder>
 
@@ -67,34 +68,14 @@ std::optional<QString> strictUtf8Text(QByteArray bytes)
     return text;
 }
 
-// A value as Save writes it: decimal digits, "-" in front of a negative one. Any number of digits
-// is a number; one too large for any setting saturates (and is then out of every range).
-std::optional<qint64> presetNumber(const QString &text)
-{
-    constexpr qint64 beyondEveryRange = qint64(1) << 40;
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QStringView digits = QStringView(text).sliced(negative ? 1 : 0);
-    if (digits.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = std::min(beyondEveryRange, value * 10 + (c.unicode() - '0'));
-    }
-    return negative ? -value : value;
-}
-
 PresetReadResult presetRefused(PresetRefusal refusal) { return {{}, std::move(refusal)}; }
 
-PresetRefusal refusalAt(PresetFault fault, int line, QString name = QString(), QString found = QString())
+// A key string of modifiers without a key ("L-Ctrl + "): the device would take code 0 with the
+// modifier, which reads back as an unassigned key.
+bool isModifierOnly(const QString &keyString)
 {
-    PresetRefusal r;
-    r.fault = fault;
-    r.line = line;
-    r.name = std::move(name);
-    r.found = std::move(found);
-    return r;
+    const std::optional<KeyStringParts> parts = splitKeyString(keyString);
+    return parts && parts->key.isEmpty() && (!parts->inner.isEmpty() || !parts->outer.isEmpty());
 }
 
 // How many key rows a three-digit file holds: the short form when the row after it is the first
@@ -129,7 +110,8 @@ KeyRowsRead readKeyRows(const QStringList &lines, const FirstGenerationPresetLay
         const int line = 2 + k;
         const QString &key = layout.keyNames.at(k);
         if (line > lines.size()) {
-            read.refusal = refusalAt(PresetFault::MissingKeyRow, line, key);
+            // Named by the line the file ends at, the one the user finds last in it.
+            read.refusal = presetRefusalAt(PresetFault::MissingKeyRow, int(lines.size()), key);
             return read;
         }
         const QString &text = lines.at(line - 1);
@@ -141,11 +123,15 @@ KeyRowsRead readKeyRows(const QStringList &lines, const FirstGenerationPresetLay
             return read;
         }
         if (!r) {
-            read.refusal = refusalAt(PresetFault::BadKeyRow, line, key, text);
+            read.refusal = presetRefusalAt(PresetFault::BadKeyRow, line, key, text);
             return read;
         }
         if (!keyStringResolves(r->value)) {
-            read.refusal = refusalAt(PresetFault::UnknownKeyString, line, key, r->value);
+            read.refusal = presetRefusalAt(PresetFault::UnknownKeyString, line, key, r->value);
+            return read;
+        }
+        if (isModifierOnly(r->value)) {
+            read.refusal = presetRefusalAt(PresetFault::ModifierOnly, line, key, r->value);
             return read;
         }
         read.keys.append({key, r->value});
@@ -184,10 +170,10 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
     }
     const std::optional<QString> text = strictUtf8Text(bytes);
     if (!text)
-        return presetRefused(refusalAt(PresetFault::NotUtf8, lineNotUtf8(bytes).value_or(1)));
+        return presetRefused(presetRefusalAt(PresetFault::NotUtf8, lineNotUtf8(bytes).value_or(1)));
     const QStringList lines = textLines(*text);
     if (lines.isEmpty() || lines.first().toLower() != layout.deviceName)
-        return presetRefused(refusalAt(PresetFault::WrongDevice, 1, QString(), lines.value(0)));
+        return presetRefused(presetRefusalAt(PresetFault::WrongDevice, 1, QString(), lines.value(0)));
 
     KeyRowsRead keys = readKeyRows(lines, layout, keyStringResolves);
     if (keys.refusal)
@@ -198,7 +184,8 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
     const int firstParamLine = keys.nextLine;
     const int paramLines = int(lines.size()) - firstParamLine + 1;
     if (paramLines > layout.paramRows.size())
-        return presetRefused(refusalAt(PresetFault::ExtraRow, firstParamLine + int(layout.paramRows.size())));
+        return presetRefused(presetRefusalAt(PresetFault::ExtraRow, firstParamLine + int(layout.paramRows.size())));
+    preset.firstParamLine = firstParamLine;
     std::map<QString, int> values;
     for (int p = 0; p < paramLines; ++p) {
         const int line = firstParamLine + p;
@@ -206,19 +193,30 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
         const QString &text = lines.at(line - 1);
         const std::optional<PresetTextRow> r = splitPresetRow(text);
         if (r && r->name != expected.name)
-            return presetRefused(refusalAt(PresetFault::UnexpectedRow, line, expected.name, r->name));
+            return presetRefused(presetRefusalAt(PresetFault::UnexpectedRow, line, expected.name, r->name));
         // A row without " :_ " is the value alone.
         const QString valueText = r ? r->value : text;
         const std::optional<qint64> value = presetNumber(valueText);
         if (!value)
-            return presetRefused(refusalAt(PresetFault::BadValue, line, expected.name, valueText));
-        // A number outside the setting's range is what the device held when the file was saved (a
+            return presetRefused(presetRefusalAt(PresetFault::BadValue, line, expected.name, valueText));
+        // A value the setting does not take is what the device held when the file was saved (a
         // mode of 255 before it was ever set, an LED past the model's range, a register the device
         // reported as -1): the load leaves that setting as the device holds it and writes the
-        // rest, so every file the screen saved loads.
-        if (*value < expected.min || *value > expected.max)
+        // rest, so every file the screen saved loads, and says what it left out.
+        if (!expected.takes(*value)) {
+            if (layout.loadWrites.contains(expected.name))
+                preset.leftOut.values.append({line, valueText, expected});
             continue;
+        }
         values.emplace(expected.name, int(*value));
+    }
+    // The rows an older, shorter file lacks: told when the load would have written one of them.
+    const qsizetype firstMissing = std::max(paramLines, 0);
+    for (qsizetype p = firstMissing; p < layout.paramRows.size(); ++p) {
+        if (layout.loadWrites.contains(layout.paramRows.at(p).name)) {
+            preset.leftOut.missing = PresetRowsMissing{int(lines.size()), layout.paramRows.at(firstMissing).name};
+            break;
+        }
     }
     for (const QString &name : layout.loadWrites) {
         const auto found = values.find(name);
@@ -239,6 +237,15 @@ PresetReadResult readFirstGenerationPreset(const QString &path, const FirstGener
         return presetRefused(unreadable);
     }
     return parseFirstGenerationPreset(file.data, layout, keyStringResolves);
+}
+
+int presetParamLine(const FirstGenerationPresetLayout &layout, const FirstGenerationPreset &preset,
+                    const QString &name)
+{
+    for (qsizetype p = 0; p < layout.paramRows.size(); ++p)
+        if (layout.paramRows.at(p).name == name)
+            return preset.firstParamLine + int(p);
+    return 0;
 }
 
 RefusalForm refusalFormOf(PresetFamily family)

@@ -2,6 +2,7 @@
 
 #include "common/const/orderedMap.h"
 #include "device/core/preset_refusal.h"
+#include "device/core/preset_values.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,13 +24,6 @@
 // The two families word the refusal differently: the three-digit screens show their translated
 // text, the four-digit screens a fixed two-line text.
 enum class PresetFamily { ThreeDigit, FourDigit };
-
-// A saved parameter and the values it can hold (inclusive).
-struct PresetParamRow {
-    QString name;
-    int min = 0;
-    int max = 0;
-};
 
 // A model's rows, made from its description's settings (device/models): data only, one immutable
 // object per model.
@@ -69,16 +63,47 @@ struct PresetParamValue {
     bool operator==(const PresetParamValue &) const = default;
 };
 
+// A setting the load writes whose row holds a value the setting does not take (as the screen saved
+// what the device reported): left as the device holds it.
+struct PresetLeftOut {
+    int line = 0;
+    QString found;       // the value as the file holds it
+    PresetParamRow row;  // its name and the values it takes
+    bool operator==(const PresetLeftOut &) const = default;
+};
+
+// The file ends before the row of a setting the load writes (an older, shorter file): the settings
+// from that row on stay as the device holds them.
+struct PresetRowsMissing {
+    int endsAt = 0;    // the file's last line
+    QString firstRow;  // the first parameter row it lacks
+    bool operator==(const PresetRowsMissing &) const = default;
+};
+
+// What a file holds for the device that a load does not bring there.
+struct PresetLeftOutRows {
+    QList<PresetLeftOut> values;
+    std::optional<PresetRowsMissing> missing;
+    bool isEmpty() const { return values.isEmpty() && !missing; }
+    bool operator==(const PresetLeftOutRows &) const = default;
+};
+
 // What a checked file gives.
 struct FirstGenerationPreset {
     QList<PresetKeyRow> keys;         // in key-list order: every key, or the short form's
-    // The load's writes whose rows the file holds, in loadWrites order, each with the value as saved
-    // (a position in the parameter's label list, a speed, an LED component, rotation 1 or 255, or 0
-    // for a rotation never read). A parameter whose row is missing is not here: nothing is written
-    // or stored for it.
+    // The load's writes whose rows the file holds with a value the setting takes, in loadWrites
+    // order, each with the value as saved (a position in the parameter's label list, a speed, an
+    // LED component, rotation 1 or 255). A parameter whose row is missing or left out is not here:
+    // nothing is written or stored for it.
     QList<PresetParamValue> writes;
+    int firstParamLine = 0;  // the file's line of the first parameter row (1-based)
+    PresetLeftOutRows leftOut;
     bool operator==(const FirstGenerationPreset &) const = default;
 };
+
+// The file's line of a parameter row, by its place in the layout's rows; 0 for a name it lacks.
+int presetParamLine(const FirstGenerationPresetLayout &layout, const FirstGenerationPreset &preset,
+                    const QString &name);
 
 struct PresetReadResult {
     FirstGenerationPreset preset;        // empty when refused
@@ -103,11 +128,14 @@ constexpr qint64 presetTextMaxBytes = 16 * 1024;
 //   not looked at; a layout with a short form takes it when the row after the short form's last key
 //   is the first parameter's row (or a bare value). On the four-digit models the key rows end at the
 //   first line whose name (the text before " :_ ", or the whole line) is none of the model's key
-//   names; that line is the first parameter row. Every key string passes `keyStringResolves`;
+//   names; that line is the first parameter row. Every key string passes `keyStringResolves` and
+//   names a key when it names a modifier (modifiers alone would reach the device as code 0 with
+//   the modifier, which no screen shows as a key);
 // - the parameter rows follow by place in the layout's order, each "name :_ value" with the name the
 //   one expected at its place, or the bare value alone. A value is a decimal integer, with a sign if
-//   negative and of any length; one outside its range is left out (the device keeps that setting),
-//   as is a row that the file does not hold (an older, shorter file), never taken as 0;
+//   negative and of any length; one that its setting does not take is left out (the device keeps
+//   that setting), as is a row that the file does not hold (an older, shorter file), never taken
+//   as 0; both are told in leftOut where the load writes the setting;
 // - nothing after the last parameter row.
 [[nodiscard]] PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes,
                                                           const FirstGenerationPresetLayout &layout,

@@ -14,6 +14,16 @@ QString shownValue(const QString &value)
     return value.size() <= longestShownValue ? value : value.left(longestShownValue - 1) + QChar(0x2026);
 }
 
+QString valuesText(const PresetParamRow &row, const FileTexts &t)
+{
+    if (row.values.isEmpty())
+        return fillIn(t.valueRange, {{"lowest", QString::number(row.min)}, {"highest", QString::number(row.max)}});
+    QStringList values;
+    for (int value : row.values)
+        values.append(QString::number(value));
+    return values.join(t.valueOr);
+}
+
 QString refusalCause(const PresetRefusal &r, const QString &layoutName, const FileTexts &t)
 {
     const QString line = QString::number(r.line);
@@ -43,6 +53,19 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
         return fillIn(t.presetLineCount, {{"found", r.found}, {"expected", QString::number(r.expected)}});
     case PresetFault::NotNumber:
         return fillIn(t.presetNotNumber, {{"line", line}, {"found", shownValue(r.found)}});
+    case PresetFault::ModifierOnly:
+        return fillIn(t.presetModifierOnly, {{"line", line}, {"key", r.name}});
+    case PresetFault::OutOfRange:
+        return fillIn(t.presetOutOfRange, {{"line", line},
+                                           {"name", r.name},
+                                           {"found", shownValue(r.found)},
+                                           {"values", valuesText(r.row, t)}});
+    case PresetFault::NoKeyCode:
+        return fillIn(t.presetNoKeyCode, {{"line", line}, {"key", r.name}, {"found", shownValue(r.found)}});
+    case PresetFault::BadFnFlag:
+        return fillIn(t.presetBadFnFlag, {{"line", line}, {"key", r.name}, {"found", shownValue(r.found)}});
+    case PresetFault::UnusedLine:
+        return fillIn(t.presetUnusedLine, {{"line", line}, {"found", shownValue(r.found)}});
     case PresetFault::WrongDevice:
         break;
     }
@@ -50,6 +73,16 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
 }
 
 }  // namespace
+
+PresetRefusal presetRefusalAt(PresetFault fault, int line, QString name, QString found)
+{
+    PresetRefusal r;
+    r.fault = fault;
+    r.line = line;
+    r.name = std::move(name);
+    r.found = std::move(found);
+    return r;
+}
 
 QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const QString &layoutName, AppLocale locale)
 {
@@ -73,4 +106,27 @@ void logPresetRefusal(const QString &path, const PresetRefusal &refusal, const Q
 {
     const QString text = presetRefusalText(refusal, RefusalForm::OneLine, layoutName, AppLocale::en);
     AppLogger::log(QStringLiteral("Preset file refused: ") + path + QStringLiteral(": ") + text);
+}
+
+QString presetValuesText(const PresetParamRow &row, AppLocale locale) { return valuesText(row, fileTexts(locale)); }
+
+QString presetSaveRefusalText(const PresetRefusal &refusal, AppLocale locale)
+{
+    const FileTexts &t = fileTexts(locale);
+    if (refusal.fault == PresetFault::OutOfRange)
+        return t.errorHead + fillIn(t.presetNotSaved, {{"name", refusal.row.name},
+                                                       {"found", shownValue(refusal.found)},
+                                                       {"values", valuesText(refusal.row, t)}});
+    return t.errorHead + fillIn(t.saveFailed, {{"reason", refusalCause(refusal, QString(), t)}});
+}
+
+QString presetSaveRefusalText(const PresetRefusal &refusal)
+{
+    return presetSaveRefusalText(refusal, LocaleSettings::instance().currentLocale());
+}
+
+void logPresetSaveRefusal(const QString &path, const PresetRefusal &refusal)
+{
+    AppLogger::log(QStringLiteral("Preset file not saved: ") + path + QStringLiteral(": ")
+                   + presetSaveRefusalText(refusal, AppLocale::en));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/func/fileFault.h"
+#include "device/core/preset_values.h"
 #include "i18n/appLocale.h"
 
 #include <QString>
@@ -16,11 +17,16 @@ enum class PresetFault {
     MissingKeyRow,     // the file ends inside the key rows
     BadKeyRow,         // a key row without " :_ "
     UnknownKeyString,  // a key string the active layout cannot turn into codes
+    ModifierOnly,      // a key with modifiers and no key ("L-Ctrl + ", or code 0 with a modifier)
     UnexpectedRow,     // a parameter row named for another parameter than its place holds
     ExtraRow,          // a row after the last parameter
     BadValue,          // a parameter value that is no decimal integer
     LineCount,         // a preset image with another number of lines than its format has
     NotNumber,         // a line of a preset image that is no decimal integer
+    OutOfRange,        // a parameter line of a preset image with a value its setting does not take
+    NoKeyCode,         // a key line of a preset image that holds no key code
+    BadFnFlag,         // an Fn flag line of a preset image that is neither 1 nor 255
+    UnusedLine,        // a line of a preset image where no setting or key stands, other than 255
 };
 
 struct PresetRefusal {
@@ -29,9 +35,13 @@ struct PresetRefusal {
     QString name;        // the key or parameter the line was for
     QString found;       // what stood there (a key string, a value, a line count)
     int expected = 0;    // the line count a preset image has
+    PresetParamRow row;  // the values the setting takes (OutOfRange)
     FileFault fileFault = FileFault::None;
     qint64 sizeLimit = 0;  // bytes, for a file too large
 };
+
+// A refusal found at a line of the file.
+PresetRefusal presetRefusalAt(PresetFault fault, int line, QString name = QString(), QString found = QString());
 
 // How a family words a refusal: the three-digit and RP2354 screens on one line ("Error:..."), the
 // four-digit screens with the cause on a line of its own ("Error:\n...").
@@ -45,3 +55,12 @@ QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const 
 
 // Logs the refusal of the file at `path`, in English, as one line.
 void logPresetRefusal(const QString &path, const PresetRefusal &refusal, const QString &layoutName);
+
+// The values a setting takes, as a message names them ("0 to 127", "1 or 255").
+QString presetValuesText(const PresetParamRow &row, AppLocale locale);
+
+// Why the shown unit's preset is not saved: the file would hold what the check refuses (a value
+// the device reported that its setting does not take). Shown and logged as one.
+QString presetSaveRefusalText(const PresetRefusal &refusal, AppLocale locale);
+QString presetSaveRefusalText(const PresetRefusal &refusal);
+void logPresetSaveRefusal(const QString &path, const PresetRefusal &refusal);

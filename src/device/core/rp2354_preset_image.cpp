@@ -3,6 +3,7 @@
 #include "common/const/keyCodeConversion.h"
 #include "common/func/boundedFileRead.h"
 #include "device/core/key_string_codes.h"
+#include "input/core/keyString.h"
 
 namespace {
 
@@ -16,9 +17,13 @@ struct KeyLines {
 
 KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
 {
-    // A string without a defined split is stored as unassigned, like a key that does not resolve.
+    // A string without a defined split is stored as unassigned, like a key that does not resolve;
+    // so are its modifiers then, which alone would make no key on the device.
     const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
-    const DeviceKeyCode stored = splitKeyCode(keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0));
+    const int code = keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0);
+    if (code == 0)
+        return {QStringLiteral("0"), unsetLine, unsetLine, unsetLine};
+    const DeviceKeyCode stored = splitKeyCode(code);
     auto modifier = [&](const QString &label) {
         const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, label);
         return label.isEmpty() || !code ? unsetLine : QString::number(*code);
@@ -27,17 +32,102 @@ KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QL
             stored.highFlag == 1 ? QStringLiteral("1") : unsetLine};
 }
 
-bool isDecimalInteger(QByteArrayView line)
-{
-    if (line.startsWith('-'))
-        line = line.sliced(1);
-    if (line.isEmpty())
-        return false;
-    for (char c : line)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
+std::optional<qint64> imageNumber(const QByteArray &line) { return presetNumber(QString::fromLatin1(line)); }
+
+constexpr qint64 unsetValue = 255;
+constexpr int firstKeyLine = 2 + presetParamLines;  // the code plane's first line
+enum KeyPlane { CodePlane = 0, InnerPlane, OuterPlane, FnFlagPlane };
+
+// An image's lines as numbers, line 2 on, with the rules that say what each place takes.
+class ImageValues {
+public:
+    ImageValues(const QList<QByteArray> &lines, QList<qint64> values, const PresetImageRules &rules)
+        : _lines(lines), _values(std::move(values)), _rules(rules)
+    {
+    }
+
+    // The first line, in line order, whose value its place does not take.
+    std::optional<PresetRefusal> refusal() const
+    {
+        for (int i = 0; i < presetParamLines; ++i) {
+            if (std::optional<PresetRefusal> r = paramRefusal(i))
+                return r;
+        }
+        for (int plane = CodePlane; plane <= FnFlagPlane; ++plane) {
+            for (int k = 0; k < presetKeyLines; ++k) {
+                if (std::optional<PresetRefusal> r = keyRefusal(KeyPlane(plane), k))
+                    return r;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    static int lineOf(KeyPlane plane, int key) { return firstKeyLine + plane * presetKeyLines + key; }
+    qint64 value(int line) const { return _values.at(line - 2); }
+    QString found(int line) const { return QString::fromLatin1(_lines.at(line - 1)); }
+    bool isKeyCode(qint64 code) const { return code >= 0 && code < highCodeBase && _rules.keyCodes.contains(int(code)); }
+
+    std::optional<PresetRefusal> unusedRefusal(int line) const
+    {
+        if (value(line) == unsetValue)
+            return std::nullopt;
+        return presetRefusalAt(PresetFault::UnusedLine, line, QString(), found(line));
+    }
+
+    std::optional<PresetRefusal> paramRefusal(int i) const
+    {
+        const int line = 2 + i;
+        if (i >= _rules.paramRows.size())
+            return unusedRefusal(line);
+        const PresetParamRow &row = _rules.paramRows.at(i);
+        if (row.takes(value(line)))
+            return std::nullopt;
+        PresetRefusal r = presetRefusalAt(PresetFault::OutOfRange, line, row.name, found(line));
+        r.row = row;
+        return r;
+    }
+
+    std::optional<PresetRefusal> keyRefusal(KeyPlane plane, int k) const
+    {
+        const int line = lineOf(plane, k);
+        if (k >= _rules.keyNames.size())
+            return unusedRefusal(line);
+        const QString &key = _rules.keyNames.at(k);
+        const qint64 v = value(line);
+        const bool fnKey = value(lineOf(FnFlagPlane, k)) == 1;
+        auto refused = [&](PresetFault fault) { return presetRefusalAt(fault, line, key, found(line)); };
+        switch (plane) {
+        case CodePlane: {
+            // A function key travels as its code less 256 beside the flag.
+            const bool byte = v >= 0 && v < highCodeBase;
+            if (!byte || !_rules.keyCodes.contains(fnKey ? joinKeyCode({int(v), 1}) : int(v)))
+                return refused(PresetFault::NoKeyCode);
+            return std::nullopt;
+        }
+        case InnerPlane:
+        case OuterPlane:
+            if (v == unsetValue || v == 0)
+                return std::nullopt;
+            if (!isKeyCode(v))
+                return refused(PresetFault::NoKeyCode);
+            // A modifier beside no key reaches the device as code 0 with the modifier, which reads
+            // back as an unassigned key.
+            if (value(lineOf(CodePlane, k)) == 0 && !fnKey)
+                return refused(PresetFault::ModifierOnly);
+            return std::nullopt;
+        case FnFlagPlane:
+            if (v == 1 || v == unsetValue || v == 0)
+                return std::nullopt;
+            return refused(PresetFault::BadFnFlag);
+        }
+        return std::nullopt;
+    }
+
+    const QList<QByteArray> &_lines;
+    QList<qint64> _values;
+    const PresetImageRules &_rules;
+};
 
 }  // namespace
 
@@ -66,12 +156,12 @@ QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, co
     return (lines + codes + inners + outers + flags).join(QLatin1Char('\n'));
 }
 
-bool isPresetImageFor(const QByteArray &bytes, const QString &deviceName)
+bool isPresetImageFor(const QByteArray &bytes, const PresetImageRules &rules)
 {
-    return !presetImageRefusal(bytes, deviceName);
+    return !presetImageRefusal(bytes, rules);
 }
 
-std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const QString &deviceName)
+std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules)
 {
     PresetRefusal r;
     if (bytes.size() > presetImageMaxBytes) {
@@ -83,7 +173,7 @@ std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const Q
     if (body.endsWith('\n'))
         body.chop(1);
     const QList<QByteArray> lines = body.toByteArray().split('\n');
-    if (QString::fromLatin1(lines.first()).toLower() != deviceName.toLower()) {
+    if (QString::fromLatin1(lines.first()).toLower() != rules.deviceName.toLower()) {
         r.fault = PresetFault::WrongDevice;
         r.line = 1;
         return r;
@@ -94,20 +184,19 @@ std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const Q
         r.expected = presetImageLines;
         return r;
     }
+    QList<qint64> values;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!isDecimalInteger(lines.at(i))) {
-            r.fault = PresetFault::NotNumber;
-            r.line = int(i) + 1;
-            r.found = QString::fromUtf8(lines.at(i));
-            return r;
-        }
+        const std::optional<qint64> value = imageNumber(lines.at(i));
+        if (!value)
+            return presetRefusalAt(PresetFault::NotNumber, int(i) + 1, QString(), QString::fromUtf8(lines.at(i)));
+        values.append(*value);
     }
-    return std::nullopt;
+    return ImageValues(lines, std::move(values), rules).refusal();
 }
 
-bool isPresetFileFor(const QString &path, const QString &deviceName) { return !presetFileRefusal(path, deviceName); }
+bool isPresetFileFor(const QString &path, const PresetImageRules &rules) { return !presetFileRefusal(path, rules); }
 
-std::optional<PresetRefusal> presetFileRefusal(const QString &path, const QString &deviceName)
+std::optional<PresetRefusal> presetFileRefusal(const QString &path, const PresetImageRules &rules)
 {
     const FileReadResult file = readFileBounded(path, presetImageMaxBytes);
     if (!file.ok()) {
@@ -116,5 +205,5 @@ std::optional<PresetRefusal> presetFileRefusal(const QString &path, const QStrin
         r.sizeLimit = presetImageMaxBytes;
         return r;
     }
-    return presetImageRefusal(file.data, deviceName);
+    return presetImageRefusal(file.data, rules);
 }

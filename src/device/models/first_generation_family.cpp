@@ -28,8 +28,7 @@ std::shared_ptr<const PresetFormat> presetText(const ModelDescription &d, Preset
     for (const QString &name : fileRows) {
         const ModelSetting *row = d.setting(name);
         Q_ASSERT(row);
-        const ValueRange range = row->savedRange();
-        layout.paramRows.append({name, range.lowest, range.highest});
+        layout.paramRows.append(presetRowOf(*row));
     }
     layout.loadWrites = std::move(loadWrites);
     return presetTextFormat(std::move(layout));

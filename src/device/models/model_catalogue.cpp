@@ -40,3 +40,9 @@ const FirstGenerationPresetLayout *presetLayoutFor(const QString &deviceName)
     const ModelDescription *d = exactly(deviceName);
     return d ? d->preset->textLayout() : nullptr;
 }
+
+const PresetImageRules *presetImageRulesFor(const QString &deviceName)
+{
+    const ModelDescription *d = exactly(deviceName);
+    return d ? d->preset->imageRules() : nullptr;
+}

@@ -6,6 +6,22 @@
 
 #include <map>
 
+namespace {
+
+// What the model's image may hold: each parameter line its setting's values (a line whose name has
+// no row, one register byte), each key a code of the model's keys.
+PresetImageRules presetImageRules(const ModelDescription &d)
+{
+    PresetImageRules rules{d.deviceName, {}, d.keyNames, d.profile.keyCodes};
+    for (const QString &name : d.profile.saveParamOrder.value_or(QStringList())) {
+        const ModelSetting *row = d.setting(name);
+        rules.paramRows.append(presetRowOf(row ? *row : ModelSettings::readOnlySetting(name, 0)));
+    }
+    return rules;
+}
+
+}  // namespace
+
 ModelDescription rp2354Description(const QString &deviceName)
 {
     const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
@@ -16,7 +32,6 @@ ModelDescription rp2354Description(const QString &deviceName)
     d.plan = std::make_shared<FourDigitChannelPlan>(channelRegisters(profile));
     d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
     d.ledHighest = wideLedHighest;
-    d.preset = presetImageFormat();
     // The settings the screen writes, by their highest choice; the rest of the block is only read.
     using ModelSettings::lastOf;
     const std::map<QString, int> lastChoice{
@@ -41,6 +56,7 @@ ModelDescription rp2354Description(const QString &deviceName)
         else
             d.settings.append(ModelSettings::rangeSetting(it.value(), it.key(), last->second));
     }
+    d.preset = presetImageFormat(presetImageRules(d));
     return d;
 }
 

@@ -55,6 +55,8 @@ void SettingPage::buildSettingPage()
     _keyArea = new KeyArea(*this, _description.keyLayout(direction), _description.page.keyPartGap);
     _status = new StatusLine(16);
     _status->setObjectName(QStringLiteral("statusLine"));
+    // A long message (what a preset load left out) wraps within the key area's width.
+    _status->setWordWrap(true);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(10);

@@ -9,6 +9,7 @@
 #include "core/channelFile.h"
 #include "core/macroFolder.h"
 #include "device/core/rp2354_preset_image.h"
+#include "device/models/model_catalogue.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -95,7 +96,7 @@ TEST_F(BoundedFileRead, EveryReaderTakesWhatIsNoSmallRegularFileAsNoFile)
         {"macro file", [](const QString &path) {
              return !readMacroFileBytes(QFileInfo(path).path(), QFileInfo(path).fileName());
          }},
-        {"preset file", [](const QString &path) { return !isPresetFileFor(path, QStringLiteral("zorv-ostrel")); }},
+        {"preset file", [](const QString &path) { return !isPresetFileFor(path, *presetImageRulesFor("zorv-ostrel")); }},
         {"text file", [](const QString &path) { return QCoro::waitFor(ReadFile(path)).isEmpty(); }},
         {"picture", [](const QString &path) { return loadPicture(path).isNull(); }},
         {"file sent to a device",

@@ -68,7 +68,8 @@ SavedPreset savedPreset(const QString &device, int version)
     saved.keys.insert(layout.keyNames.last(), "L-Shift + L-Ctrl + c");
     for (qsizetype i = 0; i < layout.paramRows.size(); ++i) {
         const PresetParamRow &row = layout.paramRows.at(i);
-        saved.params.insert(row.name, row.min + int(i) % (row.max - row.min + 1));
+        saved.params.insert(row.name, row.values.isEmpty() ? row.min + int(i) % (row.max - row.min + 1)
+                                                           : row.values.at(i % row.values.size()));
     }
     saved.params.insert("version", version);
     saved.bytes = writeFirstGenerationPreset(layout, saved.keys, saved.params);
@@ -220,12 +221,24 @@ TEST(FirstGenerationPresetFile, MissingParameterRowsAreAbsentNotZero)
                                                            {"senseLeft", saved.params.value("senseLeft")},
                                                            {"senseBwd", saved.params.value("senseBwd")},
                                                            {"mode", saved.params.value("mode")}}));
+    // The load says where the file ends and which row it lacks first.
+    EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, PresetRowsMissing{27, "senseRight"}}));
 
     // Only the key rows: every key, no parameter.
     const PresetReadResult keysOnly =
         parseFirstGenerationPreset(presetJoined(lines.mid(0, 23)), corvel, qwertyJisCheck(corvel));
     ASSERT_TRUE(keysOnly.ok());
     EXPECT_TRUE(keysOnly.preset.writes.isEmpty());
+    EXPECT_EQ(keysOnly.preset.leftOut.missing, (PresetRowsMissing{23, "mode"}));
+
+    // The Pellin's one parameter row only goes to the screen: a file without it leaves out nothing
+    // of the device.
+    const FirstGenerationPresetLayout &pellin = presetRowsOf("zorv-pellin");
+    const QStringList pellinLines = presetLinesOf(savedPreset("zorv-pellin", 0).bytes);
+    const PresetReadResult pellinKeys =
+        parseFirstGenerationPreset(presetJoined(pellinLines.mid(0, 6)), pellin, qwertyJisCheck(pellin));
+    ASSERT_TRUE(pellinKeys.ok());
+    EXPECT_TRUE(pellinKeys.preset.leftOut.isEmpty());
 }
 
 TEST(FirstGenerationPresetFile, VarrinKeyRowsChosenByContent)
@@ -294,7 +307,9 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
         {"the Quillet's file on the Nembra", "zorv-nembra", presetJoined(quillet), PresetFault::WrongDevice, 1},
         {"a second byte-order mark", "zorv-corvel", "\xEF\xBB\xBF\xEF\xBB\xBF" + presetJoined(corvel),
          PresetFault::WrongDevice, 1},
-        {"ends inside the key rows", "zorv-corvel", presetJoined(corvel.mid(0, 12)), PresetFault::MissingKeyRow, 13},
+        // Named by the line the file ends at.
+        {"ends inside the key rows", "zorv-corvel", presetJoined(corvel.mid(0, 12)), PresetFault::MissingKeyRow, 12},
+        {"ends after its name", "zorv-corvel", "zorv-corvel\n", PresetFault::MissingKeyRow, 1},
         {"a row after the last", "zorv-corvel", presetJoined(corvel + QStringList{"extra :_ 1"}),
          PresetFault::ExtraRow, 33},
         {"an empty line at the end", "zorv-corvel", presetJoined(corvel) + "\n\n", PresetFault::ExtraRow, 33},
@@ -302,13 +317,17 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
         // parameters are then out of place.
         {"a key row left out", "zorv-corvel", removed(corvel, 5), PresetFault::UnexpectedRow, 24},
         {"a Hollin file ending inside its key rows", "zorv-hollin", presetJoined(hollin.mid(0, 30)),
-         PresetFault::MissingKeyRow, 31},
+         PresetFault::MissingKeyRow, 30},
         {"a Hollin key row that is a bare key name", "zorv-hollin", replaced(hollin, 5, "4"), PresetFault::BadKeyRow, 5},
         {"a key row without the separator", "zorv-corvel", replaced(corvel, 3, "2 : a"), PresetFault::BadKeyRow, 3},
         {"a key that the layout lacks", "zorv-corvel", replaced(corvel, 3, "2 :_ NoSuchKey"),
          PresetFault::UnknownKeyString, 3},
         {"a modifier that the layout lacks", "zorv-hollin", replaced(hollin, 56, "Fwd2 :_ NoSuchKey + c"),
          PresetFault::UnknownKeyString, 56},
+        // The device would get code 0 with the modifier, which no screen shows as a key.
+        {"a modifier without a key", "zorv-corvel", replaced(corvel, 3, "2 :_ L-Ctrl + "), PresetFault::ModifierOnly, 3},
+        {"two modifiers without a key", "zorv-hollin", replaced(hollin, 4, "3 :_ L-Shift + L-Ctrl + "),
+         PresetFault::ModifierOnly, 4},
         {"a parameter row left out", "zorv-corvel", removed(corvel, 25), PresetFault::UnexpectedRow, 25},
         {"parameters in register order", "zorv-hollin", presetJoined(hollinRegisterOrder),
          PresetFault::UnexpectedRow, 63},
@@ -383,6 +402,51 @@ TEST(FirstGenerationPresetFile, AValueOutsideItsRangeLeavesThatSettingOut)
         expected.removeIf([&name](const PresetParamValue &w) { return w.name == name; });
         EXPECT_EQ(read.preset.writes, expected);
         EXPECT_LT(expected.size(), whole.preset.writes.size());  // the setting is one the load writes
+        // What the load tells: the row, the value as it stands and the values the setting takes.
+        ASSERT_EQ(read.preset.leftOut.values.size(), 1);
+        const PresetLeftOut &left = read.preset.leftOut.values.first();
+        EXPECT_EQ(left.line, line);
+        EXPECT_EQ(left.row.name, name);
+        EXPECT_EQ(QString::fromLatin1(c.row).endsWith(" " + left.found), true) << left.found.toStdString();
+        EXPECT_FALSE(left.row.takes(presetNumber(left.found).value()));
+        EXPECT_FALSE(read.preset.leftOut.missing);
+    }
+
+    // Several at once, in file order; a setting only checked (not written) is not told.
+    const FirstGenerationPresetLayout &hollin = presetRowsOf("zorv-hollin");
+    QStringList lines = presetLinesOf(savedPreset("zorv-hollin", 0).bytes);
+    for (const char *row : {"mode :_ 9", "ledR :_ 200", "senseFwd :_ 12", "mouseVel :_ 500"}) {
+        const QString name = QString::fromLatin1(row).section(' ', 0, 0);
+        for (QString &l : lines)
+            if (l.startsWith(name + " :_ "))
+                l = QString::fromLatin1(row);
+    }
+    const PresetReadResult read = parseFirstGenerationPreset(presetJoined(lines), hollin, qwertyJisCheck(hollin));
+    ASSERT_TRUE(read.ok()) << why(read);
+    QStringList told;
+    for (const PresetLeftOut &left : read.preset.leftOut.values)
+        told.append(left.row.name + "=" + left.found + "@" + QString::number(left.line) + " "
+                    + presetValuesText(left.row, AppLocale::en));
+    EXPECT_EQ(told, (QStringList{"mode=9@57 0 to 3", "ledR=200@59 0 to 127", "senseFwd=12@62 0 to 8"}));
+}
+
+// A rotation is on (1) or off (255): any other value is left out, 0 (one never read) as well.
+TEST(FirstGenerationPresetFile, ARotationIsOnOrOff)
+{
+    const FirstGenerationPresetLayout &corvel = presetRowsOf("zorv-corvel");
+    for (const auto &[value, written] : {std::pair{1, true}, {255, true}, {0, false}, {7, false}}) {
+        SCOPED_TRACE(value);
+        QStringList lines = presetLinesOf(savedPreset("zorv-corvel", 0).bytes);
+        lines[30] = "rotation :_ " + QString::number(value);
+        const PresetReadResult read = parseFirstGenerationPreset(presetJoined(lines), corvel, qwertyJisCheck(corvel));
+        ASSERT_TRUE(read.ok()) << why(read);
+        const bool inWrites = std::any_of(read.preset.writes.begin(), read.preset.writes.end(),
+                                          [](const PresetParamValue &w) { return w.name == "rotation"; });
+        EXPECT_EQ(inWrites, written);
+        EXPECT_EQ(read.preset.leftOut.values.size(), written ? 0 : 1);
+        if (!written) {
+            EXPECT_EQ(presetValuesText(read.preset.leftOut.values.first().row, AppLocale::en), "1 or 255");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/const/keyCodeTables.h"
 #include "device/device_registry.h"
+#include "device/models/model_catalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ TEST(Rp2354PresetImage, KeyAndParameterLines)
     keys.insert("4", "NoSuchKey");             // no code: unassigned
     keys.insert("5", "L-Ctrl + c");
     keys.insert("6", "NoSuchKey + c");         // the modifier alone is dropped
-    keys.insert("7", "L-Alt + NoSuchKey");
+    keys.insert("7", "L-Alt + NoSuchKey");     // no key: the modifier would make none either
     ParamMap params{{"mode", 3}, {"ledB", 127}, {"mouseSenseY", 9}};
     const QStringList lines = imageLines(QStringLiteral("zorv-pellin2"), keys, params);
     struct Line {
@@ -83,54 +84,113 @@ TEST(Rp2354PresetImage, KeyAndParameterLines)
         {55, "0"}, {155, "255"}, {255, "255"}, {355, "255"},
         {56, "99"}, {156, "128"}, {256, "255"}, {356, "255"},
         {57, "99"}, {157, "255"},
-        {58, "0"}, {158, "130"},
+        {58, "0"}, {158, "255"},                              // a modifier without its key too
         {61, "255"}, {151, "255"},
     };
     for (const Line &l : expected)
         EXPECT_EQ(lines.at(l.number - 1), QString::fromLatin1(l.text)) << "line " << l.number;
 }
 
-QByteArray goodImage()
+
+// The image of a channel read from a device: each setting at the lowest value it takes, every key
+// unassigned.
+QByteArray imageOf(const QString &device)
 {
-    const DeviceProfile &pellin2 = model(QStringLiteral("zorv-pellin2"));
-    return saveDataMake(pellin2, QStringLiteral("zorv-pellin2"), pellin2.defaultParams, pellin2.defaultKeys,
-                        arrayKeyQwertyJisExt(), pellin2.keyCodes)
-        .toUtf8();
+    const DeviceProfile &profile = model(device);
+    ParamMap params;
+    for (const PresetParamRow &row : presetImageRulesFor(device)->paramRows)
+        params.insert(row.name, row.min);
+    return saveDataMake(profile, device, params, profile.defaultKeys, arrayKeyQwertyJisExt(), profile.keyCodes).toUtf8();
+}
+
+std::string why(const std::optional<PresetRefusal> &refusal)
+{
+    return refusal ? presetRefusalText(*refusal, RefusalForm::OneLine, "qwerty", AppLocale::en).toStdString() : "";
+}
+
+const PresetImageRules &rulesOf(const QString &device)
+{
+    const PresetImageRules *rules = presetImageRulesFor(device);
+    if (!rules)
+        ADD_FAILURE() << "no image rules for " << device.toStdString();
+    static const PresetImageRules none;
+    return rules ? *rules : none;
+}
+
+// The image with its 1-based line set to the text.
+QByteArray withLine(const QByteArray &image, int line, const QByteArray &text)
+{
+    QList<QByteArray> lines = image.split('\n');
+    lines[line - 1] = text;
+    return lines.join('\n');
 }
 
 TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
 {
-    const QByteArray good = goodImage();
+    const PresetImageRules &rules = rulesOf(QStringLiteral("zorv-pellin2"));
+    const QByteArray good = imageOf(QStringLiteral("zorv-pellin2"));
     QByteArray capitals = good;
     capitals.replace(0, 12, "ZORV-Pellin2");
-    QByteArray letters = good;
-    letters.replace(letters.lastIndexOf('\n') + 1, 3, "12a");
-    QByteArray negative = good;
-    negative.replace(negative.lastIndexOf('\n') + 1, 3, "-12");
     QByteArray huge = good;
     huge.replace(huge.lastIndexOf('\n') + 1, 3, QByteArray(17000, '1'));
+    // The Pellin2's lines: ledR 4 (0 to 127), senseFwd 7 (0 to 8), mouseSenseY 24 (a register byte),
+    // its nine keys' code lines 52 to 60, inner modifiers 152 on, outer 252 on, Fn flags 352 on.
+    const int ledR = 4, senseFwd = 7, readOnly = 24, codeOfKey1 = 52, innerOfKey1 = 152, outerOfKey2 = 253,
+              flagOfKey1 = 352;
     struct Case {
         const char *what;
         QByteArray bytes;
-        bool ok;
+        std::optional<PresetFault> fault;  // none: an image for the device
+        int line = 0;
     };
     const Case cases[] = {
-        {"good", good, true},
-        {"one final line feed", good + "\n", true},
-        {"capitals in the name", capitals, true},
-        {"a negative number", negative, true},
-        {"another device", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo"), false},
-        {"450 lines", good.left(good.lastIndexOf('\n')), false},
-        {"452 lines", good + "\n255", false},
-        {"two final line feeds", good + "\n\n", false},
-        {"12a", letters, false},
-        {"CR line ends", QByteArray(good).replace("\n", "\r\n"), false},
-        {"blank around a number", QByteArray(good).replace("\n255\n", "\n 255\n"), false},
-        {"empty", QByteArray(), false},
-        {"over 16 KB", huge, false},
+        {"good", good, {}},
+        {"one final line feed", good + "\n", {}},
+        {"capitals in the name", capitals, {}},
+        {"LED red at its top", withLine(good, ledR, "127"), {}},
+        {"a register byte at its top", withLine(good, readOnly, "255"), {}},
+        {"a key with both modifiers", withLine(withLine(withLine(good, codeOfKey1, "99"), innerOfKey1, "128"), 252, "129"), {}},
+        {"a function key", withLine(withLine(good, codeOfKey1, "32"), flagOfKey1, "1"), {}},
+        {"Pad1 with a modifier", withLine(withLine(withLine(good, codeOfKey1, "0"), flagOfKey1, "1"), innerOfKey1, "128"), {}},
+        {"a modifier written as 0, an Fn flag as 0", withLine(withLine(good, innerOfKey1, "0"), flagOfKey1, "0"), {}},
+        {"another device", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo"), PresetFault::WrongDevice, 1},
+        {"450 lines", good.left(good.lastIndexOf('\n')), PresetFault::LineCount},
+        {"452 lines", good + "\n255", PresetFault::LineCount},
+        {"two final line feeds", good + "\n\n", PresetFault::LineCount},
+        {"12a", withLine(good, 451, "12a"), PresetFault::NotNumber, 451},
+        {"CR line ends", QByteArray(good).replace("\n", "\r\n"), PresetFault::WrongDevice, 1},
+        {"blank around a number", withLine(good, 2, " 0"), PresetFault::NotNumber, 2},
+        {"a setting the screen only reads, unset", withLine(good, 2, "255"), {}},
+        {"empty", QByteArray(), PresetFault::WrongDevice, 1},
+        {"over 16 KB", huge, PresetFault::Unreadable},
+        {"LED red -5", withLine(good, ledR, "-5"), PresetFault::OutOfRange, ledR},
+        {"LED red 128", withLine(good, ledR, "128"), PresetFault::OutOfRange, ledR},
+        {"senseFwd 12", withLine(good, senseFwd, "12"), PresetFault::OutOfRange, senseFwd},
+        {"a register byte of 256", withLine(good, readOnly, "256"), PresetFault::OutOfRange, readOnly},
+        {"a number of any length", withLine(good, ledR, "99999999999999999999"), PresetFault::OutOfRange, ledR},
+        {"a parameter line past the model's", withLine(good, 25, "0"), PresetFault::UnusedLine, 25},
+        {"key code 99999", withLine(good, codeOfKey1, "99999"), PresetFault::NoKeyCode, codeOfKey1},
+        {"key code -1", withLine(good, codeOfKey1, "-1"), PresetFault::NoKeyCode, codeOfKey1},
+        {"a function code no key has", withLine(withLine(good, codeOfKey1, "27"), flagOfKey1, "1"), PresetFault::NoKeyCode,
+         codeOfKey1},
+        {"a modifier that is no key code", withLine(withLine(good, codeOfKey1, "99"), innerOfKey1, "300"),
+         PresetFault::NoKeyCode, innerOfKey1},
+        {"a modifier without a key", withLine(good, innerOfKey1, "128"), PresetFault::ModifierOnly, innerOfKey1},
+        {"an outer modifier without a key", withLine(good, outerOfKey2, "129"), PresetFault::ModifierOnly, outerOfKey2},
+        {"an Fn flag of 2", withLine(good, flagOfKey1, "2"), PresetFault::BadFnFlag, flagOfKey1},
+        {"a key line past the model's keys", withLine(good, 61, "0"), PresetFault::UnusedLine, 61},
+        {"a negative number past the model's keys", withLine(good, 451, "-12"), PresetFault::UnusedLine, 451},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(isPresetImageFor(c.bytes, QStringLiteral("zorv-pellin2")), c.ok) << c.what;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<PresetRefusal> refusal = presetImageRefusal(c.bytes, rules);
+        EXPECT_EQ(isPresetImageFor(c.bytes, rules), !c.fault);
+        ASSERT_EQ(refusal.has_value(), c.fault.has_value()) << why(refusal);
+        if (!refusal)
+            continue;
+        EXPECT_EQ(refusal->fault, *c.fault);
+        EXPECT_EQ(refusal->line, c.line);
+    }
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -139,11 +199,43 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(good);
     out.close();
-    EXPECT_TRUE(isPresetFileFor(file, QStringLiteral("zorv-pellin2")));
-    EXPECT_FALSE(isPresetFileFor(file, QStringLiteral("zorv-ostrel")));
+    EXPECT_TRUE(isPresetFileFor(file, rules));
+    EXPECT_FALSE(isPresetFileFor(file, rulesOf(QStringLiteral("zorv-ostrel"))));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-    EXPECT_FALSE(isPresetFileFor(dir.filePath("folder"), QStringLiteral("zorv-pellin2")));
-    EXPECT_FALSE(isPresetFileFor(dir.filePath("missing"), QStringLiteral("zorv-pellin2")));
+    EXPECT_FALSE(isPresetFileFor(dir.filePath("folder"), rules));
+    EXPECT_FALSE(isPresetFileFor(dir.filePath("missing"), rules));
+}
+
+// Each model's rules come from its description's rows, in the saved order: the LED sliders' range
+// (0 to 127), one register byte for what the screen only reads. An image at each setting's top
+// passes; one past it is refused at that setting's line.
+TEST(Rp2354PresetImage, RulesFromTheDescriptions)
+{
+    for (const char *device : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"}) {
+        SCOPED_TRACE(device);
+        const QString name = QString::fromLatin1(device);
+        const PresetImageRules &rules = rulesOf(name);
+        EXPECT_EQ(rules.keyNames, model(name).keyNames);
+        ASSERT_EQ(rules.paramRows.size(), model(name).saveParamOrder->size());
+        int leds = 0;
+        for (qsizetype i = 0; i < rules.paramRows.size(); ++i) {
+            const PresetParamRow &row = rules.paramRows.at(i);
+            SCOPED_TRACE(row.name.toStdString());
+            EXPECT_EQ(row.name, model(name).saveParamOrder->at(i));
+            if (row.name.startsWith(QLatin1String("led")) && row.name.size() == 4) {
+                EXPECT_EQ(row.max, 127);
+                ++leds;
+            }
+            const QByteArray image = imageOf(name);
+            EXPECT_FALSE(presetImageRefusal(withLine(image, 2 + int(i), QByteArray::number(row.max)), rules));
+            const std::optional<PresetRefusal> past =
+                presetImageRefusal(withLine(image, 2 + int(i), QByteArray::number(row.max + 1)), rules);
+            ASSERT_TRUE(past);
+            EXPECT_EQ(past->fault, PresetFault::OutOfRange);
+            EXPECT_EQ(past->line, 2 + i);
+        }
+        EXPECT_EQ(leds, 3);
+    }
 }
 
 }  // namespace

@@ -477,14 +477,20 @@ TEST_F(FourDigitPageDetails, APresetValueOutOfRangeIsNotWritten)
 }
 
 // A preset the screen saved from a device holding values off its lists loads again: the keys and
-// the values in range are written, the others are not.
+// the values in range are written, the others are not, and the status says which the load left
+// out (the Quillet's load writes no mode).
 TEST_F(FourDigitPageDetails, APresetSavedFromValuesOffTheListsLoads)
 {
-    const std::pair<const char *, QList<std::pair<int, int>>> cases[] = {
-        {"zorv-hollin", {{0, 255}, {5, 9}}},  // mode, senseFwd
-        {"zorv-quillet", {{0, 255}, {2, 200}}},  // mode, red
+    struct Case {
+        const char *device;
+        QList<std::pair<int, int>> values;  // parameter offset, value
+        const char *leftOut;
     };
-    for (const auto &[device, values] : cases) {
+    const Case cases[] = {
+        {"zorv-hollin", {{0, 255}, {5, 9}}, "mode 255 (line 57; it takes 0 to 3), senseFwd 9 (line 62; it takes 0 to 8)"},
+        {"zorv-quillet", {{0, 255}, {2, 200}}, "ledR 200 (line 39; it takes 0 to 31)"},
+    };
+    for (const auto &[device, values, leftOut] : cases) {
         SCOPED_TRACE(device);
         auto rig = rigFor(device, device == std::string("zorv-hollin") ? "std" : "rh");
         rig->firmware->setKey(0, 0, 97, 0, 0);
@@ -496,7 +502,9 @@ TEST_F(FourDigitPageDetails, APresetSavedFromValuesOffTheListsLoads)
         rig->choose("channelDropdown", "2");
         rig->forget();
         rig->doubleClickFile(0);
-        EXPECT_EQ(rig->lastStatus(), text().presetLoaded);
+        EXPECT_EQ(rig->lastStatus(), text().presetLoaded
+                                         + " Left as the device holds them, as the file's values are not ones they take: "
+                                         + leftOut + ".");
         const QBL writes = rig->writes();
         EXPECT_TRUE(writes.contains("110097;")) << writes.join(' ').toStdString();  // the first key, "a"
         for (const auto &[offset, value] : values)

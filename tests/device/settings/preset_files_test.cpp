@@ -1,7 +1,7 @@
 // Preset files through the ten screens against their models' emulated firmware: the forms of a
 // first-generation file that load, the files the screens save from odd device values, the reasons
 // a file is refused, and what a file that cannot be saved or deleted says.
-#include "setting_page_fixture.h"
+#include "preset_files_fixture.h"
 #include "device/models/model_catalogue.h"
 #include "support/fullFileSystem.h"
 #include "support/readOnlyFolder.h"
@@ -12,6 +12,7 @@
 #include "common/func/webAccess.h"
 #include "device/core/first_generation_preset_file.h"
 #include "device/core/preset_folder.h"
+#include "device/core/rp2354_preset_image.h"
 #include "i18n/localeSettings.h"
 
 #include <QDir>
@@ -20,84 +21,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int codeA = 97;  // what every key holds on the device before a load
-constexpr int codeB = 98;  // what the files give most keys
-constexpr int codeC = 99;  // what the files give the key a case is about
-
-const FirstGenerationPresetLayout &layoutOf(const QString &device) { return *presetLayoutFor(device); }
-
-QString presetFolderOf(const QString &device) { return presetFolderPath(getCurrentFolder(), device); }
-
-// A file of the model in its every row: each key "b", each parameter its lowest value.
-QStringList plainPreset(const QString &device)
-{
-    const FirstGenerationPresetLayout &layout = layoutOf(device);
-    QStringList lines{device};
-    for (const QString &key : layout.keyNames)
-        lines.append(key + " :_ b");
-    for (const PresetParamRow &row : layout.paramRows)
-        lines.append(row.name + " :_ " + QString::number(row.min));
-    return lines;
-}
-
-int lineOfParam(const QStringList &lines, const QString &name)
-{
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines.at(i).startsWith(name + " :_ "))
-            return int(i) + 1;
-    return 0;
-}
-
-// Sets the text of a 1-based line.
-void setLine(QStringList &lines, int line, const QString &text) { lines[line - 1] = text; }
-
-// Switches the language for as long as it lives.
-class LanguageScope {
-public:
-    explicit LanguageScope(AppLocale locale) : _before(LocaleSettings::instance().currentLocale())
-    {
-        LocaleSettings::instance().setLocale(locale);
-    }
-    ~LanguageScope() { LocaleSettings::instance().setLocale(_before); }
-
-private:
-    AppLocale _before;
-};
-
-// The Quillet and the Nembra stand right- or left-handed, the others "std" or "flip".
-QString directionOf(const QString &device)
-{
-    return device == QLatin1String("zorv-quillet") || device == QLatin1String("zorv-nembra") ? QStringLiteral("rh")
-                                                                                             : QStringLiteral("std");
-}
-
-class FirstGenerationPresetFiles : public SettingPageFixture {
-protected:
-    // A screen whose device holds "a" on every key of the shown unit, opened with the file placed.
-    std::unique_ptr<SettingsScreenRig> openedWith(const QString &device, const QByteArray &file)
-    {
-        return openedWith(device, {{QStringLiteral("file"), file}});
-    }
-    // The same with files of the given names.
-    std::unique_ptr<SettingsScreenRig> openedWith(const QString &device,
-                                                         const QList<std::pair<QString, QByteArray>> &files)
-    {
-        auto rig = rigFor(device, directionOf(device));
-        for (int key = 0; key < rig->firmware->keyCount(); ++key)
-            rig->firmware->setKey(0, key, codeA, 0, 0);
-        EXPECT_TRUE(QDir().mkpath(presetFolderOf(device)));
-        for (const auto &[name, bytes] : files)
-            EXPECT_TRUE(putFile(QDir(presetFolderOf(device)).filePath(name), bytes));
-        rig->open();
-        EXPECT_TRUE(rig->page()->state().channelRead);
-        return rig;
-    }
-    static int keyCode(const SettingsScreenRig &rig, int key)
-    {
-        return rig.firmware->value(rig.firmware->keyRegister(0, KeySlot::Code, key));
-    }
-};
 
 // The rows of a first-generation file go by their place: a three-digit key row whatever its name,
 // a four-digit one while its name is a key name of the model, the parameters from the first line
@@ -179,7 +102,8 @@ TEST_F(FirstGenerationPresetFiles, TheFormsTheModelsLoadThroughTheScreen)
 const int oddValues[] = {-1, -5, 1000000, 2147483647, 0, 255, -2147483647, 1};
 
 // A preset saved from a device that reports odd values in its parameter registers loads again
-// on every model: what is in range is written, the rest stays as the device holds it.
+// on every model: what is in range is written, the rest stays as the device holds it, and the
+// status and the log say so.
 TEST_F(FirstGenerationPresetFiles, EveryFileTheScreenSavesLoadsAgain)
 {
     for (const char *model : {"zorv-corvel", "zorv-varrin", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"}) {
@@ -203,8 +127,14 @@ TEST_F(FirstGenerationPresetFiles, EveryFileTheScreenSavesLoadsAgain)
         EXPECT_TRUE(saved.contains(" :_ -1") || saved.contains(" :_ 2147483647")) << saved.toStdString();
         rig->pickKey("1", "b");
         rig->forget();
+        const qsizetype logged = AppLogger::logs().size();
         rig->doubleClickFile(0);
-        EXPECT_EQ(rig->statuses.last(), text().presetLoaded) << rig->statuses.join('|').toStdString();
+        // The Pellin's load writes no setting: nothing of the device is left out.
+        const bool writesSettings = !layoutOf(device).loadWrites.isEmpty();
+        const QString leftOut = " Left as the device holds them, as the file's values are not ones they take: ";
+        EXPECT_TRUE(rig->statuses.last().startsWith(text().presetLoaded + (writesSettings ? leftOut : QString())))
+            << rig->statuses.join('|').toStdString();
+        EXPECT_EQ(AppLogger::logs().mid(logged).join('\n').contains("Preset file loaded in part: "), writesSettings);
         EXPECT_EQ(rig->writes().value(0), "00990;");
         EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::Code, 0)), codeA);
         EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
@@ -214,23 +144,44 @@ TEST_F(FirstGenerationPresetFiles, EveryFileTheScreenSavesLoadsAgain)
 
 using Rp2354PresetFiles = SettingPageFixture;
 
+// An image holds what the device holds, and a load sends only what each setting takes: a channel
+// whose registers hold values their settings do not take is not saved (the status and the log say
+// which), one at the ends of every setting's values is saved and loads again.
 TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
 {
     for (const char *model : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"}) {
         SCOPED_TRACE(model);
         const QString device = QString::fromLatin1(model);
-        const DeviceProfile &profile = *DeviceRegistry::get(device);
+        const QList<PresetParamRow> &rows = presetImageRulesFor(device)->paramRows;
         auto rig = rigFor(device);
-        int n = 0;
-        for (const QString &name : profile.saveParamOrder.value_or(QStringList())) {
-            if (const std::optional<int> offset = parameterOffsetOf(device, name))
-                rig->firmware->registers.insert(rig->firmware->paramRegister(0, *offset),
-                                               oddValues[n++ % std::size(oddValues)]);
-        }
-        ASSERT_GT(n, 0);
+        auto setAll = [&](const std::function<int(int)> &value) {
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                if (const std::optional<int> offset = parameterOffsetOf(device, rows.at(i).name))
+                    rig->firmware->registers.insert(rig->firmware->paramRegister(0, *offset), value(int(i)));
+        };
+        setAll([&](int i) { return oddValues[i % std::size(oddValues)]; });
         rig->open();
+        const qsizetype logged = AppLogger::logs().size();
         rig->click("saveAsButton");
         rig->answerText(QStringLiteral("odd"));
+        // The first setting in the image's order that does not take its value.
+        qsizetype odd = 0;
+        while (odd < rows.size() && rows.at(odd).takes(oddValues[odd % std::size(oddValues)]))
+            ++odd;
+        ASSERT_LT(odd, rows.size());
+        const QString refused = "Error:The preset was not saved: the device holds "
+                                + QString::number(oddValues[odd % std::size(oddValues)]) + " for " + rows.at(odd).name
+                                + ", which is not a value it takes (" + presetValuesText(rows.at(odd), AppLocale::en) + ").";
+        EXPECT_EQ(rig->lastStatus(), refused);
+        EXPECT_TRUE(AppLogger::logs().mid(logged).join('\n').contains("Preset file not saved: ")) << refused.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(presetFolderOf(device)).filePath("odd")));
+
+        // Each setting at one end of its values, the other end on the next one.
+        setAll([&](int i) { return i % 2 ? rows.at(i).max : rows.at(i).min; });
+        rig->choose("channelDropdown", "2");
+        rig->choose("channelDropdown", "1");
+        rig->click("saveAsButton");
+        rig->answerText(QStringLiteral("ends"));
         ASSERT_EQ(rig->lastStatus(), text().presetSaved);
         rig->clickFile(0);
         rig->forget();
@@ -262,6 +213,8 @@ protected:
             rig.doubleClickFile(int(rig.page()->state().fileList.indexOf(file)));
             EXPECT_EQ(rig.statuses, QStringList{locale == AppLocale::en ? shown.english : shown.japanese});
             EXPECT_TRUE(rig.writes().isEmpty()) << rig.writes().join(' ').toStdString();
+            for (const QByteArray &command : rig.sent())
+                EXPECT_FALSE(command.startsWith("FS:")) << command.toStdString();  // no upload either
             ASSERT_EQ(AppLogger::logs().size(), logged + 1);
             const QString path = QDir(rig.page()->state().presetFolder).filePath(file);
             EXPECT_TRUE(AppLogger::logs().last().endsWith("] Preset file refused: " + path + ": "
@@ -305,9 +258,21 @@ TEST_F(PresetRefusals, EachReasonInBothLanguages)
         {"a key row without its separator", "zorv-corvel", edited(3, "2 : b"),
          {"Error:Line 3 of the preset file is no key row \"2 :_ key\".",
           "エラー:プリセットファイルの3行目がキーの行「2 :_ キー」ではありません。"}},
+        // Named by the line the file ends at, the last one the user finds in it.
         {"a file ending inside its key rows", "zorv-hollin", [](QStringList l) { return l.mid(0, 20).join('\n').toUtf8(); },
-         {"Error:\nThe preset file ends at line 21, before the row of key 18.",
-          "エラー:\nプリセットファイルが21行目で終わり、キー 18 の行がありません。"}},
+         {"Error:\nThe preset file ends at line 20, before the row of key 18.",
+          "エラー:\nプリセットファイルが20行目で終わり、キー 18 の行がありません。"}},
+        {"a file ending inside its key rows, three-digit", "zorv-corvel",
+         [](QStringList l) { return l.mid(0, 12).join('\n').toUtf8(); },
+         {"Error:The preset file ends at line 12, before the row of key 12.",
+          "エラー:プリセットファイルが12行目で終わり、キー 12 の行がありません。"}},
+        // Modifiers alone would reach the device as code 0 with the modifier, shown as no key.
+        {"a key row of modifiers alone", "zorv-corvel", edited(4, "3 :_ L-Ctrl + "),
+         {"Error:Line 4 of the preset file: key 3 holds modifiers but no key.",
+          "エラー:プリセットファイルの4行目: キー 3 は修飾キーだけで、キーがありません。"}},
+        {"a key row of modifiers alone, four-digit", "zorv-hollin", edited(3, "2 :_ L-Shift + L-Ctrl + "),
+         {"Error:\nLine 3 of the preset file: key 2 holds modifiers but no key.",
+          "エラー:\nプリセットファイルの3行目: キー 2 は修飾キーだけで、キーがありません。"}},
         {"a parameter row out of place", "zorv-hollin", edited(58, "ledR :_ 1"),
          {"Error:\nLine 58 of the preset file should be the row of led.",
           "エラー:\nプリセットファイルの58行目は led の行である必要があります。"}},
@@ -349,10 +314,19 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
     const QString folder = rig->page()->state().presetFolder;
     const QList<QByteArray> good = fileContent(QDir(folder).filePath("good")).split('\n');
     ASSERT_EQ(good.size(), 451);
-    QList<QByteArray> word = good;
-    word[9] = "x1";
+    auto edited = [&good](int line, const QByteArray &text) {
+        QList<QByteArray> lines = good;
+        lines[line - 1] = text;
+        return lines.join('\n');
+    };
+    ASSERT_EQ(good.at(51), "0");  // key "1" unassigned
     ASSERT_TRUE(putFile(QDir(folder).filePath("short"), good.mid(0, 450).join('\n')));
-    ASSERT_TRUE(putFile(QDir(folder).filePath("word"), word.join('\n')));
+    ASSERT_TRUE(putFile(QDir(folder).filePath("word"), edited(10, "x1")));
+    // Values the device would take as they stand and the screen could not show: each setting's and
+    // key's range is checked before anything is sent.
+    ASSERT_TRUE(putFile(QDir(folder).filePath("red"), edited(4, "-5")));
+    ASSERT_TRUE(putFile(QDir(folder).filePath("code"), edited(52, "99999")));
+    ASSERT_TRUE(putFile(QDir(folder).filePath("alone"), edited(152, "128")));
     ASSERT_TRUE(putFile(QDir(folder).filePath("other"), "zorv-kaddo\n" + good.mid(1).join('\n')));
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("relist"));
@@ -364,6 +338,15 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
                    "エラー:プリセットファイルの10行目「x1」が数値ではありません。"});
     expectRefused(*rig, "other",
                   {"Error:The preset file is not for this device.", "エラー:このデバイス向けのプリセットファイルではありません。"});
+    expectRefused(*rig, "red",
+                  {"Error:Line 4 of the preset file: the value of ledR, -5, is not one it takes (0 to 127).",
+                   "エラー:プリセットファイルの4行目: ledR の値 -5 は取れない値です(0～127)。"});
+    expectRefused(*rig, "code",
+                  {"Error:Line 52 of the preset file: key 1 holds 99999, which is no key code.",
+                   "エラー:プリセットファイルの52行目: キー 1 の値 99999 はキーコードではありません。"});
+    expectRefused(*rig, "alone",
+                  {"Error:Line 152 of the preset file: key 1 holds modifiers but no key.",
+                   "エラー:プリセットファイルの152行目: キー 1 は修飾キーだけで、キーがありません。"});
     EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
 }
 

@@ -159,10 +159,10 @@ TEST_P(Rp2354Page, APresetIsSavedLoadedOntoAnotherChannelAndDeleted)
 
     rig->choose("channelDropdown", "2");
     EXPECT_EQ(rig->keyText("1"), "1 : ");
-    // A refused preset request loads nothing.
+    // A refused preset request loads nothing, and says so.
     rig->firmware->failWrites("setPreset;", 5);
     rig->doubleClickFile(0);
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
+    EXPECT_EQ(rig->lastStatus(), text().writeError + " The device keeps its settings: the preset was not applied.");
     EXPECT_EQ(rig->keyText("1"), "1 : ");
     EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
 

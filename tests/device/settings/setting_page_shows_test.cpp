@@ -94,8 +94,9 @@ protected:
 
 const char *const threeFamilies[] = {"zorv-kaddo", "zorv-hollin", "zorv-varrin"};
 
-// A modifier without a key is no key string wherever keys are rebuilt: from a dump, from the
-// read-back after a write that failed part-way, and from a preset row.
+// A modifier without a key is no key string wherever keys are rebuilt: from a dump and from the
+// read-back after a write that failed part-way; a preset row that holds one is refused before
+// anything is written.
 TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
 {
     for (const char *name : threeFamilies) {
@@ -127,10 +128,14 @@ TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
         expectNoDanglingSeparator(s);
 
         if (textPresets) {
+            s.rig->forget();
             s.rig->doubleClickFile(0);
-            EXPECT_EQ(s.rig->lastStatus(), text().presetLoaded);
+            const QString refused = "Line 4 of the preset file: key 3 holds modifiers but no key.";
+            EXPECT_EQ(s.rig->lastStatus(), device == "zorv-hollin" ? "Error:\n" + refused : "Error:" + refused);
+            EXPECT_TRUE(s.rig->writes().isEmpty());
             EXPECT_EQ(s.rig->keyText("3"), "3 : ");
-            EXPECT_EQ(s.rig->keyText("4"), "4 : L-Shift + b");
+            EXPECT_EQ(s.rig->keyText("4"), "4 : ");
+            EXPECT_FALSE(s.rig->busy());
             expectNoDanglingSeparator(s);
         }
     }

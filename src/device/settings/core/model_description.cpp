@@ -75,3 +75,15 @@ std::optional<int> choiceStoring(const ModelSetting &write, int unit, int value)
             return choice;
     return std::nullopt;
 }
+
+PresetParamRow presetRowOf(const ModelSetting &row)
+{
+    const ValueRange range = row.savedRange();
+    PresetParamRow preset{row.param, range.lowest, range.highest, {}};
+    if (row.choices && row.stored) {
+        for (int choice = row.choices->lowest; choice <= row.choices->highest; ++choice)
+            preset.values.append(row.stored(0, choice));
+        std::sort(preset.values.begin(), preset.values.end());
+    }
+    return preset;
+}

@@ -159,3 +159,9 @@ std::optional<QString> parameterCommand(const ModelDescription &description, int
 int storedValue(const ModelSetting &write, int unit, int choice);
 // The choice whose stored value a preset file holds, or nothing when no choice stores it.
 std::optional<int> choiceStoring(const ModelSetting &write, int unit, int value);
+// What a preset file may hold of a setting: its saved range, and where its choices store only some
+// values of it (the rotation's 1 and 255), those alone.
+PresetParamRow presetRowOf(const ModelSetting &row);
+
+// The preset image rules of a catalogue name (lower case), or null for a model that keeps a text file.
+const PresetImageRules *presetImageRulesFor(const QString &deviceName);

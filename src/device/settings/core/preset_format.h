@@ -1,7 +1,9 @@
 #pragma once
 
 #include "device/core/first_generation_preset_file.h"
+#include "device/core/preset_load_report.h"
 #include "device/core/preset_refusal.h"
+#include "device/core/rp2354_preset_image.h"
 #include "device/settings/core/settings_state.h"
 
 #include <QByteArray>
@@ -41,8 +43,21 @@ protected:
     ~PresetLoadSteps() = default;
 };
 
-// How a load ended: the status line says "loaded" or the write error; a stopped load has said why.
-enum class PresetLoadEnd { Loaded, WriteError, Stopped };
+// How a load ended: the file loaded (whole, or with rows left out), a write failed (the load
+// stopped there), or the file was refused (and the refusal said why).
+enum class PresetLoadEnd { Loaded, Stopped, Refused };
+struct PresetLoadOutcome {
+    PresetLoadEnd end = PresetLoadEnd::Loaded;
+    PresetStop stop;            // Stopped: how far the load came
+    PresetLeftOutRows leftOut;  // Loaded: what the file held that the device did not get
+
+    static PresetLoadOutcome loaded(PresetLeftOutRows leftOut = {})
+    {
+        return {PresetLoadEnd::Loaded, {}, std::move(leftOut)};
+    }
+    static PresetLoadOutcome stopped(PresetStop stop = {}) { return {PresetLoadEnd::Stopped, std::move(stop), {}}; }
+    static PresetLoadOutcome refused() { return {PresetLoadEnd::Refused, {}, {}}; }
+};
 
 class PresetFormat {
 public:
@@ -50,14 +65,20 @@ public:
     // The file's bytes of the shown unit.
     virtual QByteArray fileBytes(const SettingsState &st) const = 0;
     // Checks the file whole before anything is sent and brings what it holds into the device.
-    virtual QCoro::Task<PresetLoadEnd> load(PresetLoadSteps &steps, QString path) const = 0;
+    virtual QCoro::Task<PresetLoadOutcome> load(PresetLoadSteps &steps, QString path) const = 0;
+    // Why the file's bytes of the shown unit are refused by the load's own check (a value the
+    // device reported that its setting does not take); nothing when the file may be written. Every
+    // file the screen saves loads again.
+    virtual std::optional<PresetRefusal> refusalOfSaved(const QByteArray &) const { return std::nullopt; }
     // The rows of a text file; null for the image.
     virtual const FirstGenerationPresetLayout *textLayout() const { return nullptr; }
+    // What an image may hold; null for a text file.
+    virtual const PresetImageRules *imageRules() const { return nullptr; }
 };
 
-// The preset image of the RP2354 models: uploaded, taken with "setPreset;", and the channel read
-// back once the device answers again.
-std::shared_ptr<const PresetFormat> presetImageFormat();
+// The preset image of the RP2354 models, checked by these rules: uploaded, taken with "setPreset;",
+// and the channel read back once the device answers again.
+std::shared_ptr<const PresetFormat> presetImageFormat(PresetImageRules rules);
 // The first generation's text file of these rows: its keys, then its settings paced.
 std::shared_ptr<const PresetFormat> presetTextFormat(FirstGenerationPresetLayout layout);
 

@@ -30,31 +30,45 @@ QCoro::Task<bool> waitDeviceReady(QString address)
 
 class PresetImageFormat : public PresetFormat {
 public:
+    explicit PresetImageFormat(PresetImageRules rules) : _rules(std::move(rules)) {}
+
     QByteArray fileBytes(const SettingsState &st) const override { return presetImageOf(st).toUtf8(); }
 
-    QCoro::Task<PresetLoadEnd> load(PresetLoadSteps &steps, QString path) const override
+    QCoro::Task<PresetLoadOutcome> load(PresetLoadSteps &steps, QString path) const override
     {
         const QString address = steps.state().address;
-        // A file for another model, or no image at all, is never sent.
-        if (const std::optional<PresetRefusal> refusal = presetFileRefusal(path, steps.state().deviceName)) {
+        // A file for another model, no image at all, or a value that no setting or key takes, is
+        // never sent.
+        if (const std::optional<PresetRefusal> refusal = presetFileRefusal(path, _rules)) {
             steps.refuse(*refusal, RefusalForm::OneLine);
-            co_return PresetLoadEnd::Stopped;
+            co_return PresetLoadOutcome::refused();
         }
+        // The device applies the image whole on "setPreset;" alone: before it took that, it keeps
+        // its settings.
         if (!co_await uploadFile(address, path, remotePresetPath)
             || !co_await steps.write(QStringLiteral("setPreset;")))
-            co_return PresetLoadEnd::WriteError;
+            co_return PresetLoadOutcome::stopped();
         co_await waitDeviceReady(address);
         steps.reloadUnit();
-        co_return PresetLoadEnd::Loaded;
+        co_return PresetLoadOutcome::loaded();
     }
+
+    std::optional<PresetRefusal> refusalOfSaved(const QByteArray &bytes) const override
+    {
+        return presetImageRefusal(bytes, _rules);
+    }
+
+    const PresetImageRules *imageRules() const override { return &_rules; }
+
+private:
+    PresetImageRules _rules;
 };
 
 }  // namespace
 
-std::shared_ptr<const PresetFormat> presetImageFormat()
+std::shared_ptr<const PresetFormat> presetImageFormat(PresetImageRules rules)
 {
-    static const std::shared_ptr<const PresetFormat> format = std::make_shared<PresetImageFormat>();
-    return format;
+    return std::make_shared<PresetImageFormat>(std::move(rules));
 }
 
 QString presetImageOf(const SettingsState &st)

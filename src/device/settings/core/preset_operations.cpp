@@ -25,11 +25,17 @@ QString selectedPath(const SettingsState &st)
 void writePreset(const SettingsSessionPtr &s, const QString &name)
 {
     const SettingsState &st = s->state;
+    const PresetFormat &format = *s->description->preset;
+    const QByteArray bytes = format.fileBytes(st);
+    // A file its load would refuse is not written: the message says which value stands in the way.
+    if (const std::optional<PresetRefusal> refusal = format.refusalOfSaved(bytes)) {
+        logPresetSaveRefusal(QDir(st.presetFolder).filePath(name), *refusal);
+        textUpdate(s, presetSaveRefusalText(*refusal));
+        return;
+    }
     // A file error is the file's, not the device's: the message says why it was not saved.
     const FileFault fault =
-        st.presetFolder.isEmpty()
-            ? FileFault::Other
-            : writeUserFile(QDir(st.presetFolder).filePath(name), s->description->preset->fileBytes(st));
+        st.presetFolder.isEmpty() ? FileFault::Other : writeUserFile(QDir(st.presetFolder).filePath(name), bytes);
     textUpdate(s, fault == FileFault::None ? texts().main2.presetSaved : fileSaveErrorText(fault));
     listFiles(*s);
 }
@@ -166,9 +172,11 @@ QCoro::Task<> loadPreset(SettingsSessionPtr s)
     OperationQueue::Turn turn = co_await s->queue.turn();
     const QString path = selectedPath(s->state);
     LoadSteps steps(s, path);
-    const PresetLoadEnd end = co_await s->description->preset->load(steps, path);
-    if (end == PresetLoadEnd::Loaded)
-        textUpdate(s, texts().main2.presetLoaded);
-    else if (end == PresetLoadEnd::WriteError)
-        textUpdate(s, texts().main2.writeError);
+    const PresetLoadOutcome outcome = co_await s->description->preset->load(steps, path);
+    // Shown after every step of the load, the read-back of a key that failed included, so it keeps
+    // its full time; a failed read-back's error comes back once it has gone.
+    if (outcome.end == PresetLoadEnd::Loaded)
+        textUpdate(s, reportPresetLoaded(path, outcome.leftOut));
+    else if (outcome.end == PresetLoadEnd::Stopped)
+        textUpdate(s, reportPresetStop(path, outcome.stop));
 }

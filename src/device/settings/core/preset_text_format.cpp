@@ -20,8 +20,8 @@ public:
     }
 
     // The whole file is checked before "00990;", then the keys in list order and the settings one
-    // by one, paced; the first failure ends the load.
-    QCoro::Task<PresetLoadEnd> load(PresetLoadSteps &steps, QString path) const override
+    // by one, paced; the first failure ends the load, which then says how far it came.
+    QCoro::Task<PresetLoadOutcome> load(PresetLoadSteps &steps, QString path) const override
     {
         const SettingsState &st = steps.state();
         const PresetReadResult read = readFirstGenerationPreset(path, _layout, [&st](const QString &keyString) {
@@ -29,37 +29,67 @@ public:
         });
         if (!read.ok()) {
             steps.refuse(*read.refusal, refusalFormOf(_layout.family));
-            co_return PresetLoadEnd::Stopped;
+            co_return PresetLoadOutcome::refused();
         }
+        const FirstGenerationPreset &preset = read.preset;
         if (!co_await SerialWritePrepare(0, st.address))
-            co_return PresetLoadEnd::WriteError;
-        for (const PresetKeyRow &row : read.preset.keys) {
-            if (!co_await steps.writeKey(row.name, row.keyString))
-                co_return PresetLoadEnd::Stopped;
-        }
-        // A saved value that no choice stores (a rotation never read) leaves the device's own.
+            co_return PresetLoadOutcome::stopped();
+        // A saved value that no choice stores leaves the device's own.
         QList<std::pair<QString, int>> writes;
-        for (const PresetParamValue &value : read.preset.writes) {
+        for (const PresetParamValue &value : preset.writes) {
             if (const std::optional<int> choice = steps.choiceStoring(value.name, value.value))
                 writes.append({value.name, *choice});
         }
-        // One write after another, in order, each starting the pacing after the previous one started,
-        // or as soon as that one has ended when it took longer; the first failure ends the load.
-        for (qsizetype i = 0; i < writes.size(); ++i) {
-            std::optional<QCoro::Task<>> pacing;
-            if (i + 1 < writes.size())
-                pacing.emplace(linkDelay(presetWritePacingMs));
-            if (!co_await steps.writeParameter(writes.at(i).first, writes.at(i).second))
-                co_return PresetLoadEnd::Stopped;
-            if (pacing)
-                co_await std::move(*pacing);
-        }
-        co_return PresetLoadEnd::Loaded;
+        PresetStop stop;
+        stop.keys = int(preset.keys.size());
+        stop.settings = int(writes.size());
+        if (!co_await writeKeys(steps, preset, stop) || !co_await writeSettings(steps, preset, writes, stop))
+            co_return PresetLoadOutcome::stopped(stop);
+        co_return PresetLoadOutcome::loaded(preset.leftOut);
     }
 
     const FirstGenerationPresetLayout *textLayout() const override { return &_layout; }
 
 private:
+    // The keys one after another; false, with where it stopped, at the first that was not written.
+    static QCoro::Task<bool> writeKeys(PresetLoadSteps &steps, const FirstGenerationPreset &preset, PresetStop &stop)
+    {
+        for (const PresetKeyRow &row : preset.keys) {
+            if (!co_await steps.writeKey(row.name, row.keyString)) {
+                stop.at = PresetStop::At::Key;
+                stop.line = 2 + stop.keysWritten;  // key rows follow line 1 in key-list order
+                stop.name = row.name;
+                co_return false;
+            }
+            ++stop.keysWritten;
+        }
+        co_return true;
+    }
+
+    // One write after another, in order, each starting the pacing after the previous one started,
+    // or as soon as that one has ended when it took longer; false, with where it stopped, at the
+    // first that failed.
+    QCoro::Task<bool> writeSettings(PresetLoadSteps &steps, const FirstGenerationPreset &preset,
+                                    const QList<std::pair<QString, int>> &writes, PresetStop &stop) const
+    {
+        for (qsizetype i = 0; i < writes.size(); ++i) {
+            std::optional<QCoro::Task<>> pacing;
+            if (i + 1 < writes.size())
+                pacing.emplace(linkDelay(presetWritePacingMs));
+            const QString &name = writes.at(i).first;
+            if (!co_await steps.writeParameter(name, writes.at(i).second)) {
+                stop.at = PresetStop::At::Setting;
+                stop.line = presetParamLine(_layout, preset, name);
+                stop.name = name;
+                co_return false;
+            }
+            ++stop.settingsWritten;
+            if (pacing)
+                co_await std::move(*pacing);
+        }
+        co_return true;
+    }
+
     FirstGenerationPresetLayout _layout;
 };
 

@@ -192,7 +192,9 @@ TEST_F(PresetImageOperations, AFailedUploadOrPresetRequestStopsTheLoad)
     rig->run(rig->logic->readPresetFile());
     EXPECT_TRUE(rig->sent().first().startsWith("FS:WRITE:/remote/preset.dat:"));
     EXPECT_FALSE(rig->sent().contains("setPreset;"));
-    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    // The device applies an image only on "setPreset;": it keeps its settings, and the status says so.
+    const QString notApplied = text().writeError + " The device keeps its settings: the preset was not applied.";
+    EXPECT_EQ(rig->statuses, QStringList{notApplied});
     EXPECT_FALSE(rig->state().loading);
 
     rig->firmware.rp2354().files().failure = FileStoreEmulator::Failure::None;
@@ -201,7 +203,7 @@ TEST_F(PresetImageOperations, AFailedUploadOrPresetRequestStopsTheLoad)
     rig->run(rig->logic->readPresetFile());
     EXPECT_EQ(rig->writes(), QBL{});
     EXPECT_FALSE(rig->sent().contains("curCh;"));
-    EXPECT_EQ(rig->statuses, QStringList{text().writeError});
+    EXPECT_EQ(rig->statuses, QStringList{notApplied});
     EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
     EXPECT_FALSE(rig->state().loading);
 }

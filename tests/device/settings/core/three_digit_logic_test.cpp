@@ -175,7 +175,7 @@ TEST_F(ThreeDigitLogic, APresetIsSavedAndLoadedInOrderPacedAndOnlyWhenTheFileIsR
     forget();
     run(logic->readPresetFile());
     EXPECT_EQ(deviceWrites(sent()).count("00990;"), deviceWrites(sent()).size());
-    EXPECT_EQ(statuses.last(), texts().main2.writeError);
+    EXPECT_EQ(statuses.last(), texts().main2.writeError + " The device keeps its settings: the preset was not applied.");
     EXPECT_FALSE(logic->state().loading);
 }
 
@@ -510,7 +510,10 @@ TEST_F(ThreeDigitLogic, RotationIsReadAtItsRegisterAndWrittenOnlyWhenKnown)
             if (w.startsWith("196"))
                 rotationWrites.append(w);
         EXPECT_EQ(rotationWrites, c.written);
-        EXPECT_EQ(statuses.last(), texts().main2.presetLoaded);
+        // A rotation is on or off: any other value, 0 (never read) too, is told as left out.
+        const QString leftOut = " Left as the device holds them, as the file's values are not ones they take: rotation "
+                                + QString::number(c.rotation) + " (line 31; it takes 1 or 255).";
+        EXPECT_EQ(statuses.last(), texts().main2.presetLoaded + (c.written.isEmpty() ? leftOut : QString()));
         EXPECT_EQ(params().value("rotation"), c.written.isEmpty() ? 255 : c.rotation);
         logic.reset();
         letPortStepsEnd();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The numbers of a preset file (the first generation's text rows and the RP2354 image alike) and
+// the values a setting takes there, made from the setting's row in the model's description.
+
+// A saved parameter and the values it can hold: its range (both ends included), and, where the
+// setting stores only some values of it (the rotation: 1 on, 255 off), those values alone.
+struct PresetParamRow {
+    QString name;
+    int min = 0;
+    int max = 0;
+    QList<int> values;  // empty: every value of the range
+
+    bool takes(qint64 value) const
+    {
+        return value >= min && value <= max && (values.isEmpty() || values.contains(int(value)));
+    }
+    bool operator==(const PresetParamRow &) const = default;
+};
+
+// A value as Save writes it: decimal digits, "-" in front of a negative one. Any number of digits
+// is a number; one too large for any setting saturates (and is then out of every range).
+std::optional<qint64> presetNumber(QStringView text);
