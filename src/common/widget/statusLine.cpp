@@ -8,11 +8,20 @@ StatusLine::StatusLine(qreal fontSize, int fontWeight, const QColor &color, QWid
     : TN(QString(), fontSize, fontWeight, color, parent)
 {
     setObjectName(QStringLiteral("statusLine"));
+    setWordWrap(true);
+    // The page's other parts decide its width; a message takes the width it is given.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setMinimumHeight(fontMetrics().height());  // an empty line keeps its room
 }
 
 void StatusLine::textUpdate(const QString &message, int seconds)
 {
     setText(message);
-    QTimer::singleShot(scaledMs(seconds * 1000), this, [this] { setText(QString()); });
+    const quint64 shown = ++_newestMessage;
+    QTimer::singleShot(scaledMs(seconds * 1000), this, [this, shown] {
+        if (shown == _newestMessage)
+            setText(QString());
+    });
 }

@@ -4,6 +4,7 @@
 #include "setting_page_fixture.h"
 #include "device/models/model_description.h"
 #include "support/fullFileSystem.h"
+#include "support/languageScope.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
 #include "support/modelRegisters.h"
@@ -51,19 +52,6 @@ int lineOfParam(const QStringList &lines, const QString &name)
 
 // Sets the text of a 1-based line.
 void setLine(QStringList &lines, int line, const QString &text) { lines[line - 1] = text; }
-
-// Switches the language for as long as it lives.
-class LanguageScope {
-public:
-    explicit LanguageScope(AppLocale locale) : _before(LocaleSettings::instance().currentLocale())
-    {
-        LocaleSettings::instance().setLocale(locale);
-    }
-    ~LanguageScope() { LocaleSettings::instance().setLocale(_before); }
-
-private:
-    AppLocale _before;
-};
 
 // The Quillet and the Nembra stand right- or left-handed, the others "std" or "flip".
 QString directionOf(const QString &device)
