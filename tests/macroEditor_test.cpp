@@ -16,9 +16,11 @@
 #include "common/widget/widgetTestSupport.h"
 #include "support/emulatedSerial.h"
 #include "support/fullFileSystem.h"
+#include "support/languageScope.h"
 #include "support/qtPrinters.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
+#include "support/timeScaleScope.h"
 #include "support/workingFolder.h"
 
 #include <QDir>
@@ -303,6 +305,46 @@ TEST_F(MacroEditorPage, FilesSavedAndReadThroughTheButtonsAndTheList)
     EXPECT_EQ(rows(list("stepList")), (QStringList{"SingleTap Write => a", "DoubleTap Write => L-Alt + b"}));
     EXPECT_EQ(rows(list("commandList")), (QStringList{"SingleTap Write", "DoubleTap Write"}));
     EXPECT_EQ(part<QComboBox>("modeDropdown")->currentText(), QStringLiteral("DoubleTap"));
+}
+
+// A refused file says why in the user's language. At the start size the longest reasons wrap
+// within their column, cover no control, and leave the way back where it was.
+TEST_F(MacroEditorPage, ARefusedFileSaysWhyWithinItsColumn)
+{
+    window->resize(1200, 720);
+    const QString folder = QDir(work.path()).filePath("user/macro/zorv-hollin/");
+    ASSERT_TRUE(putFile(folder + "broken", "zorv-hollin\n1"));
+    ASSERT_TRUE(putFile(folder + "huge", QByteArray("zorv-hollin\n1\n1\n0\n") + QByteArray(1700 * 1024, 'x')));
+    ASSERT_TRUE(putFile(folder + "other", "zorv-varrin\n1\n1\n0\nPress Key => a"));
+    editor->macroLogic().loadFiles();
+    redrawn();
+    ASSERT_EQ(rows(list("macroFileList")), (QStringList{"broken", "huge", "other"}));
+    const QWidget *back = part("backHomeButton");
+    const QPoint backAt = back->mapTo(window.get(), QPoint(0, 0));
+    const StatusLine *line = part<StatusLine>("statusLine");
+    const struct {
+        AppLocale locale;
+        int row;
+        QString text;
+    } cases[] = {
+        {AppLocale::en, 0, "Error:\nThe macro file ends at line 2; its first four lines are the device name, the "
+                           "iteration count, the mode and 0."},
+        {AppLocale::ja, 0, "エラー:\nマクロファイルが2行目で終わっています。最初の4行はデバイス名、繰り返し回数、モード、0 です。"},
+        {AppLocale::en, 1, "Error:\nThe macro file could not be read. It is larger than 1024 KiB."},
+        {AppLocale::ja, 1, "エラー:\nマクロファイルを読み込めませんでした。1024 KiB を超えています。"},
+        {AppLocale::en, 2, "Error:\nThe Macro file is not for this device."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const LanguageScope language(c.locale);
+        const TimeScaleScope fullTime(1.0);  // a file read sends nothing
+        doubleClick(list("macroFileList"), c.row);
+        EXPECT_EQ(status(), c.text);
+        ASSERT_EQ(line->text(), c.text);
+        EXPECT_EQ(statusLineTrouble(line, window.get()), "");
+        EXPECT_EQ(back->mapTo(window.get(), QPoint(0, 0)), backAt);
+    }
+    EXPECT_TRUE(rows(list("stepList")).isEmpty());
 }
 
 // Names another system would refuse or change are refused here too, so the files can move there.

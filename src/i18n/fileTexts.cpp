@@ -109,6 +109,12 @@ QString fillIn(const QString &text, std::initializer_list<std::pair<const char *
     return out;
 }
 
+QString shownFileValue(const QString &value)
+{
+    constexpr qsizetype longest = 40;
+    return value.size() <= longest ? value : value.left(longest - 1) + QChar(0x2026);
+}
+
 QString fileFaultText(FileFault fault, const FileTexts &t)
 {
     switch (fault) {

@@ -53,6 +53,10 @@ const FileTexts &fileTexts();
 // The text with each "{name}" of the list replaced by its value.
 QString fillIn(const QString &text, std::initializer_list<std::pair<const char *, QString>> values);
 
+// A key string or value from a file as a message names it: a long one is cut, with "…" at its end,
+// so that a line of any length leaves the message a few lines long.
+QString shownFileValue(const QString &value);
+
 // The sentence for a cause.
 QString fileFaultText(FileFault fault, const FileTexts &t);
 

@@ -2,7 +2,8 @@
 // tried and photographed without hardware. Files go to a temporary working folder.
 //   macroEditorShots OUTPUT_FOLDER [DEVICE]   the page with a macro and its files, in both display
 //                                             modes and both languages, as PNGs (also writing a
-//                                             slot, and a save that its folder refuses)
+//                                             slot, a save that its folder refuses and a file
+//                                             that is refused)
 //   macroEditorShots --show DEVICE            the page in a window to use (DEVICE such as zorv-hollin)
 #include "support/emulatedSerial.h"
 #include "support/readOnlyFolder.h"
@@ -69,7 +70,8 @@ bool save(QWidget *widget, const QString &folder, const QString &name)
     return saved;
 }
 
-// A macro file and two more names in the device's folder, so the lists have something to show.
+// A macro file and three more names in the device's folder, so the lists have something to show,
+// and a file that is refused.
 void putSampleFiles(const QString &deviceName)
 {
     const QString folder = QDir::current().filePath(QStringLiteral("user/macro/") + deviceName);
@@ -82,6 +84,9 @@ void putSampleFiles(const QString &deviceName)
         if (file.open(QIODevice::WriteOnly))
             file.write(sample);
     }
+    QFile broken(QDir(folder).filePath(QStringLiteral("broken")));
+    if (broken.open(QIODevice::WriteOnly))
+        broken.write(deviceName.toUtf8() + "\n1");
 }
 
 int photograph(EmulatedSerialBackend &ports, const QString &folder, const QString &deviceName)
@@ -105,15 +110,16 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder, const QStrin
             allSaved = save(&session.window, folder, name + QStringLiteral("_writing")) && allSaved;
             if (!QTest::qWaitFor([&transfer] { return transfer.isReady(); }, 10000))
                 std::fprintf(stderr, "the transfer did not end\n");
-            // A save into a folder that takes no change says so (once the transfer's message has
-            // cleared, whose clearing would take the next message with it).
-            QTest::qWait(1200);
+            // A save into a folder that takes no change says so.
             {
                 const ReadOnlyFolder readOnly(logic.state().macroFolder);
                 logic.selectFile(int(logic.state().fileList.indexOf(QStringLiteral("copy"))));
                 logic.saveMacrofile();
                 allSaved = save(&session.window, folder, name + QStringLiteral("_saveFailed")) && allSaved;
             }
+            // A file that ends inside its head: the longest of the refusals, which wraps.
+            logic.readMacroFile(int(logic.state().fileList.indexOf(QStringLiteral("broken"))));
+            allSaved = save(&session.window, folder, name + QStringLiteral("_refused")) && allSaved;
         }
     }
     return allSaved ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "common/func/timeSource.h"
 
+#include <QStringList>
 #include <QTimer>
 
 StatusLine::StatusLine(qreal fontSize, int fontWeight, const QColor &color, QWidget *parent)
@@ -24,4 +25,13 @@ void StatusLine::textUpdate(const QString &message, int seconds)
         if (shown == _newestMessage)
             setText(QString());
     });
+}
+
+void StatusLine::keepRoomFor(int lines)
+{
+    // Measured as the label measures its text.
+    const QString rows = QStringList(std::max(1, lines), QStringLiteral("X")).join(QLatin1Char('\n'));
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()) | Qt::TextWordWrap, rows);
+    const QMargins m = contentsMargins();
+    setMinimumHeight(text.height() + m.top() + m.bottom() + 2 * margin());
 }

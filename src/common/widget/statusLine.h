@@ -16,6 +16,9 @@ public:
                         QWidget *parent = nullptr);
 
     void textUpdate(const QString &message, int seconds = 5);
+    // Keeps the room of that many lines, so that what stands under the line stays where it is for
+    // any message of up to that many lines.
+    void keepRoomFor(int lines);
 
 private:
     quint64 _newestMessage = 0;  // only this message's own timer clears the line

@@ -6,14 +6,6 @@
 
 namespace {
 
-// A key string or a value shown in a message; a long one is cut, the status line has one row.
-constexpr qsizetype longestShownValue = 40;
-
-QString shownValue(const QString &value)
-{
-    return value.size() <= longestShownValue ? value : value.left(longestShownValue - 1) + QChar(0x2026);
-}
-
 QString refusalCause(const PresetRefusal &r, const QString &layoutName, const FileTexts &t)
 {
     const QString line = QString::number(r.line);
@@ -32,17 +24,17 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
         return fillIn(t.presetBadKeyRow, {{"line", line}, {"key", r.name}});
     case PresetFault::UnknownKeyString:
         return fillIn(t.presetUnknownKey,
-                      {{"line", line}, {"key", r.name}, {"found", shownValue(r.found)}, {"layout", layoutName}});
+                      {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}, {"layout", layoutName}});
     case PresetFault::UnexpectedRow:
         return fillIn(t.presetUnexpectedRow, {{"line", line}, {"name", r.name}});
     case PresetFault::ExtraRow:
         return fillIn(t.presetExtraRow, {{"line", line}});
     case PresetFault::BadValue:
-        return fillIn(t.presetBadValue, {{"line", line}, {"name", r.name}, {"found", shownValue(r.found)}});
+        return fillIn(t.presetBadValue, {{"line", line}, {"name", r.name}, {"found", shownFileValue(r.found)}});
     case PresetFault::LineCount:
         return fillIn(t.presetLineCount, {{"found", r.found}, {"expected", QString::number(r.expected)}});
     case PresetFault::NotNumber:
-        return fillIn(t.presetNotNumber, {{"line", line}, {"found", shownValue(r.found)}});
+        return fillIn(t.presetNotNumber, {{"line", line}, {"found", shownFileValue(r.found)}});
     case PresetFault::WrongDevice:
         break;
     }

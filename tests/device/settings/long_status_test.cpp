@@ -3,9 +3,9 @@
 #include "support/languageScope.h"
 #include "support/screenShots.h"
 #include "support/testFiles.h"
+#include "support/timeScaleScope.h"
 
 #include "common/func/backgroundStep.h"
-#include "common/func/timeSource.h"
 #include "common/widget/baseFrame.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/statusLine.h"
@@ -44,17 +44,6 @@ void placeRefusedFile(SettingsScreenRig &rig)
     ASSERT_TRUE(putFile(QDir(folder).filePath(QStringLiteral("long")), lines.join('\n')));
 }
 
-// The message keeps its full 5 s while the geometry is looked at, however slow the machine. A
-// refused file sends nothing, so no device traffic runs at full time.
-class MessagesAtFullTime {
-public:
-    MessagesAtFullTime() : _before(timeScale()) { setTimeScale(1.0); }
-    ~MessagesAtFullTime() { setTimeScale(_before); }
-
-private:
-    double _before;
-};
-
 // Lists the preset folder again and loads the refused file; the refusal shows.
 void showRefusal(SettingsScreenRig &rig)
 {
@@ -91,7 +80,7 @@ TEST_F(LongStatus, ALongMessageWrapsWithinThePageAndCoversNoControl)
                     if (!mode.isEmpty())
                         rig.choose(QStringLiteral("modeDropdown"), mode);
                     const int pageWidth = rig.page()->minimumSizeHint().width();
-                    const MessagesAtFullTime fullTime;
+                    const TimeScaleScope fullTime(1.0);  // a refused file sends nothing
                     showRefusal(rig);
                     const StatusLine *line = statusLineOf(rig);
                     if (!rig.firmware.isRp2354())
@@ -125,7 +114,7 @@ TEST_F(LongStatus, OnAPageTooShortForTheMessageTheViewMakesRoomForIt)
     QScrollBar *vertical = scroll->verticalScrollBar();
     ASSERT_EQ(vertical->maximum(), 0) << "the page fits the window before the message";
     {
-        const MessagesAtFullTime fullTime;
+        const TimeScaleScope fullTime(1.0);  // a refused file sends nothing
         showRefusal(rig);
         StatusLine *line = statusLineOf(rig);
         ASSERT_TRUE(waitUntil([&] { return vertical->maximum() > 0; })) << "the message needs more room than the page has";
