@@ -9,6 +9,7 @@
 #include "core/macroFolder.h"
 #include "common/func/webAccess.h"
 #include "common/func/fileNameRules.h"
+#include "common/func/replaceQuestion.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 
@@ -35,6 +36,10 @@ QCoro::Task<> askAndSave(MacroSessionPtr s)
         s->textUpdate(fileNameRefusalText(*name));
         co_return;
     }
+    // Another macro of that name is kept unless the user says to replace it.
+    const QString path = macroFilePath(s->state.macroFolder, *name);
+    if (!path.isEmpty() && (!co_await mayReplace(path, *name, s->askQuestion) || !s->shown()))
+        co_return;
     saveAs(*s, *name);
 }
 

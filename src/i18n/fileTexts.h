@@ -34,6 +34,8 @@ struct FileTexts {
     QString nameReservedChar;
     QString nameTrailing;
     QString nameReserved;   // {name}
+    // Save as under the name of a file that is there.
+    QString replaceQuestion;  // {name}
     // A refused preset file, each with the line it stopped at.
     QString presetNotUtf8;            // {line}
     QString presetMissingKeyRow;      // {line} {key}

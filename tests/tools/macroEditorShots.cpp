@@ -2,8 +2,9 @@
 // tried and photographed without hardware. Files go to a temporary working folder.
 //   macroEditorShots OUTPUT_FOLDER [DEVICE]   the page with a macro and its files, in both display
 //                                             modes and both languages, as PNGs (also writing a
-//                                             slot, a save that its folder refuses and a file
-//                                             that is refused)
+//                                             slot, a save that its folder refuses, a file
+//                                             that is refused and the question before Save as
+//                                             replaces a file)
 //   macroEditorShots --show DEVICE            the page in a window to use (DEVICE such as zorv-hollin)
 #include "support/emulatedSerial.h"
 #include "support/readOnlyFolder.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -68,6 +70,24 @@ bool save(QWidget *widget, const QString &folder, const QString &name)
     const bool saved = widget->grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
+}
+
+// Types the text into the open dialog's field and confirms it, or (for a button's name) presses that
+// button; false when there is no such part.
+bool answerDialog(QWidget &window, const char *part, const QString &text)
+{
+    QWidget *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = window.findChild<QWidget *>(QString::fromLatin1(part))) != nullptr; })) {
+        std::fprintf(stderr, "no %s\n", part);
+        return false;
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(found)) {
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+    return true;
 }
 
 // A macro file and three more names in the device's folder, so the lists have something to show,
@@ -120,6 +140,14 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder, const QStrin
             // A file that ends inside its head: the longest of the refusals, which wraps.
             logic.readMacroFile(int(logic.state().fileList.indexOf(QStringLiteral("broken"))));
             allSaved = save(&session.window, folder, name + QStringLiteral("_refused")) && allSaved;
+            // Save as under the name of a file that is there asks first; the answer is no.
+            auto saving = logic.saveAsMacrofile();
+            allSaved = answerDialog(session.window, "dialogTextField", QStringLiteral("copy")) && allSaved;
+            allSaved = QTest::qWaitFor([&] { return session.window.findChild<QWidget *>(QStringLiteral("generalDialog")); })
+                       && save(&session.window, folder, name + QStringLiteral("_replace")) && allSaved;
+            allSaved = answerDialog(session.window, "dialogCancelButton", QString()) && allSaved;
+            if (!QTest::qWaitFor([&saving] { return saving.isReady(); }, 5000))
+                std::fprintf(stderr, "the save did not end\n");
         }
     }
     return allSaved ? 0 : 1;
