@@ -10,15 +10,10 @@ namespace {
 QString refusalCause(const MacroFileRefusal &r, AppLocale locale)
 {
     const MacroFileTexts &t = macroFileTexts(locale);
-    const FileTexts &files = fileTexts(locale);
     const QString line = QString::number(r.line);
     switch (r.fault) {
-    case MacroFileFault::Unreadable: {
-        const QString cause = r.fileFault == FileFault::TooLarge
-                                  ? fillIn(files.tooLarge, {{"size", QString::number(r.sizeLimit / 1024)}})
-                                  : fileFaultText(r.fileFault, files);
-        return fillIn(t.readFailed, {{"reason", cause}});
-    }
+    case MacroFileFault::Unreadable:
+        return fillIn(t.readFailed, {{"reason", fileReadFaultText(r.fileFault, r.sizeLimit, fileTexts(locale))}});
     case MacroFileFault::NotUtf8:
         return fillIn(t.notUtf8, {{"line", line}});
     case MacroFileFault::Empty:

@@ -138,5 +138,12 @@ QString fileFaultText(FileFault fault, const FileTexts &t)
     return t.otherFault;
 }
 
+QString fileReadFaultText(FileFault fault, qint64 sizeLimit, const FileTexts &t)
+{
+    if (fault == FileFault::TooLarge)
+        return fillIn(t.tooLarge, {{"size", QString::number(sizeLimit / 1024)}});
+    return fileFaultText(fault, t);
+}
+
 QString fileSaveErrorText(FileFault fault, const FileTexts &t) { return failureText(t.saveFailed, fault, t); }
 QString fileDeleteErrorText(FileFault fault, const FileTexts &t) { return failureText(t.deleteFailed, fault, t); }

@@ -61,6 +61,8 @@ QString shownFileValue(const QString &value);
 
 // The sentence for a cause.
 QString fileFaultText(FileFault fault, const FileTexts &t);
+// The sentence for why a file could not be read; a file larger than `sizeLimit` bytes says the limit.
+QString fileReadFaultText(FileFault fault, qint64 sizeLimit, const FileTexts &t);
 
 // "Error:The file could not be saved. The disk is full." and its kin, for the status lines.
 QString fileSaveErrorText(FileFault fault, const FileTexts &t = fileTexts());

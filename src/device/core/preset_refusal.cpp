@@ -10,12 +10,8 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
 {
     const QString line = QString::number(r.line);
     switch (r.fault) {
-    case PresetFault::Unreadable: {
-        const QString cause = r.fileFault == FileFault::TooLarge
-                                  ? fillIn(t.tooLarge, {{"size", QString::number(r.sizeLimit / 1024)}})
-                                  : fileFaultText(r.fileFault, t);
-        return fillIn(t.readFailed, {{"reason", cause}});
-    }
+    case PresetFault::Unreadable:
+        return fillIn(t.readFailed, {{"reason", fileReadFaultText(r.fileFault, r.sizeLimit, t)}});
     case PresetFault::NotUtf8:
         return fillIn(t.presetNotUtf8, {{"line", line}});
     case PresetFault::MissingKeyRow:
