@@ -47,8 +47,9 @@ StatusLinePlace::StatusLinePlace(StatusLine *line, QWidget *parent)
 
 StatusLinePlace::~StatusLinePlace()
 {
-    putBack();
-    delete _holder;  // while pinned a child of the scroll area, not of its place
+    // While pinned a child of the scroll area, whose strip goes with it (the scroll area itself may
+    // be going, so it is not asked to).
+    delete _holder;
 }
 
 QSize StatusLinePlace::sizeHint() const { return _line ? _line->sizeHint() : QSize(); }
@@ -108,11 +109,9 @@ void StatusLinePlace::watchScrollArea()
         connect(bar, &QScrollBar::valueChanged, this, &StatusLinePlace::place);
 }
 
-// The line back in its place and the view whole again.
+// The line back in its place, and with it the view whole again.
 void StatusLinePlace::putBack()
 {
-    if (_scroll && _pinned)
-        _scroll->setFootStrip(0);
     _pinned = false;
     if (auto *holder = static_cast<LineHolder *>(_holder.data())) {
         holder->pinned = false;
@@ -154,11 +153,11 @@ void StatusLinePlace::place()
         const int lineWidth = std::max(0, width - 2 * pinnedPadding);
         const int height = std::max(here.height(), _line->heightForWidth(lineWidth)) + 2 * pinnedPadding;
         _pinned = true;
-        _scroll->setFootStrip(height);
-        const QRect view = viewport->geometry();  // in the scroll area, above the strip now
-        const int x = std::clamp(here.x() - pinnedPadding, 0, std::max(0, view.width() - width));
         if (holder->parentWidget() != _scroll)
             holder->setParent(_scroll);
+        _scroll->setFootStrip(holder, height);
+        const QRect view = viewport->geometry();  // in the scroll area, above the strip now
+        const int x = std::clamp(here.x() - pinnedPadding, 0, std::max(0, view.width() - width));
         holder->setGeometry(QRect(view.x() + x, view.bottom() + 1, width, height));
         _line->setGeometry(holder->rect().adjusted(pinnedPadding, pinnedPadding, -pinnedPadding, -pinnedPadding));
         holder->pinned = true;

@@ -135,6 +135,13 @@ TEST_F(LongStatus, OnAPageTooShortForTheMessageTheViewMakesRoomForIt)
     ASSERT_TRUE(waitUntil([&] { return rig.status().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return vertical->maximum() == 0 && scroll->viewport()->height() == scroll->height(); }))
         << "the view is " << scroll->viewport()->height() << " of " << scroll->height();
+
+    // Left while the message stands under the view: the page goes, and its line with it.
+    const TimeScaleScope fullTime(1.0);
+    showRefusal(rig);
+    ASSERT_TRUE(waitUntil([&] { return !rig.page()->isAncestorOf(statusLineOf(rig)); }));
+    rig.leaveByBack();
+    EXPECT_TRUE(waitUntil([&] { return rig.host.isNull(); }));
 }
 
 }  // namespace
