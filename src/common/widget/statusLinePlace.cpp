@@ -16,7 +16,7 @@ constexpr int pinnedPadding = 4;
 // through to what lies beneath.
 class LineHolder : public QWidget {
 public:
-    LineHolder(StatusLine *line, QWidget *parent) : QWidget(parent), _line(line)
+    LineHolder(StatusLine *line, QWidget *parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         line->setParent(this);
@@ -30,9 +30,6 @@ protected:
         if (pinned)
             QPainter(this).fillRect(rect(), ThemeColors::pageBackground());
     }
-
-private:
-    QPointer<StatusLine> _line;
 };
 
 }  // namespace
