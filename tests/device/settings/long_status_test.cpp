@@ -59,17 +59,17 @@ StatusLine *statusLineOf(const SettingsScreenRig &rig)
     return rig.host->findChild<StatusLine *>(QStringLiteral("statusLine"));
 }
 
-// Every model, direction, mode and tab, in both languages.
-TEST_F(LongStatus, ALongMessageWrapsWithinThePageAndCoversNoControl)
-{
-    for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+// Every model, direction, mode and tab, in the language given.
+class LongStatusEverywhere : public LongStatus {
+protected:
+    void checkEveryScreen(AppLocale locale)
+    {
         const LanguageScope language(locale);
         for (const char *model : {"zorv-varrin", "zorv-corvel", "zorv-pellin", "zorv-hollin", "zorv-quillet",
                                   "zorv-nembra", "zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"}) {
             const QString device = QString::fromLatin1(model);
             for (const QString &direction : directionsOf(device)) {
-                SCOPED_TRACE(device.toStdString() + " " + direction.toStdString()
-                             + (locale == AppLocale::en ? " English" : " Japanese"));
+                SCOPED_TRACE(device.toStdString() + " " + direction.toStdString());
                 SettingsScreenRig rig(ports(), device, direction, QStringLiteral("COM%1").arg(++portNumber),
                                       QSize(1200, 720));
                 rig.open();
@@ -99,7 +99,10 @@ TEST_F(LongStatus, ALongMessageWrapsWithinThePageAndCoversNoControl)
             }
         }
     }
-}
+};
+
+TEST_F(LongStatusEverywhere, InEnglish) { checkEveryScreen(AppLocale::en); }
+TEST_F(LongStatusEverywhere, InJapanese) { checkEveryScreen(AppLocale::ja); }
 
 // On a page with less room under its keys than the message needs, the message stands under the
 // view, which ends above it: every key can still be scrolled to, and the line goes back under the
