@@ -203,7 +203,6 @@ QWidget *ChannelList::buildBody()
     column->setSpacing(8);
     _status = new StatusLine;
     _status->setObjectName(QStringLiteral("statusLine"));
-    _status->setWordWrap(true);
     column->addWidget(_status);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(24);

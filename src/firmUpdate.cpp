@@ -96,7 +96,6 @@ QWidget *FirmUpdate::buildFileColumn()
     _list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { selectFile(_list->row(item)); });
     _status = new StatusLine;
-    _status->setWordWrap(true);
     _status->setMaximumWidth(listSide * 2);
 
     _updateButton = new FilledButton(QString(), AppTheme::primaryButtonColor(), QSize(140, 40));

@@ -351,7 +351,8 @@ QWidget *MacroEditor::settingsColumn()
     layout->addLayout(_slotGrid);
 
     StatusLine *status = statusLine();
-    status->setMinimumHeight(2 * status->fontMetrics().height());  // the errors take two lines
+    // The longest messages (a refused file's reason) take three lines; the way back stays put.
+    status->keepRoomFor(3);
     layout->addWidget(status);
     auto *back = new FilledButton(t.backHome, AppTheme::secondaryButtonColor(), QSize(160, 40), part);
     back->setObjectName(QStringLiteral("backHomeButton"));

@@ -16,9 +16,11 @@
 #include "common/widget/widgetTestSupport.h"
 #include "support/emulatedSerial.h"
 #include "support/fullFileSystem.h"
+#include "support/languageScope.h"
 #include "support/qtPrinters.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
+#include "support/timeScaleScope.h"
 #include "support/workingFolder.h"
 
 #include <QDir>
@@ -133,26 +135,42 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return stack->top() == editor; }));
         redrawn();
     }
+    // The dialog of that name (textEditingDialog, generalDialog) once it is on show; null when none comes.
+    ModalPanel *dialog(const char *name) const
+    {
+        ModalPanel *found = nullptr;
+        waitUntil([&] { return (found = window->findChild<ModalPanel *>(QString::fromLatin1(name))) != nullptr; });
+        return found;
+    }
     // The open dialog: its text field shows `shownText`; the answer is typed over it and confirmed.
     void answer(const QString &typed, const QString &shownText = QString())
     {
-        ASSERT_TRUE(waitUntil([this] { return window->findChild<ModalPanel *>() != nullptr; }));
-        auto *field = window->findChild<ModalPanel *>()->findChild<TextEditingField *>("dialogTextField");
+        const QPointer<ModalPanel> panel = dialog("textEditingDialog");
+        ASSERT_NE(panel, nullptr);
+        auto *field = panel->findChild<TextEditingField *>("dialogTextField");
         ASSERT_NE(field, nullptr);
         if (!shownText.isNull()) {
             EXPECT_EQ(field->text(), shownText);
         }
         QTest::keyClicks(field, typed);
         QTest::keyClick(field, Qt::Key_Return);
-        ASSERT_TRUE(waitUntil([this] { return window->findChild<ModalPanel *>() == nullptr; }));
+        ASSERT_TRUE(waitUntil([&panel] { return panel.isNull(); }));
         redrawn();
     }
-    void confirm()
+    // Answers the yes/no question that is open with OK (yes) or Cancel (no); returns what it asked.
+    QString confirm(bool yes = true)
     {
-        ASSERT_TRUE(waitUntil([this] { return window->findChild<ModalPanel *>() != nullptr; }));
-        QTest::mouseClick(window->findChild<ModalPanel *>()->findChild<QPushButton *>("dialogOkButton"), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([this] { return window->findChild<ModalPanel *>() == nullptr; }));
+        const QPointer<ModalPanel> panel = dialog("generalDialog");
+        if (!panel) {
+            ADD_FAILURE() << "no question";
+            return {};
+        }
+        const auto *message = panel->findChild<QLabel *>("dialogMessage");
+        const QString asked = message ? message->text() : QString();
+        QTest::mouseClick(panel->findChild<QPushButton *>(yes ? "dialogOkButton" : "dialogCancelButton"), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&panel] { return panel.isNull(); }));
         redrawn();
+        return asked;
     }
     // A step row dragged with the mouse and released on the lower half of another row (or below
     // the last with -1).
@@ -305,6 +323,80 @@ TEST_F(MacroEditorPage, FilesSavedAndReadThroughTheButtonsAndTheList)
     EXPECT_EQ(part<QComboBox>("modeDropdown")->currentText(), QStringLiteral("DoubleTap"));
 }
 
+// Save as under the name of a macro that is there asks first: no keeps the file to the byte and
+// saves nothing, yes replaces it. Save over the selected file and a new name ask nothing.
+TEST_F(MacroEditorPage, SaveAsAsksBeforeReplacingAFile)
+{
+    const QByteArray kept("zorv-hollin\n1\n1\n0\nPress Key => z");
+    ASSERT_TRUE(putFile(QDir(work.path()).filePath("user/macro/zorv-hollin/seven"), kept));
+    editor->macroLogic().loadFiles();
+    redrawn();
+    doubleClick(list("commandList"), 5);
+    answer("7", "1");
+    const QString composed = QStringLiteral("zorv-hollin\n1\n1\n0\nMacro => Macro.7");
+
+    lastStatus.clear();
+    press("saveAsButton");
+    answer("seven");
+    EXPECT_EQ(confirm(false), QStringLiteral("\"seven\" already exists. Do you want to replace it?"));
+    EXPECT_EQ(fileContent(QDir(work.path()).filePath("user/macro/zorv-hollin/seven")), kept);
+    EXPECT_EQ(status(), QString());
+
+    press("saveAsButton");
+    answer("seven");
+    confirm(true);
+    EXPECT_EQ(status(), texts().macro.saved);
+    EXPECT_EQ(macroFile("seven"), composed);
+    EXPECT_EQ(rows(list("macroFileList")), QStringList{"seven"});
+
+    lastStatus.clear();
+    press("saveAsButton");
+    answer("eight");
+    EXPECT_EQ(window->findChild<ModalPanel *>(QStringLiteral("generalDialog")), nullptr) << "a new name asks nothing";
+    EXPECT_EQ(status(), texts().macro.saved);
+    EXPECT_EQ(macroFile("eight"), composed);
+}
+
+// A refused file says why in the user's language. At the start size the longest reasons wrap
+// within their column, cover no control, and leave the way back where it was.
+TEST_F(MacroEditorPage, ARefusedFileSaysWhyWithinItsColumn)
+{
+    window->resize(1200, 720);
+    const QString folder = QDir(work.path()).filePath("user/macro/zorv-hollin/");
+    ASSERT_TRUE(putFile(folder + "broken", "zorv-hollin\n1"));
+    ASSERT_TRUE(putFile(folder + "huge", QByteArray("zorv-hollin\n1\n1\n0\n") + QByteArray(1700 * 1024, 'x')));
+    ASSERT_TRUE(putFile(folder + "other", "zorv-varrin\n1\n1\n0\nPress Key => a"));
+    editor->macroLogic().loadFiles();
+    redrawn();
+    ASSERT_EQ(rows(list("macroFileList")), (QStringList{"broken", "huge", "other"}));
+    const QWidget *back = part("backHomeButton");
+    const QPoint backAt = back->mapTo(window.get(), QPoint(0, 0));
+    const StatusLine *line = part<StatusLine>("statusLine");
+    const struct {
+        AppLocale locale;
+        int row;
+        QString text;
+    } cases[] = {
+        {AppLocale::en, 0, "Error:\nThe macro file ends at line 2; its first four lines are the device name, the "
+                           "iteration count, the mode and 0."},
+        {AppLocale::ja, 0, "エラー:\nマクロファイルが2行目で終わっています。最初の4行はデバイス名、繰り返し回数、モード、0 です。"},
+        {AppLocale::en, 1, "Error:\nThe macro file could not be read. It is larger than 1024 KiB."},
+        {AppLocale::ja, 1, "エラー:\nマクロファイルを読み込めませんでした。1024 KiB を超えています。"},
+        {AppLocale::en, 2, "Error:\nThe Macro file is not for this device."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const LanguageScope language(c.locale);
+        const TimeScaleScope fullTime(1.0);  // a file read sends nothing
+        doubleClick(list("macroFileList"), c.row);
+        EXPECT_EQ(status(), c.text);
+        ASSERT_EQ(line->text(), c.text);
+        EXPECT_EQ(statusLineTrouble(line, window.get()), "");
+        EXPECT_EQ(back->mapTo(window.get(), QPoint(0, 0)), backAt);
+    }
+    EXPECT_TRUE(rows(list("stepList")).isEmpty());
+}
+
 // Names another system would refuse or change are refused here too, so the files can move there.
 TEST_F(MacroEditorPage, SaveAsRefusesNamesWindowsReserves)
 {
@@ -382,6 +474,8 @@ TEST_F(MacroEditorPage, AFullDiskSavesNoMacroAndSaysSo)
         lastStatus.clear();
         press("saveAsButton");
         answer(QString::fromLatin1(name));
+        if (name == std::string_view("seven"))
+            confirm();  // replace it
         EXPECT_EQ(status(), full) << name;
     }
     EXPECT_EQ(macroFile("seven"), saved);

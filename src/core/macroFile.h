@@ -2,6 +2,8 @@
 
 #include "core/macroDocument.h"
 
+#include "common/func/fileFault.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,12 +24,36 @@ struct MacroFileContent {
     bool operator==(const MacroFileContent &) const = default;
 };
 
-// Nothing for a file of another device (its first line, lower-cased, differs from the lower-cased
-// device name) or a bad head: fewer than four lines, a repeat count or mode that is not a decimal
-// integer, or a mode outside 0..modeCount - 1. Lines may end in "\n", "\r\n" or "\r", the last one
-// too, and a byte-order mark may lead.
-std::optional<MacroFileContent> readMacroFileText(const QByteArray &bytes, const QString &deviceName,
-                                                  int modeCount);
+// Why a file is refused, as the reading found it.
+enum class MacroFileFault {
+    Unreadable,     // the file itself (gone, not a regular file, too large, not readable): fileFault
+    NotUtf8,        // not strict UTF-8 text
+    Empty,          // no line at all
+    WrongDevice,    // line 1 is not the device's name
+    ShortHead,      // the file ends before its four head lines do
+    BadIterations,  // the repeat count is no decimal integer
+    BadMode,        // the mode is no decimal integer
+    UnknownMode,    // a mode outside the device's list
+};
+
+struct MacroFileRefusal {
+    MacroFileFault fault = MacroFileFault::Unreadable;
+    int line = 0;          // 1-based line of the fault; 0 for the file as a whole
+    QString found;         // what stood there
+    int modeCount = 0;     // the device's modes, for a mode outside them
+    FileFault fileFault = FileFault::None;
+    qint64 sizeLimit = 0;  // bytes, for a file too large
+    bool operator==(const MacroFileRefusal &) const = default;
+};
+
+// The content, or why the file is refused. Line 1, lower-cased, must be the lower-cased device
+// name; the repeat count and the mode decimal integers, the mode one of 0..modeCount - 1. Lines
+// may end in "\n", "\r\n" or "\r", the last one too, and a byte-order mark may lead.
+struct MacroFileRead {
+    std::optional<MacroFileContent> content;
+    std::optional<MacroFileRefusal> refusal;
+};
+MacroFileRead readMacroFileText(const QByteArray &bytes, const QString &deviceName, int modeCount);
 
 // The file a transfer to slot n leaves: "01" to "09", then "10" and up.
 QString slotFileName(int slot);

@@ -5,9 +5,11 @@
 #include "core/macroEditorLogic.h"
 #include "core/macroEditorSession.h"
 #include "core/macroFile.h"
+#include "core/macroFileRefusal.h"
 #include "core/macroFolder.h"
 #include "common/func/webAccess.h"
 #include "common/func/fileNameRules.h"
+#include "common/func/replaceQuestion.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 
@@ -34,6 +36,10 @@ QCoro::Task<> askAndSave(MacroSessionPtr s)
         s->textUpdate(fileNameRefusalText(*name));
         co_return;
     }
+    // Another macro of that name is kept unless the user says to replace it.
+    const QString path = macroFilePath(s->state.macroFolder, *name);
+    if (!path.isEmpty() && (!co_await mayReplace(path, *name, s->askQuestion) || !s->shown()))
+        co_return;
     saveAs(*s, *name);
 }
 
@@ -58,6 +64,26 @@ QCoro::Task<> askAndDelete(MacroSessionPtr s)
     listMacroFolder(*s);
 }
 
+// The selected file's content; nothing when it is refused, which is logged and shown.
+std::optional<MacroFileContent> readSelectedFile(MacroEditorSession &s)
+{
+    const MacroEditorState &st = s.state;
+    const FileReadResult file = readMacroFileBytes(st.macroFolder, st.selectedFileName);
+    MacroFileRead read;
+    if (file.ok()) {
+        read = readMacroFileText(file.data, st.deviceName, int(st.modeNames.size()));
+    } else {
+        MacroFileRefusal unreadable;
+        unreadable.fileFault = file.fault;
+        unreadable.sizeLimit = largestMacroFile;
+        read.refusal = unreadable;
+    }
+    if (read.refusal) {
+        logMacroFileRefusal(macroFilePath(st.macroFolder, st.selectedFileName), *read.refusal);
+        s.textUpdate(macroFileRefusalText(*read.refusal));
+    }
+    return read.content;
+}
 
 }  // namespace
 
@@ -115,13 +141,13 @@ void MacroEditorLogic::readMacroFile(int index)
     MacroEditorState &st = _session->state;
     if (st.loading || st.selectedFileIndex < 0)
         return;
-    const std::optional<QByteArray> bytes = readMacroFileBytes(st.macroFolder, st.selectedFileName);
-    const std::optional<MacroFileContent> content =
-        bytes ? readMacroFileText(*bytes, st.deviceName, int(st.modeNames.size())) : std::nullopt;
-    if (!content || !st.profile) {
+    if (!st.profile) {
         _session->textUpdate(texts().macro.errDevice);
         return;
     }
+    const std::optional<MacroFileContent> content = readSelectedFile(*_session);
+    if (!content)
+        return;
     st.iterations = content->iterations;
     st.iterationText = content->iterationText;
     st.iterationInvalid = false;

@@ -26,6 +26,7 @@ FileTexts englishFileTexts()
     t.nameReservedChar = QStringLiteral(u"Error:A file name cannot hold < > : \" | ? *.");
     t.nameTrailing = QStringLiteral(u"Error:A file name cannot end with a dot or a space.");
     t.nameReserved = QStringLiteral(u"Error:\"{name}\" is a device name on Windows and cannot name a file.");
+    t.replaceQuestion = QStringLiteral(u"\"{name}\" already exists. Do you want to replace it?");
     t.presetNotUtf8 = QStringLiteral(u"Line {line} of the preset file is not UTF-8 text.");
     t.presetMissingKeyRow = QStringLiteral(u"The preset file ends at line {line}, before the row of key {key}.");
     t.presetBadKeyRow = QStringLiteral(u"Line {line} of the preset file is no key row \"{key} :_ key\".");
@@ -70,6 +71,7 @@ FileTexts japaneseFileTexts()
     t.nameReservedChar = QStringLiteral(u"エラー:ファイル名に < > : \" | ? * は使えません。");
     t.nameTrailing = QStringLiteral(u"エラー:ファイル名の最後にドットや空白は使えません。");
     t.nameReserved = QStringLiteral(u"エラー:「{name}」はWindowsのデバイス名のため、ファイル名に使えません。");
+    t.replaceQuestion = QStringLiteral(u"「{name}」は既にあります。置き換えますか?");
     t.presetNotUtf8 = QStringLiteral(u"プリセットファイルの{line}行目がUTF-8のテキストではありません。");
     t.presetMissingKeyRow = QStringLiteral(u"プリセットファイルが{line}行目で終わり、キー {key} の行がありません。");
     t.presetBadKeyRow = QStringLiteral(u"プリセットファイルの{line}行目がキーの行「{key} :_ キー」ではありません。");
@@ -129,6 +131,12 @@ QString fillIn(const QString &text, std::initializer_list<std::pair<const char *
     return out;
 }
 
+QString shownFileValue(const QString &value)
+{
+    constexpr qsizetype longest = 40;
+    return value.size() <= longest ? value : value.left(longest - 1) + QChar(0x2026);
+}
+
 QString fileFaultText(FileFault fault, const FileTexts &t)
 {
     switch (fault) {
@@ -148,6 +156,13 @@ QString fileFaultText(FileFault fault, const FileTexts &t)
         break;
     }
     return t.otherFault;
+}
+
+QString fileReadFaultText(FileFault fault, qint64 sizeLimit, const FileTexts &t)
+{
+    if (fault == FileFault::TooLarge)
+        return fillIn(t.tooLarge, {{"size", QString::number(sizeLimit / 1024)}});
+    return fileFaultText(fault, t);
 }
 
 QString fileSaveErrorText(FileFault fault, const FileTexts &t) { return failureText(t.saveFailed, fault, t); }

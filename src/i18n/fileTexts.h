@@ -34,6 +34,8 @@ struct FileTexts {
     QString nameReservedChar;
     QString nameTrailing;
     QString nameReserved;   // {name}
+    // Save as under the name of a file that is there.
+    QString replaceQuestion;  // {name}
     // A refused preset file, each with the line it stopped at.
     QString presetNotUtf8;            // {line}
     QString presetMissingKeyRow;      // {line} {key}
@@ -63,8 +65,14 @@ const FileTexts &fileTexts();
 // The text with each "{name}" of the list replaced by its value.
 QString fillIn(const QString &text, std::initializer_list<std::pair<const char *, QString>> values);
 
+// A key string or value from a file as a message names it: a long one is cut, with "…" at its end,
+// so that a line of any length leaves the message a few lines long.
+QString shownFileValue(const QString &value);
+
 // The sentence for a cause.
 QString fileFaultText(FileFault fault, const FileTexts &t);
+// The sentence for why a file could not be read; a file larger than `sizeLimit` bytes says the limit.
+QString fileReadFaultText(FileFault fault, qint64 sizeLimit, const FileTexts &t);
 
 // "Error:The file could not be saved. The disk is full." and its kin, for the status lines.
 QString fileSaveErrorText(FileFault fault, const FileTexts &t = fileTexts());

@@ -3,8 +3,10 @@
 
 #include "i18n/localeSettings.h"
 
+#include "common/func/appLogger.h"
 #include "core/macroFolder.h"
 
+#include "support/languageScope.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
 
@@ -157,6 +159,8 @@ TEST_F(MacroFiles, AReadOnlyFolderSavesAndDeletesNothingAndSaysSo)
     EXPECT_EQ(selected(), QStringLiteral("kept"));
 }
 
+// A refused file says why in the user's language, logs it once in English, and leaves the macro
+// as it was; a file of the device reads in.
 TEST_F(MacroFiles, ReadingAFile)
 {
     open("zorv-hollin");
@@ -164,20 +168,61 @@ TEST_F(MacroFiles, ReadingAFile)
     run(editor->addCommand(0));
     editor->setIterationText(QStringLiteral("9"));
     const MacroEditorState before = state();
-    ASSERT_TRUE(putFile(path("other"), "zorv-varrin\n1\n1\n0\nPress Key => b"));
-    ASSERT_TRUE(putFile(path("short"), "zorv-hollin\n1"));
-    ASSERT_TRUE(putFile(path("words"), "zorv-hollin\none\n1\n0\nPress Key => b"));
-    ASSERT_TRUE(putFile(path("mode9"), "zorv-hollin\n1\n9\n0\nPress Key => b"));
-    ASSERT_TRUE(putFile(path("huge"), QByteArray("zorv-hollin\n1\n1\n0\n") + QByteArray(largestMacroFile, 'x')));
+    const struct {
+        const char *name;
+        QByteArray content;  // nothing: made after the listing, below
+        QString english;
+        QString japanese;
+    } cases[] = {
+        {"other", "zorv-varrin\n1\n1\n0\nPress Key => b", "Error:\nThe Macro file is not for this device.",
+         "エラー:\nこのデバイス向けのマクロではありません。"},
+        {"short", "zorv-hollin\n1",
+         "Error:\nThe macro file ends at line 2; its first four lines are the device name, the iteration count, the "
+         "mode and 0.",
+         "エラー:\nマクロファイルが2行目で終わっています。最初の4行はデバイス名、繰り返し回数、モード、0 です。"},
+        {"empty", "", "Error:\nThe macro file is empty.", "エラー:\nマクロファイルが空です。"},
+        {"words", "zorv-hollin\nabc\n1\n0\nPress Key => b",
+         "Error:\nLine 2 of the macro file: the iteration count \"abc\" is not a number.",
+         "エラー:\nマクロファイルの2行目: 繰り返し回数「abc」が数値ではありません。"},
+        {"modeWord", "zorv-hollin\n1\nTapHold\n0\nPress Key => b",
+         "Error:\nLine 3 of the macro file: the mode \"TapHold\" is not a number.",
+         "エラー:\nマクロファイルの3行目: モード「TapHold」が数値ではありません。"},
+        {"mode9", "zorv-hollin\n1\n9\n0\nPress Key => b",
+         "Error:\nLine 3 of the macro file: mode 9 is not one of this device's modes (0 to 4).",
+         "エラー:\nマクロファイルの3行目: モード 9 はこのデバイスのモード(0〜4)にありません。"},
+        {"garbage", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xD8", 18),
+         "Error:\nLine 1 of the macro file is not UTF-8 text.", "エラー:\nマクロファイルの1行目がUTF-8のテキストではありません。"},
+        {"huge", QByteArray("zorv-hollin\n1\n1\n0\n") + QByteArray(1700 * 1024, 'x'),
+         "Error:\nThe macro file could not be read. It is larger than 1024 KiB.",
+         "エラー:\nマクロファイルを読み込めませんでした。1024 KiB を超えています。"},
+        {"gone", {}, "Error:\nThe macro file could not be read. It does not exist.",
+         "エラー:\nマクロファイルを読み込めませんでした。ファイルが見つかりません。"},
+        {"folder", {}, "Error:\nThe macro file could not be read. Something other than a file (a folder, say) stands at its name.",
+         "エラー:\nマクロファイルを読み込めませんでした。その名前でファイル以外のもの(フォルダなど)があります。"},
+    };
+    for (const auto &c : cases)
+        ASSERT_TRUE(putFile(path(c.name), c.content));
     ASSERT_TRUE(putFile(path("taphold"), "\xEF\xBB\xBFZORV-HOLLIN\r\n1\r\n3\r\n0\r\nHold Write => a\r\nTap Write => b\r\n"));
     editor->loadFiles();
-    for (const char *name : {"other", "short", "words", "mode9", "huge"}) {
-        statuses.clear();
-        editor->readMacroFile(int(state().fileList.indexOf(QString::fromLatin1(name))));
-        EXPECT_EQ(shown(), QStringList{texts().macro.errDevice}) << name;
-        EXPECT_EQ(state().macroSteps, before.macroSteps) << name;
-        EXPECT_EQ(state().iterationText, QStringLiteral("9")) << name;
-        EXPECT_EQ(state().macroMode, 1) << name;
+    // Gone, or become a folder, since the list was read.
+    ASSERT_TRUE(QFile::remove(path("gone")));
+    ASSERT_TRUE(QFile::remove(path("folder")) && QDir().mkpath(path("folder")));
+    for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+        const LanguageScope language(locale);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (locale == AppLocale::en ? " English" : " Japanese"));
+            statuses.clear();
+            const qsizetype logged = AppLogger::logs().size();
+            editor->readMacroFile(int(state().fileList.indexOf(QString::fromLatin1(c.name))));
+            EXPECT_EQ(shown(), QStringList{locale == AppLocale::en ? c.english : c.japanese});
+            ASSERT_EQ(AppLogger::logs().size(), logged + 1);
+            EXPECT_TRUE(AppLogger::logs().last().endsWith("] Macro file refused: " + path(c.name) + ": "
+                                                          + QString(c.english).replace('\n', "")))
+                << AppLogger::logs().last().toStdString();
+            EXPECT_EQ(state().macroSteps, before.macroSteps);
+            EXPECT_EQ(state().iterationText, QStringLiteral("9"));
+            EXPECT_EQ(state().macroMode, 1);
+        }
     }
     editor->selectCommand(0);
     editor->selectStep(0);

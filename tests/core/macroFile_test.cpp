@@ -32,7 +32,7 @@ TEST(MacroFile, EveryStepSurvivesARoundTrip)
 {
     for (int count : {1, 15, 20}) {
         const MacroDocument macro{count % 2, 255, 50, steps(count)};
-        const std::optional<MacroFileContent> read = readMacroFileText(macroFileText(varrin, macro), varrin, 2);
+        const std::optional<MacroFileContent> read = readMacroFileText(macroFileText(varrin, macro), varrin, 2).content;
         ASSERT_TRUE(read) << count;
         EXPECT_EQ(read->steps, macro.steps) << count;
         EXPECT_EQ(read->iterations, 255);
@@ -54,26 +54,51 @@ TEST(MacroFile, LineEndsByteOrderMarkAndCapitalsReadAlike)
         "ZORV-Varrin\n2\n0\n0\nPress Key => é\n\nRelease Key => é\n\n",  // empty lines carry no step
     };
     for (const char *form : forms)
-        EXPECT_EQ(readMacroFileText(QByteArray(form), varrin, 2), expected) << form;
+        EXPECT_EQ(readMacroFileText(QByteArray(form), varrin, 2).content, expected) << form;
 }
 
-TEST(MacroFile, OtherDevicesAndBadHeadsGiveNothing)
+// Each refusal names its cause and the line it stands on; nothing is read from a refused file.
+TEST(MacroFile, ARefusedFileSaysWhy)
 {
-    const char *files[] = {
-        "zorv-hollin\n1\n1\n0\nPress Key => a",     // another model
-        " zorv-varrin\n1\n1\n0\nPress Key => a",    // the name exactly, blanks count
-        "",                                        // empty or missing
-        "zorv-varrin\n1\n1",                       // too short
-        "zorv-varrin\n1\n1\n",
-        "zorv-varrin\none\n1\n0\nPress Key => a",  // the repeat count is not a number
-        "zorv-varrin\n1\nAlternate\n0\nPress Key => a",
-        "zorv-varrin\n1\n2\n0\nPress Write => a",  // a mode the model's list lacks
-        "zorv-varrin\n1\n-1\n0\nPress Key => a",
-        "zorv-varrin\n99999999999\n1\n0\nPress Key => a",
+    const struct {
+        const char *file;
+        MacroFileFault fault;
+        int line;
+        QString found;
+    } cases[] = {
+        {"zorv-hollin\n1\n1\n0\nPress Key => a", MacroFileFault::WrongDevice, 1, "zorv-hollin"},
+        {" zorv-varrin\n1\n1\n0\nPress Key => a", MacroFileFault::WrongDevice, 1, " zorv-varrin"},  // blanks count
+        {"\xEF\xBB\xBF\xEF\xBB\xBFzorv-varrin\n1\n1\n0", MacroFileFault::WrongDevice, 1,
+         QChar(0xFEFF) + QStringLiteral("zorv-varrin")},  // a second mark is text
+        {"", MacroFileFault::Empty, 0, ""},
+        {"\n\n", MacroFileFault::WrongDevice, 1, ""},
+        {"zorv-varrin", MacroFileFault::ShortHead, 1, ""},
+        {"zorv-varrin\n1\n1", MacroFileFault::ShortHead, 3, ""},
+        {"zorv-varrin\n1\n1\n", MacroFileFault::ShortHead, 3, ""},
+        {"zorv-varrin\nabc\n1\n0\nPress Key => a", MacroFileFault::BadIterations, 2, "abc"},
+        {"zorv-varrin\n99999999999\n1\n0\nPress Key => a", MacroFileFault::BadIterations, 2, "99999999999"},
+        {"zorv-varrin\n1\nAlternate\n0\nPress Key => a", MacroFileFault::BadMode, 3, "Alternate"},
+        {"zorv-varrin\n1\n2\n0\nPress Write => a", MacroFileFault::UnknownMode, 3, "2"},  // not on this model
+        {"zorv-varrin\n1\n9\n0\nPress Key => a", MacroFileFault::UnknownMode, 3, "9"},
+        {"zorv-varrin\n1\n-1\n0\nPress Key => a", MacroFileFault::UnknownMode, 3, "-1"},
+        {"zorv-varrin\n1\n1\n0\nPress Key => \xE9", MacroFileFault::NotUtf8, 5, ""},
+        {"\xFF\xFEzorv-varrin", MacroFileFault::NotUtf8, 1, ""},  // the mark of another encoding
     };
-    for (const char *file : files)
-        EXPECT_EQ(readMacroFileText(QByteArray(file), varrin, 2), std::nullopt) << file;
-    EXPECT_TRUE(readMacroFileText("zorv-varrin\n1\n1\n0", varrin, 2)) << "a head without steps reads";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const MacroFileRead read = readMacroFileText(QByteArray(c.file), varrin, 2);
+        EXPECT_EQ(read.content, std::nullopt);
+        ASSERT_TRUE(read.refusal);
+        EXPECT_EQ(read.refusal->fault, c.fault);
+        EXPECT_EQ(read.refusal->line, c.line);
+        EXPECT_EQ(read.refusal->found, c.found);
+        if (c.fault == MacroFileFault::UnknownMode) {
+            EXPECT_EQ(read.refusal->modeCount, 2);
+        }
+    }
+    const MacroFileRead head = readMacroFileText("zorv-varrin\n1\n1\n0", varrin, 2);
+    EXPECT_TRUE(head.content) << "a head without steps reads";
+    EXPECT_FALSE(head.refusal);
 }
 
 TEST(MacroFile, SlotFileNames)

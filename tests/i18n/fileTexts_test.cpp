@@ -12,7 +12,8 @@ TEST(FileTexts, BothLanguagesTakeTheSameValues)
     const std::pair<QString FileTexts::*, QStringList> valued[] = {
         {&FileTexts::saveFailed, {"reason"}},       {&FileTexts::deleteFailed, {"reason"}},
         {&FileTexts::readFailed, {"reason"}},       {&FileTexts::tooLarge, {"size"}},
-        {&FileTexts::nameReserved, {"name"}},       {&FileTexts::presetNotUtf8, {"line"}},
+        {&FileTexts::nameReserved, {"name"}},       {&FileTexts::replaceQuestion, {"name"}},
+        {&FileTexts::presetNotUtf8, {"line"}},
         {&FileTexts::presetMissingKeyRow, {"line", "key"}},
         {&FileTexts::presetBadKeyRow, {"line", "key"}},
         {&FileTexts::presetUnknownKey, {"line", "key", "found", "layout"}},

@@ -299,7 +299,8 @@ void SettingsScreenRig::answerQuestion(bool yes)
 
 QString SettingsScreenRig::status() const
 {
-    const auto *line = page() ? page()->findChild<StatusLine *>(QStringLiteral("statusLine")) : nullptr;
+    // In the page, or in the strip at the foot of its frame's scroll area on a page taller than the window.
+    const auto *line = page() ? host->findChild<StatusLine *>(QStringLiteral("statusLine")) : nullptr;
     return line ? line->text() : QStringLiteral("<no screen>");
 }
 

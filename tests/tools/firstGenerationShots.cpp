@@ -6,9 +6,10 @@
 // the first direction, light and English, and once in the other direction, dark and Japanese: each
 // further mode, a mode value the device holds outside the list, a write the device refused, the
 // preset list with files and with a file selected, a preset file refused for a key the layout lacks
-// and a preset that could not be saved; the Varrin also on bank B and with the firmware
-// versions before and from its three extra keys. Every shot starts from a device out of the box in
-// a working folder of its own.
+// (once for a long key string, whose message wraps), the question before Save as replaces a
+// preset, and a preset that could not be saved; the Varrin also on bank B and with the firmware
+// versions before and from its three extra keys. Every shot starts from a device out of the box
+// in a working folder of its own.
 #include "support/firstGenerationMaps.h"
 #include "support/firstGenerationPresets.h"
 #include "support/settingsScreenRig.h"
@@ -111,6 +112,19 @@ QList<Variant> variantsOf(const QString &device)
                          placeFirstGenerationPreset(rig.device.name, QStringLiteral("jis"), {{second, QStringLiteral("変換")}});
                      },
                      [](Rig &rig) { rig.doubleClickFile(0); }});
+    // A key string far longer than a key's label: the refusal that names it wraps under the keys.
+    variants.append({QStringLiteral("_presetRefusedLong"),
+                     [](Rig &rig) {
+                         const QString second = descriptionOf(rig).keyNames.at(1);
+                         placeFirstGenerationPreset(rig.device.name, QStringLiteral("long"),
+                                                    {{second, QStringLiteral("L-Ctrl + L-Shift + L-Alt + R-Ctrl + R-Shift + 変換")}});
+                     },
+                     [](Rig &rig) { rig.doubleClickFile(0); }});
+    // Save as under the name of a preset that is there: the question before it is replaced.
+    variants.append({QStringLiteral("_presetReplace"), presetFiles, [](Rig &rig) {
+                         rig.click(QStringLiteral("saveAsButton"));
+                         rig.answerText(QStringLiteral("beta"));
+                     }});
     variants.append({QStringLiteral("_presetSaveFailed"), {}, [](Rig &rig) {
                          rig.click(QStringLiteral("saveAsButton"));
                          rig.answerText(QString(300, QLatin1Char('n')));

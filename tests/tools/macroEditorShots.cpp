@@ -2,7 +2,9 @@
 // tried and photographed without hardware. Files go to a temporary working folder.
 //   macroEditorShots OUTPUT_FOLDER [DEVICE]   the page with a macro and its files, in both display
 //                                             modes and both languages, as PNGs (also writing a
-//                                             slot, and a save that its folder refuses)
+//                                             slot, a save that its folder refuses, a file
+//                                             that is refused and the question before Save as
+//                                             replaces a file)
 //   macroEditorShots --show DEVICE            the page in a window to use (DEVICE such as zorv-hollin)
 #include "support/emulatedSerial.h"
 #include "support/readOnlyFolder.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -69,7 +72,26 @@ bool save(QWidget *widget, const QString &folder, const QString &name)
     return saved;
 }
 
-// A macro file and two more names in the device's folder, so the lists have something to show.
+// Types the text into the open dialog's field and confirms it, or (for a button's name) presses that
+// button; false when there is no such part.
+bool answerDialog(QWidget &window, const char *part, const QString &text)
+{
+    QWidget *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = window.findChild<QWidget *>(QString::fromLatin1(part))) != nullptr; })) {
+        std::fprintf(stderr, "no %s\n", part);
+        return false;
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(found)) {
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+    return true;
+}
+
+// A macro file and three more names in the device's folder, so the lists have something to show,
+// and a file that is refused.
 void putSampleFiles(const QString &deviceName)
 {
     const QString folder = QDir::current().filePath(QStringLiteral("user/macro/") + deviceName);
@@ -82,6 +104,9 @@ void putSampleFiles(const QString &deviceName)
         if (file.open(QIODevice::WriteOnly))
             file.write(sample);
     }
+    QFile broken(QDir(folder).filePath(QStringLiteral("broken")));
+    if (broken.open(QIODevice::WriteOnly))
+        broken.write(deviceName.toUtf8() + "\n1");
 }
 
 int photograph(EmulatedSerialBackend &ports, const QString &folder, const QString &deviceName)
@@ -105,15 +130,24 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder, const QStrin
             allSaved = save(&session.window, folder, name + QStringLiteral("_writing")) && allSaved;
             if (!QTest::qWaitFor([&transfer] { return transfer.isReady(); }, 10000))
                 std::fprintf(stderr, "the transfer did not end\n");
-            // A save into a folder that takes no change says so (once the transfer's message has
-            // cleared, whose clearing would take the next message with it).
-            QTest::qWait(1200);
+            // A save into a folder that takes no change says so.
             {
                 const ReadOnlyFolder readOnly(logic.state().macroFolder);
                 logic.selectFile(int(logic.state().fileList.indexOf(QStringLiteral("copy"))));
                 logic.saveMacrofile();
                 allSaved = save(&session.window, folder, name + QStringLiteral("_saveFailed")) && allSaved;
             }
+            // A file that ends inside its head: the longest of the refusals, which wraps.
+            logic.readMacroFile(int(logic.state().fileList.indexOf(QStringLiteral("broken"))));
+            allSaved = save(&session.window, folder, name + QStringLiteral("_refused")) && allSaved;
+            // Save as under the name of a file that is there asks first; the answer is no.
+            auto saving = logic.saveAsMacrofile();
+            allSaved = answerDialog(session.window, "dialogTextField", QStringLiteral("copy")) && allSaved;
+            allSaved = QTest::qWaitFor([&] { return session.window.findChild<QWidget *>(QStringLiteral("generalDialog")); })
+                       && save(&session.window, folder, name + QStringLiteral("_replace")) && allSaved;
+            allSaved = answerDialog(session.window, "dialogCancelButton", QString()) && allSaved;
+            if (!QTest::qWaitFor([&saving] { return saving.isReady(); }, 5000))
+                std::fprintf(stderr, "the save did not end\n");
         }
     }
     return allSaved ? 0 : 1;

@@ -4,6 +4,7 @@
 #include "common/theme/appTheme.h"
 #include "common/widget/iconButton.h"
 #include "common/widget/navigationStack.h"
+#include "common/widget/pageScrollArea.h"
 #include "common/widget/tn.h"
 
 #include <QHBoxLayout>
@@ -92,7 +93,7 @@ BaseFrame::BaseFrame(const QString &title, QWidget *body, QWidget *parent)
     : QWidget(parent), _titleBar(new TitleBar(this)),
       _back(new IconButton(MaterialIcon::arrowBack, 24, _titleBar)),
       _title(new TN(title, 20, 500, ThemeColors::titleBarText(), _titleBar)), _actionRow(new QHBoxLayout),
-      _scroll(new QScrollArea(this))
+      _scroll(new PageScrollArea(this))
 {
     _titleBar->setObjectName(QStringLiteral("titleBar"));
     _titleBar->setFixedHeight(titleBarHeight);

@@ -16,7 +16,6 @@ LogicPage::LogicPage(PageLogic *logic, QWidget *parent) : QWidget(parent), _logi
     // Queued: the redraw comes once the step that changed the logic has returned.
     connect(logic, &PageLogic::changed, this, &LogicPage::refresh, Qt::QueuedConnection);
     connect(logic, &PageLogic::statusMessage, _status, &StatusLine::textUpdate);
-    _status->setWordWrap(true);
 }
 
 void LogicPage::setUp(const QString &title, QWidget *body)

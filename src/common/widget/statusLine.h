@@ -2,9 +2,11 @@
 
 #include "common/widget/tn.h"
 
-// A page's status line: one line of red text. Each message replaces the last one and starts its own
-// clearing timer; no timer is cancelled, so an earlier message's timer can clear a later message
-// before that one's own time. Timers die with the line, so a closed page is never touched.
+// A page's status line: red text. Each message replaces the last one and keeps the line for its
+// own full time from its own start: an earlier message's timer never clears a later message. A
+// long message wraps within the width its page gives the line, and the line never asks for more
+// width than that, so a message neither widens its page nor pushes a control aside. Timers die
+// with the line, so a closed page is never touched.
 class StatusLine : public TN {
     Q_OBJECT
 public:
@@ -14,4 +16,10 @@ public:
                         QWidget *parent = nullptr);
 
     void textUpdate(const QString &message, int seconds = 5);
+    // Keeps the room of that many lines, so that what stands under the line stays where it is for
+    // any message of up to that many lines.
+    void keepRoomFor(int lines);
+
+private:
+    quint64 _newestMessage = 0;  // only this message's own timer clears the line
 };

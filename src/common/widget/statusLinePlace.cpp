@@ -1,22 +1,22 @@
 #include "common/widget/statusLinePlace.h"
 
 #include "common/theme/appTheme.h"
+#include "common/widget/pageScrollArea.h"
 #include "common/widget/statusLine.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
 
 constexpr int pinnedPadding = 4;
 
-// The line's carrier. Pinned over the page it lays the page's background under a message, so the
-// message reads clearly over what it covers; clicks always go through to what lies beneath.
+// The line's carrier. In the strip it lays the page's background under the line; clicks go
+// through to what lies beneath.
 class LineHolder : public QWidget {
 public:
-    LineHolder(StatusLine *line, QWidget *parent) : QWidget(parent), _line(line)
+    LineHolder(StatusLine *line, QWidget *parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         line->setParent(this);
@@ -27,12 +27,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (pinned && _line && !_line->text().isEmpty())
+        if (pinned)
             QPainter(this).fillRect(rect(), ThemeColors::pageBackground());
     }
-
-private:
-    QPointer<StatusLine> _line;
 };
 
 }  // namespace
@@ -47,7 +44,9 @@ StatusLinePlace::StatusLinePlace(StatusLine *line, QWidget *parent)
 
 StatusLinePlace::~StatusLinePlace()
 {
-    delete _holder;  // while pinned a child of the page, not of its place
+    // While pinned a child of the scroll area, whose strip goes with it (the scroll area itself may
+    // be going, so it is not asked to).
+    delete _holder;
 }
 
 QSize StatusLinePlace::sizeHint() const { return _line ? _line->sizeHint() : QSize(); }
@@ -65,8 +64,7 @@ bool StatusLinePlace::event(QEvent *event)
         place();
         break;
     case QEvent::Hide:
-        if (_pinned && _holder)
-            _holder->hide();
+        putBack();
         break;
     default:
         break;
@@ -94,7 +92,7 @@ void StatusLinePlace::watchScrollArea()
     if (_scroll)
         return;
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+        if (auto *scroll = qobject_cast<PageScrollArea *>(w)) {
             _scroll = scroll;
             break;
         }
@@ -103,41 +101,67 @@ void StatusLinePlace::watchScrollArea()
         return;
     for (QWidget *w = parentWidget(); w && w != _scroll; w = w->parentWidget())
         w->installEventFilter(this);
+    _scroll->installEventFilter(this);
     for (QScrollBar *bar : {_scroll->horizontalScrollBar(), _scroll->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &StatusLinePlace::place);
 }
 
-void StatusLinePlace::place()
+// The line back in its place, and with it the view whole again.
+void StatusLinePlace::putBack()
 {
-    if (!_holder || !_line || !isVisible())
-        return;
-    watchScrollArea();
-    QWidget *viewport = _scroll ? _scroll->viewport() : nullptr;
-    const QRect here(viewport ? mapTo(viewport, QPoint(0, 0)) : QPoint(), size());
-    QWidget *page = _scroll ? _scroll->widget() : nullptr;
-    const bool inView = !viewport || !page || viewport->rect().contains(here);
-    auto *holder = static_cast<LineHolder *>(_holder.data());
-    if (inView) {
+    _pinned = false;
+    if (auto *holder = static_cast<LineHolder *>(_holder.data())) {
+        holder->pinned = false;
         if (holder->parentWidget() != this)
             holder->setParent(this);
+    }
+}
+
+void StatusLinePlace::place()
+{
+    if (!_holder || !_line || !isVisible() || _placing)
+        return;
+    _placing = true;
+    watchScrollArea();
+    auto *holder = static_cast<LineHolder *>(_holder.data());
+    QWidget *viewport = _scroll ? _scroll->viewport() : nullptr;
+    bool inView = true;
+    QRect here(QPoint(), size());
+    if (QWidget *page = _scroll ? _scroll->widget() : nullptr) {
+        here.moveTopLeft(mapTo(viewport, QPoint(0, 0)));
+        // Judged without the strip, so that the strip's own room (and the scroll bars it brings)
+        // never decides whether it is needed: a page that fits the whole view keeps its line in
+        // place; on one that scrolls anyway, the line's place must be in view.
+        const int strip = _pinned ? _scroll->footStrip() : 0;
+        const QSize whole = _scroll->maximumViewportSize() + QSize(0, strip);
+        const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
+        const int leastHeight = page->hasHeightForWidth() ? std::max(least.height(), page->heightForWidth(whole.width()))
+                                                          : least.height();
+        const bool pageFits = least.width() <= whole.width() && leastHeight <= whole.height();
+        inView = pageFits || viewport->rect().adjusted(0, 0, 0, strip).contains(here);
+    }
+    if (inView) {
+        putBack();
         holder->setGeometry(rect());
         _line->setGeometry(holder->rect());
     } else {
-        // On the page itself, at the foot of its visible part: it stays the page's, and scrolls
-        // back into place with every move of the page.
-        if (holder->parentWidget() != page)
-            holder->setParent(page);
-        const int width = std::min(here.width(), viewport->width()) + 2 * pinnedPadding;
-        const int height = here.height() + 2 * pinnedPadding;
-        const int x = std::clamp(here.x() - pinnedPadding, 0, std::max(0, viewport->width() - width));
-        const QPoint topLeft = page->mapFrom(viewport, QPoint(x, std::max(0, viewport->height() - height)));
-        holder->setGeometry(QRect(topLeft, QSize(width, height)));
+        // As wide as the place where the view shows that much, the message wrapped to that width.
+        const int width = std::min(here.width() + 2 * pinnedPadding, viewport->width());
+        const int lineWidth = std::max(0, width - 2 * pinnedPadding);
+        const int height = std::max(here.height(), _line->heightForWidth(lineWidth)) + 2 * pinnedPadding;
+        _pinned = true;
+        if (holder->parentWidget() != _scroll)
+            holder->setParent(_scroll);
+        _scroll->setFootStrip(holder, height);
+        const QRect view = viewport->geometry();  // in the scroll area, above the strip now
+        const int x = std::clamp(here.x() - pinnedPadding, 0, std::max(0, view.width() - width));
+        holder->setGeometry(QRect(view.x() + x, view.bottom() + 1, width, height));
         _line->setGeometry(holder->rect().adjusted(pinnedPadding, pinnedPadding, -pinnedPadding, -pinnedPadding));
+        holder->pinned = true;
         holder->raise();
     }
-    holder->pinned = !inView;
-    _pinned = !inView;
     holder->show();
     _line->show();
     holder->update();
+    _placing = false;
 }

@@ -3,13 +3,15 @@
 #include <QPointer>
 #include <QWidget>
 
-class QScrollArea;
+class PageScrollArea;
 class StatusLine;
 
 // The place of a page's status line in the page's layout. The line stands there while that place is
-// wholly in view in the scroll area of the page frame; on a page taller or wider than the window it
-// stands at the foot of the visible part instead, over the page, so that a message is never shown
-// where nobody sees it. It goes back to its place once the user scrolls there.
+// wholly in view in the scroll area of the page frame. On a page taller or wider than the window
+// (or grown so by a long message) it stands instead in a strip at the foot of the scroll area, which
+// the scrolled view leaves free for it: a message is never shown where nobody sees it, and never
+// over a control, which the user can still scroll to. It goes back to its place, and the view takes
+// its whole height again, once the user scrolls there.
 class StatusLinePlace : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +32,11 @@ protected:
 private:
     void watchScrollArea();
     void place();
+    void putBack();
 
-    QPointer<QWidget> _holder;  // carries the line; a child of the scrolled page while pinned
+    QPointer<QWidget> _holder;  // carries the line; a child of the scroll area while pinned
     QPointer<StatusLine> _line;
-    QPointer<QScrollArea> _scroll;
+    QPointer<PageScrollArea> _scroll;
     bool _pinned = false;
+    bool _placing = false;  // the strip's own change of the view comes back here
 };

@@ -2,9 +2,8 @@
 
 #include "common/func/boundedFileRead.h"
 #include "common/func/textLines.h"
+#include "common/func/utf8Text.h"
 #include "input/core/keyString.h"
-
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <map>
@@ -14,7 +13,6 @@ namespace {
 const QString presetRowSeparator = QStringLiteral(" :_ ");
 // An editor that strips trailing blanks leaves an unassigned key's row ending here.
 const QString presetBareRowEnd = QStringLiteral(" :_");
-const QByteArray presetByteOrderMark("\xEF\xBB\xBF");
 
 QString presetRow(const QString &name, const QString &value) { return name + presetRowSeparator + value; }
 
@@ -32,40 +30,6 @@ std::optional<PresetTextRow> splitPresetRow(const QString &line)
     if (line.endsWith(presetBareRowEnd))
         return PresetTextRow{line.chopped(presetBareRowEnd.size()), QString()};
     return std::nullopt;
-}
-
-// One line of the file's bytes that is no strict UTF-8, counted as textLines counts them; nothing
-// when the whole text is. The line ends are ASCII bytes, which no multi-byte sequence holds.
-std::optional<int> lineNotUtf8(QByteArrayView bytes)
-{
-    int line = 1;
-    while (true) {
-        qsizetype end = 0;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = decoder.decode(bytes.first(end));
-        if (decoder.hasError())
-            return line;
-        if (end == bytes.size())
-            return std::nullopt;
-        end += bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
-        bytes = bytes.sliced(end);
-        ++line;
-    }
-}
-
-std::optional<QString> strictUtf8Text(QByteArray bytes)
-{
-    if (bytes.startsWith(presetByteOrderMark))
-        bytes.remove(0, presetByteOrderMark.size());
-    // A second mark is text of the first line, which then names no device.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
 }
 
 PresetReadResult presetRefused(PresetRefusal refusal) { return {{}, std::move(refusal)}; }

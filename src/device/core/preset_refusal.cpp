@@ -6,14 +6,6 @@
 
 namespace {
 
-// A key string or a value shown in a message; a long one is cut, the status line has one row.
-constexpr qsizetype longestShownValue = 40;
-
-QString shownValue(const QString &value)
-{
-    return value.size() <= longestShownValue ? value : value.left(longestShownValue - 1) + QChar(0x2026);
-}
-
 QString valuesText(const PresetParamRow &row, const FileTexts &t)
 {
     if (row.values.isEmpty())
@@ -28,12 +20,8 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
 {
     const QString line = QString::number(r.line);
     switch (r.fault) {
-    case PresetFault::Unreadable: {
-        const QString cause = r.fileFault == FileFault::TooLarge
-                                  ? fillIn(t.tooLarge, {{"size", QString::number(r.sizeLimit / 1024)}})
-                                  : fileFaultText(r.fileFault, t);
-        return fillIn(t.readFailed, {{"reason", cause}});
-    }
+    case PresetFault::Unreadable:
+        return fillIn(t.readFailed, {{"reason", fileReadFaultText(r.fileFault, r.sizeLimit, t)}});
     case PresetFault::NotUtf8:
         return fillIn(t.presetNotUtf8, {{"line", line}});
     case PresetFault::MissingKeyRow:
@@ -42,30 +30,30 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
         return fillIn(t.presetBadKeyRow, {{"line", line}, {"key", r.name}});
     case PresetFault::UnknownKeyString:
         return fillIn(t.presetUnknownKey,
-                      {{"line", line}, {"key", r.name}, {"found", shownValue(r.found)}, {"layout", layoutName}});
+                      {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}, {"layout", layoutName}});
     case PresetFault::UnexpectedRow:
         return fillIn(t.presetUnexpectedRow, {{"line", line}, {"name", r.name}});
     case PresetFault::ExtraRow:
         return fillIn(t.presetExtraRow, {{"line", line}});
     case PresetFault::BadValue:
-        return fillIn(t.presetBadValue, {{"line", line}, {"name", r.name}, {"found", shownValue(r.found)}});
+        return fillIn(t.presetBadValue, {{"line", line}, {"name", r.name}, {"found", shownFileValue(r.found)}});
     case PresetFault::LineCount:
         return fillIn(t.presetLineCount, {{"found", r.found}, {"expected", QString::number(r.expected)}});
     case PresetFault::NotNumber:
-        return fillIn(t.presetNotNumber, {{"line", line}, {"found", shownValue(r.found)}});
+        return fillIn(t.presetNotNumber, {{"line", line}, {"found", shownFileValue(r.found)}});
     case PresetFault::ModifierOnly:
         return fillIn(t.presetModifierOnly, {{"line", line}, {"key", r.name}});
     case PresetFault::OutOfRange:
         return fillIn(t.presetOutOfRange, {{"line", line},
                                            {"name", r.name},
-                                           {"found", shownValue(r.found)},
+                                           {"found", shownFileValue(r.found)},
                                            {"values", valuesText(r.row, t)}});
     case PresetFault::NoKeyCode:
-        return fillIn(t.presetNoKeyCode, {{"line", line}, {"key", r.name}, {"found", shownValue(r.found)}});
+        return fillIn(t.presetNoKeyCode, {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}});
     case PresetFault::BadFnFlag:
-        return fillIn(t.presetBadFnFlag, {{"line", line}, {"key", r.name}, {"found", shownValue(r.found)}});
+        return fillIn(t.presetBadFnFlag, {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}});
     case PresetFault::UnusedLine:
-        return fillIn(t.presetUnusedLine, {{"line", line}, {"found", shownValue(r.found)}});
+        return fillIn(t.presetUnusedLine, {{"line", line}, {"found", shownFileValue(r.found)}});
     case PresetFault::WrongDevice:
         break;
     }
@@ -115,7 +103,7 @@ QString presetSaveRefusalText(const PresetRefusal &refusal, AppLocale locale)
     const FileTexts &t = fileTexts(locale);
     if (refusal.fault == PresetFault::OutOfRange)
         return t.errorHead + fillIn(t.presetNotSaved, {{"name", refusal.row.name},
-                                                       {"found", shownValue(refusal.found)},
+                                                       {"found", shownFileValue(refusal.found)},
                                                        {"values", valuesText(refusal.row, t)}});
     return t.errorHead + fillIn(t.saveFailed, {{"reason", refusalCause(refusal, QString(), t)}});
 }

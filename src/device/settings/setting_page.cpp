@@ -71,8 +71,9 @@ void SettingPage::buildSettingPage()
     row->setContentsMargins(8, 10, 6, 10);
     row->setSpacing(12);
     row->addWidget(_left, 0, Qt::AlignTop);
-    row->addLayout(right);
-    row->addStretch(1);
+    // The column takes the rest of the page's width: its panels stand at its left, and the status
+    // line wraps a long message at the page's right edge.
+    row->addLayout(right, 1);
 
     // Below the host page's title bar: its back button stays usable while an operation runs.
     _overlay = new OverlayLoading(this, OverlayLoading::Cover::BelowTitleBar);

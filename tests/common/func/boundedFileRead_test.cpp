@@ -94,7 +94,7 @@ TEST_F(BoundedFileRead, EveryReaderTakesWhatIsNoSmallRegularFileAsNoFile)
              return read.exists && !read.file && !read.error.isEmpty();
          }},
         {"macro file", [](const QString &path) {
-             return !readMacroFileBytes(QFileInfo(path).path(), QFileInfo(path).fileName());
+             return !readMacroFileBytes(QFileInfo(path).path(), QFileInfo(path).fileName()).ok();
          }},
         {"preset file", [](const QString &path) { return !isPresetFileFor(path, *presetImageRulesFor("zorv-ostrel")); }},
         {"text file", [](const QString &path) { return QCoro::waitFor(ReadFile(path)).isEmpty(); }},

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QPushButton>
@@ -27,12 +28,15 @@ inline std::string outOfView(const QWidget *widget)
         return "no such widget";
     if (!widget->isVisible())
         return widget->objectName().toStdString() + " is not on show";
-    const QWidget *viewport = nullptr;
-    for (const QWidget *w = widget->parentWidget(); w && !viewport; w = w->parentWidget()) {
+    // The view of the nearest scroll area, or the scroll area itself for what stands beside its
+    // view (in a strip at its foot).
+    const QWidget *visible = nullptr;
+    for (const QWidget *w = widget->parentWidget(); w && !visible; w = w->parentWidget()) {
         if (const auto *scroll = qobject_cast<const QScrollArea *>(w))
-            viewport = scroll->viewport();
+            visible = scroll->viewport()->isAncestorOf(widget) ? scroll->viewport() : static_cast<const QWidget *>(scroll);
     }
-    const QWidget *visible = viewport ? viewport : widget->window();
+    if (!visible)
+        visible = widget->window();
     const QRect shown(widget->mapTo(visible, QPoint(0, 0)), widget->size());
     if (visible->rect().contains(shown))
         return {};
@@ -41,6 +45,45 @@ inline std::string outOfView(const QWidget *widget)
            + std::to_string(visible->width()) + " x " + std::to_string(visible->height());
 }
 
+
+// Where a widget shows in its window: its rectangle cut to every widget around it (the viewport of
+// a scroll area among them). Empty when it is not on show.
+inline QRect shownRect(const QWidget *widget)
+{
+    if (!widget || !widget->isVisible())
+        return {};
+    const QWidget *window = widget->window();
+    QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return shown;
+}
+
+// What keeps a status line from showing its whole message within the visible page without
+// covering a control; "" when nothing does. The line stands wholly in view, tall enough for its
+// wrapped text, and its shown part overlaps no control on show under `root` (button, drop-down,
+// list, field or slider).
+inline std::string statusLineTrouble(const QLabel *line, const QWidget *root)
+{
+    if (std::string out = outOfView(line); !out.empty())
+        return out;
+    if (line->height() < line->heightForWidth(line->width()))
+        return "the message needs " + std::to_string(line->heightForWidth(line->width())) + " px, the line has "
+               + std::to_string(line->height());
+    const QRect shown = shownRect(line);
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        const bool control = w->inherits("QAbstractButton") || w->inherits("QComboBox")
+                             || w->inherits("QAbstractItemView") || w->inherits("QLineEdit")
+                             || w->inherits("QAbstractSlider") || w->inherits("SliderTrack");
+        if (!control || w == line || w->isAncestorOf(line))
+            continue;
+        const QRect r = shownRect(w);
+        if (r.intersects(shown))
+            return "covers " + std::string(w->metaObject()->className()) + " " + w->objectName().toStdString()
+                   + " at (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ")";
+    }
+    return {};
+}
 
 // A shown, active top-level window of a fixed size, standing in for the main window.
 inline std::unique_ptr<QWidget> shownWindow(QSize size = {800, 600})

@@ -5,6 +5,7 @@
 // on a device that holds "a" on every key with the files placed in its preset folder.
 #include "setting_page_fixture.h"
 
+#include "support/languageScope.h"
 #include "support/testFiles.h"
 
 #include "common/func/webAccess.h"
@@ -47,19 +48,6 @@ inline int lineOfParam(const QStringList &lines, const QString &name)
 
 // Sets the text of a 1-based line.
 inline void setLine(QStringList &lines, int line, const QString &text) { lines[line - 1] = text; }
-
-// Switches the language for as long as it lives.
-class LanguageScope {
-public:
-    explicit LanguageScope(AppLocale locale) : _before(LocaleSettings::instance().currentLocale())
-    {
-        LocaleSettings::instance().setLocale(locale);
-    }
-    ~LanguageScope() { LocaleSettings::instance().setLocale(_before); }
-
-private:
-    AppLocale _before;
-};
 
 // The Quillet and the Nembra stand right- or left-handed, the others "std" or "flip".
 inline QString directionOf(const QString &device)

@@ -4,6 +4,7 @@
 #include "preset_files_fixture.h"
 #include "device/models/model_catalogue.h"
 #include "support/fullFileSystem.h"
+#include "support/languageScope.h"
 #include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
 #include "support/modelRegisters.h"

@@ -10,6 +10,7 @@
 #include "common/func/timeSource.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -161,6 +162,7 @@ TEST_F(PresetLoadsInPart, AnRp2354LoadThatStopsSaysTheDeviceKeepsItsSettings)
         const QString device = QStringLiteral("zorv-pellin2");
         auto rig = rigFor(device);
         rig->open();
+        QFile::remove(QDir(rig->page()->state().presetFolder).filePath(QStringLiteral("file")));  // the last case's
         rig->click("saveAsButton");
         rig->answerText(QStringLiteral("file"));
         ASSERT_EQ(rig->lastStatus(), text().presetSaved);

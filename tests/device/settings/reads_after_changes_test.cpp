@@ -97,8 +97,11 @@ protected:
         for (const QString &name : files)
             EXPECT_EQ(fileContent(QDir(folder).filePath(name)), before.value(name)) << name.toStdString();
     }
+    // Saved as a new file: one of that name left by an earlier case goes first, so no question of
+    // replacing it comes up.
     static void saveAs(ReadRig &r, const QString &name)
     {
+        QFile::remove(QDir(r.rig->page()->state().presetFolder).filePath(name));
         r.rig->click(QStringLiteral("saveAsButton"));
         r.rig->answerText(name);
         r.rig->settle();

@@ -177,6 +177,7 @@ TEST_F(SettingPages, AFullDiskSavesNoPresetAndSaysSo)
     EXPECT_EQ(rig->lastStatus(), full);
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("mine"));
+    rig->answerQuestion(true);  // replace it
     EXPECT_EQ(rig->statuses, QStringList(3, full));
     EXPECT_EQ(full, QStringLiteral("Error:The file could not be saved. The disk is full."));
     EXPECT_EQ(fileContent(file), saved);

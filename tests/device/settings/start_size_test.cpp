@@ -48,7 +48,7 @@ TEST_F(StartSize, TheStatusLineIsInViewAtTheStartSizeInEveryMode)
                     for (QScrollBar *bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()})
                         bar->setValue(0);
                     QTest::qWait(1);
-                    const auto *line = rig.page()->findChild<StatusLine *>(QStringLiteral("statusLine"));
+                    const auto *line = rig.host->findChild<StatusLine *>(QStringLiteral("statusLine"));
                     EXPECT_EQ(outOfView(line), "");
 
                     for (QScrollBar *bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()})

@@ -5,6 +5,7 @@
 #include "common/func/listSelection.h"
 #include "common/func/webAccess.h"
 #include "common/func/fileNameRules.h"
+#include "common/func/replaceQuestion.h"
 #include "common/func/userFileRemoval.h"
 #include "common/func/userFileWrite.h"
 #include "device/core/preset_folder.h"
@@ -79,6 +80,10 @@ QCoro::Task<> savePresetAs(SettingsSessionPtr s)
         textUpdate(s, fileNameRefusalText(*name));
         co_return;
     }
+    // Another preset of that name is kept unless the user says to replace it.
+    if (!s->state.presetFolder.isEmpty()
+        && !co_await mayReplace(QDir(s->state.presetFolder).filePath(*name), *name, s->askQuestion))
+        co_return;
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (!s->state.channelRead)
         textUpdate(s, texts().main2.readError);

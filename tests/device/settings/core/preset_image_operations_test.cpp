@@ -67,13 +67,17 @@ TEST_F(PresetImageOperations, SaveAndSaveAs)
     EXPECT_EQ(rig->state().fileList, (QStringList{"Aaa", "alpha", "beta"}));
     EXPECT_EQ(rig->state().selectedFileIndex, 2);
 
-    // Save writes the shown channel into the selected file; Save as over an existing name replaces it.
+    // Save writes the shown channel into the selected file; Save as over an existing name asks,
+    // and replaces it on yes.
     rig->run(rig->logic->updateKey("1", "Macro.1", true));
     rig->forget();
     rig->run(rig->logic->savePresetFile());
     EXPECT_EQ(rig->statuses, QStringList{text().presetSaved});
     EXPECT_EQ(fileContent(folder.filePath("beta")).split('\n').at(51), QByteArray("32"));
+    rig->questionAnswers.push_back(true);
+    rig->asked.clear();
     saveAs("alpha");
+    EXPECT_EQ(rig->asked, (QStringList{text().inputFileName, "\"alpha\" already exists. Do you want to replace it?"}));
     EXPECT_EQ(fileContent(folder.filePath("alpha")), fileContent(folder.filePath("beta")));
 
     // A file that cannot be written is reported, never shown as saved; a planted link is not
