@@ -32,7 +32,7 @@ void furnish(Rig &rig)
     firmware.dump.blockSize = 64;
 }
 
-QString firstKey(const Rig &rig) { return modelDescription(rig.device.name)->keyNames.first(); }
+QString firstKey(const Rig &rig) { return modelDescription(rig.device.name)->profile.keyNames.first(); }
 
 bool showsKey(const Rig &rig, const QString &keyString)
 {
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     {
         // A file that gives the first key another string than the device holds, there when the screen
         // lists its presets.
-        const QString first = modelDescription(varrin)->keyNames.first();
+        const QString first = modelDescription(varrin)->profile.keyNames.first();
         const bool placed = placeFirstGenerationPreset(varrin, QStringLiteral("bench"), {{first, QStringLiteral("z")}});
         shown = shown && placed;
         const auto rig = pageBenchRig<Rig>(bench.ports(), varrin, 11);

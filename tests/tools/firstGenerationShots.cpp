@@ -99,7 +99,7 @@ QList<Variant> variantsOf(const QString &device)
                          chooseAnother(rig, QStringLiteral("keyboardDropdown"));
                      }});
     const Step presetFiles = [](Rig &rig) {
-        const QString first = descriptionOf(rig).keyNames.first();
+        const QString first = descriptionOf(rig).profile.keyNames.first();
         for (const char *name : {"alpha", "beta", "gamma"})
             placeFirstGenerationPreset(rig.device.name, QString::fromLatin1(name), {{first, QStringLiteral("a")}});
     };
@@ -108,7 +108,7 @@ QList<Variant> variantsOf(const QString &device)
     // Saved under qwerty-jis with a key that qwerty, the layout in use, does not have.
     variants.append({QStringLiteral("_presetRefused"),
                      [](Rig &rig) {
-                         const QString second = descriptionOf(rig).keyNames.at(1);
+                         const QString second = descriptionOf(rig).profile.keyNames.at(1);
                          placeFirstGenerationPreset(rig.device.name, QStringLiteral("jis"), {{second, QStringLiteral("変換")}});
                      },
                      [](Rig &rig) { rig.doubleClickFile(0); }});

@@ -156,11 +156,6 @@ QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, co
     return (lines + codes + inners + outers + flags).join(QLatin1Char('\n'));
 }
 
-bool isPresetImageFor(const QByteArray &bytes, const PresetImageRules &rules)
-{
-    return !presetImageRefusal(bytes, rules);
-}
-
 std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules)
 {
     PresetRefusal r;
@@ -193,8 +188,6 @@ std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const P
     }
     return ImageValues(lines, std::move(values), rules).refusal();
 }
-
-bool isPresetFileFor(const QString &path, const PresetImageRules &rules) { return !presetFileRefusal(path, rules); }
 
 std::optional<PresetRefusal> presetFileRefusal(const QString &path, const PresetImageRules &rules)
 {

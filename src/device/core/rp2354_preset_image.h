@@ -38,17 +38,14 @@ struct PresetImageRules {
     QList<int> keyCodes;                // every code a key may hold (a function key's 256 and more)
 };
 
-// Whether a file's bytes are an image for this device: at most 16 KB, exactly 451 lines (one final
-// line feed allowed), the first line lower-cased equal to the device name, every later line a
-// decimal integer that the setting or key at its place takes: a parameter within its setting's
-// values; a key's code, with its Fn flag (1 or 255), a key code; each modifier "255" (none) or a key
-// code, and only beside a key (a modifier alone reaches the device as code 0 with the modifier,
-// which reads back as no key); "255" where no setting or key stands.
-bool isPresetImageFor(const QByteArray &bytes, const PresetImageRules &rules);
-// Why the bytes are no image for this device; nothing when they are one. The first fault in line
-// order, once every line is a number.
+// Why a file's bytes are no image for this device, or nothing when they are one: at most 16 KB,
+// exactly 451 lines (one final line feed allowed), the first line lower-cased equal to the device
+// name, every later line a decimal integer that the setting or key at its place takes: a parameter
+// within its setting's values; a key's code, with its Fn flag (1 or 255), a key code; each modifier
+// "255" (none) or a key code, and only beside a key (a modifier alone reaches the device as code 0
+// with the modifier, which reads back as no key); "255" where no setting or key stands. The first
+// fault in line order, once every line is a number.
 std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules);
 
-// The same for a file: a regular file, read at most to the limit. False when it cannot be read.
-bool isPresetFileFor(const QString &path, const PresetImageRules &rules);
+// The same for a file: a regular file, read at most to the limit; refused when it cannot be read.
 std::optional<PresetRefusal> presetFileRefusal(const QString &path, const PresetImageRules &rules);

@@ -9,7 +9,6 @@ ModelDescription firstGenerationDescription(const QString &deviceName, ParamMap 
     d.deviceName = deviceName;
     d.sharedParams = &params;
     d.sharedKeys = &keys;
-    d.keyNames = profile.keyNames;
     d.unitLabels = profile.channelLabels;
     d.saveAfterKeyboard = false;
     return d;
@@ -21,8 +20,8 @@ std::shared_ptr<const PresetFormat> presetText(const ModelDescription &d, Preset
     FirstGenerationPresetLayout layout;
     layout.deviceName = d.deviceName;
     layout.family = family;
-    layout.keyNames = d.keyNames;
-    layout.shortKeyRows = d.dumpGate ? d.dumpGate->firstKey : int(d.keyNames.size());
+    layout.keyNames = d.profile.keyNames;
+    layout.shortKeyRows = d.dumpGate ? d.dumpGate->firstKey : int(layout.keyNames.size());
     if (d.dumpGate)
         layout.fullKeyRowsFromVersion = d.dumpGate->fromVersion;
     for (const QString &name : fileRows) {

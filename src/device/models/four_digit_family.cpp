@@ -15,6 +15,7 @@ ModelDescription fourDigitDescription(const QString &deviceName, ParamMap &param
     int ledOffset = 2;
     for (const char *led : {"ledR", "ledG", "ledB"})
         d.settings.append(ledSetting(led, ledOffset++, ledHighest));
+    d.settings.append(keyboardSetting(channelKeyboardRegister));
     return d;
 }
 

@@ -1,12 +1,16 @@
 #include "device/models/model_settings.h"
 
+#include "common/const/keyCodeTables.h"
+
 namespace ModelSettings {
 
 int lastOf(const QStringList &labels) { return int(labels.size()) - 1; }
 
 ModelSetting listSetting(QString param, int reg, const QStringList &labels)
 {
-    return rangeSetting(std::move(param), reg, lastOf(labels));
+    ModelSetting row = rangeSetting(std::move(param), reg, lastOf(labels));
+    row.labels = labels;
+    return row;
 }
 
 ModelSetting rangeSetting(QString param, int reg, int highest)
@@ -22,6 +26,13 @@ ModelSetting ledSetting(QString param, int reg, int highest)
 {
     ModelSetting row = rangeSetting(std::move(param), reg, highest);
     row.after = AfterWrite::LedColor;
+    return row;
+}
+
+ModelSetting keyboardSetting(int reg)
+{
+    ModelSetting row = global(listSetting(QStringLiteral("keyboard"), reg, arrayKeyboard()));
+    row.read = false;
     return row;
 }
 

@@ -11,12 +11,17 @@ namespace ModelSettings {
 // The highest position of a label list (-1 for an empty one).
 int lastOf(const QStringList &labels);
 
-// A setting whose value is a position in its label list.
+// A setting whose value is a position in its label list, the items of its drop-down.
 ModelSetting listSetting(QString param, int reg, const QStringList &labels);
 // A setting whose value is a slider's, from 0 to highest.
 ModelSetting rangeSetting(QString param, int reg, int highest);
 // An LED component, from 0 to highest, closed by "ledColor;".
 ModelSetting ledSetting(QString param, int reg, int highest);
+// The keyboard layout's register on the models whose units are four-digit channels.
+constexpr int channelKeyboardRegister = 4;
+// The keyboard layout, a register of all units: written from its drop-down and asked for by its
+// query, never read from a dump.
+ModelSetting keyboardSetting(int reg);
 // A setting the screen reads and saves but never writes.
 ModelSetting readOnlySetting(QString param, int reg);
 // The same for consecutive registers from the first one.

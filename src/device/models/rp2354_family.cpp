@@ -12,7 +12,7 @@ namespace {
 // no row, one register byte), each key a code of the model's keys.
 PresetImageRules presetImageRules(const ModelDescription &d)
 {
-    PresetImageRules rules{d.deviceName, {}, d.keyNames, d.profile.keyCodes};
+    PresetImageRules rules{d.deviceName, {}, d.profile.keyNames, d.profile.keyCodes};
     for (const QString &name : d.profile.saveParamOrder.value_or(QStringList())) {
         const ModelSetting *row = d.setting(name);
         rules.paramRows.append(presetRowOf(row ? *row : ModelSettings::readOnlySetting(name, 0)));
@@ -27,35 +27,33 @@ ModelDescription rp2354Description(const QString &deviceName)
     const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
     ModelDescription d(profile);
     d.deviceName = deviceName;
-    d.keyNames = profile.keyNames;
     d.unitLabels = profile.channelLabels;
     d.plan = std::make_shared<FourDigitChannelPlan>(channelRegisters(profile));
     d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
     d.ledHighest = wideLedHighest;
-    // The settings the screen writes, by their highest choice; the rest of the block is only read.
-    using ModelSettings::lastOf;
-    const std::map<QString, int> lastChoice{
-        {"mode", lastOf(profile.modeLabels)},
-        {"stickMode", lastOf(profile.stickModeLabels)},
-        {"senseFwd", lastOf(arraySensitivity())},
-        {"senseLeft", lastOf(arraySensitivity())},
-        {"senseBwd", lastOf(arraySensitivity())},
-        {"senseRight", lastOf(arraySensitivity())},
-        {"senseFwd2", lastOf(arrayFwd2Sensitivity())},
-        {"ledR", d.ledHighest},
-        {"ledG", d.ledHighest},
-        {"ledB", d.ledHighest},
+    // The settings the screen writes from a drop-down, by their labels, and the LED sliders; the rest
+    // of the block is only read.
+    const std::map<QString, QStringList> choices{
+        {"mode", profile.modeLabels},
+        {"stickMode", profile.stickModeLabels},
+        {"senseFwd", arraySensitivity()},
+        {"senseLeft", arraySensitivity()},
+        {"senseBwd", arraySensitivity()},
+        {"senseRight", arraySensitivity()},
+        {"senseFwd2", arrayFwd2Sensitivity()},
     };
+    const QStringList leds{"ledR", "ledG", "ledB"};
     const QMap<int, QString> index = profile.paramIndex.value_or(QMap<int, QString>());
     for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
-        const auto last = lastChoice.find(it.value());
-        if (last == lastChoice.end() || last->second < 0)
-            d.settings.append(ModelSettings::readOnlySetting(it.value(), it.key()));
-        else if (it.value().startsWith(QLatin1String("led")))
-            d.settings.append(ModelSettings::ledSetting(it.value(), it.key(), last->second));
+        const auto labels = choices.find(it.value());
+        if (leds.contains(it.value()))
+            d.settings.append(ModelSettings::ledSetting(it.value(), it.key(), d.ledHighest));
+        else if (labels != choices.end() && !labels->second.isEmpty())
+            d.settings.append(ModelSettings::listSetting(it.value(), it.key(), labels->second));
         else
-            d.settings.append(ModelSettings::rangeSetting(it.value(), it.key(), last->second));
+            d.settings.append(ModelSettings::readOnlySetting(it.value(), it.key()));
     }
+    d.settings.append(ModelSettings::keyboardSetting(ModelSettings::channelKeyboardRegister));
     d.preset = presetImageFormat(presetImageRules(d));
     return d;
 }

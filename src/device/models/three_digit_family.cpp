@@ -24,13 +24,13 @@ ModelDescription threeDigitDescription(const QString &deviceName, ParamMap &para
     ModelDescription d = firstGenerationDescription(deviceName, params, keys);
     d.keySet = KeySet::Basic;
     d.firstLoad = FirstLoad::FirstUnit;
-    d.plan = std::make_shared<ThreeDigitBankPlan>(bankCount, int(d.keyNames.size()), extraKeysFrom);
+    d.plan = std::make_shared<ThreeDigitBankPlan>(bankCount, int(d.profile.keyNames.size()), extraKeysFrom);
     d.queries = {{"version"}, {"keyboard"}};
     d.queryPauseMs = 100;
     d.waitAfterDumpMs = 1000;
-    d.keyboardRegister = 907;
     d.page.settings = SettingsLayout::Bars;
     d.settings.append(translated(listSetting("wheelVel", 42, arrayWheelSpeed()), unsetShownAs(0)));
+    d.settings.append(keyboardSetting(907));
     return d;
 }
 

@@ -36,10 +36,10 @@ KeyLayout varrinKeyLayout(const QString &direction)
 QList<ModelSetting> varrinLedSettings()
 {
     using namespace ModelSettings;
-    ModelSetting ledA = global(rangeSetting("ledA", 905, 1));
+    ModelSetting ledA = global(listSetting("ledA", 905, varrinLed()));
     ledA.encode = [](int, int green) { return green ? 0 : 255; };
     ledA.translate = [](int v) { return v == threeDigitUnset ? 0 : 1; };
-    ModelSetting ledB = global(rangeSetting("ledB", 906, 1));
+    ModelSetting ledB = global(listSetting("ledB", 906, varrinLed()));
     ledB.encode = [](int, int green) { return green ? 255 : 0; };
     ledB.translate = [](int v) { return v == threeDigitUnset ? 1 : 0; };
     return {translated(global(listSetting("led", 901, varrinLedStatus())), unsetShownAs(1)),
@@ -62,6 +62,7 @@ ModelDescription varrinDescription()
     d.settings.append(translated(listSetting("senseFwd2", 48, arrayFwd2Sensitivity()),
                                  unsetShownAs(0)));
     d.settings.append(varrinLedSettings());
+    d.unitLedColours = {QStringLiteral("ledA"), QStringLiteral("ledB")};
     QStringList loads = bankLoadWrites();
     loads.insert(loads.indexOf(QStringLiteral("senseRight")) + 1, QStringLiteral("senseFwd2"));
     d.preset = presetText(d, PresetFamily::ThreeDigit, bankPresetRows() << QStringLiteral("senseFwd2"), loads);

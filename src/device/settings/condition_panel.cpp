@@ -1,6 +1,5 @@
 #include "device/settings/condition_panel.h"
 
-#include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/dropdownItem.h"
@@ -12,7 +11,6 @@
 #include "device/settings/core/model_description.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/settings_logic.h"
-#include "device/device_profile.h"
 #include "device/settings/panelFrame.h"
 #include "device/screenPages.h"
 #include "device/settings/settingDropdown.h"
@@ -70,22 +68,23 @@ ConditionPanel::ConditionPanel(SettingScreen &page)
 {
     setObjectName(QStringLiteral("conditionPanel"));
     SettingsLogic &logic = page.logic();
-    const DeviceProfile &profile = page.profile();
+    const ModelDescription &d = page.description();
 
     auto *settings = new QVBoxLayout;
     settings->setSpacing(4);
     auto *choices = new QHBoxLayout;
     choices->setSpacing(10);
-    _channel = settingDropdown(logic, QStringLiteral("channel"), profile.channelLabels, &SettingsLogic::changeChannel);
+    _channel = settingDropdown(logic, QStringLiteral("channel"), d.unitLabels, &SettingsLogic::changeChannel);
     choices->addWidget(_channelLabel);
     choices->addWidget(_channel);
     // The mode follows the channel on its row, or starts the row below, beside Mouse Setting.
-    const bool modeBelow = page.description().page.modeBelowChannel;
+    const bool modeBelow = d.page.modeBelowChannel;
     QHBoxLayout *modeRow = modeBelow ? new QHBoxLayout : choices;
     modeRow->setSpacing(10);
-    if (!profile.modeLabels.isEmpty()) {
+    if (d.write(QStringLiteral("mode"))) {
         _modeLabel = label();
-        _mode = settingDropdown(logic, QStringLiteral("mode"), profile.modeLabels, &SettingsLogic::changeMode);
+        _mode = settingDropdown(logic, QStringLiteral("mode"), d.labelsOf(QStringLiteral("mode")),
+                                &SettingsLogic::changeMode);
         if (!modeBelow)
             choices->addSpacing(10);
         modeRow->addWidget(_modeLabel);
@@ -118,7 +117,8 @@ ConditionPanel::ConditionPanel(SettingScreen &page)
     second->setSpacing(4);
     auto *layoutRow = new QHBoxLayout;
     layoutRow->setSpacing(10);
-    _keyboard = settingDropdown(logic, QStringLiteral("keyboard"), arrayKeyboard(), &SettingsLogic::keyboardUpdate);
+    _keyboard = settingDropdown(logic, QStringLiteral("keyboard"), d.labelsOf(QStringLiteral("keyboard")),
+                                &SettingsLogic::keyboardUpdate);
     layoutRow->addWidget(_keyboardLabel);
     layoutRow->addWidget(_keyboard);
     layoutRow->addStretch(1);
@@ -197,10 +197,10 @@ void ConditionPanel::refresh()
     const SettingsState &st = _page.state();
     const QColor text = ThemeColors::mainText();
     _channelLabel->setFields(t.main2.channel, 14, 500, text);
-    _channel->setValue(itemFor(_page.profile().channelLabels, st.params, QStringLiteral("channel")));
+    _channel->setValue(itemFor(_channel->fields().items, st.params, QStringLiteral("channel")));
     if (_mode) {
         _modeLabel->setFields(t.main2.mode, 14, 500, text);
-        _mode->setValue(itemFor(_page.profile().modeLabels, st.params, QStringLiteral("mode")));
+        _mode->setValue(itemFor(_mode->fields().items, st.params, QStringLiteral("mode")));
     }
     _mouse->setText(t.main2.mouseRelatedSetting);
     _ledLabel->setFields(t.main2.ledColor, 14, 500, text);
@@ -212,7 +212,7 @@ void ConditionPanel::refresh()
         row.number->setFields(QString::number(value), 13, 400, text);
     }
     _keyboardLabel->setFields(t.main2.keyboardLayout, 14, 500, text);
-    _keyboard->setValue(itemFor(arrayKeyboard(), st.params, QStringLiteral("keyboard")));
+    _keyboard->setValue(itemFor(_keyboard->fields().items, st.params, QStringLiteral("keyboard")));
     _other->setText(t.main2.preference);
     for (FilledButton *b : {_mouse, _other})
         b->setBackground(AppTheme::primaryButtonColor());

@@ -1,13 +1,11 @@
 #include "device/settings/modeSensePanels.h"
 
-#include "common/const/choiceLists.h"
 #include "common/func/picture.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/sliderDebounce.h"
 #include "common/widget/tn.h"
-#include "device/device_profile.h"
 #include "device/settings/panelFrame.h"
 #include "device/settings/core/model_description.h"
 #include "device/settings/settingDropdown.h"
@@ -29,7 +27,6 @@ const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
 const QStringList padAxes{"X ", "Y ", "Z ", "Rz"};
 const QStringList mouseAxes{"X", "Y"};
 constexpr QSize stickPicture(120, 75);
-constexpr int mouseSpeedHighest = 100;
 // The Work and Game key columns: their keys are 40 and 35 high, keyColumnGap apart. The drop-downs
 // beside them are lower than the keys, so that a heading fits between two of them in the Game
 // panel (Fwd2's drop-down, then the heading of the four directions) and each drop-down can still
@@ -124,9 +121,12 @@ QWidget *ModeSensePanels::modeMouse()
     panel->setFixedSize(threeDigitMouse);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(heading(Heading::MouseSpeed));
+    // A stop per value of the setting's range.
+    const ModelSetting *row = _page.description().write(QStringLiteral("mouseVel"));
+    const int highest = row ? row->choices->highest : 0;
     SliderDebounce::Fields speed;
-    speed.max = mouseSpeedHighest;
-    speed.divisions = mouseSpeedHighest;
+    speed.max = highest;
+    speed.divisions = highest;
     speed.activeColor = QColor::fromRgba(KeyColour::orange);
     speed.inactiveColor = QColor::fromRgba(KeyColour::orange);
     speed.inactiveColor.setAlphaF(0.2);
@@ -148,8 +148,7 @@ QWidget *ModeSensePanels::modePad()
     PanelFrame *panel = tinted(QStringLiteral("modePad"), Tint::Pink);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(heading(Heading::StickEmulation));
-    layout->addWidget(dropdown(QStringLiteral("stick"), QStringLiteral("stickMode"), _page.profile().stickModeLabels,
-                               &SettingsLogic::changeStick));
+    layout->addWidget(dropdown(QStringLiteral("stick"), QStringLiteral("stickMode"), &SettingsLogic::changeStick));
     layout->addSpacing(15);
     layout->addWidget(_page.keyButton(_panelKey, {KeyColour::pink, 140, 35}));
     if (_rules.threeDigitPanels) {
@@ -228,11 +227,11 @@ PanelFrame *ModeSensePanels::levelledPanel(const QString &objectName, int keyHei
         reached = top + choiceHeight;
     };
     if (withFwd2)
-        place(heading(Heading::Fwd2Sensitivity), dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"),
-                                                          arrayFwd2Sensitivity(), &SettingsLogic::changeFwd2Sense));
+        place(heading(Heading::Fwd2Sensitivity),
+              dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), &SettingsLogic::changeFwd2Sense));
     for (qsizetype i = 0; i < directions.size(); ++i)
         place(i == 0 ? heading(Heading::Sensitivity) : nullptr,
-              dropdown(directions[i], directions[i], arraySensitivity(), &SettingsLogic::changeSense));
+              dropdown(directions[i], directions[i], &SettingsLogic::changeSense));
     layout->addStretch(1);  // a panel of the family's size keeps them at its top
     return panel;
 }
@@ -244,7 +243,7 @@ PanelFrame *ModeSensePanels::axisPanel(const QString &objectName, Tint tint, con
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(heading(Heading::Sensitivity));
     for (qsizetype i = 0; i < axisLabels.size(); ++i) {
-        DropdownItem *d = dropdown(directions[i], directions[i], arraySensitivity(), &SettingsLogic::changeSense);
+        DropdownItem *d = dropdown(directions[i], directions[i], &SettingsLogic::changeSense);
         d->setFixedHeight(axisChoiceHeight);
         if (i > 0)
             layout->addSpacing(axisChoiceGap);
@@ -280,10 +279,10 @@ TN *ModeSensePanels::heading(Heading kind)
     return tn;
 }
 
-DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param, const QStringList &items,
+DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param,
                                         QCoro::Task<> (SettingsLogic::*operation)(QString, QString))
 {
-    DropdownItem *d = settingDropdown(_page.logic(), key, items, operation);
+    DropdownItem *d = settingDropdown(_page.logic(), key, _page.description().labelsOf(param), operation);
     _choices.append({d, param});
     return d;
 }
@@ -291,7 +290,7 @@ DropdownItem *ModeSensePanels::dropdown(const QString &key, const QString &param
 void ModeSensePanels::refresh()
 {
     const SettingsState &st = _page.state();
-    _shown = modePanelFor(_page.profile().modeLabels, st.params, _rules);
+    _shown = modePanelFor(_page.description().labelsOf(QStringLiteral("mode")), st.params, _rules);
     for (const auto &[kind, panel] : _modePanels)
         panel->setVisible(kind == _shown);
     for (const auto &[kind, panel] : _sensePanels)

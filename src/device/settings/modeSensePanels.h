@@ -45,7 +45,8 @@ private:
     enum class Tint { Orange, Pink };
     PanelFrame *tinted(const QString &objectName, Tint tint);
     TN *heading(Heading kind);
-    DropdownItem *dropdown(const QString &key, const QString &param, const QStringList &items,
+    // A drop-down of a setting, with its row's labels.
+    DropdownItem *dropdown(const QString &key, const QString &param,
                            QCoro::Task<> (SettingsLogic::*operation)(QString, QString));
     PanelFrame *levelledPanel(const QString &objectName, int keyHeight, int choiceHeight, bool withFwd2);
     PanelFrame *axisPanel(const QString &objectName, Tint tint, const QStringList &axisLabels);

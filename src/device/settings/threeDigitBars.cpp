@@ -1,15 +1,11 @@
 #include "device/settings/threeDigitBars.h"
 
-#include "common/const/choiceLists.h"
-#include "common/const/firstGenerationTables.h"
-#include "common/const/keyCodeTables.h"
 #include "common/theme/appTheme.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/model_description.h"
-#include "device/device_profile.h"
 #include "device/settings/panelFrame.h"
 #include "device/settings/settingDropdown.h"
 #include "device/settings/settingScreen.h"
@@ -41,32 +37,38 @@ ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
         return Setting{label, std::move(caption), settingDropdown(logic, key, items, operation), std::move(param)};
     };
 
+    // A setting's drop-down, where the model writes it, with its row's labels.
+    auto choice = [&](QList<Setting> &bar, const char *name, std::function<QString()> caption, const QString &key,
+                      const char *param, SettingChoice operation) {
+        const QString p = QString::fromLatin1(param);
+        if (d.write(p))
+            bar.append(setting(name, std::move(caption), key, d.labelsOf(p), operation, fixedParam(param)));
+    };
+
     QList<Setting> first;
-    if (d.write(QStringLiteral("led")))
-        first.append(setting("ledCondition", [] { return texts().main2.ledCondition; }, QStringLiteral("led"),
-                             varrinLedStatus(), &SettingsLogic::ledUpdate, fixedParam("led")));
-    first.append(setting("keyboardLayout", [] { return texts().main2.keyboardLayout; }, QStringLiteral("keyboard"),
-                         arrayKeyboard(), &SettingsLogic::keyboardUpdate, fixedParam("keyboard")));
+    choice(first, "ledCondition", [] { return texts().main2.ledCondition; }, QStringLiteral("led"), "led",
+           &SettingsLogic::ledUpdate);
+    choice(first, "keyboardLayout", [] { return texts().main2.keyboardLayout; }, QStringLiteral("keyboard"),
+           "keyboard", &SettingsLogic::keyboardUpdate);
 
     QList<Setting> second;
     if (d.unitLabels.size() > 1)
         second.append(setting("channel", [] { return texts().main2.channel; }, QStringLiteral("channel"), d.unitLabels,
                               &SettingsLogic::changeChannel, fixedParam("channel")));
-    if (!page.profile().modeLabels.isEmpty())
-        second.append(setting("mode", [] { return texts().main2.mode; }, QStringLiteral("mode"),
-                              page.profile().modeLabels, &SettingsLogic::changeMode, fixedParam("mode")));
-    if (d.write(QStringLiteral("ledA"))) {
+    choice(second, "mode", [] { return texts().main2.mode; }, QStringLiteral("mode"), "mode",
+           &SettingsLogic::changeMode);
+    if (const ModelSetting *bankLed = d.unitLedColour(0)) {
         // Each bank has its own LED colour: the one of the bank on show.
         const SettingsState &st = page.state();
-        second.append(setting("ledColor", [] { return texts().main2.ledColor; }, QStringLiteral("ledColor"), varrinLed(),
-                              qOverload<QString, QString>(&SettingsLogic::ledColorUpdate), [&st] {
-                                  return st.params.value(QStringLiteral("channel")) == 0 ? QStringLiteral("ledA")
-                                                                                        : QStringLiteral("ledB");
+        second.append(setting("ledColor", [] { return texts().main2.ledColor; }, QStringLiteral("ledColor"),
+                              bankLed->labels, qOverload<QString, QString>(&SettingsLogic::ledColorUpdate), [&st, model = &d] {
+                                  const ModelSetting *row =
+                                      model->unitLedColour(st.params.value(QStringLiteral("channel")));
+                                  return row ? row->param : QString();
                               }));
     }
-    if (d.write(QStringLiteral("wheelVel")))
-        second.append(setting("scrollSpeed", [] { return texts().main2.scrollSpeed; }, QStringLiteral("wheelVelocity"),
-                              arrayWheelSpeed(), &SettingsLogic::changeWheelVelocity, fixedParam("wheelVel")));
+    choice(second, "scrollSpeed", [] { return texts().main2.scrollSpeed; }, QStringLiteral("wheelVelocity"),
+           "wheelVel", &SettingsLogic::changeWheelVelocity);
 
     auto *column = laidOut<QVBoxLayout>(this, 6);
     for (const QList<Setting> *settings : {&first, &second}) {

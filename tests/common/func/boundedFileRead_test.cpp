@@ -96,7 +96,7 @@ TEST_F(BoundedFileRead, EveryReaderTakesWhatIsNoSmallRegularFileAsNoFile)
         {"macro file", [](const QString &path) {
              return !readMacroFileBytes(QFileInfo(path).path(), QFileInfo(path).fileName()).ok();
          }},
-        {"preset file", [](const QString &path) { return !isPresetFileFor(path, *presetImageRulesFor("zorv-ostrel")); }},
+        {"preset file", [](const QString &path) { return presetFileRefusal(path, *presetImageRulesFor("zorv-ostrel")).has_value(); }},
         {"text file", [](const QString &path) { return QCoro::waitFor(ReadFile(path)).isEmpty(); }},
         {"picture", [](const QString &path) { return loadPicture(path).isNull(); }},
         {"file sent to a device",

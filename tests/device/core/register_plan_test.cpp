@@ -113,7 +113,7 @@ TEST(RegisterPlan, EveryDumpedRegisterReadsBackAsWhatItHolds)
         for (int unit = 0; unit < d->unitLabels.size(); ++unit) {
             SCOPED_TRACE(name.toStdString() + " unit " + std::to_string(unit));
             QList<QList<int>> keyRegisters;
-            for (int key = 0; key < d->keyNames.size(); ++key) {
+            for (int key = 0; key < d->profile.keyNames.size(); ++key) {
                 keyRegisters.append(plan.dumpedKeyRegisters(unit, key));
                 ASSERT_EQ(keyRegisters.last().size(), planes) << "key " << key;
                 for (const int reg : keyRegisters.last()) {
@@ -131,7 +131,7 @@ TEST(RegisterPlan, EveryDumpedRegisterReadsBackAsWhatItHolds)
             }
             for (int reg = 0; reg < highest; ++reg) {
                 const DumpRegister holds = plan.dumpRegister(unit, reg);
-                if (holds.holds == H::KeyPlane && holds.key < d->keyNames.size()) {
+                if (holds.holds == H::KeyPlane && holds.key < d->profile.keyNames.size()) {
                     EXPECT_TRUE(keyRegisters.at(holds.key).contains(reg)) << reg;
                 }
             }

@@ -184,7 +184,6 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const std::optional<PresetRefusal> refusal = presetImageRefusal(c.bytes, rules);
-        EXPECT_EQ(isPresetImageFor(c.bytes, rules), !c.fault);
         ASSERT_EQ(refusal.has_value(), c.fault.has_value()) << why(refusal);
         if (!refusal)
             continue;
@@ -199,11 +198,11 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(good);
     out.close();
-    EXPECT_TRUE(isPresetFileFor(file, rules));
-    EXPECT_FALSE(isPresetFileFor(file, rulesOf(QStringLiteral("zorv-ostrel"))));
+    EXPECT_FALSE(presetFileRefusal(file, rules).has_value());
+    EXPECT_TRUE(presetFileRefusal(file, rulesOf(QStringLiteral("zorv-ostrel"))).has_value());
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-    EXPECT_FALSE(isPresetFileFor(dir.filePath("folder"), rules));
-    EXPECT_FALSE(isPresetFileFor(dir.filePath("missing"), rules));
+    EXPECT_TRUE(presetFileRefusal(dir.filePath("folder"), rules).has_value());
+    EXPECT_TRUE(presetFileRefusal(dir.filePath("missing"), rules).has_value());
 }
 
 // Each model's rules come from its description's rows, in the saved order: the LED sliders' range

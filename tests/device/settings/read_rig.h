@@ -63,7 +63,7 @@ protected:
         }
         return r;
     }
-    static QString firstKey(const QString &model) { return modelDescription(model)->keyNames.first(); }
+    static QString firstKey(const QString &model) { return modelDescription(model)->profile.keyNames.first(); }
     static QString shownKey(const ReadRig &r, const QString &model) { return r.rig->keyText(firstKey(model)); }
     static int shownMode(const ReadRig &r) { return r.rig->page()->state().params.value(QStringLiteral("mode")); }
     static QString modeLabel(const QString &model, int mode) { return DeviceRegistry::get(model)->modeLabels.value(mode); }

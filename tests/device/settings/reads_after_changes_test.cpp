@@ -129,7 +129,7 @@ TEST_F(ReadsAfterChanges, ALayoutWrittenWhoseReloadFailsLeavesTheScreenUnread)
             arm(r, failure);
             r.rig->choose(QStringLiteral("keyboardDropdown"), QStringLiteral("azerty"));
             r.rig->settle();
-            EXPECT_EQ(r.registers->value(d.keyboardRegister), azerty);  // the device took it
+            EXPECT_EQ(r.registers->value(d.write(QStringLiteral("keyboard"))->reg), azerty);  // the device took it
             EXPECT_EQ(r.rig->lastStatus(), text().readError);
             EXPECT_EQ(r.rig->status(), text().readError);
             EXPECT_FALSE(r.rig->busy());
@@ -213,7 +213,7 @@ TEST_F(ReadsAfterChanges, AnUnansweredLayoutOrGatingVersionIsAFailedRead)
         ReadRig r = rigOf(model);
         ChannelProtocolFirmware &fw = *r.rig->firmware;
         fw.version = varrinGameKeysVersion;
-        fw.registers.insert(d.keyboardRegister, azerty);
+        fw.registers.insert(d.write(QStringLiteral("keyboard"))->reg, azerty);
         r.setFirstKey(keyA, 0, 0);
 
         // The first load.
@@ -240,7 +240,7 @@ TEST_F(ReadsAfterChanges, AnUnansweredLayoutOrGatingVersionIsAFailedRead)
 
         // A later load: what was read stays on show, but no longer as the device's.
         fw.silences.insert(c.query, 5);
-        fw.registers.insert(d.keyboardRegister, qwerty);
+        fw.registers.insert(d.write(QStringLiteral("keyboard"))->reg, qwerty);
         r.setFirstKey(keyA + 1, 0, 0);
         r.rig->forget();
         r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());

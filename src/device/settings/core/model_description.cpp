@@ -39,6 +39,12 @@ const ModelSetting *ModelDescription::write(const QString &param) const
     return row && row->choices ? row : nullptr;
 }
 
+QStringList ModelDescription::labelsOf(const QString &param) const
+{
+    const ModelSetting *row = write(param);
+    return row ? row->labels : QStringList();
+}
+
 QList<ModelSetting> ModelDescription::dumpFields() const
 {
     QList<ModelSetting> read;

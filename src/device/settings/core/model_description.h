@@ -49,6 +49,9 @@ struct ModelSetting {
     // The choices a write takes (a list position or a slider value); none for a setting the screen
     // only reads and saves.
     std::optional<ValueRange> choices;
+    // The drop-down's items, a choice's label at its position; none for a slider's setting or one
+    // the screen only reads.
+    QStringList labels;
     // The value sent for a choice in the given unit; the choice itself when empty.
     std::function<int(int unit, int choice)> encode = {};
     // The value stored after success; the choice itself when empty.
@@ -117,7 +120,7 @@ struct ModelDescription {
     // models nothing (each screen starts from a copy of its profile's defaults).
     ParamMap *sharedParams = nullptr;
     KeyMap *sharedKeys = nullptr;
-    QStringList keyNames;  // in device order: a key's position is its key number
+    // The keys are the profile's keyNames, in device order: a key's position is its key number.
     KeySet keySet = KeySet::Extended;
     // Where every key button stands, for a direction label ("std", "flip", "rh" or "lh").
     std::function<KeyLayout(const QString &direction)> keyLayout;
@@ -132,7 +135,9 @@ struct ModelDescription {
     int waitAfterDumpMs = 100;  // after the dump, still inside the load's turn
 
     QList<ModelSetting> settings;
-    int keyboardRegister = 4;  // a register of all units
+    // The LED colour setting of each unit, where each unit has its own (the Varrin's banks: "ledA",
+    // "ledB"); empty where the model has none.
+    QStringList unitLedColours;
     bool saveAfterKeyboard = true;  // "eepSave;" after the layout (not on the first generation)
     int ledHighest = 0;  // the LED sliders' top, where the model has them
     std::optional<VersionGate> dumpGate;
@@ -144,6 +149,10 @@ struct ModelDescription {
     const ModelSetting *setting(const QString &param) const;
     // The row of a setting the screen writes, or null.
     const ModelSetting *write(const QString &param) const;
+    // The drop-down items of a setting the screen writes; none for one it does not write.
+    QStringList labelsOf(const QString &param) const;
+    // The row of the LED colour of a unit that has its own, or null.
+    const ModelSetting *unitLedColour(int unit) const { return write(unitLedColours.value(unit)); }
     // The rows a unit's dump carries.
     QList<ModelSetting> dumpFields() const;
     // The dot spreads the sliders' range over the colour's 0-255: its component is

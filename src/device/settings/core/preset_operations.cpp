@@ -1,6 +1,5 @@
 #include "device/settings/core/preset_operations.h"
 
-#include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/listSelection.h"
 #include "common/func/webAccess.h"
@@ -120,7 +119,8 @@ namespace {
 // The keyboard layout the shown keys are named in, for a refusal that names a key.
 QString layoutNameOf(const SettingsSession &s)
 {
-    return arrayKeyboard().value(s.layout, arrayKeyboard().value(0));
+    const QStringList layouts = s.description->labelsOf(QStringLiteral("keyboard"));
+    return layouts.value(s.layout, layouts.value(0));
 }
 
 // The engine's steps of a preset load of the file at `path`, inside the turn the load holds.

@@ -1,7 +1,5 @@
 #include "device/settings/core/settings_logic.h"
 
-#include "common/const/choiceLists.h"
-#include "common/const/firstGenerationTables.h"
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
@@ -83,7 +81,7 @@ QCoro::Task<> SettingsLogic::allKeyClear() { return clearAllKeys(_session); }
 
 QCoro::Task<> SettingsLogic::changeMode(QString, QString label)
 {
-    return writeChoice(_session, QStringLiteral("mode"), _session->profile().modeLabels, std::move(label));
+    return writeChoice(_session, QStringLiteral("mode"), std::move(label));
 }
 
 void SettingsLogic::previewLedColor(const QString &component, double value)
@@ -105,24 +103,23 @@ QCoro::Task<> SettingsLogic::changeSense(QString name, QString label)
     static const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
     // Another name is no sensitivity: writeChoice refuses a parameter without an offset.
     const QString param = directions.contains(name) ? name : QString();
-    return writeChoice(_session, param, arraySensitivity(), std::move(label));
+    return writeChoice(_session, param, std::move(label));
 }
 
 QCoro::Task<> SettingsLogic::changeFwd2Sense(QString name, QString label)
 {
     const QString param = name == QLatin1String("senseFwd2") ? name : QString();
-    return writeChoice(_session, param, arrayFwd2Sensitivity(), std::move(label));
+    return writeChoice(_session, param, std::move(label));
 }
 
 QCoro::Task<> SettingsLogic::changeStick(QString, QString label)
 {
-    return writeChoice(_session, QStringLiteral("stickMode"), _session->profile().stickModeLabels, std::move(label));
+    return writeChoice(_session, QStringLiteral("stickMode"), std::move(label));
 }
 
 QCoro::Task<> SettingsLogic::changeRotation(bool on)
 {
-    return writeChoice(_session, QStringLiteral("rotation"), {QStringLiteral("off"), QStringLiteral("on")},
-                       on ? QStringLiteral("on") : QStringLiteral("off"));
+    return writeParameter(_session, QStringLiteral("rotation"), on ? 1 : 0);
 }
 
 QCoro::Task<> SettingsLogic::keyboardUpdate(QString, QString layoutName)
@@ -139,22 +136,30 @@ QCoro::Task<> SettingsLogic::changeMouseVelocity(double value)
 
 QCoro::Task<> SettingsLogic::changeWheelVelocity(QString, QString label)
 {
-    return writeChoice(_session, QStringLiteral("wheelVel"), arrayWheelSpeed(), std::move(label));
+    return writeChoice(_session, QStringLiteral("wheelVel"), std::move(label));
 }
 
 QCoro::Task<> SettingsLogic::ledUpdate(QString name, QString label)
 {
     const QString param = name == QLatin1String("led") ? name : QString();
-    return writeChoice(_session, param, varrinLedStatus(), std::move(label));
+    return writeChoice(_session, param, std::move(label));
 }
 
 QCoro::Task<> SettingsLogic::ledColorUpdate(QString, QString colour)
 {
     const Session s = _session;
     OperationQueue::Turn turn = co_await s->queue.turn();
-    // Each bank has its LED colour register: the bank edited when the write's turn came.
-    const QString param = s->channel() == 0 ? QStringLiteral("ledA") : QStringLiteral("ledB");
-    co_await writeParameterInTurn(s, param, int(varrinLed().indexOf(colour)));
+    // Each bank has its LED colour: the one of the bank edited when the write's turn came.
+    // Worked out before the co_await: GCC frees a conditional's temporary in a co_await's arguments
+    // once too often.
+    const ModelSetting *row = s->description->unitLedColour(s->channel());
+    QString param;
+    int choice = -1;
+    if (row) {
+        param = row->param;
+        choice = int(row->labels.indexOf(colour));
+    }
+    co_await writeParameterInTurn(s, std::move(param), choice);
 }
 
 void SettingsLogic::selectFile(int index)

@@ -50,7 +50,7 @@ public:
     // anything.
     void initSetting();
     QCoro::Task<> initialChannelTarget();
-    // label: the channel's label among the profile's channelLabels ("1" for channel 0). key unused.
+    // label: the unit's label among the description's unitLabels ("1" for channel 0). key unused.
     QCoro::Task<> changeChannel(QString key, QString label);
 
     // Writes a key's four registers; with fromButton under the busy state and closed by "complete;".

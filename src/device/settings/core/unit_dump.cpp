@@ -6,7 +6,7 @@ UnitDump::UnitDump(const ModelDescription &description, int unit, const ParamMap
     const RegisterPlan &plan = *description.plan;
     const std::optional<VersionGate> &gate = description.dumpGate;
     const bool gateOpen = gate && params.value(QStringLiteral("version")) >= gate->fromVersion;
-    for (int key = 0; key < description.keyNames.size(); ++key)
+    for (int key = 0; key < description.profile.keyNames.size(); ++key)
         if (!gate || gateOpen || key < gate->firstKey)
             for (const int reg : plan.dumpedKeyRegisters(unit, key))
                 _carried.insert(reg);
@@ -50,7 +50,7 @@ void UnitDump::line(const QString &text)
 
 void UnitDump::key(int key, KeySlot plane, int value)
 {
-    if (key >= _description.keyNames.size())
+    if (key >= _description.profile.keyNames.size())
         return;  // the plan has room for more keys than the model
     KeyRegisters &registers = _keys[key];
     switch (plane) {
@@ -83,5 +83,5 @@ void UnitDump::parameter(int reg, bool global, int value)
 void UnitDump::applyKeys(KeyMap &keys, const QStringList &keyList, const QList<int> &keyCodes) const
 {
     if (hasKeyLines())
-        rebuildKeys(keys, _description.keyNames, _keys, keyList, keyCodes);
+        rebuildKeys(keys, _description.profile.keyNames, _keys, keyList, keyCodes);
 }

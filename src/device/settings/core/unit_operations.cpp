@@ -1,6 +1,5 @@
 #include "device/settings/core/unit_operations.h"
 
-#include "common/const/choiceLists.h"
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/console.h"
@@ -303,9 +302,10 @@ QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice)
     co_await writeParameterInTurn(s, param, choice);
 }
 
-QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QStringList labels, QString label)
+QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QString label)
 {
-    return writeParameter(std::move(s), std::move(param), int(labels.indexOf(label)));
+    const int choice = int(s->description->labelsOf(param).indexOf(label));
+    return writeParameter(std::move(s), std::move(param), choice);
 }
 
 bool isLedComponent(const QString &component)
@@ -348,9 +348,10 @@ QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
-    const int layout = int(arrayKeyboard().indexOf(layoutName));
+    const QString keyboard = QStringLiteral("keyboard");
     const ModelDescription &d = *s->description;
-    const std::optional<QString> command = layout < 0 ? std::nullopt : d.plan->globalWrite(d.keyboardRegister, layout);
+    const int layout = int(d.labelsOf(keyboard).indexOf(layoutName));
+    const std::optional<QString> command = parameterCommand(d, s->channel(), keyboard, layout);
     if (!command || !co_await writeChecked(s, *command)) {
         textUpdate(s, texts().main2.writeError);
         s->redraw();

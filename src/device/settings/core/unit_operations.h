@@ -45,8 +45,9 @@ QCoro::Task<> keyFromButton(SettingsSessionPtr s, QString name, QString keyStrin
 QCoro::Task<> clearAllKeys(SettingsSessionPtr s);
 // A parameter of the model's table for the user's choice, in its turn.
 QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice);
-// A parameter whose value is the label's position in its list, closed by "complete;".
-QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QStringList labels, QString label);
+// A parameter for the choice of its row's label, closed as its row says; nothing is sent for a label
+// its row lacks.
+QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QString label);
 QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value);
 // Writes the layout, then reads the shown unit again in its names (the drop-down follows the read).
 QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName);

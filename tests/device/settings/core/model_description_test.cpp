@@ -62,7 +62,7 @@ TEST(ThreeDigitDescriptions, LayoutQueriesAndTimes)
 {
     for (const char *name : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
         const ModelDescription &d = described(name);
-        EXPECT_EQ(d.plan->globalWrite(d.keyboardRegister, 2), QStringLiteral("9072;")) << name;
+        EXPECT_EQ(parameterCommand(d, 0, QStringLiteral("keyboard"), 2), QStringLiteral("9072;")) << name;
         EXPECT_FALSE(d.saveAfterKeyboard) << name;
         EXPECT_EQ(d.queryPauseMs, 100) << name;
         EXPECT_EQ(d.waitAfterDumpMs, 1000) << name;
@@ -133,7 +133,7 @@ TEST(ModelSettings, PresetRowsAndLoadWritesAreTheModelsSettings)
             EXPECT_TRUE(saved.contains(param)) << param.toStdString();
             EXPECT_NE(d.write(param), nullptr) << param.toStdString();
         }
-        EXPECT_EQ(layout->keyNames, d.keyNames);
+        EXPECT_EQ(layout->keyNames, d.profile.keyNames);
     }
 }
 

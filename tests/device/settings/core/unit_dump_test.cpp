@@ -27,7 +27,7 @@ KeyMap keysAfterDump(const UnitDump &dump, const char *model)
 {
     const ModelDescription &d = dumpedModel(model);
     KeyMap keys;
-    for (const QString &key : d.keyNames)
+    for (const QString &key : d.profile.keyNames)
         keys.insert(key, QStringLiteral("?"));
     dump.applyKeys(keys, *keyNamesForLayout(d.keySet, 0), keyCodesOf(d.keySet));
     return keys;
@@ -35,7 +35,7 @@ KeyMap keysAfterDump(const UnitDump &dump, const char *model)
 
 QString keyAfterDump(const UnitDump &dump, const char *model, int key)
 {
-    return keysAfterDump(dump, model).value(dumpedModel(model).keyNames.value(key));
+    return keysAfterDump(dump, model).value(dumpedModel(model).profile.keyNames.value(key));
 }
 
 QString dumpText(const QStringList &list) { return list.join('\n') + '\n'; }
@@ -178,7 +178,7 @@ QStringList wholeDump(const char *model, int unit, int keys)
 
 QStringList wholeDump(const char *model, int unit)
 {
-    return wholeDump(model, unit, int(dumpedModel(model).keyNames.size()));
+    return wholeDump(model, unit, int(dumpedModel(model).profile.keyNames.size()));
 }
 
 QString dumpWithout(QStringList list, int reg)
@@ -197,7 +197,7 @@ TEST(UnitDump, CompleteOnlyWithEveryRegisterOfTheUnit)
         int otherUnit;
         int lastKeyOuter;  // the outer modifier register of the unit's last key
     };
-    const int ostrelLastKey = int(dumpedModel("zorv-ostrel").keyNames.size()) - 1;
+    const int ostrelLastKey = int(dumpedModel("zorv-ostrel").profile.keyNames.size()) - 1;
     const Model models[] = {
         {"zorv-ostrel", 2, 1,
          channelRegisters(*DeviceRegistry::get("zorv-ostrel")).keyRegister(2, KeySlot::OuterModifier, ostrelLastKey)},
@@ -250,8 +250,8 @@ TEST(UnitDump, CompleteByTheModelsVersionGate)
         int dropLast;      // lines left out at the end
         bool complete;
     };
-    const int corvelKeys = int(dumpedModel("zorv-corvel").keyNames.size());
-    const int pellinKeys = int(dumpedModel("zorv-pellin").keyNames.size());
+    const int corvelKeys = int(dumpedModel("zorv-corvel").profile.keyNames.size());
+    const int pellinKeys = int(dumpedModel("zorv-pellin").profile.keyNames.size());
     const Case cases[] = {
         {"zorv-corvel", 0, 100, corvelKeys, false, 0, true},
         {"zorv-corvel", 1, 100, corvelKeys, false, 0, true},
