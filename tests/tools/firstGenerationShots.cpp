@@ -115,7 +115,7 @@ QList<Variant> variantsOf(const QString &device)
     // A key string far longer than a key's label: the refusal that names it wraps under the keys.
     variants.append({QStringLiteral("_presetRefusedLong"),
                      [](Rig &rig) {
-                         const QString second = descriptionOf(rig).keyNames.at(1);
+                         const QString second = descriptionOf(rig).profile.keyNames.at(1);
                          placeFirstGenerationPreset(rig.device.name, QStringLiteral("long"),
                                                     {{second, QStringLiteral("L-Ctrl + L-Shift + L-Alt + R-Ctrl + R-Shift + 変換")}});
                      },

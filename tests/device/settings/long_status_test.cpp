@@ -31,7 +31,7 @@ void placeRefusedFile(SettingsScreenRig &rig)
 {
     if (!rig.firmware.isRp2354()) {
         ASSERT_TRUE(placeFirstGenerationPreset(rig.device.name, QStringLiteral("long"),
-                                               {{modelDescription(rig.device.name)->keyNames.at(1), longKeyString}}));
+                                               {{modelDescription(rig.device.name)->profile.keyNames.at(1), longKeyString}}));
         return;
     }
     // An image the screen saved, with a line that is no number.
