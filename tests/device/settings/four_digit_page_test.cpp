@@ -166,42 +166,6 @@ TEST_P(FourDigitPage, OpensOnTheDevicesChannelShowingItsKeysAndSwitchesChannel)
     EXPECT_EQ(ports().openPorts(), 0);
 }
 
-TEST_P(FourDigitPage, AKeyPickedIsWrittenWithItsFnFlagAndCancelSendsNothing)
-{
-    auto rig = screen();
-    rig->open();
-    rig->choose("channelDropdown", "2");
-    rig->forget();
-    rig->pickKey("1", "L-Ctrl + c");
-    EXPECT_EQ(rig->writes(), keyWrites(1, "1", 99, 128, 0, 0) + QBL{"complete;"});
-    EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + c");
-    EXPECT_FALSE(rig->busy());
-
-    rig->forget();
-    rig->pickKey("1", std::nullopt);
-    EXPECT_TRUE(rig->sent().isEmpty());
-    EXPECT_EQ(rig->keyText("1"), "1 : L-Ctrl + c");
-
-    // The flag refused: the device holds the code without it, and says so on the screen.
-    rig->firmware->failRegisterWrites(rig->firmware->keyRegister(1, KeySlot::HighFlag, key("1")), 5);
-    rig->forget();
-    rig->pickKey("1", "Macro.1");
-    EXPECT_TRUE(rig->statuses.contains("Fail to write, Please retry.")) << rig->statuses.join(" | ").toStdString();
-    EXPECT_TRUE(rig->sent().contains("complete;"));
-    EXPECT_EQ(rig->keyText("1"), "1 : Space");
-    EXPECT_FALSE(rig->busy());
-
-    // Taken: code less 256 with the flag, and it comes back so from the device.
-    rig->forget();
-    rig->pickKey("1", "Macro.1");
-    EXPECT_EQ(rig->writes(), keyWrites(1, "1", 32, 0, 0, 1) + QBL{"complete;"});
-    EXPECT_EQ(rig->keyText("1"), "1 : Macro.1");
-    rig->choose("channelDropdown", "1");
-    EXPECT_EQ(rig->keyText("1"), "1 : ");
-    rig->choose("channelDropdown", "2");
-    EXPECT_EQ(rig->keyText("1"), "1 : Macro.1");
-}
-
 // Each drop-down writes its value on the shown channel and closes with "complete;"; refused, it
 // shows what the device still holds.
 TEST_P(FourDigitPage, EveryDropdownWritesAndARefusalPutsItsValueBack)

@@ -70,34 +70,6 @@ TEST_P(Rp2354Page, OpensOnTheDevicesChannelInItsLayoutAndChangesChannel)
     EXPECT_EQ(ports().openPorts(), 0);
 }
 
-TEST_P(Rp2354Page, AKeyChosenOnThePickerIsWrittenToTheShownChannel)
-{
-    auto rig = opened();
-    rig->choose("channelDropdown", "3");
-    rig->forget();
-    rig->pickKey("5", "L-Ctrl + c");
-    EXPECT_EQ(rig->writes(), keyWrites(2, "5", 99, 128, 0, 0) + QBL{"complete;"});
-    EXPECT_EQ(rig->keyText("5"), "5 : L-Ctrl + c");
-    EXPECT_FALSE(rig->busy());
-
-    rig->forget();
-    rig->pickKey("5", std::nullopt);  // Cancel
-    EXPECT_TRUE(rig->sent().isEmpty());
-    EXPECT_EQ(rig->keyText("5"), "5 : L-Ctrl + c");
-
-    // A function key goes out less 256 with its flag. When the code write is refused the other
-    // registers still go out, and the button shows what the device then holds: the old code
-    // without its Fn flag.
-    rig->forget();
-    rig->pickKey("5", "Macro.1");
-    EXPECT_EQ(rig->writes(), keyWrites(2, "5", 32, 0, 0, 1) + QBL{"complete;"});
-    rig->firmware->failWrites(keyWrites(2, "5", 97, 0, 0, 0).first(), 5);
-    rig->pickKey("5", "a");
-    EXPECT_EQ(rig->lastStatus(), text().writeError);
-    EXPECT_EQ(rig->keyText("5"), "5 : Space");
-    EXPECT_FALSE(rig->busy());
-}
-
 TEST_P(Rp2354Page, AnLedSliderShowsWhileDraggedAndWritesOnceWhenLetGo)
 {
     auto rig = rigFor(device());

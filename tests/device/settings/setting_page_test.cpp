@@ -2,11 +2,13 @@
 // between them are data of each case.
 #include "setting_page_fixture.h"
 #include "support/fullFileSystem.h"
+#include "support/screenShots.h"
 #include "support/testFiles.h"
 
 #include "i18n/fileTexts.h"
 
 #include "device/device_registry.h"
+#include "device/models/model_catalogue.h"
 
 #include <QSet>
 
@@ -147,6 +149,78 @@ TEST_F(SettingPages, AKeyboardLayoutIsWrittenAndTheLabelsFollowTheReload)
         EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
         EXPECT_EQ(rig->keyText(first), first + " : y");
         EXPECT_FALSE(rig->busy());
+    }
+}
+
+// A key chosen on the picker goes to the unit on show, plane by plane, closed by "complete;", and
+// shows on its button; Cancel sends nothing. A refused plane says so, and the button shows what the
+// device then holds. Where the model has an Fn flag plane, a function key goes out less 256 with its
+// flag and comes back so from the device.
+TEST_F(SettingPages, AKeyPickedIsWrittenToTheShownUnit)
+{
+    struct Case {
+        const char *device;
+        const char *unit;  // its label ("" for the unit shown first)
+        const char *key;
+        QBL written;       // for "L-Ctrl + c"; empty: the four planes of the channel plan
+        KeySlot refused;   // the plane refused for the next key string
+        const char *next;
+        const char *shown;  // what the button then shows
+    };
+    const Case cases[] = {
+        {"zorv-varrin", "B", "Up2", {"54199;", "542128;", "5430;", "complete;"}, KeySlot::Code, "a", "c"},
+        {"zorv-varrin", "A", "Z4", {"12899;", "178128;", "4280;", "complete;"}, KeySlot::Code, "a", "c"},
+        {"zorv-corvel", "B", "Fwd", {"21899;", "268128;", "5180;", "complete;"}, KeySlot::Code, "a", "c"},
+        {"zorv-pellin", "", "3", {"10299;", "152128;", "4020;", "complete;"}, KeySlot::Code, "a", "c"},
+        // The flag refused: the device holds the code without it.
+        {"zorv-hollin", "2", "1", {}, KeySlot::HighFlag, "Macro.1", "Space"},
+        {"zorv-quillet", "2", "1", {}, KeySlot::HighFlag, "Macro.1", "Space"},
+        {"zorv-nembra", "2", "1", {}, KeySlot::HighFlag, "Macro.1", "Space"},
+        {"zorv-pellin2", "3", "5", {}, KeySlot::Code, "a", "c"},
+        {"zorv-quillet2", "3", "5", {}, KeySlot::Code, "a", "c"},
+        {"zorv-ostrel", "3", "5", {}, KeySlot::Code, "a", "c"},
+        {"zorv-kaddo", "3", "5", {}, KeySlot::Code, "a", "c"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + c.unit + " " + c.key);
+        const QString device = QString::fromLatin1(c.device);
+        const QString key = QString::fromLatin1(c.key);
+        const int index = keyIndex(device, key);
+        auto rig = rigFor(device, directionsOf(device).first());
+        rig->open();
+        if (*c.unit)
+            rig->choose("channelDropdown", QString::fromLatin1(c.unit));
+        const int unit = *c.unit ? int(modelDescription(device)->unitLabels.indexOf(QString::fromLatin1(c.unit))) : 0;
+        rig->forget();
+        rig->pickKey(key, "L-Ctrl + c");
+        EXPECT_EQ(rig->writes(), c.written.isEmpty() ? keyWrites(unit, index, 99, 128, 0, 0) + QBL{"complete;"} : c.written);
+        EXPECT_EQ(rig->keyText(key), key + " : L-Ctrl + c");
+        EXPECT_FALSE(rig->busy());
+
+        rig->forget();
+        rig->pickKey(key, std::nullopt);
+        EXPECT_TRUE(rig->sent().isEmpty());
+        EXPECT_EQ(rig->keyText(key), key + " : L-Ctrl + c");
+
+        rig->firmware->failRegisterWrites(rig->firmware->keyRegister(unit, c.refused, index), 5);
+        rig->forget();
+        rig->pickKey(key, QString::fromLatin1(c.next));
+        EXPECT_TRUE(rig->statuses.contains(text().writeError)) << rig->statuses.join(" | ").toStdString();
+        EXPECT_TRUE(rig->sent().contains("complete;"));
+        EXPECT_EQ(rig->keyText(key), key + " : " + c.shown);
+        EXPECT_FALSE(rig->busy());
+        EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
+
+        if (rig->firmware->keyRegister(unit, KeySlot::HighFlag, index) == noRegister)
+            continue;
+        rig->forget();
+        rig->pickKey(key, "Macro.1");
+        EXPECT_EQ(rig->writes(), keyWrites(unit, index, 32, 0, 0, 1) + QBL{"complete;"});
+        EXPECT_EQ(rig->keyText(key), key + " : Macro.1");
+        rig->choose("channelDropdown", "1");
+        EXPECT_NE(rig->keyText(key), key + " : Macro.1");
+        rig->choose("channelDropdown", QString::fromLatin1(c.unit));
+        EXPECT_EQ(rig->keyText(key), key + " : Macro.1");
     }
 }
 

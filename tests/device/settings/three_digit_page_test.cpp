@@ -210,48 +210,6 @@ TEST_F(ThreeDigitPage, TheChannelDropdownShowsTheOtherBank)
     }
 }
 
-// A key chosen on the picker goes to the shown bank and shows on its button; Cancel sends nothing;
-// a refused write says so and the button shows what the device then holds.
-TEST_F(ThreeDigitPage, AKeyChosenOnThePickerIsWrittenToTheShownBank)
-{
-    struct Case {
-        const char *device;
-        const char *bank;
-        const char *key;
-        QBL written;  // code, inner, outer modifier, "complete;"
-    };
-    const Case cases[] = {
-        {"zorv-varrin", "B", "Up2", {"54199;", "542128;", "5430;", "complete;"}},
-        {"zorv-varrin", "A", "Z4", {"12899;", "178128;", "4280;", "complete;"}},
-        {"zorv-corvel", "B", "Fwd", {"21899;", "268128;", "5180;", "complete;"}},
-        {"zorv-pellin", "A", "3", {"10299;", "152128;", "4020;", "complete;"}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.device) + " " + c.key);
-        auto rig = opened(c.device);
-        if (c.bank == std::string("B"))
-            rig->choose("channelDropdown", "B");
-        const QString key = QString::fromLatin1(c.key);
-        rig->forget();
-        rig->pickKey(key, "L-Ctrl + c");
-        EXPECT_EQ(rig->writes(), c.written);
-        EXPECT_EQ(rig->keyText(key), key + " : L-Ctrl + c");
-        EXPECT_FALSE(rig->busy());
-
-        rig->forget();
-        rig->pickKey(key, std::nullopt);
-        EXPECT_TRUE(rig->sent().isEmpty());
-        EXPECT_EQ(rig->keyText(key), key + " : L-Ctrl + c");
-
-        // The code is refused; the modifiers still go out and clear the device's L-Ctrl.
-        rig->firmware->failWrites(c.written.first().left(3), 5);
-        rig->pickKey(key, "a");
-        EXPECT_EQ(rig->lastStatus(), text().writeError);
-        EXPECT_EQ(rig->keyText(key), key + " : c");
-        EXPECT_FALSE(rig->busy());
-    }
-}
-
 // Each drop-down writes the shown bank's register and shows the choice; a refused write says so
 // and the drop-down goes back to the item the device holds.
 TEST_F(ThreeDigitPage, EveryDropdownWritesAndARefusedChoiceGoesBack)

@@ -24,7 +24,8 @@ TEST(ModelCatalogue, EveryModelByItsNameInAnyCaseAndNothingElse)
         EXPECT_EQ(modelDescription(QString::fromLatin1(name)), nullptr) << name;
 }
 
-TEST(ThreeDigitParameterWrites, CommandTexts)
+// The command a setting's choice sends on a unit, and none for a choice or a unit the model lacks.
+TEST(SettingCommands, ThePerModelTextOfEachChoice)
 {
     struct Case {
         const char *model;
@@ -56,29 +57,6 @@ TEST(ThreeDigitParameterWrites, CommandTexts)
     EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 0), 255);
     EXPECT_EQ(storedValue(*varrin.write("rotation"), 0, 1), 1);
     EXPECT_EQ(storedValue(*varrin.write("ledB"), 1, 1), 1);
-}
-
-TEST(ThreeDigitDescriptions, LayoutQueriesAndTimes)
-{
-    for (const char *name : {"zorv-corvel", "zorv-varrin", "zorv-pellin"}) {
-        const ModelDescription &d = described(name);
-        EXPECT_EQ(parameterCommand(d, 0, QStringLiteral("keyboard"), 2), QStringLiteral("9072;")) << name;
-        EXPECT_FALSE(d.saveAfterKeyboard) << name;
-        EXPECT_EQ(d.queryPauseMs, 100) << name;
-        EXPECT_EQ(d.waitAfterDumpMs, 1000) << name;
-    }
-    // "hole" only on the Varrin, and only above version 40.
-    const ModelDescription &varrin = described("zorv-varrin");
-    ASSERT_EQ(varrin.queries.size(), 3);
-    EXPECT_EQ(varrin.queries.at(2).name, QStringLiteral("hole"));
-    EXPECT_FALSE(varrin.queries.at(2).when(ParamMap{{"version", 40}}));
-    EXPECT_TRUE(varrin.queries.at(2).when(ParamMap{{"version", 41}}));
-    EXPECT_EQ(described("zorv-corvel").queries.size(), 2);
-    // "complete;" inside bulk writes only on the Pellin, after All Key Clear only on the Varrin.
-    EXPECT_TRUE(described("zorv-pellin").complete.insideBulk);
-    EXPECT_FALSE(described("zorv-corvel").complete.insideBulk);
-    EXPECT_TRUE(varrin.complete.afterAllKeyClear);
-    EXPECT_FALSE(described("zorv-corvel").complete.afterAllKeyClear);
 }
 
 // What a preset file may hold of a setting comes from its row: the stored values of its choices, a

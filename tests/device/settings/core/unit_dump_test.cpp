@@ -278,4 +278,52 @@ TEST(UnitDump, CompleteByTheModelsVersionGate)
     }
 }
 
+// The dump of one channel as a model reads it, fed in chunks.
+struct ChannelDumpCase {
+    const char *model;
+    int channel;
+    const char *what;
+    QStringList chunks;
+    KeyMap keys;      // the keys expected afterwards (only these are checked)
+    ParamMap params;  // the parameters the dump brought, all of them
+};
+
+TEST(UnitDump, EachModelReadsItsOwnChannelOffsetsAndKeys)
+{
+    const ChannelDumpCase cases[] = {
+        {"zorv-hollin", 0, "a key line by line", {"100499\n2004128\n70040\n"}, {{"5", "L-Ctrl + c"}}, {}},
+        {"zorv-hollin", 0, "a key with both modifiers", {"100499\n2004128\n7004129\n"}, {{"5", "L-Shift + L-Ctrl + c"}}, {}},
+        {"zorv-quillet", 0, "a function key", {"100032\n20000\n70000\n60001\n"}, {{"1", "Macro.1"}}, {}},
+        {"zorv-quillet", 0, "an Fn flag that is no 1", {"100032\n60007\n"}, {{"1", "Space"}}, {}},
+        {"zorv-hollin", 2, "its channel's LED", {"0202127\n0102100\n120497\n"}, {}, {{"ledR", 127}}},
+        {"zorv-hollin", 0, "another channel's line", {"0202127\n1104\n120497\n100497\n"}, {{"5", "a"}}, {}},
+        {"zorv-quillet", 0, "offset 12", {"01121\n100097\n"}, {{"1", "a"}}, {{"invertX", 1}}},
+        {"zorv-hollin", 0, "offset 12 is not read, 13 is", {"01121\n01134\n100097\n"}, {{"1", "a"}}, {{"senseFwd2", 4}}},
+        {"zorv-nembra", 0, "offset 27 and not 28", {"012755\n012866\n101997\n"}, {{"Right", "a"}}, {{"invertScrY", 55}}},
+        {"zorv-hollin", 0, "a key past the model's", {"106097\n105497\n"}, {{"Fwd2", "a"}}, {}},
+        {"zorv-nembra", 0, "a key past the model's", {"102097\n101998\n"}, {{"Right", "b"}}, {}},
+        {"zorv-hollin", 0, "a line cut at a chunk border", {"10041", "22\n"}, {{"5", "z"}}, {}},
+        {"zorv-hollin", 0, "values as they stand", {"0110255\n100497\n"}, {{"5", "a"}}, {{"wheelVel", 255}}},
+        {"zorv-hollin", 0, "global lines", {"00042\n100497\n"}, {{"5", "a"}}, {}},
+    };
+    const QStringList keyList = *keyNamesForLayout(KeySet::Extended, 1);
+    const QList<int> keyCodeExt = keyCodesOf(KeySet::Extended);
+    for (const ChannelDumpCase &c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.what);
+        const ModelDescription *d = modelDescription(QString::fromLatin1(c.model));
+        const DeviceProfile *profile = DeviceRegistry::get(QString::fromLatin1(c.model));
+        ASSERT_TRUE(d && profile);
+        UnitDump dump(*d, c.channel);
+        for (const QString &chunk : c.chunks)
+            dump.feed(chunk);
+        dump.finish();
+        EXPECT_TRUE(dump.hasKeyLines());
+        KeyMap keys = unassignedKeys(profile->keyNames);
+        dump.applyKeys(keys, keyList, keyCodeExt);
+        for (const auto &[name, keyString] : c.keys)
+            EXPECT_EQ(keys.value(name), keyString) << name.toStdString();
+        EXPECT_EQ(dump.params(), c.params);
+    }
+}
+
 }  // namespace
