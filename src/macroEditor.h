@@ -2,7 +2,7 @@
 
 #include "common/widget/logicPage.h"
 #include "core/macroEditorLogic.h"
-#include "device/core/screenParams.h"
+#include "core/screenParams.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/stickMath.h"
-#include "device/core/devicePageLogic.h"
+#include "core/devicePageLogic.h"
 
 #include <QCoroTask>
 

@@ -21,10 +21,12 @@ QString handDirectionLabel(int answer);
 // as const references: nothing changes a profile or the lists and maps it holds. A reader that needs
 // to change a list or map takes a copy (the RP2354 screens copy defaultKeys and defaultParams).
 //
-// Fields 1 to 6 and 23 to 27 serve the RP2354 settings screens; the first-generation screens keep
-// their own tables, so on those profiles paramIndex, keySlotBases and saveParamOrder are empty.
+// The settings screens take the labels, key names and start values through their model's
+// description (device/models), which is made from this profile. paramIndex, keySlotBases and
+// saveParamOrder describe the RP2354 models' channel registers and preset image; the first-generation
+// models keep tables of their own, so their profiles leave these three empty.
 struct DeviceProfile {
-    QStringList channelLabels;   // items of the channel drop-down, channel c at position c
+    QStringList channelLabels;   // the channels' names, channel c at position c (the screens' units)
     QStringList modeLabels;      // mode drop-down, position = mode value; empty hides the mode row
     QStringList stickModeLabels; // position = "stickMode"
     QStringList keyNames;        // physical keys in device order: position = key number

@@ -2,7 +2,7 @@
 
 #include "common/widget/logicPage.h"
 #include "common/widget/settingRow.h"
-#include "device/core/mouseCursorLogic.h"
+#include "core/mouseCursorLogic.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "common/widget/logicPage.h"
 #include "common/widget/settingRow.h"
-#include "device/core/preferenceLogic.h"
+#include "core/preferenceLogic.h"
 
 #include <QList>
 

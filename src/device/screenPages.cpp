@@ -1,7 +1,7 @@
 #include "device/screenPages.h"
 
 #include "common/widget/navigationStack.h"
-#include "device/core/screenParams.h"
+#include "core/screenParams.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"
 #include "device/view.h"

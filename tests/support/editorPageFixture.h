@@ -9,7 +9,7 @@
 #include "common/widget/sliderDebounce.h"
 #include "common/widget/sliderTrack.h"
 #include "common/widget/navigationStack.h"
-#include "device/core/screenParams.h"
+#include "core/screenParams.h"
 
 #include <algorithm>
 #include <QPushButton>

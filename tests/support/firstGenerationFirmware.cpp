@@ -1,7 +1,7 @@
 #include "support/firstGenerationFirmware.h"
 
 #include "common/const/firstGenerationTables.h"
-#include "device/core/timingSettings.h"
+#include "core/timingSettings.h"
 #include "device/device_registry.h"
 
 #include <algorithm>

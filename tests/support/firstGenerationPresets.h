@@ -17,12 +17,12 @@ inline bool placeFirstGenerationPreset(const QString &device, const QString &nam
 {
     const FirstGenerationPresetLayout *layout = presetLayoutFor(device);
     const ModelDescription *description = modelDescription(device);
-    if (!layout || !description || !description->sharedParams)
+    if (!layout || !description || !description->startParams)
         return false;
     KeyMap all = unassignedKeys(layout->keyNames);
     for (const auto &[key, keyString] : keys)
         all.insert(key, keyString);
-    ParamMap params = *description->sharedParams;
+    ParamMap params = *description->startParams;
     params.insert(QStringLiteral("version"), version);
     const QString folder = presetFolderPath(getCurrentFolder(), device);
     return !folder.isEmpty() && QDir().mkpath(folder)

@@ -7,8 +7,8 @@ ModelDescription firstGenerationDescription(const QString &deviceName, ParamMap 
     const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
     ModelDescription d(profile);
     d.deviceName = deviceName;
-    d.sharedParams = &params;
-    d.sharedKeys = &keys;
+    d.startParams = &params;
+    d.startKeys = &keys;
     d.unitLabels = profile.channelLabels;
     d.saveAfterKeyboard = false;
     return d;

@@ -5,10 +5,10 @@
 #include "common/widget/filledButton.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
-#include "device/settings/modeSensePanels.h"
+#include "device/settings/mode_sense_panels.h"
 #include "device/settings/core/settings_logic.h"
 #include "device/settings/core/model_description.h"
-#include "device/settings/settingScreen.h"
+#include "device/settings/setting_screen.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>

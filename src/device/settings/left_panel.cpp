@@ -11,7 +11,7 @@
 #include "device/settings/core/model_description.h"
 #include "device/device_profile.h"
 #include "device/screenPages.h"
-#include "device/settings/settingScreen.h"
+#include "device/settings/setting_screen.h"
 #include "i18n/localeSettings.h"
 
 #include <QFontMetrics>

@@ -10,7 +10,7 @@
 #include "device/settings/condition_panel.h"
 #include "device/settings/key_area.h"
 #include "device/settings/left_panel.h"
-#include "device/settings/threeDigitBars.h"
+#include "device/settings/three_digit_bars.h"
 #include "keySelection.h"
 
 #include <QHBoxLayout>

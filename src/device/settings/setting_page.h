@@ -2,7 +2,7 @@
 
 #include "device/settings/core/settings_logic.h"
 #include "device/settings/setting_key_button.h"
-#include "device/settings/settingScreen.h"
+#include "device/settings/setting_screen.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,4 +1,5 @@
 #include "device/settings/core/mode_panels.h"
+#include "device/settings/core/shown_item.h"
 
 ModePanel modePanelFor(const QStringList &modeLabels, const ParamMap &params, const ModePanelRules &rules)
 {
@@ -14,14 +15,4 @@ ModePanel modePanelFor(const QStringList &modeLabels, const ParamMap &params, co
     if (label == QLatin1String("Pad"))
         return ModePanel::Pad;
     return ModePanel::Work;
-}
-
-std::optional<QString> itemFor(const QStringList &items, const ParamMap &params, const QString &name)
-{
-    if (!params.contains(name))
-        return std::nullopt;
-    const int value = params.value(name);
-    if (value < 0 || value >= items.size())
-        return std::nullopt;
-    return items.at(value);
 }

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // Which keys and settings a screen with mode panels (Ostrel, Kaddo, Varrin, Corvel, Hollin) shows
 // beside its numbered keys.
 enum class ModePanel { Work, Game, Mouse, Pad };
@@ -26,7 +24,3 @@ struct ModePanelRules {
 // their modes differently ("Work" is 0 on one and 1 on another). A label that names no panel shows
 // the Work panel.
 ModePanel modePanelFor(const QStringList &modeLabels, const ParamMap &params, const ModePanelRules &rules = {});
-
-// The item a drop-down shows for a parameter: the label at the stored value, or nothing when the
-// map lacks the parameter or the value is outside the list.
-std::optional<QString> itemFor(const QStringList &items, const ParamMap &params, const QString &name);

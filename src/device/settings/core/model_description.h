@@ -115,11 +115,11 @@ struct ModelDescription {
 
     const DeviceProfile &profile;  // the catalogue's profile of the model
     QString deviceName;  // lower case
-    // What a first-generation device's first screen starts from: the model's maps of the constant
-    // tables (each device then keeps what its screen showed, see shown_values.h); for the RP2354
-    // models nothing (each screen starts from a copy of its profile's defaults).
-    ParamMap *sharedParams = nullptr;
-    KeyMap *sharedKeys = nullptr;
+    // The start values of a first-generation model, from its constant tables: each device's own copy
+    // of what its screen shows is made from them on first use (shown_values.h); nothing for the
+    // RP2354 models (each screen starts from a copy of its profile's defaults).
+    ParamMap *startParams = nullptr;
+    KeyMap *startKeys = nullptr;
     // The keys are the profile's keyNames, in device order: a key's position is its key number.
     KeySet keySet = KeySet::Extended;
     // Where every key button stands, for a direction label ("std", "flip", "rh" or "lh").

@@ -19,11 +19,11 @@ std::map<DeviceKey, std::shared_ptr<ShownValues>> &keptShownValues()
 std::shared_ptr<ShownValues> shownValuesOf(const ModelDescription &description, const QString &port,
                                            const QString &usbSerial)
 {
-    if (!description.sharedParams || !description.sharedKeys)
+    if (!description.startParams || !description.startKeys)
         return nullptr;
     std::shared_ptr<ShownValues> &values = keptShownValues()[{description.deviceName, port, usbSerial}];
     if (!values)
-        values = std::make_shared<ShownValues>(ShownValues{*description.sharedParams, *description.sharedKeys});
+        values = std::make_shared<ShownValues>(ShownValues{*description.startParams, *description.startKeys});
     return values;
 }
 

@@ -103,11 +103,11 @@ QCoro::Task<QueryAnswers> askQueries(SettingsSessionPtr s, std::shared_ptr<Seria
 // selection goes back to the channel on screen and what it shows is no longer offered as the
 // device's: the device did not say what it holds now. The dump was read for its channel alone, so a
 // load that a newer one follows still shows the truth under its channel's number.
-void applyLoad(SettingsSession &s, const UnitDump &decoder, const QueryAnswers &answers, bool whole,
+void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &answers, bool whole,
                int shownChannel)
 {
     SettingsState &st = s.state;
-    s.readFailed = !whole || !decoder.complete();
+    s.readFailed = !whole || !dump.complete();
     if (s.readFailed) {
         st.params.insert(QStringLiteral("channel"), shownChannel);
         if (answers.shownVersion)
@@ -120,9 +120,9 @@ void applyLoad(SettingsSession &s, const UnitDump &decoder, const QueryAnswers &
             st.params.insert(query.name, answers.params.value(query.name));
     s.layout = answers.layout;
     st.keyList = *keyNamesForLayout(s.description->keySet, s.layout);
-    for (const auto &[name, value] : decoder.params())
+    for (const auto &[name, value] : dump.params())
         st.params.insert(name, value);
-    decoder.applyKeys(st.keys, st.keyList, st.keyCodeExt);
+    dump.applyKeys(st.keys, st.keyList, st.keyCodeExt);
     st.channelRead = true;
 }
 
@@ -142,11 +142,11 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
     if (kind != LoadKind::KeysReadBack)
         answers = co_await askQueries(s, port);
 
-    UnitDump decoder(d, channel, answers.params);
+    UnitDump dump(d, channel, answers.params);
     bool read = false;
     const auto end = [&](bool whole) {
-        read = whole && decoder.complete();
-        applyLoad(*s, decoder, answers, whole, shownChannel);
+        read = whole && dump.complete();
+        applyLoad(*s, dump, answers, whole, shownChannel);
         if (busy)
             busy->reset();
         if (kind == LoadKind::Announced && load == s->newestLoad)
@@ -163,12 +163,12 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
     // the port's rest after it and the tail below still hold the turn, so a command started
     // meanwhile waits, but the page is usable again.
     co_await deviceDataFetch(
-        port, d.plan->dumpRequest(channel), [&decoder](const QString &block) { decoder.feed(block); },
+        port, d.plan->dumpRequest(channel), [&dump](const QString &block) { dump.feed(block); },
         [&] {
-            decoder.finish();
+            dump.finish();
             end(!cut);
         },
-        &cut, [&decoder] { return decoder.complete(); });
+        &cut, [&dump] { return dump.complete(); });
     co_await linkDelay(d.waitAfterDumpMs);
     co_return read;
 }

@@ -1,4 +1,4 @@
-#include "device/core/preferenceLogic.h"
+#include "core/preferenceLogic.h"
 
 #include "common/func/console.h"
 #include "common/func/serialLink.h"

@@ -1,4 +1,4 @@
-#include "device/core/mouseCursorLogic.h"
+#include "core/mouseCursorLogic.h"
 
 #include "common/func/serialLink.h"
 #include "common/func/backgroundStep.h"

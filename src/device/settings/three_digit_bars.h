@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/settings/settingsArea.h"
+#include "device/settings/settings_area.h"
 
 #include <QList>
 #include <QString>

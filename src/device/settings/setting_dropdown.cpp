@@ -1,4 +1,4 @@
-#include "device/settings/settingDropdown.h"
+#include "device/settings/setting_dropdown.h"
 
 #include "common/func/backgroundStep.h"
 #include "common/widget/dropdownItem.h"

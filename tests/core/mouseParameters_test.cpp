@@ -1,4 +1,4 @@
-#include "device/core/mouseParameters.h"
+#include "core/mouseParameters.h"
 
 #include "device/device_registry.h"
 #include "support/qtPrinters.h"

@@ -1,4 +1,4 @@
-#include "device/settings/modeSensePanels.h"
+#include "device/settings/mode_sense_panels.h"
 
 #include "common/func/picture.h"
 #include "common/theme/appTheme.h"
@@ -6,10 +6,11 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/sliderDebounce.h"
 #include "common/widget/tn.h"
-#include "device/settings/panelFrame.h"
+#include "device/settings/panel_frame.h"
+#include "device/settings/core/shown_item.h"
 #include "device/settings/core/model_description.h"
-#include "device/settings/settingDropdown.h"
-#include "device/settings/settingScreen.h"
+#include "device/settings/setting_dropdown.h"
+#include "device/settings/setting_screen.h"
 #include "i18n/localeSettings.h"
 #include "input/core/panelKey.h"
 

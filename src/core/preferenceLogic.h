@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
-#include "device/core/devicePageLogic.h"
-#include "device/core/timingSettings.h"
+#include "core/devicePageLogic.h"
+#include "core/timingSettings.h"
 
 #include <QCoroTask>
 

@@ -1,14 +1,15 @@
-#include "device/settings/threeDigitBars.h"
+#include "device/settings/three_digit_bars.h"
 
 #include "common/theme/appTheme.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
 #include "device/settings/core/mode_panels.h"
+#include "device/settings/core/shown_item.h"
 #include "device/settings/core/model_description.h"
-#include "device/settings/panelFrame.h"
-#include "device/settings/settingDropdown.h"
-#include "device/settings/settingScreen.h"
+#include "device/settings/panel_frame.h"
+#include "device/settings/setting_dropdown.h"
+#include "device/settings/setting_screen.h"
 #include "i18n/localeSettings.h"
 
 #include <QHBoxLayout>

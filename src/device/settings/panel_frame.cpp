@@ -1,4 +1,4 @@
-#include "device/settings/panelFrame.h"
+#include "device/settings/panel_frame.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/func/pageLogic.h"
-#include "device/core/screenParams.h"
+#include "core/screenParams.h"
 #include "device/device_registry.h"
 
 // The logic of a page that a settings screen opens for its device: the port, the screen's own

@@ -1,4 +1,4 @@
-#include "device/core/mouseParameters.h"
+#include "core/mouseParameters.h"
 
 #include "device/device_profile.h"
 #include "i18n/translations.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/core/devicePageLogic.h"
-#include "device/core/mouseParameters.h"
+#include "core/devicePageLogic.h"
+#include "core/mouseParameters.h"
 
 #include <QCoroTask>
 

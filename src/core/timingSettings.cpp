@@ -1,4 +1,4 @@
-#include "device/core/timingSettings.h"
+#include "core/timingSettings.h"
 
 #include "i18n/translations.h"
 
