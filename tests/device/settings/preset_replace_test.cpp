@@ -1,6 +1,7 @@
 #include "setting_page_fixture.h"
 #include "support/screenShots.h"
 #include "support/testFiles.h"
+#include "support/waitUntil.h"
 
 #include <QDir>
 

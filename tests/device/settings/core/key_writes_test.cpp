@@ -6,6 +6,7 @@
 #include "support/waitUntil.h"
 
 #include "common/const/firstGenerationTables.h"
+#include "common/func/timeSource.h"
 #include "device/device_registry.h"
 #include "device/models/model_catalogue.h"
 
