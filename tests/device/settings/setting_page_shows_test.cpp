@@ -190,6 +190,42 @@ INSTANTIATE_TEST_SUITE_P(Models, KeyButtonLabels,
                                            "zorv-corvel", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"),
                          [](const auto &info) { return std::string(info.param).substr(5); });
 
+// A key string too long for its button loses its modifiers first, so the key itself stays in view;
+// the whole string shows on hover. A string that fits shows whole, with no hover text.
+// (On the models whose picker offers the Command keys.)
+TEST_F(SettingPageShows, APickedLongAssignmentKeepsItsKeyInView)
+{
+    for (const char *device : {"zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"}) {
+        SCOPED_TRACE(device);
+        auto rig = rigFor(device);
+        rig->open();
+        const struct {
+            const char *keyString;
+            const char *key;
+            std::optional<bool> shortened;  // nothing: as the model's button width has it
+        } cases[] = {
+            {"a", "a", false},
+            {"R-Command + L-Command + MediaPlayPause", "MediaPlayPause", true},
+            {"R-Shift + Macro.12", "Macro.12", std::nullopt},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.keyString);
+            rig->pickKey("1", QString::fromLatin1(c.keyString));
+            const SettingKeyButton *button = rig->keyButton("1");
+            ASSERT_NE(button, nullptr);
+            const QString whole = "1 : " + QString::fromLatin1(c.keyString);
+            EXPECT_EQ(button->text(), whole);
+            const QString visible = button->visibleText();
+            EXPECT_TRUE(visible.startsWith("1 : ") && visible.endsWith(QLatin1String(c.key))) << visible.toStdString();
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(visible), button->width() - 16) << visible.toStdString();
+            EXPECT_EQ(button->toolTip(), visible == whole ? QString() : whole);
+            if (c.shortened) {
+                EXPECT_EQ(visible != whole, *c.shortened) << visible.toStdString();
+            }
+        }
+    }
+}
+
 // Each message stays its full time from its own start, whatever message came before it; the read
 // error stays until a read succeeds.
 TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)

@@ -27,14 +27,6 @@ protected:
                 writes.append(QByteArray::number(reg) + "0;");
         return writes;
     }
-    static QSet<QString> keysWithButton(const SettingsScreenRig &rig)
-    {
-        QSet<QString> keys;
-        for (SettingKeyButton *b : rig.page()->findChildren<SettingKeyButton *>())
-            if (b->isVisibleTo(rig.page()))
-                keys.insert(b->key);
-        return keys;
-    }
 };
 
 // All Key Clear asks first: No sends nothing. A refused write stops the clearing at that key with the
@@ -89,7 +81,7 @@ TEST_F(SettingPages, AllKeyClearAfterTheQuestionEmptiesEveryButton)
             expected.append("complete;");
         EXPECT_EQ(rig->writes(), expected);
         EXPECT_FALSE(rig->busy());
-        const QSet<QString> withButton = keysWithButton(*rig);
+        const QSet<QString> withButton = keysOnShow(*rig);
         EXPECT_FALSE(withButton.isEmpty());
         for (const QString &key : withButton)
             EXPECT_EQ(rig->keyText(key), key + " : ");
