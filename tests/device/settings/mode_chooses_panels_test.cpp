@@ -175,9 +175,10 @@ TEST_F(ModeChoosesPanels, TheModeTheDeviceHoldsChoosesThem)
                     EXPECT_EQ(rig->shown(panel) != nullptr, panel == std::string(c.sensePanel)) << panel;
                 const KeyPlaces places(rig->page());
                 EXPECT_EQ(places.column(c.panelKeys.first()), c.panelKeys);
-                if (!c.keySize.isEmpty())
+                if (!c.keySize.isEmpty()) {
                     for (const QString &key : c.panelKeys)
                         EXPECT_EQ(places.of(key).size(), c.keySize) << key.toStdString();
+                }
                 if (c.texts) {
                     QStringList texts;
                     for (const char *panel : {c.modePanel, c.sensePanel}) {
