@@ -58,7 +58,7 @@ QCoro::Task<std::optional<ScreenDescription>> MainWindowHost::currentScreen()
         co_return std::nullopt;
     const double ratio = screen->devicePixelRatio();
     co_return ScreenDescription{toDevicePixels(screen->geometry(), ratio),
-                                toDevicePixels(screen->availableGeometry(), ratio), ratio};
+                                 toDevicePixels(screen->availableGeometry(), ratio), ratio};
 }
 
 QCoro::Task<QString> MainWindowHost::invokeTrayChannel(QString method, std::optional<bool> argument)
