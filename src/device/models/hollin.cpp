@@ -35,7 +35,7 @@ QList<ModelSetting> hollinSettings(const DeviceProfile &profile)
     using namespace ModelSettings;
     QList<ModelSetting> rows;
     int senseOffset = 5;
-    for (const char *sense : {"senseFwd", "senseLeft", "senseBwd", "senseRight"})
+    for (const QString &sense : senseDirections())
         rows.append(listSetting(sense, senseOffset++, arraySensitivity()));
     rows.append(listSetting("stickMode", 9, profile.stickModeLabels));
     rows.append(readOnlySettings(10, {"wheelVel", "mouseVel"}));

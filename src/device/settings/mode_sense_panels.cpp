@@ -24,7 +24,6 @@
 
 namespace {
 
-const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
 const QStringList padAxes{"X ", "Y ", "Z ", "Rz"};
 const QStringList mouseAxes{"X", "Y"};
 constexpr QSize stickPicture(120, 75);
@@ -230,6 +229,7 @@ PanelFrame *ModeSensePanels::levelledPanel(const QString &objectName, int keyHei
     if (withFwd2)
         place(heading(Heading::Fwd2Sensitivity),
               dropdown(QStringLiteral("senseFwd2"), QStringLiteral("senseFwd2"), &SettingsLogic::changeFwd2Sense));
+    const QStringList &directions = senseDirections();
     for (qsizetype i = 0; i < directions.size(); ++i)
         place(i == 0 ? heading(Heading::Sensitivity) : nullptr,
               dropdown(directions[i], directions[i], &SettingsLogic::changeSense));
@@ -243,6 +243,7 @@ PanelFrame *ModeSensePanels::axisPanel(const QString &objectName, Tint tint, con
     PanelFrame *panel = tinted(objectName, tint);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(heading(Heading::Sensitivity));
+    const QStringList &directions = senseDirections();
     for (qsizetype i = 0; i < axisLabels.size(); ++i) {
         DropdownItem *d = dropdown(directions[i], directions[i], &SettingsLogic::changeSense);
         d->setFixedHeight(axisChoiceHeight);

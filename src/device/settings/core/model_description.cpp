@@ -93,3 +93,9 @@ PresetParamRow presetRowOf(const ModelSetting &row)
     }
     return preset;
 }
+
+const QStringList &senseDirections()
+{
+    static const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
+    return directions;
+}

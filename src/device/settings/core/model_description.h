@@ -110,6 +110,9 @@ constexpr int narrowLedHighest = 31;
 // The keyboard layout a screen names its keys in until its device says which it has: qwerty-jis.
 constexpr int startLayout = 1;
 
+// The four sensitivity directions, in the order the panels show them (and the Hollin's registers).
+const QStringList &senseDirections();
+
 struct ModelDescription {
     explicit ModelDescription(const DeviceProfile &profile_) : profile(profile_) {}
 

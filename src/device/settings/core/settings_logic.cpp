@@ -3,6 +3,7 @@
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
+#include "device/settings/core/model_description.h"
 #include "device/settings/core/unit_operations.h"
 #include "device/settings/core/port_screen_queue.h"
 #include "device/settings/core/preset_operations.h"
@@ -100,9 +101,8 @@ QCoro::Task<> SettingsLogic::ledColorUpdate(QString component, double value)
 
 QCoro::Task<> SettingsLogic::changeSense(QString name, QString label)
 {
-    static const QStringList directions{"senseFwd", "senseLeft", "senseBwd", "senseRight"};
     // Another name is no sensitivity: writeChoice refuses a parameter without an offset.
-    const QString param = directions.contains(name) ? name : QString();
+    const QString param = senseDirections().contains(name) ? name : QString();
     return writeChoice(_session, param, std::move(label));
 }
 
