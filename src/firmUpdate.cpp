@@ -4,6 +4,7 @@
 #include "common/func/firmwareDownload.h"
 #include "common/func/firmwareFlashing.h"
 #include "common/func/serialLink.h"
+#include "common/func/statusMessageTime.h"
 #include "common/func/timeSource.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
@@ -218,7 +219,7 @@ QCoro::Task<> FirmUpdate::update()
     if (progressVisible)
         co_return;  // one write at a time; the layer already covers the button
     if (selectedFileIndex < 0 || selectedFileIndex >= fileList.size()) {
-        textUpdate(texts().main2.errFileSelect, 5);
+        textUpdate(texts().main2.errFileSelect, statusMessageSeconds);
         co_return;
     }
     const DeviceProfile *model = profile();

@@ -5,6 +5,7 @@
 #include "common/func/appSettings.h"
 #include "common/func/picture.h"
 #include "common/func/portScan.h"
+#include "common/func/statusMessageTime.h"
 #include "common/func/timeSource.h"
 #include "common/func/versionFile.h"
 #include "common/func/webAccess.h"
@@ -350,7 +351,7 @@ void ExampleApp::trayModeUnavailable()
     if (AppSettings::store(SettingKey::taskTrayMode, 0))
         setTaskTrayMode(0);
     QMetaObject::invokeMethod(
-        this, [this] { showStatus(texts().main.noNotificationArea, 5); }, Qt::QueuedConnection);
+        this, [this] { showStatus(texts().main.noNotificationArea, statusMessageSeconds); }, Qt::QueuedConnection);
 }
 
 void ExampleApp::langCheck()

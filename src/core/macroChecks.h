@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/func/statusMessageTime.h"
 #include "core/macroDocument.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 // Why a macro may not be written to a slot: the status text and how long it shows.
 struct MacroRefusal {
     QString text;
-    int seconds = 5;
+    int seconds = statusMessageSeconds;
     bool operator==(const MacroRefusal &) const = default;
 };
 

@@ -3,6 +3,7 @@
 // What the macro editor's operations share: the page's state and the ways to ask the user, kept
 // alive by every step that works on it, so a step may end after its page is gone.
 
+#include "common/func/statusMessageTime.h"
 #include "core/macroEditorLogic.h"
 
 #include <QPointer>
@@ -23,7 +24,7 @@ struct MacroEditorSession {
             emit view->changed();
     }
     // Dropped once the page is gone.
-    void textUpdate(const QString &text, int seconds = 5)
+    void textUpdate(const QString &text, int seconds = statusMessageSeconds)
     {
         if (view)
             view->textUpdate(text, seconds);

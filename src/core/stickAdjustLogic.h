@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/stickMath.h"
+#include "common/func/statusMessageTime.h"
 #include "core/devicePageLogic.h"
+#include "core/stickMath.h"
 
 #include <QCoroTask>
 
@@ -37,7 +38,7 @@ private:
     // The overlay over a measurement and its writes, then the error or the text of success.
     QCoro::Task<> measureAndWrite(StickAxes axes, QString tooFew, MakeWrites makeWrites, QString done);
     void setLoading(bool on);
-    void fail(const QString &message, int seconds = 5);
+    void fail(const QString &message, int seconds = statusMessageSeconds);
 
     StickFormat _format;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/func/operationQueue.h"
+#include "common/func/statusMessageTime.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,7 @@ public:
     using QObject::QObject;
 
     // A message for the status line; each replaces the last and is cleared after its own time.
-    void textUpdate(const QString &message, int seconds = 5) { emit statusMessage(message, seconds); }
+    void textUpdate(const QString &message, int seconds = statusMessageSeconds) { emit statusMessage(message, seconds); }
 
     OperationQueue queue;
 

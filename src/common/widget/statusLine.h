@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/func/statusMessageTime.h"
 #include "common/widget/tn.h"
 
 // A page's status line: red text. Each message replaces the last one and keeps the line for its
@@ -15,7 +16,7 @@ public:
     explicit StatusLine(qreal fontSize = 14, int fontWeight = 400, const QColor &color = QColor::fromRgba(red),
                         QWidget *parent = nullptr);
 
-    void textUpdate(const QString &message, int seconds = 5);
+    void textUpdate(const QString &message, int seconds = statusMessageSeconds);
     // Keeps the room of that many lines, so that what stands under the line stays where it is for
     // any message of up to that many lines.
     void keepRoomFor(int lines);

@@ -1,6 +1,7 @@
 #include "common/widget/webPage.h"
 
 #include "common/func/backgroundStep.h"
+#include "common/func/statusMessageTime.h"
 #include "common/func/webAccess.h"
 #include "common/widget/statusLineOwner.h"
 #include "i18n/localeSettings.h"
@@ -16,7 +17,7 @@ QCoro::Task<> openAndSayWhenNot(QPointer<QWidget> from, QString address)
     if (opened || !from)
         co_return;
     if (StatusLineOwner *owner = statusLineOwnerOf(from))
-        owner->showStatus(texts().webPageUnopened, 5);
+        owner->showStatus(texts().webPageUnopened, statusMessageSeconds);
 }
 
 }  // namespace

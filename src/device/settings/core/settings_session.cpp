@@ -1,16 +1,11 @@
 #include "device/settings/core/settings_session.h"
 
 #include "common/func/serialLink.h"
+#include "common/func/statusMessageTime.h"
 #include "common/func/timeSource.h"
 #include "i18n/localeSettings.h"
 
 #include <QTimer>
-
-namespace {
-
-constexpr int statusClearMs = 5000;
-
-}  // namespace
 
 void textUpdate(const SettingsSessionPtr &s, const QString &text)
 {
@@ -20,7 +15,7 @@ void textUpdate(const SettingsSessionPtr &s, const QString &text)
     emit s->view->statusChanged(text);
     s->redraw();
     const quint64 message = ++s->newestMessage;
-    QTimer::singleShot(scaledMs(statusClearMs), s->view.data(), [weak = std::weak_ptr<SettingsSession>(s), message] {
+    QTimer::singleShot(scaledMs(statusMessageSeconds * 1000), s->view.data(), [weak = std::weak_ptr<SettingsSession>(s), message] {
         const SettingsSessionPtr s = weak.lock();
         if (!s || !s->view || s->newestMessage != message)
             return;
