@@ -217,12 +217,11 @@ TEST_F(KeySelectionTest, EndsWithNothingWhenThereIsNoStackOrTheStackGoes)
 // model's key set under every layout: a typo in a panel's data would show up here.
 TEST_F(KeySelectionTest, EveryReportableKeyResolvesInTheModelsKeySet)
 {
-    for (const char *device : {"zorv-corvel", "zorv-pellin", "zorv-varrin", "zorv-hollin", "zorv-quillet",
-                               "zorv-nembra", "zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"}) {
+    for (const QString &device : DeviceRegistry::names()) {
         const DeviceProfile &profile = *DeviceRegistry::get(device);
         const KeySet set = profile.keyCodes.size() == arrayKeyCode().size() ? KeySet::Basic : KeySet::Extended;
         for (int layout = 0; layout < 4; ++layout) {
-            SCOPED_TRACE(std::string(device) + " layout " + std::to_string(layout));
+            SCOPED_TRACE(device.toStdString() + " layout " + std::to_string(layout));
             ParamMap params = profile.defaultParams;
             params.insert("keyboard", layout);
             auto task = open("a", params, device);

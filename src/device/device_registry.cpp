@@ -6,16 +6,9 @@ const QList<DeviceRegistry::Entry> &DeviceRegistry::_profiles()
 {
     // Built on the first lookup, which builds all ten profiles.
     static const QList<Entry> profiles{
-        {QStringLiteral("zorv-corvel"), &corvelProfile()},
-        {QStringLiteral("zorv-pellin"), &pellinProfile()},
-        {QStringLiteral("zorv-pellin2"), &pellin2Profile()},
-        {QStringLiteral("zorv-varrin"), &varrinProfile()},
-        {QStringLiteral("zorv-quillet"), &quilletProfile()},
-        {QStringLiteral("zorv-quillet2"), &quillet2Profile()},
-        {QStringLiteral("zorv-ostrel"), &ostrelProfile()},
-        {QStringLiteral("zorv-kaddo"), &kaddoProfile()},
-        {QStringLiteral("zorv-nembra"), &nembraProfile()},
-        {QStringLiteral("zorv-hollin"), &hollinProfile()},
+#define TOVRELIN_PROFILE_ENTRY(name, stem, Stem) {QStringLiteral(name), &stem##Profile()},
+        TOVRELIN_FOR_EACH_MODEL(TOVRELIN_PROFILE_ENTRY)
+#undef TOVRELIN_PROFILE_ENTRY
     };
     return profiles;
 }

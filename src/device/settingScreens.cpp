@@ -1,5 +1,6 @@
 #include "device/settingScreens.h"
 
+#include "device/device_models.h"
 #include "device/device_profile_builders.h"
 #include "device/models/model_catalogue.h"
 #include "device/corvelSetting.h"
@@ -34,14 +35,7 @@ void registerView(const char *viewName)
 
 void registerSettingScreens()
 {
-    registerView<Pellin2View>("Pellin2View");
-    registerView<Quillet2View>("Quillet2View");
-    registerView<OstrelView>("OstrelView");
-    registerView<KaddoView>("KaddoView");
-    registerView<VarrinView>("VarrinView");
-    registerView<CorvelView>("CorvelView");
-    registerView<PellinView>("PellinView");
-    registerView<HollinView>("HollinView");
-    registerView<QuilletView>("QuilletView");
-    registerView<NembraView>("NembraView");
+#define TOVRELIN_REGISTER_VIEW(name, stem, Stem) registerView<Stem##View>(#Stem "View");
+    TOVRELIN_FOR_EACH_MODEL(TOVRELIN_REGISTER_VIEW)
+#undef TOVRELIN_REGISTER_VIEW
 }

@@ -12,9 +12,9 @@ const std::map<QString, ModelDescription> &describedModels()
 {
     static const std::map<QString, ModelDescription> all = [] {
         std::map<QString, ModelDescription> models;
-        for (ModelDescription (*describe)() :
-             {pellin2Description, quillet2Description, ostrelDescription, kaddoDescription, corvelDescription,
-              varrinDescription, pellinDescription, hollinDescription, quilletDescription, nembraDescription}) {
+#define TOVRELIN_DESCRIBE(name, stem, Stem) stem##Description,
+        for (ModelDescription (*describe)() : {TOVRELIN_FOR_EACH_MODEL(TOVRELIN_DESCRIBE)}) {
+#undef TOVRELIN_DESCRIBE
             ModelDescription d = describe();
             const QString name = d.deviceName;
             models.emplace(name, std::move(d));

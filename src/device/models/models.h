@@ -1,16 +1,10 @@
 #pragma once
 
+#include "device/device_models.h"
 #include "device/settings/core/model_description.h"
 
 // The ten models' descriptions, each built by its own file; reach them through modelDescription.
 
-ModelDescription pellin2Description();
-ModelDescription quillet2Description();
-ModelDescription ostrelDescription();
-ModelDescription kaddoDescription();
-ModelDescription corvelDescription();
-ModelDescription varrinDescription();
-ModelDescription pellinDescription();
-ModelDescription hollinDescription();
-ModelDescription quilletDescription();
-ModelDescription nembraDescription();
+#define TOVRELIN_DECLARE_DESCRIPTION(name, stem, Stem) ModelDescription stem##Description();
+TOVRELIN_FOR_EACH_MODEL(TOVRELIN_DECLARE_DESCRIPTION)
+#undef TOVRELIN_DECLARE_DESCRIPTION

@@ -1,6 +1,6 @@
-// What the settings page shows of the device's keys and settings, alike on every family: key labels
 // built by one rule, shortened labels that say so, status messages that keep their time, and
 // sensitivity drop-downs level with their keys.
+#include "device/device_registry.h"
 #include "setting_page_fixture.h"
 #include "support/firstGenerationPresets.h"
 #include "support/keyPlaces.h"
@@ -144,11 +144,11 @@ TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
 // A label too long for its button shows the cut mark, on every kind of button of every model, keeps
 // the key's own name whole where it fits, and shows the whole label on hover; a label that fits
 // shows whole and has no hover text.
-class KeyButtonLabels : public SettingPageShows, public ::testing::WithParamInterface<const char *> {};
+class KeyButtonLabels : public SettingPageShows, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(KeyButtonLabels, AShortenedKeyLabelSaysSo)
 {
-    Screen s = screenOf(QString::fromLatin1(GetParam()));
+    Screen s = screenOf(GetParam());
     s.rig->open();
     std::optional<KeyCodes> codes;
     for (const char *key : {"MediaPlayPause", "PageDown"}) {
@@ -185,10 +185,8 @@ TEST_P(KeyButtonLabels, AShortenedKeyLabelSaysSo)
     EXPECT_GT(shortened, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, KeyButtonLabels,
-                         ::testing::Values("zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo", "zorv-varrin",
-                                           "zorv-corvel", "zorv-pellin", "zorv-hollin", "zorv-quillet", "zorv-nembra"),
-                         [](const auto &info) { return std::string(info.param).substr(5); });
+INSTANTIATE_TEST_SUITE_P(Models, KeyButtonLabels, ::testing::ValuesIn(DeviceRegistry::names()),
+                         [](const auto &info) { return info.param.mid(5).toStdString(); });
 
 // A key string too long for its button loses its modifiers first, so the key itself stays in view;
 // the whole string shows on hover. A string that fits shows whole, with no hover text.

@@ -69,11 +69,10 @@ TEST(MacroPanelData, CautionOnlyForFullKeyStringsOnModelsNotFlashedWithAvrdude)
 
 TEST(UniquePanelData, EveryProfilesBuilderHasAPanelAndTheAliasesShareOne)
 {
-    for (const char *device : {"zorv-corvel", "zorv-pellin", "zorv-pellin2", "zorv-varrin", "zorv-quillet",
-                               "zorv-quillet2", "zorv-ostrel", "zorv-kaddo", "zorv-nembra", "zorv-hollin"}) {
+    for (const QString &device : DeviceRegistry::names()) {
         const QString builder = DeviceRegistry::get(device)->buildUniquePanel.panelName;
-        EXPECT_TRUE(uniquePanelBuilderNames().contains(builder)) << device;
-        EXPECT_TRUE(uniquePanelData(builder).has_value()) << device;
+        EXPECT_TRUE(uniquePanelBuilderNames().contains(builder)) << device.toStdString();
+        EXPECT_TRUE(uniquePanelData(builder).has_value()) << device.toStdString();
     }
     EXPECT_EQ(uniquePanelData("deviceUniqueVarrin"), uniquePanelData("deviceUniqueCorvel"));
     EXPECT_EQ(uniquePanelData("deviceUniqueQuillet2"), uniquePanelData("deviceUniqueQuillet"));
