@@ -1,5 +1,5 @@
 #pragma once
 
-// The first-generation models' start maps are the process's, and so is what each device's screen
-// last showed: a test that opens their screens starts from devices out of the box.
+// What each first-generation device's screen last showed is kept for the whole run: a test that
+// opens their screens starts from devices out of the box.
 void resetFirstGenerationMaps();

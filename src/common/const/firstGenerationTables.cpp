@@ -1,7 +1,6 @@
-// Tables of the six first-generation models. Their screens work on the parameter and key maps
-// themselves, not on copies, and hand the same maps to the pages they open; so each map is created
-// with its defaults the first time it is reached and then lives, with its values, for the whole run.
-// Every list and map is an object of its own, even where two hold the same entries.
+// Tables of the six first-generation models: their key lists, start values and drop-down labels.
+// Each device keeps its own copy of what its screen shows (made from the start values on first
+// use), so the start maps never change: they are built once and handed out read-only.
 
 #include "common/const/firstGenerationTables.h"
 
@@ -55,15 +54,10 @@ const ParamMap &corvelParamDefaults()
     return defaults;
 }
 
-ParamMap &corvelParams()
-{
-    static ParamMap params = corvelParamDefaults();
-    return params;
-}
 
-KeyMap &corvelKeys()
+const KeyMap &corvelKeys()
 {
-    static KeyMap keys = unassignedKeys(arrayCorvelFunction());
+    static const KeyMap keys = unassignedKeys(arrayCorvelFunction());
     return keys;
 }
 
@@ -81,15 +75,10 @@ const ParamMap &pellinParamDefaults()
     return defaults;
 }
 
-ParamMap &pellinParams()
-{
-    static ParamMap params = pellinParamDefaults();
-    return params;
-}
 
-KeyMap &pellinKeys()
+const KeyMap &pellinKeys()
 {
-    static KeyMap keys = unassignedKeys(arrayPellinFunction());
+    static const KeyMap keys = unassignedKeys(arrayPellinFunction());
     return keys;
 }
 
@@ -112,15 +101,10 @@ const ParamMap &varrinParamDefaults()
     return defaults;
 }
 
-ParamMap &varrinParams()
-{
-    static ParamMap params = varrinParamDefaults();
-    return params;
-}
 
-KeyMap &varrinKeys()
+const KeyMap &varrinKeys()
 {
-    static KeyMap keys = unassignedKeys(varrinKeyOrder());
+    static const KeyMap keys = unassignedKeys(varrinKeyOrder());
     return keys;
 }
 
@@ -147,15 +131,10 @@ const ParamMap &hollinParamDefaults()
     return defaults;
 }
 
-ParamMap &hollinParams()
-{
-    static ParamMap params = hollinParamDefaults();
-    return params;
-}
 
-KeyMap &hollinKeys()
+const KeyMap &hollinKeys()
 {
-    static KeyMap keys = unassignedKeys(hollinKeyOrder());
+    static const KeyMap keys = unassignedKeys(hollinKeyOrder());
     return keys;
 }
 
@@ -182,15 +161,10 @@ const ParamMap &quilletParamDefaults()
     return defaults;
 }
 
-ParamMap &quilletParams()
-{
-    static ParamMap params = quilletParamDefaults();
-    return params;
-}
 
-KeyMap &quilletKeys()
+const KeyMap &quilletKeys()
 {
-    static KeyMap keys = unassignedKeys(quilletKeyOrder());
+    static const KeyMap keys = unassignedKeys(quilletKeyOrder());
     return keys;
 }
 
@@ -209,15 +183,10 @@ const ParamMap &nembraParamDefaults()
     return defaults;
 }
 
-ParamMap &nembraParams()
-{
-    static ParamMap params = nembraParamDefaults();
-    return params;
-}
 
-KeyMap &nembraKeys()
+const KeyMap &nembraKeys()
 {
-    static KeyMap keys = unassignedKeys(arrayNembraFunction());
+    static const KeyMap keys = unassignedKeys(arrayNembraFunction());
     return keys;
 }
 

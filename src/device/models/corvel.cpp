@@ -22,7 +22,7 @@ KeyLayout corvelKeyLayout(const QString &direction)
 
 ModelDescription corvelDescription()
 {
-    ModelDescription d = threeDigitDescription(QStringLiteral("zorv-corvel"), corvelParams(), corvelKeys(), 2);
+    ModelDescription d = threeDigitDescription(QStringLiteral("zorv-corvel"), corvelParamDefaults(), corvelKeys(), 2);
     d.keyLayout = corvelKeyLayout;
     addBankSettings(d);
     d.page.modes.gamePanel = false;  // Game and Work share one key column: the Corvel has no Fwd2

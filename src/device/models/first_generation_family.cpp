@@ -2,7 +2,7 @@
 
 #include "device/device_registry.h"
 
-ModelDescription firstGenerationDescription(const QString &deviceName, ParamMap &params, KeyMap &keys)
+ModelDescription firstGenerationDescription(const QString &deviceName, const ParamMap &params, const KeyMap &keys)
 {
     const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
     ModelDescription d(profile);

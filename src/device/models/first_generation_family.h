@@ -8,7 +8,7 @@
 
 // The family's start: the process's maps of the model's constant tables, the catalogue's profile and
 // key list, "complete;" after a key from its button only, and the layout without "eepSave;".
-ModelDescription firstGenerationDescription(const QString &deviceName, ParamMap &params, KeyMap &keys);
+ModelDescription firstGenerationDescription(const QString &deviceName, const ParamMap &params, const KeyMap &keys);
 
 // The preset text file of a description whose settings are all in place: the rows it saves, in file
 // order, and the writes of a load, in the order they are sent. Each row's range is the setting's

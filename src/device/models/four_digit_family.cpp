@@ -2,7 +2,7 @@
 
 #include "device/models/model_settings.h"
 
-ModelDescription fourDigitDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, int ledHighest)
+ModelDescription fourDigitDescription(const QString &deviceName, const ParamMap &params, const KeyMap &keys, int ledHighest)
 {
     using namespace ModelSettings;
     ModelDescription d = firstGenerationDescription(deviceName, params, keys);
@@ -19,7 +19,7 @@ ModelDescription fourDigitDescription(const QString &deviceName, ParamMap &param
     return d;
 }
 
-ModelDescription trackballDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, QSize pictureBox)
+ModelDescription trackballDescription(const QString &deviceName, const ParamMap &params, const KeyMap &keys, QSize pictureBox)
 {
     ModelDescription d = fourDigitDescription(deviceName, params, keys, narrowLedHighest);
     d.settings.append(ModelSettings::readOnlySettings(

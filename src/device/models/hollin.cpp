@@ -52,7 +52,7 @@ QList<ModelSetting> hollinSettings(const DeviceProfile &profile)
 
 ModelDescription hollinDescription()
 {
-    ModelDescription d = fourDigitDescription(QStringLiteral("zorv-hollin"), hollinParams(), hollinKeys(), wideLedHighest);
+    ModelDescription d = fourDigitDescription(QStringLiteral("zorv-hollin"), hollinParamDefaults(), hollinKeys(), wideLedHighest);
     d.keyLayout = hollinKeyLayout;
     d.queryPauseMs = 50;
     d.queryConsoleLines = true;

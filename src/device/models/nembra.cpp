@@ -26,7 +26,7 @@ KeyLayout nembraKeyLayout(const QString &direction)
 ModelDescription nembraDescription()
 {
     ModelDescription d =
-        trackballDescription(QStringLiteral("zorv-nembra"), nembraParams(), nembraKeys(), QSize(270, 270));
+        trackballDescription(QStringLiteral("zorv-nembra"), nembraParamDefaults(), nembraKeys(), QSize(270, 270));
     d.keyLayout = nembraKeyLayout;
     d.complete.afterAllKeyClear = true;
     return d;

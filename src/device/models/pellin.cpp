@@ -16,7 +16,7 @@ KeyLayout pellinKeyLayout(const QString &)
 
 ModelDescription pellinDescription()
 {
-    ModelDescription d = threeDigitDescription(QStringLiteral("zorv-pellin"), pellinParams(), pellinKeys(), 1);
+    ModelDescription d = threeDigitDescription(QStringLiteral("zorv-pellin"), pellinParamDefaults(), pellinKeys(), 1);
     d.keyLayout = pellinKeyLayout;
     d.unitLabels = {QStringLiteral("A")};
     d.complete.insideBulk = true;

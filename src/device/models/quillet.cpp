@@ -26,7 +26,7 @@ KeyLayout quilletKeyLayout(const QString &direction)
 ModelDescription quilletDescription()
 {
     ModelDescription d =
-        trackballDescription(QStringLiteral("zorv-quillet"), quilletParams(), quilletKeys(), QSize(270, 240));
+        trackballDescription(QStringLiteral("zorv-quillet"), quilletParamDefaults(), quilletKeys(), QSize(270, 240));
     d.keyLayout = quilletKeyLayout;
     return d;
 }

@@ -17,7 +17,7 @@ std::function<int(int value)> unsetShownAs(int shown)
     return [shown](int value) { return value == threeDigitUnset ? shown : value; };
 }
 
-ModelDescription threeDigitDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, int bankCount,
+ModelDescription threeDigitDescription(const QString &deviceName, const ParamMap &params, const KeyMap &keys, int bankCount,
                                        std::optional<int> extraKeysFrom)
 {
     using namespace ModelSettings;

@@ -7,7 +7,7 @@
 // Banks of three-digit registers (of the given key count; from extraKeysFrom on, the keys lie in
 // the plan's rows of three), the queries 100 ms apart, a second after the dump, no Fn flag, the
 // layout in 907 followed by a reload, the bars, and the scroll speed.
-ModelDescription threeDigitDescription(const QString &deviceName, ParamMap &params, KeyMap &keys, int bankCount,
+ModelDescription threeDigitDescription(const QString &deviceName, const ParamMap &params, const KeyMap &keys, int bankCount,
                                        std::optional<int> extraKeysFrom = std::nullopt);
 
 // What a three-digit device's dump shows for a register it never wrote, and the translation that

@@ -52,7 +52,7 @@ ModelDescription varrinDescription()
 {
     using namespace ModelSettings;
     ModelDescription d =
-        threeDigitDescription(QStringLiteral("zorv-varrin"), varrinParams(), varrinKeys(), 2, varrinPlainKeys);
+        threeDigitDescription(QStringLiteral("zorv-varrin"), varrinParamDefaults(), varrinKeys(), 2, varrinPlainKeys);
     d.keyLayout = varrinKeyLayout;
     d.queries.append({"hole", [](const ParamMap &p) { return p.value(QStringLiteral("version")) > 40; }});
     d.complete.afterAllKeyClear = true;

@@ -8,9 +8,8 @@ namespace {
 
 struct ModelTables {
     const char *model;
-    ParamMap &params;
     const ParamMap &defaults;
-    KeyMap &keys;
+    const KeyMap &keys;
     const QStringList &functions;
     qsizetype paramCount;
     qsizetype keyCount;
@@ -19,13 +18,13 @@ struct ModelTables {
 const QList<ModelTables> &models()
 {
     static const QList<ModelTables> list{
-        {"corvel", corvelParams(), corvelParamDefaults(), corvelKeys(), arrayCorvelFunction(), 14, 22},
-        {"pellin", pellinParams(), pellinParamDefaults(), pellinKeys(), arrayPellinFunction(), 5, 5},
-        {"varrin", varrinParams(), varrinParamDefaults(), varrinKeys(), arrayVarrinFunction(), 18, 44},
-        {"hollin", hollinParams(), hollinParamDefaults(), hollinKeys(), arrayHollinFunction(), 30, 55},
-        {"quillet", quilletParams(), quilletParamDefaults(), quilletKeys(), arrayQuilletFunction(), 35,
+        {"corvel", corvelParamDefaults(), corvelKeys(), arrayCorvelFunction(), 14, 22},
+        {"pellin", pellinParamDefaults(), pellinKeys(), arrayPellinFunction(), 5, 5},
+        {"varrin", varrinParamDefaults(), varrinKeys(), arrayVarrinFunction(), 18, 44},
+        {"hollin", hollinParamDefaults(), hollinKeys(), arrayHollinFunction(), 30, 55},
+        {"quillet", quilletParamDefaults(), quilletKeys(), arrayQuilletFunction(), 35,
          35},
-        {"nembra", nembraParams(), nembraParamDefaults(), nembraKeys(), arrayNembraFunction(), 35, 20},
+        {"nembra", nembraParamDefaults(), nembraKeys(), arrayNembraFunction(), 35, 20},
     };
     return list;
 }
@@ -37,7 +36,6 @@ TEST(FirstGenerationTables, MapsAndKeyOrdersHaveTheirCountsAndMatchEachOther)
     for (const ModelTables &m : models()) {
         SCOPED_TRACE(m.model);
         EXPECT_EQ(m.defaults.size(), m.paramCount);
-        EXPECT_EQ(m.params.keys(), m.defaults.keys());
         EXPECT_EQ(m.functions.size(), m.keyCount);
         EXPECT_EQ(QSet<QString>(m.functions.begin(), m.functions.end()).size(), m.keyCount);
         const QStringList keyNames = m.keys.keys();
@@ -100,32 +98,9 @@ TEST(FirstGenerationTables, LabelListsAreTheDropDownItems)
     EXPECT_EQ(varrinLedStatus(), QStringList({"OFF", "ON", "Only A ON", "Only B ON"}));
 }
 
-TEST(FirstGenerationTables, EachModelMapIsOneObjectSharedWhereverItIsReached)
-{
-    ParamMap &params = corvelParams();
-    EXPECT_EQ(&params, &corvelParams());
-    EXPECT_EQ(&corvelKeys(), &corvelKeys());
-    const int before = params.value("channel");
-    params.insert("channel", 1);
-    EXPECT_EQ(corvelParams().value("channel"), 1);
-    corvelKeys().insert("Up", "L-Ctrl + c");
-    EXPECT_EQ(corvelKeys().value("Up"), "L-Ctrl + c");
-    EXPECT_EQ(corvelParamDefaults().value("channel"), 0); // the defaults stay as they were
-
-    // Equal start values, separate maps.
-    EXPECT_NE(&quilletParams(), &nembraParams());
-    const int mouseVel = nembraParams().value("mouseVel");
-    quilletParams().insert("mouseVel", mouseVel + 7);
-    EXPECT_EQ(nembraParams().value("mouseVel"), mouseVel);
-
-    params.insert("channel", before);
-    corvelKeys().insert("Up", QString());
-    quilletParams().insert("mouseVel", quilletParamDefaults().value("mouseVel"));
-}
-
 TEST(FirstGenerationTables, ReadingAMissingParameterGivesTheFallbackAndAddsNothing)
 {
-    ParamMap &params = hollinParams();
+    ParamMap params = hollinParamDefaults();
     const qsizetype size = params.size();
     EXPECT_EQ(params.value("rotation"), 0);
     EXPECT_EQ(params.value("rotation", 65535), 65535);

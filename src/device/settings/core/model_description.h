@@ -121,8 +121,8 @@ struct ModelDescription {
     // The start values of a first-generation model, from its constant tables: each device's own copy
     // of what its screen shows is made from them on first use (shown_values.h); nothing for the
     // RP2354 models (each screen starts from a copy of its profile's defaults).
-    ParamMap *startParams = nullptr;
-    KeyMap *startKeys = nullptr;
+    const ParamMap *startParams = nullptr;
+    const KeyMap *startKeys = nullptr;
     // The keys are the profile's keyNames, in device order: a key's position is its key number.
     KeySet keySet = KeySet::Extended;
     // Where every key button stands, for a direction label ("std", "flip", "rh" or "lh").

@@ -198,7 +198,6 @@ TEST_F(KeyWrites, FunctionKeysComeBackFromTheFnFlagPlane)
     EXPECT_EQ(rig->firmware->value(6000), 1);
     EXPECT_EQ(rig->firmware->value(1000), 32);
     rig->firmware->setKey(1, 2, 32, 0, 0, 2);  // a flag that is neither 0 nor 1 counts as 0
-    nembraKeys() = unassignedKeys(arrayNembraFunction());
     rig->run(rig->logic->changeChannel("channel", "1"));
     EXPECT_EQ(rig->state().keys.value("P2"), QStringLiteral("Macro.1"));
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("L-Alt + Pad1"));
