@@ -37,11 +37,11 @@ ImageViewer::ImageViewer(const QString &title, const QString &viewPath, Form for
     barLayout->setContentsMargins(16, 0, 16, 0);
     barLayout->setSpacing(12);
     if (form.closable) {
-        _close = new IconButton(MaterialIcon::close, 24, bar);
-        _close->setObjectName(QStringLiteral("imageCloseButton"));
-        _close->setColors(Qt::white, Qt::white);
-        connect(_close, &IconButton::clicked, this, &ImageViewer::closeRequested);
-        barLayout->addWidget(_close);
+        auto *close = new IconButton(MaterialIcon::close, 24, bar);
+        close->setObjectName(QStringLiteral("imageCloseButton"));
+        close->setColors(Qt::white, Qt::white);
+        connect(close, &IconButton::clicked, this, &ImageViewer::closeRequested);
+        barLayout->addWidget(close);
     }
     _title = new TN(title, 20, 500, Qt::white, bar);
     _title->setObjectName(QStringLiteral("imageTitle"));

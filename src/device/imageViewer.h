@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-class IconButton;
 class TN;
 class ZoomablePicture;
 
@@ -20,7 +19,6 @@ public:
     ImageViewer(const QString &title, const QString &viewPath, Form form, QWidget *parent = nullptr);
 
     ZoomablePicture *picture() const { return _picture; }
-    IconButton *closeButton() const { return _close; }  // nullptr unless closable
 
 signals:
     void closeRequested();
@@ -29,7 +27,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    IconButton *_close = nullptr;
     TN *_title;
     ZoomablePicture *_picture;
 };

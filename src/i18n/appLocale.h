@@ -9,7 +9,6 @@ enum class AppLocale { en, ja };
 
 class AppLocaleUtils {
 public:
-    static AppLocale baseLocale() { return AppLocale::en; }
     static QList<AppLocale> locales() { return {AppLocale::en, AppLocale::ja}; }
     static QString languageCode(AppLocale locale);         // "en", "ja"
     static QLocale toLocale(AppLocale locale);             // the toolkit's locale for it

@@ -16,7 +16,6 @@ public:
 
     // Nothing or a negative value: no percentage. Otherwise limited to 0..100.
     void setProgress(std::optional<double> progress);
-    std::optional<double> shownPercentage() const { return _percent; }
     QString percentText() const;
 
 protected:

@@ -19,7 +19,6 @@ public:
     void setBackground(const QColor &background);  // a screen redrawn in another mode gives a new one
     QColor background() const { return _background; }
     void setLeftPadding(int padding);
-    int leftPadding() const { return _leftPadding; }
 
     // A button held at one size hints that size: its label need not be measured for it.
     QSize sizeHint() const override;
