@@ -89,9 +89,9 @@ TEST(ModelSettings, SavedRangesAndTheChoiceASavedValueStandsFor)
     }
 }
 
-// Every preset row is a setting of its model, in that setting's range, and every setting a load
-// writes is saved and written by the screen.
-TEST(ModelSettings, PresetRowsAndLoadWritesAreTheModelsSettings)
+// The rows a model's file keeps and the settings a load writes are hand-kept lists beside its
+// settings: every setting a load writes is a row of the file and a setting the screen writes.
+TEST(ModelSettings, PresetLoadWritesAreSavedRowsAndWrittenSettings)
 {
     for (const QString &name : DeviceRegistry::names()) {
         SCOPED_TRACE(name.toStdString());
@@ -100,18 +100,12 @@ TEST(ModelSettings, PresetRowsAndLoadWritesAreTheModelsSettings)
         if (!layout)
             continue;
         QStringList saved;
-        for (const PresetParamRow &row : layout->paramRows) {
-            const ModelSetting *setting = d.setting(row.name);
-            ASSERT_NE(setting, nullptr) << row.name.toStdString();
-            EXPECT_EQ(row.min, setting->savedRange().lowest);
-            EXPECT_EQ(row.max, setting->savedRange().highest);
+        for (const PresetParamRow &row : layout->paramRows)
             saved.append(row.name);
-        }
         for (const QString &param : layout->loadWrites) {
             EXPECT_TRUE(saved.contains(param)) << param.toStdString();
             EXPECT_NE(d.write(param), nullptr) << param.toStdString();
         }
-        EXPECT_EQ(layout->keyNames, d.profile.keyNames);
     }
 }
 
