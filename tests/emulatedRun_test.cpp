@@ -10,6 +10,7 @@
 #include "support/qtPrinters.h"
 
 #include "common/func/serialLink.h"
+#include "device/device_registry.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -189,7 +190,10 @@ TEST(EmulatedRunFailures, TheOptionsAreListedAndCheckedOnTheCommandLine)
                                "--channel N", "--stick X,Y", "--unplug-after-commands N", "--unplug-after-ms MS",
                                "--log FILE"})
         EXPECT_TRUE(emulatedRunUsage().contains(QLatin1String(option))) << option;
+    for (const QString &model : DeviceRegistry::names())
+        EXPECT_TRUE(emulatedRunUsage().contains(model)) << model.toStdString();
     const QStringList wrong[] = {
+        {"--device", "ZORV-CORVEL"},  // no model of the catalogue
         {"--silent-dump"},  // before any device
         {"--device", "zorv-corvel", "--fail-write", "0104"},
         {"--device", "zorv-corvel", "--fail-write", "0104,-1"},
@@ -206,6 +210,9 @@ TEST(EmulatedRunFailures, TheOptionsAreListedAndCheckedOnTheCommandLine)
         EXPECT_FALSE(parseEmulatedRun(arguments, &error).has_value()) << arguments.join(u' ').toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
+    QString unknown;
+    EXPECT_FALSE(parseEmulatedRun({"--device", "zorv-corvel2"}, &unknown).has_value());
+    EXPECT_TRUE(unknown.contains(QLatin1String("zorv-kaddo"))) << unknown.toStdString();
     const auto commas = parseEmulatedRun({"--device", "zorv-corvel", "--fail-write", "a,b,3"}, nullptr);
     ASSERT_TRUE(commas.has_value());
     EXPECT_EQ(commas->devices.front().failures.failedWrites, (QList<std::pair<QByteArray, int>>{{"a,b", 3}}));

@@ -101,7 +101,10 @@ QString emulatedRunUsage()
         "usage: runEmulated [--device NAME [DEVICE OPTIONS]]... [--site URL] [--screenshot FILE [--settle MS]]\n"
         "                   [--open NAME] [--log FILE]\n"
         "Runs the whole program against emulated devices, without hardware.\n"
-        "  --device NAME       plugs in a device that answers NAME to \"ready;\" (such as zorv-corvel);\n"
+        "  --device NAME       plugs in a device that answers NAME to \"ready;\", one of the models:\n"
+        "                      ")
+           + DeviceRegistry::names().join(QStringLiteral(", "))
+           + QStringLiteral("\n"
         "                      the options after it describe that device:\n"
         "    --port P          its port (default /dev/ttyACM0, /dev/ttyACM1, ... in order)\n"
         "    --manufacturer M  the port's USB manufacturer (default \"Arduino LLC\")\n"
@@ -183,6 +186,9 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             return fail(option + QStringLiteral(" needs a value"));
         const QString &value = arguments[++i];
         if (option == QLatin1String("--device")) {
+            if (!DeviceRegistry::get(value))
+                return fail(QStringLiteral("no model is named ") + value + QStringLiteral("; the models are ")
+                            + DeviceRegistry::names().join(QStringLiteral(", ")));
             EmulatedDeviceChoice device;
             device.name = value;
             options.devices.append(device);
