@@ -24,6 +24,7 @@ public:
     explicit DoublingBackend(EmulatedSerialBackend &inner) : _inner(inner) {}
     [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override { return _inner.lookup(name); }
     [[nodiscard]] QList<SerialPortInfo> listPorts() override { return _inner.listPorts() + _inner.listPorts(); }
+    [[nodiscard]] QString usbSerial(const QString &name) override { return _inner.usbSerial(name); }
 
 private:
     EmulatedSerialBackend &_inner;
