@@ -380,7 +380,6 @@ QCoro::Task<> ExampleApp::initPorts()
         co_return;
     ports = scan.ports;
     devicePorts.append(scan.devicePorts);
-    portSerials.insert(scan.usbSerials);
     if (!scan.devicePorts.isEmpty())
         deviceFound = true;
     devicePorts.removeDuplicates();
@@ -397,7 +396,6 @@ QCoro::Task<> ExampleApp::refreshPorts()
     QPointer<ExampleApp> self(this);
     loading = true;
     devicePorts.clear();
-    portSerials.clear();
     refresh();
     co_await linkDelay(500);
     if (!self)
@@ -525,7 +523,7 @@ void ExampleApp::syncCards()
         auto *card = new DeviceCheck(address, lookupPort(address), [self](bool on) {
             if (self)
                 self->changeLoading(on);
-        }, portSerials.value(address));
+        });
         _cardLayout->addWidget(card);
         _cards.append(card);
     }
