@@ -51,9 +51,8 @@ const QColor orange = QColor(0xFF, 0x98, 0x00);
 }  // namespace
 
 DeviceCheck::DeviceCheck(QString address_, std::shared_ptr<SerialPort> port_, LoadingSwitch changeLoading_,
-                         QString usbSerial_, QWidget *parent)
+                         QWidget *parent)
     : QWidget(parent), address(std::move(address_)), port(std::move(port_)), changeLoading(std::move(changeLoading_)),
-      usbSerial(std::move(usbSerial_)),
       _picture(new QLabel), _title(new TN(QString(), 18, 600, ThemeColors::mainText())), _details(new QWidget),
       _latestFirmware(new TN(QString(), 13, 500, orange)), _error(new TN(QString(), 13, 500, errorRed)),
       _address(new TN(QString(), 13, 400, ThemeColors::secondaryText()))
@@ -235,7 +234,7 @@ void DeviceCheck::openSetting()
         _errMessageText = [] { return texts().main.needUpdate; };
         return;
     }
-    openPage(this, new DeviceSetting(name, direction, address, usbSerial));
+    openPage(this, new DeviceSetting(name, direction, address));
 }
 
 void DeviceCheck::manualAccess(const QString &deviceName)

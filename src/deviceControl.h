@@ -26,14 +26,11 @@ class DeviceCheck : public QWidget {
 public:
     using LoadingSwitch = std::function<void(bool)>;
     DeviceCheck(QString address, std::shared_ptr<SerialPort> port, LoadingSwitch changeLoading,
-                QString usbSerial = QString(), QWidget *parent = nullptr);
+                QWidget *parent = nullptr);
 
     const QString address;
     const std::shared_ptr<SerialPort> port;
     const LoadingSwitch changeLoading;
-    // The port's USB serial number as the scan found it; empty where it has none. The settings
-    // screen keeps what it showed under it, so another device on this port never sees it.
-    const QString usbSerial;
 
     QString name;       // the answer to "ready;", lower-cased
     QString direction;  // "std"/"flip" or "rh"/"lh"

@@ -381,7 +381,6 @@ QCoro::Task<> ExampleApp::initPorts()
         co_return;
     ports = scan.ports;
     devicePorts.append(scan.devicePorts);
-    portSerials.insert(scan.usbSerials);
     if (!scan.devicePorts.isEmpty())
         deviceFound = true;
     devicePorts.removeDuplicates();
@@ -398,7 +397,6 @@ QCoro::Task<> ExampleApp::refreshPorts()
     QPointer<ExampleApp> self(this);
     loading = true;
     devicePorts.clear();
-    portSerials.clear();
     refresh();
     co_await linkDelay(500);
     if (!self)
@@ -526,7 +524,7 @@ void ExampleApp::syncCards()
         auto *card = new DeviceCheck(address, lookupPort(address), [self](bool on) {
             if (self)
                 self->changeLoading(on);
-        }, portSerials.value(address));
+        });
         _cardLayout->addWidget(card);
         _cards.append(card);
     }

@@ -4,7 +4,6 @@
 #include "common/widget/statusLineOwner.h"
 
 #include <QCoroTask>
-#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -56,7 +55,6 @@ public:
     bool loading = false;
     QStringList ports;        // every serial port name of the last scan
     QStringList devicePorts;  // the ports listed as devices, one card each
-    QHash<QString, QString> portSerials;  // the USB serial number of each listed port that has one
     int languageIndex = 0;    // 0 English, 1 Japanese
     int latestToolVersion = 1;
     bool newerToolAvailable = false;

@@ -7,10 +7,9 @@
 
 #include <QVBoxLayout>
 
-DeviceSetting::DeviceSetting(QString deviceName_, QString direction_, QString address_, QString usbSerial_,
-                             QWidget *parent)
+DeviceSetting::DeviceSetting(QString deviceName_, QString direction_, QString address_, QWidget *parent)
     : QWidget(parent), deviceName(std::move(deviceName_)), direction(std::move(direction_)),
-      address(std::move(address_)), usbSerial(std::move(usbSerial_))
+      address(std::move(address_))
 {
     setObjectName(QStringLiteral("deviceSetting"));
     _frame = new BaseFrame(deviceName.toUpper(), buildBody(), this);
@@ -23,7 +22,7 @@ QWidget *DeviceSetting::buildBody()
 {
     const DeviceProfile *profile = DeviceRegistry::get(deviceName);
     if (profile && profile->buildView.isAvailable()) {
-        if (QWidget *view = profile->buildView(deviceName, direction, address, usbSerial))
+        if (QWidget *view = profile->buildView(deviceName, direction, address))
             return view;
     }
     auto *none = new TN(QStringLiteral("None"), 14, 400, ThemeColors::mainText());

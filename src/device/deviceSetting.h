@@ -10,13 +10,11 @@ class BaseFrame;
 class DeviceSetting : public QWidget {
     Q_OBJECT
 public:
-    DeviceSetting(QString deviceName, QString direction, QString address, QString usbSerial = QString(),
-                  QWidget *parent = nullptr);
+    DeviceSetting(QString deviceName, QString direction, QString address, QWidget *parent = nullptr);
 
     const QString deviceName;  // lower case, such as "zorv-corvel"
     const QString direction;   // "std", "flip", "rh" or "lh"
     const QString address;     // the serial port name
-    const QString usbSerial;   // the port's USB serial number; empty where it has none
 
     BaseFrame *frame() const { return _frame; }
 

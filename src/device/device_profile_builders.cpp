@@ -43,12 +43,12 @@ bool ViewBuilder::isAvailable() const
     return viewFactories().contains(viewName);
 }
 
-QWidget *ViewBuilder::operator()(const QString &deviceName, const QString &direction, const QString &address,
-                                 const QString &usbSerial) const
+QWidget *ViewBuilder::operator()(const QString &deviceName, const QString &direction,
+                                 const QString &address) const
 {
     // A copy, so a factory that registers another one cannot pull itself from under its own call.
     const ViewFactory factory = viewFactories().value(viewName);
-    return factory ? factory(deviceName, direction, address, usbSerial) : nullptr;
+    return factory ? factory(deviceName, direction, address) : nullptr;
 }
 
 bool UniquePanelBuilder::isAvailable() const

@@ -19,10 +19,9 @@ class QWidget;
 
 using KeyCallback = std::function<void(const QString &keyName)>;
 
-// (deviceName, direction, address, usbSerial) -> a new settings screen; the caller takes ownership.
-// usbSerial is the port's USB serial number, empty where it has none.
-using ViewFactory = std::function<QWidget *(const QString &deviceName, const QString &direction,
-                                            const QString &address, const QString &usbSerial)>;
+// (deviceName, direction, address) -> a new settings screen; the caller takes ownership.
+using ViewFactory =
+    std::function<QWidget *(const QString &deviceName, const QString &direction, const QString &address)>;
 // (onKey, params) -> a new special-key panel that calls onKey with the name of a pressed key; the
 // caller takes ownership. params is the parameter map of the screen the key picker serves; the
 // picker only reads it, so a panel gets it read-only.
@@ -36,8 +35,8 @@ void registerUniquePanelFactory(const QString &panelName, UniquePanelFactory fac
 struct ViewBuilder {
     QString viewName;
     bool isAvailable() const;
-    QWidget *operator()(const QString &deviceName, const QString &direction, const QString &address,
-                        const QString &usbSerial = QString()) const;
+    QWidget *operator()(const QString &deviceName, const QString &direction,
+                        const QString &address) const;
 };
 
 // The slot of a profile's buildUniquePanel: the name of its panel, such as "deviceUniqueCorvel".

@@ -22,12 +22,12 @@ template <typename View>
 void registerView(const char *viewName)
 {
     const QString name = QString::fromLatin1(viewName);
-    registerViewFactory(name, [name](const QString &deviceName, const QString &direction, const QString &address,
-                                     const QString &usbSerial) -> QWidget * {
+    registerViewFactory(name, [name](const QString &deviceName, const QString &direction,
+                                     const QString &address) -> QWidget * {
         const ModelDescription *description = modelDescription(deviceName);
         if (!description || description->profile.buildView.viewName != name)
             return nullptr;
-        return new View(*description, direction, address, usbSerial);
+        return new View(*description, direction, address);
     });
 }
 

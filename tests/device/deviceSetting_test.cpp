@@ -33,18 +33,16 @@ TEST_F(RegisteredViewTest, TheModelScreenGetsTheCardsValuesUnchanged)
 {
     QStringList received;
     registerViewFactory(QStringLiteral("QuilletView"),
-                        [&](const QString &name, const QString &direction, const QString &address,
-                            const QString &usbSerial) {
-                            received = {name, direction, address, usbSerial};
+                        [&](const QString &name, const QString &direction, const QString &address) {
+                            received = {name, direction, address};
                             auto *view = new QWidget;
                             view->setObjectName(QStringLiteral("quilletScreen"));
                             return view;
                         });
 
-    DeviceSetting page(QStringLiteral("zorv-quillet"), QStringLiteral("lh"), QStringLiteral("COM7"), QStringLiteral("SN-42"));
+    DeviceSetting page(QStringLiteral("zorv-quillet"), QStringLiteral("lh"), QStringLiteral("COM7"));
 
-    EXPECT_EQ(received, (QStringList{QStringLiteral("zorv-quillet"), QStringLiteral("lh"), QStringLiteral("COM7"),
-                                     QStringLiteral("SN-42")}));
+    EXPECT_EQ(received, (QStringList{QStringLiteral("zorv-quillet"), QStringLiteral("lh"), QStringLiteral("COM7")}));
     EXPECT_EQ(page.frame()->body()->objectName(), QStringLiteral("quilletScreen"));
     EXPECT_EQ(page.frame()->title(), QStringLiteral("ZORV-QUILLET"));
 }
@@ -52,7 +50,7 @@ TEST_F(RegisteredViewTest, TheModelScreenGetsTheCardsValuesUnchanged)
 TEST_F(RegisteredViewTest, ABuilderThatGivesNothingShowsNone)
 {
     registerViewFactory(QStringLiteral("QuilletView"),
-                        [](const QString &, const QString &, const QString &, const QString &) -> QWidget * { return nullptr; });
+                        [](const QString &, const QString &, const QString &) -> QWidget * { return nullptr; });
 
     DeviceSetting page(QStringLiteral("zorv-quillet"), QStringLiteral("rh"), QStringLiteral("COM7"));
 

@@ -32,13 +32,13 @@ TEST_F(BuilderSlots, AnEmptySlotBuildsNothing)
 TEST_F(BuilderSlots, ARegisteredFactoryFillsEveryProfileThatNamesIt)
 {
     registerViewFactory("CorvelView", [](const QString &deviceName, const QString &direction,
-                                         const QString &address, const QString &usbSerial) {
-        return new QLabel(deviceName + "|" + direction + "|" + address + "|" + usbSerial);
+                                         const QString &address) {
+        return new QLabel(deviceName + "|" + direction + "|" + address);
     });
     std::unique_ptr<QWidget> view(
-        DeviceRegistry::get("zorv-corvel")->buildView("zorv-corvel", "flip", "COM7", "SN-42"));
+        DeviceRegistry::get("zorv-corvel")->buildView("zorv-corvel", "flip", "COM7"));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(qobject_cast<QLabel *>(view.get())->text(), "zorv-corvel|flip|COM7|SN-42");
+    EXPECT_EQ(qobject_cast<QLabel *>(view.get())->text(), "zorv-corvel|flip|COM7");
     EXPECT_EQ(DeviceRegistry::get("zorv-varrin")->buildView("zorv-varrin", "std", "COM7"), nullptr);
 
     // The Ostrel and the Kaddo share one panel builder; the panel reads the map it is handed.

@@ -1,5 +1,6 @@
 #include "shell/shellFixture.h"
 #include "support/firstGenerationFirmware.h"
+#include "support/firstGenerationMaps.h"
 #include "support/portSteps.h"
 
 #include "deviceControl.h"
@@ -22,6 +23,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -479,79 +484,174 @@ TEST_F(Home, SidePanelFillsTheBodyHeight)
     EXPECT_EQ(panel->height(), pageScroll()->widget()->height());
 }
 
-// The card's Setting opens the screen of the device the scan found on its port: another device (another
-// USB serial number) on the port a first one left shows none of the first's values when its first
-// read fails, and the first device back on the port starts from what its screen showed.
-TEST_F(Home, AnotherDeviceOnAPortShowsNoneOfTheFirstDevicesValues)
-{
-    registerSettingScreens();
-    const QString port = QStringLiteral("COM1");
-    const QString hollin = QStringLiteral("zorv-hollin");
-    const QString key = QStringLiteral("key:") + DeviceRegistry::get(hollin)->keyNames.first();
-    std::unique_ptr<FirstGenerationFirmware> firmware;
-    const auto plugIn = [&](const QString &serial) -> FirstGenerationFirmware & {
+// The home screen with Hollins on its ports and the settings screens their cards open.
+class HomeSettings : public Home {
+protected:
+    void SetUp() override
+    {
+        Home::SetUp();
+        registerSettingScreens();
+        resetFirstGenerationMaps();
+    }
+    void TearDown() override
+    {
+        letStepsOnPortsEnd(ports().portNames());
+        firmwares.clear();
+        Home::TearDown();
+    }
+
+    FirstGenerationFirmware &plugIn(const QString &port, const QString &serial)
+    {
         DeviceEmulator &d = device(port, hollin);
         d.info().usbSerial = serial;
+        auto &firmware = firmwares[port];
         firmware = std::make_unique<FirstGenerationFirmware>(d, hollin);
         firmware->version = d.version;
         return *firmware;
-    };
-    const auto unplug = [&] {
+    }
+    void unplug(const QString &port)
+    {
         letStepsOnPortsEnd({port});
-        firmware.reset();
+        firmwares.erase(port);
         ports().removePort(port);
-    };
-    // The card's Setting, once the scan and the card are done; the screen once its first load ended.
-    const auto openSetting = [&]() -> SettingPage * {
+    }
+    // The two devices change ports, each with its firmware.
+    void swapPorts(const QString &first, const QString &second)
+    {
+        letStepsOnPortsEnd({first, second});
+        ports().swapPorts(first, second);
+        std::swap(firmwares[first], firmwares[second]);
+    }
+    // The Setting of the card of that port, once the scan and the cards are done; the screen once its
+    // first load ended.
+    SettingPage *openSetting(const QString &port)
+    {
         EXPECT_TRUE(waitUntil([&] { return cardsIdentified() && !busy(); }));
-        QTest::mouseClick(part<QPushButton>("settingButton"), Qt::LeftButton);
+        QPushButton *setting = nullptr;
+        for (DeviceCheck *card : cards())
+            if (card->address == port)
+                setting = card->findChild<QPushButton *>(QStringLiteral("settingButton"));
+        if (!setting)
+            return nullptr;
+        QTest::mouseClick(setting, Qt::LeftButton);
         auto *host = qobject_cast<DeviceSetting *>(stack->top());
         auto *screen = host ? qobject_cast<SettingPage *>(host->frame()->body()) : nullptr;
         if (screen)
             QCoro::waitFor(screen->logic().settled());
         return screen;
-    };
-    const auto shownKey = [&](const SettingPage *screen) {
+    }
+    // The first key's button as the screen shows it.
+    QString shownKey(const SettingPage *screen) const
+    {
         for (const QPushButton *button : screen->findChildren<QPushButton *>(key))
             if (button->isVisibleTo(screen))
                 return button->text();
         return QStringLiteral("<none>");
-    };
-    const auto back = [&] {
+    }
+    void back()
+    {
         QTest::mouseClick(stack->top()->findChild<QWidget *>(QStringLiteral("backButton")), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
-    };
-    const auto refreshHome = [&] {
+    }
+    void refreshHome()
+    {
         AppLogger::clear();
         QTest::mouseClick(part<QWidget>("refreshButton"), Qt::LeftButton);
-    };
-    const QString unassigned = DeviceRegistry::get(hollin)->keyNames.first() + QStringLiteral(" : ");
+    }
 
-    plugIn(QStringLiteral("A-1")).setKey(0, 0, 99, 0, 0);
+    const QString hollin = QStringLiteral("zorv-hollin");
+    const QString key = QStringLiteral("key:") + DeviceRegistry::get(hollin)->keyNames.first();
+    const QString unassigned = DeviceRegistry::get(hollin)->keyNames.first() + QStringLiteral(" : ");
+    std::map<QString, std::unique_ptr<FirstGenerationFirmware>> firmwares;  // by port
+};
+
+// The card's Setting opens the screen of the device the scan found on its port: another device (another
+// USB serial number) on the port a first one left shows none of the first's values when its first
+// read fails, and the first device back on the port starts from what its screen showed.
+TEST_F(HomeSettings, AnotherDeviceOnAPortShowsNoneOfTheFirstDevicesValues)
+{
+    const QString port = QStringLiteral("COM1");
+    plugIn(port, QStringLiteral("A-1")).setKey(0, 0, 99, 0, 0);
     startHome();
-    SettingPage *screen = openSetting();
+    SettingPage *screen = openSetting(port);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(shownKey(screen), unassigned + "c");
     back();
-    unplug();
+    unplug(port);
 
-    plugIn(QStringLiteral("B-2")).dump.silent = true;
+    plugIn(port, QStringLiteral("B-2")).dump.silent = true;
     refreshHome();
-    screen = openSetting();
+    screen = openSetting(port);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->state().statusText, texts().main2.readError);
     EXPECT_EQ(shownKey(screen), unassigned);
     back();
-    unplug();
+    unplug(port);
 
-    plugIn(QStringLiteral("A-1")).dump.silent = true;
+    plugIn(port, QStringLiteral("A-1")).dump.silent = true;
     refreshHome();
-    screen = openSetting();
+    screen = openSetting(port);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->state().statusText, texts().main2.readError);
     EXPECT_EQ(shownKey(screen), unassigned + "c");
     back();
-    unplug();
+    unplug(port);
+}
+
+// The cards stay as the last scan made them until the home screen is refreshed, while the devices
+// behind them may change: another Hollin plugged into a card's port, or two that swapped ports, each
+// failing its first read, shows none of the other device's keys; a device back on its own port then
+// starts from what its screen showed there.
+TEST_F(HomeSettings, AnotherDeviceBehindACardShowsNoneOfTheOthersKeys)
+{
+    const QString one = QStringLiteral("COM1"), two = QStringLiteral("COM2");
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "two that swapped ports" : "another one plugged in");
+        resetFirstGenerationMaps();
+        AppLogger::clear();
+        plugIn(one, QStringLiteral("A-1")).setKey(0, 0, 99, 0, 0);
+        plugIn(two, QStringLiteral("B-2")).setKey(0, 0, 100, 0, 0);
+        startHome();
+        for (const auto &[port, shown] : {std::pair{one, "c"}, std::pair{two, "d"}}) {
+            SettingPage *screen = openSetting(port);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_EQ(shownKey(screen), unassigned + shown);
+            back();
+        }
+
+        if (swapped) {
+            swapPorts(one, two);
+        } else {
+            unplug(one);
+            plugIn(one, QStringLiteral("C-3"));
+        }
+        for (const auto &firmware : firmwares)
+            firmware.second->dump.silent = true;
+        for (const QString &port : {one, two}) {
+            if (port == two && !swapped)
+                continue;  // still the device its card found
+            SettingPage *screen = openSetting(port);
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->state().statusText, texts().main2.readError) << port.toStdString();
+            EXPECT_EQ(shownKey(screen), unassigned) << port.toStdString();
+            back();
+        }
+
+        if (swapped) {
+            swapPorts(one, two);
+        } else {
+            unplug(one);
+            plugIn(one, QStringLiteral("A-1")).dump.silent = true;
+        }
+        SettingPage *screen = openSetting(one);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(shownKey(screen), unassigned + "c");
+        back();
+
+        stack.reset();
+        for (const QString &port : {one, two})
+            unplug(port);
+    }
 }
 
 // A switch of language gives the very screen that a start in that language gives, the card's own

@@ -56,6 +56,7 @@ public:
         return std::make_shared<WatchedPort>(_ports.lookup(name), [touched = _touched, name] { touched(name); });
     }
     [[nodiscard]] QList<SerialPortInfo> listPorts() override { return _ports.listPorts(); }
+    [[nodiscard]] QString usbSerial(const QString &name) override { return _ports.usbSerial(name); }
 
 private:
     EmulatedSerialBackend &_ports;

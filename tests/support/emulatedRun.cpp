@@ -235,15 +235,6 @@ QString portOf(const EmulatedDeviceChoice &choice, int &next)
     return choice.port.isEmpty() ? QStringLiteral("/dev/ttyACM%1").arg(next++) : choice.port;
 }
 
-// The USB serial number the port list gives the port, as the home screen's scan reads it.
-QString usbSerialOf(const QString &port)
-{
-    for (const SerialPortInfo &info : serialBackend().listPorts())
-        if (info.name == port)
-            return info.usbSerial;
-    return QString();
-}
-
 }  // namespace
 
 namespace {
@@ -342,8 +333,7 @@ QCoro::Task<bool> openSettingPage(QPointer<AppWindow> window, EmulatedRunOptions
         const DeviceProfile *profile = DeviceRegistry::get(choice.name);
         if (!window || !window->home() || !profile)
             co_return false;
-        openPage(window->home(), new DeviceSetting(choice.name, profile->directionLabel(choice.direction), port,
-                                                   usbSerialOf(port)));
+        openPage(window->home(), new DeviceSetting(choice.name, profile->directionLabel(choice.direction), port));
         co_return true;
     }
     co_return false;

@@ -19,7 +19,7 @@ public:
     {
         if (_open)
             return true;
-        auto device = _device.lock();
+        auto device = here();
         if (!device) {
             setError(QStringLiteral("No such file or directory"));
             return false;
@@ -114,9 +114,15 @@ private:
         std::lock_guard lock(_errorMutex);
         _error = std::move(error);
     }
-    std::shared_ptr<DeviceEmulator> gone()
+    // The device, while it is still on this port (not moved to another).
+    std::shared_ptr<DeviceEmulator> here() const
     {
         auto device = _device.lock();
+        return device && device->info().name == _name ? device : nullptr;
+    }
+    std::shared_ptr<DeviceEmulator> gone()
+    {
+        auto device = here();
         if (!_open || !device || device->unplugged()) {
             setError(QStringLiteral("Input/output error"));
             return nullptr;
@@ -152,7 +158,7 @@ DeviceEmulator &EmulatedSerialBackend::addDevice(const QString &portName, const 
     info.usbAddress = int(_devices.size()) + 2;
     info.vendorId = 0x2341;
     info.productId = 0x0069;
-    info.usbSerial = QStringLiteral("SN%1").arg(_devices.size() + 1);
+    info.usbSerial = QStringLiteral("SN%1").arg(++_added);
     return addPort(info);
 }
 
@@ -170,6 +176,17 @@ void EmulatedSerialBackend::removePort(const QString &portName)
     _devices.remove(portName);
 }
 
+void EmulatedSerialBackend::swapPorts(const QString &first, const QString &second)
+{
+    const auto one = _devices.value(first), other = _devices.value(second);
+    if (!one || !other || first == second)
+        return;
+    one->info().name = second;
+    other->info().name = first;
+    _devices.insert(first, other);
+    _devices.insert(second, one);
+}
+
 DeviceEmulator *EmulatedSerialBackend::device(const QString &portName) const { return _devices.value(portName).get(); }
 
 std::shared_ptr<SerialPort> EmulatedSerialBackend::lookup(const QString &name)
@@ -184,6 +201,12 @@ QList<SerialPortInfo> EmulatedSerialBackend::listPorts()
         if (!device->unplugged())  // an unplugged device's port is gone from the system's list
             infos.append(device->info());
     return infos;
+}
+
+QString EmulatedSerialBackend::usbSerial(const QString &name)
+{
+    const auto device = _devices.value(name);
+    return device && !device->unplugged() ? device->info().usbSerial : QString();
 }
 
 int EmulatedSerialBackend::openPorts() const

@@ -57,7 +57,7 @@ SettingsScreenRig::SettingsScreenRig(EmulatedSerialBackend &ports, const QString
 
 void SettingsScreenRig::makeHost()
 {
-    host = new DeviceSetting(device.name, _direction, portName, device.info().usbSerial);
+    host = new DeviceSetting(device.name, _direction, portName);
     if (SettingPage *screen = page()) {
         QObject::connect(&screen->logic(), &SettingsLogic::statusChanged, [this](const QString &text) {
             if (text.isEmpty())

@@ -27,7 +27,7 @@ class SettingsScreenRig {
 public:
     // The window has the given size, or the one the model's family is tried at. The device's port
     // reports the given USB serial number ("" for none), or the one the backend gives it; the
-    // screen gets it as the home screen's card hands it on.
+    // screen reads it from the port.
     SettingsScreenRig(EmulatedSerialBackend &ports, const QString &deviceName, const QString &direction,
                       const QString &port = QStringLiteral("COM7"), std::optional<QSize> windowSize = std::nullopt,
                       const std::optional<QString> &usbSerial = std::nullopt);

@@ -280,4 +280,15 @@ QList<SerialPortInfo> LibSerialPortBackend::listPorts()
     return result;
 }
 
+// The library reads a port's descriptors when it looks the port up by name, as it does for the list.
+QString LibSerialPortBackend::usbSerial(const QString &name)
+{
+    sp_port *p = nullptr;
+    if (sp_get_port_by_name(name.toUtf8().constData(), &p) != SP_OK || !p)
+        return QString();
+    const QString serial = sp_get_port_transport(p) == SP_TRANSPORT_USB ? text(sp_get_port_usb_serial(p)) : QString();
+    sp_free_port(p);
+    return serial;
+}
+
 std::shared_ptr<SerialBackend> makeDefaultSerialBackend() { return std::make_shared<LibSerialPortBackend>(); }

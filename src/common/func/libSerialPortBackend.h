@@ -7,4 +7,5 @@ class LibSerialPortBackend : public SerialBackend {
 public:
     [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override;
     [[nodiscard]] QList<SerialPortInfo> listPorts() override;
+    [[nodiscard]] QString usbSerial(const QString &name) override;
 };

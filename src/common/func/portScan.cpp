@@ -134,11 +134,8 @@ QCoro::Task<PortScanResult> scanPorts(bool deepSeek)
         unique.append(info);
     }
     for (const SerialPortInfo &info : unique) {
-        if (!co_await decide(info, deepSeek))
-            continue;
-        result.devicePorts.append(info.name);
-        if (!info.usbSerial.isEmpty())
-            result.usbSerials.insert(info.name, info.usbSerial);
+        if (co_await decide(info, deepSeek))
+            result.devicePorts.append(info.name);
     }
     result.devicePorts.removeDuplicates();
     co_return result;

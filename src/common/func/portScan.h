@@ -3,7 +3,6 @@
 #include "common/func/serialPort.h"
 
 #include <QCoroTask>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +35,6 @@ void deviceDetail(const SerialPortInfo &info);
 struct PortScanResult {
     QStringList ports;        // every port name, duplicates removed
     QStringList devicePorts;  // the ports listed as devices, in list order, duplicates removed
-    // The USB serial number of each listed port that reports one: what tells two devices of one
-    // model apart when one takes the port the other left.
-    QHash<QString, QString> usbSerials;
 };
 
 // One scan of every port, logging what it decides. In deep-seek mode each probed port costs its

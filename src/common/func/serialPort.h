@@ -64,6 +64,10 @@ public:
     // Always gives a port object; a name that names no port gives one that will not open.
     [[nodiscard]] virtual std::shared_ptr<SerialPort> lookup(const QString &name) = 0;
     [[nodiscard]] virtual QList<SerialPortInfo> listPorts() = 0;
+    // The USB serial number of the port of that name as the system gives it now, without opening
+    // the port: empty where it has none, or where no port has that name. A device replugged or
+    // moved to another port since the last listing answers with its own.
+    [[nodiscard]] virtual QString usbSerial(const QString &name) = 0;
 };
 
 [[nodiscard]] SerialBackend &serialBackend();
@@ -74,3 +78,4 @@ void setSerialBackend(std::shared_ptr<SerialBackend> backend);
 [[nodiscard]] std::shared_ptr<SerialBackend> makeDefaultSerialBackend();
 
 [[nodiscard]] inline std::shared_ptr<SerialPort> lookupPort(const QString &name) { return serialBackend().lookup(name); }
+[[nodiscard]] inline QString portUsbSerial(const QString &name) { return serialBackend().usbSerial(name); }

@@ -17,11 +17,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-SettingPage::SettingPage(const ModelDescription &description_, QString direction_, QString address_,
-                         QString usbSerial, QWidget *parent)
+SettingPage::SettingPage(const ModelDescription &description_, QString direction_, QString address_, QWidget *parent)
     : QWidget(parent), SettingScreen(description_.deviceName, std::move(direction_), std::move(address_)),
-      _description(description_),
-      _logic(new SettingsLogic(description_, direction, address, std::move(usbSerial), this))
+      _description(description_), _logic(new SettingsLogic(description_, direction, address, this))
 {
     setObjectName(QStringLiteral("settingScreen"));
     // The dialogs belong to this page; a question asked after it closed gets no answer.

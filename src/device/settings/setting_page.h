@@ -27,10 +27,8 @@ class StatusLine;
 class SettingPage : public QWidget, public SettingScreen {
     Q_OBJECT
 public:
-    // The description is one of the catalogue's (modelDescription), kept for the run. usbSerial is the
-    // port's USB serial number, empty where it has none.
-    SettingPage(const ModelDescription &description, QString direction, QString address, QString usbSerial = QString(),
-                QWidget *parent = nullptr);
+    // The description is one of the catalogue's (modelDescription), kept for the run.
+    SettingPage(const ModelDescription &description, QString direction, QString address, QWidget *parent = nullptr);
     ~SettingPage() override;
 
     QWidget *widget() override { return this; }

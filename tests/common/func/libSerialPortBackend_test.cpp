@@ -15,15 +15,18 @@
 
 namespace {
 
-// The real library on this machine: whatever ports it lists carry a name, and a port that cannot be
-// opened reports the library's error and is written as false.
+// The real library on this machine: whatever ports it lists carry a name, and the serial number the
+// list gives, the port gives by its name too; a port that cannot be opened reports the library's
+// error and is written as false.
 TEST(LibSerialPort, ListsPortsAndRefusesAPortThatCannotOpen)
 {
     LibSerialPortBackend backend;
     for (const SerialPortInfo &info : backend.listPorts()) {
         EXPECT_FALSE(info.name.isEmpty());
         EXPECT_FALSE(info.transport.isEmpty());
+        EXPECT_EQ(backend.usbSerial(info.name), info.usbSerial) << info.name.toStdString();
     }
+    EXPECT_EQ(backend.usbSerial(QStringLiteral("/dev/tovrelin-no-such-port")), QString());
 
     auto port = backend.lookup(QStringLiteral("/dev/tovrelin-no-such-port"));
     EXPECT_FALSE(port->open(PortOpenMode::ReadWrite));

@@ -24,6 +24,7 @@ public:
     explicit DoublingBackend(EmulatedSerialBackend &inner) : _inner(inner) {}
     [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override { return _inner.lookup(name); }
     [[nodiscard]] QList<SerialPortInfo> listPorts() override { return _inner.listPorts() + _inner.listPorts(); }
+    [[nodiscard]] QString usbSerial(const QString &name) override { return _inner.usbSerial(name); }
 
 private:
     EmulatedSerialBackend &_inner;
@@ -63,17 +64,11 @@ TEST_F(PortScan, WhichPortsAreListedWithAndWithoutDeepSeek)
         {usbPort(QStringLiteral("COM10"), QStringLiteral("FTDI"), QStringLiteral("USB Serial")), QStringLiteral(""),
          PortVerdict::NotMember, PortVerdict::Probe, false},
     };
-    // Serial numbers of a listed port, a probed one, and a silent one that is not listed.
-    const QHash<QString, QString> serials{{QStringLiteral("COM1"), QStringLiteral("A1")},
-                                          {QStringLiteral("COM8"), QStringLiteral("F8")},
-                                          {QStringLiteral("COM9"), QStringLiteral("H9")}};
     QStringList listedDeepOn;
     for (const Case &c : cases) {
         EXPECT_EQ(classifyPort(c.info, false), c.deepOff) << c.info.name.toStdString();
         EXPECT_EQ(classifyPort(c.info, true), c.deepOn) << c.info.name.toStdString();
-        SerialPortInfo info = c.info;
-        info.usbSerial = serials.value(info.name);
-        ports().addPort(info).name = c.answer;
+        ports().addPort(c.info).name = c.answer;
         if (c.listedDeepOn)
             listedDeepOn.append(c.info.name);
     }
@@ -81,15 +76,11 @@ TEST_F(PortScan, WhichPortsAreListedWithAndWithoutDeepSeek)
     const PortScanResult quick = QCoro::waitFor(scanPorts(false));
     EXPECT_EQ(quick.ports.size(), 10);
     EXPECT_EQ(quick.devicePorts, (QStringList{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")}));
-    // Only the listed ports' serial numbers, and none for a listed port without one.
-    EXPECT_EQ(quick.usbSerials, (QHash<QString, QString>{{QStringLiteral("COM1"), QStringLiteral("A1")}}));
     for (const Case &c : cases)  // without deep seek nothing is asked
         EXPECT_TRUE(ports().device(c.info.name)->received().isEmpty()) << c.info.name.toStdString();
 
     const PortScanResult deep = QCoro::waitFor(scanPorts(true));
     EXPECT_EQ(deep.devicePorts, listedDeepOn);
-    EXPECT_EQ(deep.usbSerials, (QHash<QString, QString>{{QStringLiteral("COM1"), QStringLiteral("A1")},
-                                                        {QStringLiteral("COM9"), QStringLiteral("H9")}}));
     for (const Case &c : cases) {
         const bool probed = c.deepOn == PortVerdict::Probe;
         EXPECT_EQ(ports().device(c.info.name)->receivedCommands(),

@@ -3,6 +3,7 @@
 #include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
+#include "common/func/serialPort.h"
 #include "device/settings/core/model_description.h"
 #include "device/settings/core/unit_operations.h"
 #include "device/settings/core/port_screen_queue.h"
@@ -15,7 +16,7 @@
 using Session = SettingsSessionPtr;
 
 SettingsLogic::SettingsLogic(const ModelDescription &description, QString direction, QString address,
-                             QString usbSerial, QObject *parent)
+                             QObject *parent)
     : QObject(parent), _session(std::make_shared<SettingsSession>())
 {
     _session->view = this;
@@ -24,7 +25,6 @@ SettingsLogic::SettingsLogic(const ModelDescription &description, QString direct
     _session->state.deviceName = description.deviceName;
     _session->state.direction = std::move(direction);
     _session->state.address = std::move(address);
-    _session->state.usbSerial = std::move(usbSerial);
     _session->queue = screenQueueOf(_session->state.address);
 }
 
@@ -48,8 +48,10 @@ void SettingsLogic::initSetting()
     _started = true;
     SettingsState &st = _session->state;
     const ModelDescription &d = *_session->description;
-    // The first generation starts from what its last screen of this device showed.
-    _session->kept = shownValuesOf(d, st.address, st.usbSerial);
+    // The first generation starts from what its last screen of this device showed. The device is the
+    // one on the port now, told by the serial number the port gives now: it may have been replugged,
+    // or have swapped ports with another, since the home screen's scan.
+    _session->kept = shownValuesOf(d, st.address, portUsbSerial(st.address));
     st.keys = _session->kept ? _session->kept->keys : st.profile->defaultKeys;
     st.params = _session->kept ? _session->kept->params : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;

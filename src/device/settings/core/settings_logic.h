@@ -34,10 +34,9 @@ public:
     // A yes/no question: nothing when closed without an answer (taken as no).
     using QuestionDialog = std::function<QCoro::Task<std::optional<bool>>(QString message)>;
 
-    // The description is one of the catalogue's (modelDescription), kept for the run. usbSerial is
-    // the port's USB serial number, empty where it has none.
+    // The description is one of the catalogue's (modelDescription), kept for the run.
     SettingsLogic(const ModelDescription &description, QString direction, QString address,
-                  QString usbSerial = QString(), QObject *parent = nullptr);
+                  QObject *parent = nullptr);
     ~SettingsLogic() override;
 
     const SettingsState &state() const;

@@ -15,7 +15,6 @@ struct SettingsState {
     QString deviceName;  // lower case, such as "zorv-pellin2"
     QString direction;   // "std" / "flip", or "rh" / "lh"
     QString address;     // the serial port name
-    QString usbSerial;   // the port's USB serial number; empty where it has none
 
     const DeviceProfile *profile = nullptr;  // the model's profile, from its description
     KeyMap keys;                              // physical key name -> key string on its button

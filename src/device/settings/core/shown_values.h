@@ -19,7 +19,8 @@ struct ShownValues {
 
 // The values kept for the model's device on the port with that USB serial number (empty where the
 // port has none), made from the model's start maps on first use; null for a model that keeps none
-// (the RP2354 models start from their profile each time).
+// (the RP2354 models start from their profile each time). The serial number is the one the port
+// gives now (portUsbSerial): one remembered from an earlier look may be another device's.
 std::shared_ptr<ShownValues> shownValuesOf(const ModelDescription &description, const QString &port,
                                            const QString &usbSerial);
 // Forgets every device's values: each starts from its model's start maps again.

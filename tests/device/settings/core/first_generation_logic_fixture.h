@@ -23,6 +23,7 @@ protected:
     {
         statuses.clear();
         device = &ports().addDevice(port);
+        device->info().usbSerial.clear();  // a port without one: each device plugged in is the same one
         firmware = std::make_unique<FirstGenerationFirmware>(*device, QString::fromLatin1(name));
         logic = std::make_unique<SettingsLogic>(*modelDescription(QString::fromLatin1(name)), QStringLiteral("std"), port);
         QObject::connect(logic.get(), &SettingsLogic::statusChanged, [this](const QString &text) {
@@ -61,8 +62,8 @@ protected:
     QBL sent() const { return device->receivedCommands(); }
     const KeyMap &keys() const { return logic->state().keys; }
     const ParamMap &params() const { return logic->state().params; }
-    // What the model's device on the fixture's port keeps for its next screen (the logic is given
-    // no serial number, as for a port without one).
+    // What the model's device on the fixture's port keeps for its next screen (its port has no
+    // serial number).
     ShownValues &kept(const char *model) const
     {
         return *shownValuesOf(*modelDescription(QString::fromLatin1(model)), port, QString());

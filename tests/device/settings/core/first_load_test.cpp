@@ -24,11 +24,11 @@ using QBL = QList<QByteArray>;
 class FirstLoad : public SettingsLogicFixture {
 protected:
     static const ModelDescription &described(const QString &model) { return *modelDescription(model); }
-    // What the model's device on the rig's port keeps for its next screen (no serial number given);
-    // null for a model that starts from its profile each time.
+    // What the model's device on the rig's port keeps for its next screen; null for a model that
+    // starts from its profile each time.
     static std::shared_ptr<ShownValues> kept(const SettingsLogicRig &rig, const QString &model)
     {
-        return shownValuesOf(described(model), rig.state().address, QString());
+        return shownValuesOf(described(model), rig.state().address, rig.device.info().usbSerial);
     }
 };
 

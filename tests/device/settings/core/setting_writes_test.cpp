@@ -105,7 +105,8 @@ TEST_F(SettingWrites, EachSettingIsWrittenToTheShownUnitAndARefusalGoesBack)
         EXPECT_FALSE(rig.state().loading);
         EXPECT_TRUE(rig.firmware->strayWrites().isEmpty());
         EXPECT_FALSE(rig.sent().contains("eepSave;"));
-        if (const auto kept = shownValuesOf(*modelDescription(QString::fromLatin1(c.model)), rig.state().address, QString())) {
+        if (const auto kept = shownValuesOf(*modelDescription(QString::fromLatin1(c.model)), rig.state().address,
+                                            rig.device.info().usbSerial)) {
             EXPECT_EQ(kept->params.value(c.param), c.stored) << "the next screen of this device starts from it";
         }
 
