@@ -6,19 +6,28 @@ PresetLoadTexts englishPresetLoadTexts()
 {
     PresetLoadTexts t;
     t.sentenceGap = QStringLiteral(u" ");
+    t.labelLineGap = QStringLiteral(u" ");
     t.notApplied = QStringLiteral(u"The device keeps its settings: the preset was not applied.");
     t.stoppedInKeys = QStringLiteral(
-        u"The device now holds part of the preset: {written} of its {keys} keys were written; the write of key "
-        u"{key} (line {line}) failed, and nothing after it was sent.");
+        u"The device now holds part of the preset: {written} of its {keys} keys were written. All the writes of key "
+        u"{key} (line {line}) were sent and at least one of them failed; nothing after that key was sent.");
     t.stoppedInSettings = QStringLiteral(
         u"The device now holds part of the preset: its {keys} keys and {written} of its {settings} settings were "
-        u"written; the write of {name} (line {line}) failed, and nothing after it was sent.");
+        u"written; the write of {setting} failed, and nothing after it was sent.");
     t.leftOut = QStringLiteral(u"Left as the device holds them, as the file's values are not ones they take: {rows}.");
-    t.leftOutRow = QStringLiteral(u"{name} {found} (line {line}; it takes {values})");
-    t.rowSeparator = QStringLiteral(u", ");
+    t.leftOutRow = QStringLiteral(u"{setting} holds {found}, it takes {values}");
+    t.rowSeparator = QStringLiteral(u"; ");
     t.rowsMissing = QStringLiteral(
-        u"The file ends at line {line}, before the row of {name}: the settings from there on stay as the device "
+        u"The file ends at line {line}, before the row of {setting}: the settings from there on stay as the device "
         u"holds them.");
+    t.keysUnassigned = QStringLiteral(
+        u"Written as unassigned keys, as their rows hold modifiers without a key: {rows}.");
+    t.keyUnassignedRow = QStringLiteral(u"key {key} (line {line}: {found})");
+    t.labelled = QStringLiteral(u"{label} ({name})");
+    t.labelledAt = QStringLiteral(u"{label} ({name}, line {line})");
+    t.unlabelledAt = QStringLiteral(u"{name} (line {line})");
+    t.notSavedUnread = QStringLiteral(
+        u"Nothing was saved: the values on show were not read from the device. Read them again first.");
     return t;
 }
 
@@ -26,18 +35,28 @@ PresetLoadTexts japanesePresetLoadTexts()
 {
     PresetLoadTexts t;
     t.sentenceGap = QString();
+    t.labelLineGap = QString();
     t.notApplied = QStringLiteral(u"デバイスの設定は変わっていません。プリセットは適用されませんでした。");
     t.stoppedInKeys = QStringLiteral(
         u"デバイスにはプリセットの一部だけが書き込まれています: キー{keys}個のうち{written}個を書き込みました。"
-        u"キー {key}({line}行目)の書き込みに失敗したため、以降は送信していません。");
+        u"キー {key}({line}行目)は書き込みをすべて送信しましたが、少なくとも1つが失敗したため、このキーより"
+        u"後は送信していません。");
     t.stoppedInSettings = QStringLiteral(
         u"デバイスにはプリセットの一部だけが書き込まれています: キー{keys}個と、設定{settings}個のうち{written}個を"
-        u"書き込みました。{name}({line}行目)の書き込みに失敗したため、以降は送信していません。");
+        u"書き込みました。{setting}の書き込みに失敗したため、以降は送信していません。");
     t.leftOut = QStringLiteral(u"ファイルの値が取れない値のため、次の設定はデバイスの値のままです: {rows}。");
-    t.leftOutRow = QStringLiteral(u"{name} {found}({line}行目、取れる値は{values})");
+    t.leftOutRow = QStringLiteral(u"{setting}の値 {found}(取れる値は{values})");
     t.rowSeparator = QStringLiteral(u"、");
     t.rowsMissing =
-        QStringLiteral(u"ファイルは{line}行目で終わっており、{name} 以降の設定はデバイスの値のままです。");
+        QStringLiteral(u"ファイルは{line}行目で終わっており、{setting}以降の設定はデバイスの値のままです。");
+    t.keysUnassigned = QStringLiteral(
+        u"次のキーは、行が修飾キーだけでキーがないため、未割り当てとして書き込みました: {rows}。");
+    t.keyUnassignedRow = QStringLiteral(u"キー {key}({line}行目: {found})");
+    t.labelled = QStringLiteral(u"{label}({name})");
+    t.labelledAt = QStringLiteral(u"{label}({name}、{line}行目)");
+    t.unlabelledAt = QStringLiteral(u"{name}({line}行目)");
+    t.notSavedUnread = QStringLiteral(
+        u"保存していません。表示中の値はデバイスから読み込んだ値ではありません。先に読み込み直してください。");
     return t;
 }
 

@@ -40,16 +40,23 @@ TEST(FileTexts, BothLanguagesTakeTheSameValues)
     }
 }
 
-// The same for what a preset load says of how far it came and what it left out.
+// The same for what a preset load says of how far it came and what it left out, and a save of
+// values not read.
 TEST(PresetLoadTexts, BothLanguagesTakeTheSameValues)
 {
     const std::pair<QString PresetLoadTexts::*, QStringList> valued[] = {
         {&PresetLoadTexts::notApplied, {}},
         {&PresetLoadTexts::stoppedInKeys, {"written", "keys", "key", "line"}},
-        {&PresetLoadTexts::stoppedInSettings, {"keys", "written", "settings", "name", "line"}},
+        {&PresetLoadTexts::stoppedInSettings, {"keys", "written", "settings", "setting"}},
         {&PresetLoadTexts::leftOut, {"rows"}},
-        {&PresetLoadTexts::leftOutRow, {"name", "found", "line", "values"}},
-        {&PresetLoadTexts::rowsMissing, {"line", "name"}},
+        {&PresetLoadTexts::leftOutRow, {"setting", "found", "values"}},
+        {&PresetLoadTexts::rowsMissing, {"line", "setting"}},
+        {&PresetLoadTexts::keysUnassigned, {"rows"}},
+        {&PresetLoadTexts::keyUnassignedRow, {"key", "found", "line"}},
+        {&PresetLoadTexts::labelled, {"label", "name"}},
+        {&PresetLoadTexts::labelledAt, {"label", "name", "line"}},
+        {&PresetLoadTexts::unlabelledAt, {"name", "line"}},
+        {&PresetLoadTexts::notSavedUnread, {}},
     };
     for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
         const PresetLoadTexts &t = presetLoadTexts(locale);

@@ -60,6 +60,7 @@ int presetKeyRowCount(const QStringList &lines, const FirstGenerationPresetLayou
 // The key rows, applied by place; the index of the first line after them in `lines`.
 struct KeyRowsRead {
     QList<PresetKeyRow> keys;
+    QList<PresetKeyUnassigned> unassigned;
     int nextLine = 0;  // 1-based
     std::optional<PresetRefusal> refusal;
 };
@@ -95,8 +96,9 @@ KeyRowsRead readKeyRows(const QStringList &lines, const FirstGenerationPresetLay
             return read;
         }
         if (isModifierOnly(r->value)) {
-            read.refusal = presetRefusalAt(PresetFault::ModifierOnly, line, key, r->value);
-            return read;
+            read.unassigned.append({line, key, r->value});
+            read.keys.append({key, QString()});
+            continue;
         }
         read.keys.append({key, r->value});
     }
@@ -144,6 +146,7 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
         return presetRefused(*keys.refusal);
     FirstGenerationPreset preset;
     preset.keys = std::move(keys.keys);
+    preset.leftOut.keysUnassigned = std::move(keys.unassigned);
 
     const int firstParamLine = keys.nextLine;
     const int paramLines = int(lines.size()) - firstParamLine + 1;

@@ -1,6 +1,8 @@
 #include "device/core/preset_load_report.h"
 
 #include "common/func/appLogger.h"
+#include "device/core/preset_refusal.h"
+#include "device/core/setting_labels.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 #include "i18n/presetLoadTexts.h"
@@ -9,8 +11,42 @@ namespace {
 
 QString number(int value) { return QString::number(value); }
 
-QString howFar(const PresetStop &stop, const PresetLoadTexts &t)
+// The screen's words for a setting on one line; "" for none.
+QString labelOf(const QString &name, AppLocale locale)
 {
+    return settingLabel(name, Translations::of(locale)).split(QLatin1Char('\n')).join(presetLoadTexts(locale).labelLineGap);
+}
+
+// A setting by the screen's words and the file's name for it: "Bwd Sensitivity (senseBwd)".
+QString settingNamed(const QString &name, const PresetLoadTexts &t, AppLocale locale)
+{
+    const QString label = labelOf(name, locale);
+    return label.isEmpty() ? name : fillIn(t.labelled, {{"label", label}, {"name", name}});
+}
+
+// The same with the file's line: "Bwd Sensitivity (senseBwd, line 27)".
+QString settingAt(const QString &name, int line, const PresetLoadTexts &t, AppLocale locale)
+{
+    const QString label = labelOf(name, locale);
+    return label.isEmpty() ? fillIn(t.unlabelledAt, {{"name", name}, {"line", number(line)}})
+                           : fillIn(t.labelledAt, {{"label", label}, {"name", name}, {"line", number(line)}});
+}
+
+QString keysUnassignedText(const QList<PresetKeyUnassigned> &keys, const PresetLoadTexts &t)
+{
+    if (keys.isEmpty())
+        return QString();
+    QStringList rows;
+    for (const PresetKeyUnassigned &key : keys)
+        rows.append(fillIn(t.keyUnassignedRow, {{"key", key.key},
+                                                {"line", number(key.line)},
+                                                {"found", shownFileValue(key.found.trimmed())}}));
+    return fillIn(t.keysUnassigned, {{"rows", rows.join(t.rowSeparator)}});
+}
+
+QString howFar(const PresetStop &stop, AppLocale locale)
+{
+    const PresetLoadTexts &t = presetLoadTexts(locale);
     switch (stop.at) {
     case PresetStop::At::Nothing:
         return t.notApplied;
@@ -23,34 +59,36 @@ QString howFar(const PresetStop &stop, const PresetLoadTexts &t)
         return fillIn(t.stoppedInSettings, {{"keys", number(stop.keys)},
                                             {"written", number(stop.settingsWritten)},
                                             {"settings", number(stop.settings)},
-                                            {"name", stop.name},
-                                            {"line", number(stop.line)}});
+                                            {"setting", settingAt(stop.name, stop.line, t, locale)}});
     }
     return QString();
 }
 
-QString leftOutText(const PresetLeftOutRows &leftOut, AppLocale locale)
+QStringList leftOutSentences(const PresetLeftOutRows &leftOut, AppLocale locale)
 {
     const PresetLoadTexts &t = presetLoadTexts(locale);
     QStringList sentences;
+    if (!leftOut.keysUnassigned.isEmpty())
+        sentences.append(keysUnassignedText(leftOut.keysUnassigned, t));
     if (!leftOut.values.isEmpty()) {
         QStringList rows;
         for (const PresetLeftOut &value : leftOut.values)
-            rows.append(fillIn(t.leftOutRow, {{"name", value.row.name},
+            rows.append(fillIn(t.leftOutRow, {{"setting", settingAt(value.row.name, value.line, t, locale)},
                                               {"found", value.found},
-                                              {"line", number(value.line)},
                                               {"values", presetValuesText(value.row, locale)}}));
         sentences.append(fillIn(t.leftOut, {{"rows", rows.join(t.rowSeparator)}}));
     }
     if (leftOut.missing)
         sentences.append(fillIn(t.rowsMissing, {{"line", number(leftOut.missing->endsAt)},
-                                                {"name", leftOut.missing->firstRow}}));
-    return sentences.join(t.sentenceGap);
+                                                {"setting", settingNamed(leftOut.missing->firstRow, t, locale)}}));
+    return sentences;
 }
 
-QString joined(const QString &head, const QString &rest, AppLocale locale)
+QString joined(const QString &head, QStringList rest, AppLocale locale)
 {
-    return rest.isEmpty() ? head : head + presetLoadTexts(locale).sentenceGap + rest;
+    rest.removeAll(QString());
+    rest.prepend(head);
+    return rest.join(presetLoadTexts(locale).sentenceGap);
 }
 
 AppLocale shownLocale() { return LocaleSettings::instance().currentLocale(); }
@@ -59,12 +97,13 @@ AppLocale shownLocale() { return LocaleSettings::instance().currentLocale(); }
 
 QString presetStopText(const PresetStop &stop, AppLocale locale)
 {
-    return joined(Translations::of(locale).main2.writeError, howFar(stop, presetLoadTexts(locale)), locale);
+    return joined(Translations::of(locale).main2.writeError,
+                  {howFar(stop, locale), keysUnassignedText(stop.keysUnassigned, presetLoadTexts(locale))}, locale);
 }
 
 QString presetLoadedText(const PresetLeftOutRows &leftOut, AppLocale locale)
 {
-    return joined(Translations::of(locale).main2.presetLoaded, leftOutText(leftOut, locale), locale);
+    return joined(Translations::of(locale).main2.presetLoaded, leftOutSentences(leftOut, locale), locale);
 }
 
 QString reportPresetStop(const QString &path, const PresetStop &stop)
@@ -81,3 +120,10 @@ QString reportPresetLoaded(const QString &path, const PresetLeftOutRows &leftOut
                        + presetLoadedText(leftOut, AppLocale::en));
     return presetLoadedText(leftOut, shownLocale());
 }
+
+QString presetUnreadSaveText(AppLocale locale)
+{
+    return fileTexts(locale).errorHead + presetLoadTexts(locale).notSavedUnread;
+}
+
+QString presetUnreadSaveText() { return presetUnreadSaveText(shownLocale()); }

@@ -7,13 +7,14 @@
 
 // What the status line and the log say when a preset load ends other than whole: how far a load
 // whose write failed came, so the user knows what the device now holds, and what a loaded file held
-// that the device did not get.
+// that the device did not get. A setting is named by the screen's words for it beside the file's
+// name (setting_labels.h).
 
 // Where a load whose write failed stopped.
 struct PresetStop {
     enum class At {
         Nothing,  // before any setting changed: the image not sent or not applied, "00990;" refused
-        Key,      // at a key row: the keys before it are written
+        Key,      // at a key row: the keys before it are written, and every write of that key sent
         Setting,  // at a setting: every key and the settings before it are written
     };
     At at = At::Nothing;
@@ -23,6 +24,8 @@ struct PresetStop {
     int keys = 0;          // the key rows the load writes
     int settingsWritten = 0;
     int settings = 0;      // the settings the load writes
+    // The rows of modifiers without a key whose key was sent, as the unassigned key.
+    QList<PresetKeyUnassigned> keysUnassigned;
 };
 
 // "Fail to write, Please retry." and what the device now holds.
@@ -34,3 +37,8 @@ QString presetLoadedText(const PresetLeftOutRows &leftOut, AppLocale locale);
 // left nothing out logs nothing). `path` is the preset file's.
 QString reportPresetStop(const QString &path, const PresetStop &stop);
 QString reportPresetLoaded(const QString &path, const PresetLeftOutRows &leftOut);
+
+// Why a preset is not saved from values on show that were not read from the device (a failed read,
+// or a change of the device's that no read has followed yet), in the language in use.
+QString presetUnreadSaveText();
+QString presetUnreadSaveText(AppLocale locale);

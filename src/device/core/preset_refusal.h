@@ -17,7 +17,7 @@ enum class PresetFault {
     MissingKeyRow,     // the file ends inside the key rows
     BadKeyRow,         // a key row without " :_ "
     UnknownKeyString,  // a key string the active layout cannot turn into codes
-    ModifierOnly,      // a key with modifiers and no key ("L-Ctrl + ", or code 0 with a modifier)
+    ModifierOnly,      // a key of a preset image with a modifier and code 0
     UnexpectedRow,     // a parameter row named for another parameter than its place holds
     ExtraRow,          // a row after the last parameter
     BadValue,          // a parameter value that is no decimal integer

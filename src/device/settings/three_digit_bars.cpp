@@ -4,6 +4,7 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
+#include "device/core/setting_labels.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/shown_item.h"
 #include "device/settings/core/model_description.h"
@@ -38,26 +39,24 @@ ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
         return Setting{label, std::move(caption), settingDropdown(logic, key, items, operation), std::move(param)};
     };
 
-    // A setting's drop-down, where the model writes it, with its row's labels.
-    auto choice = [&](QList<Setting> &bar, const char *name, std::function<QString()> caption, const QString &key,
-                      const char *param, SettingChoice operation) {
+    // A setting's drop-down, where the model writes it, with its row's labels and its words.
+    auto choice = [&](QList<Setting> &bar, const char *name, const QString &key, const char *param,
+                      SettingChoice operation) {
         const QString p = QString::fromLatin1(param);
         if (d.write(p))
-            bar.append(setting(name, std::move(caption), key, d.labelsOf(p), operation, fixedParam(param)));
+            bar.append(setting(name, [p] { return settingLabel(p, texts()); }, key, d.labelsOf(p),
+                               operation, fixedParam(param)));
     };
 
     QList<Setting> first;
-    choice(first, "ledCondition", [] { return texts().main2.ledCondition; }, QStringLiteral("led"), "led",
-           &SettingsLogic::ledUpdate);
-    choice(first, "keyboardLayout", [] { return texts().main2.keyboardLayout; }, QStringLiteral("keyboard"),
-           "keyboard", &SettingsLogic::keyboardUpdate);
+    choice(first, "ledCondition", QStringLiteral("led"), "led", &SettingsLogic::ledUpdate);
+    choice(first, "keyboardLayout", QStringLiteral("keyboard"), "keyboard", &SettingsLogic::keyboardUpdate);
 
     QList<Setting> second;
     if (d.unitLabels.size() > 1)
         second.append(setting("channel", [] { return texts().main2.channel; }, QStringLiteral("channel"), d.unitLabels,
                               &SettingsLogic::changeChannel, fixedParam("channel")));
-    choice(second, "mode", [] { return texts().main2.mode; }, QStringLiteral("mode"), "mode",
-           &SettingsLogic::changeMode);
+    choice(second, "mode", QStringLiteral("mode"), "mode", &SettingsLogic::changeMode);
     if (const ModelSetting *bankLed = d.unitLedColour(0)) {
         // Each bank has its own LED colour: the one of the bank on show.
         const SettingsState &st = page.state();
@@ -68,8 +67,7 @@ ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
                                   return row ? row->param : QString();
                               }));
     }
-    choice(second, "scrollSpeed", [] { return texts().main2.scrollSpeed; }, QStringLiteral("wheelVelocity"),
-           "wheelVel", &SettingsLogic::changeWheelVelocity);
+    choice(second, "scrollSpeed", QStringLiteral("wheelVelocity"), "wheelVel", &SettingsLogic::changeWheelVelocity);
 
     auto *column = laidOut<QVBoxLayout>(this, 6);
     for (const QList<Setting> *settings : {&first, &second}) {

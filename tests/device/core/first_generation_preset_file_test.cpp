@@ -222,7 +222,7 @@ TEST(FirstGenerationPresetFile, MissingParameterRowsAreAbsentNotZero)
                                                            {"senseBwd", saved.params.value("senseBwd")},
                                                            {"mode", saved.params.value("mode")}}));
     // The load says where the file ends and which row it lacks first.
-    EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, PresetRowsMissing{27, "senseRight"}}));
+    EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, PresetRowsMissing{27, "senseRight"}, {}}));
 
     // Only the key rows: every key, no parameter.
     const PresetReadResult keysOnly =
@@ -324,10 +324,8 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
          PresetFault::UnknownKeyString, 3},
         {"a modifier that the layout lacks", "zorv-hollin", replaced(hollin, 56, "Fwd2 :_ NoSuchKey + c"),
          PresetFault::UnknownKeyString, 56},
-        // The device would get code 0 with the modifier, which no screen shows as a key.
-        {"a modifier without a key", "zorv-corvel", replaced(corvel, 3, "2 :_ L-Ctrl + "), PresetFault::ModifierOnly, 3},
-        {"two modifiers without a key", "zorv-hollin", replaced(hollin, 4, "3 :_ L-Shift + L-Ctrl + "),
-         PresetFault::ModifierOnly, 4},
+        {"a modifier without a key that the layout lacks", "zorv-corvel", replaced(corvel, 3, "2 :_ NoSuchKey + "),
+         PresetFault::UnknownKeyString, 3},
         {"a parameter row left out", "zorv-corvel", removed(corvel, 25), PresetFault::UnexpectedRow, 25},
         {"parameters in register order", "zorv-hollin", presetJoined(hollinRegisterOrder),
          PresetFault::UnexpectedRow, 63},
@@ -355,6 +353,43 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
         EXPECT_EQ(read.refusal->fault, c.fault) << why(read);
         EXPECT_EQ(read.refusal->line, c.line);
         EXPECT_EQ(read.preset, FirstGenerationPreset{});
+    }
+}
+
+// A key row of modifiers without a key, as a screen saved a key the device held so, loads as the
+// unassigned key (what every screen shows of such a key), and the file's other rows load as they
+// stand; the rows are told with what the file held.
+TEST(FirstGenerationPresetFile, ARowOfModifiersAloneLoadsAsAnUnassignedKey)
+{
+    struct Case {
+        const char *device;
+        QList<std::pair<int, const char *>> rows;  // a key (by index) and its key string
+    };
+    const Case cases[] = {
+        {"zorv-corvel", {{3, "L-Ctrl + "}}},
+        {"zorv-varrin", {{0, "L-Ctrl + "}, {43, "L-Shift + L-Ctrl + "}}},
+        {"zorv-hollin", {{3, "L-Shift + L-Ctrl + "}, {54, "R-Alt + "}}},
+    };
+    for (const Case &c : cases) {
+        const QString device = QString::fromLatin1(c.device);
+        SCOPED_TRACE(device.toStdString());
+        const FirstGenerationPresetLayout &layout = presetRowsOf(device);
+        QStringList lines = presetLinesOf(savedPreset(device, 38).bytes);
+        const PresetReadResult whole = parseFirstGenerationPreset(presetJoined(lines), layout, qwertyJisCheck(layout));
+        ASSERT_TRUE(whole.ok()) << why(whole);
+        QList<PresetKeyRow> keys = whole.preset.keys;
+        QList<PresetKeyUnassigned> told;
+        for (const auto &[key, keyString] : c.rows) {
+            const QString name = layout.keyNames.at(key);
+            lines[1 + key] = name + " :_ " + keyString;
+            keys[key].keyString = QString();
+            told.append({2 + key, name, QString::fromLatin1(keyString)});
+        }
+        const PresetReadResult read = parseFirstGenerationPreset(presetJoined(lines), layout, qwertyJisCheck(layout));
+        ASSERT_TRUE(read.ok()) << why(read);
+        EXPECT_EQ(read.preset.keys, keys);
+        EXPECT_EQ(read.preset.writes, whole.preset.writes);
+        EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, std::nullopt, told}));
     }
 }
 

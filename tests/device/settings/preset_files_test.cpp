@@ -9,6 +9,7 @@
 #include "support/testFiles.h"
 #include "support/modelRegisters.h"
 
+#include "common/const/keyCodeTables.h"
 #include "common/func/appLogger.h"
 #include "common/func/webAccess.h"
 #include "device/core/first_generation_preset_file.h"
@@ -97,6 +98,74 @@ TEST_F(FirstGenerationPresetFiles, TheFormsTheModelsLoadThroughTheScreen)
         EXPECT_TRUE(rig->firmware->strayWrites().isEmpty());
         EXPECT_FALSE(rig->busy());
     }
+}
+
+// A key row of modifiers alone, as a screen saved a key the device held so, loads as the unassigned
+// key, and the rest of the file as it stands; the status and the log name the rows, and the keys on
+// show are what the device holds, as a read again shows.
+TEST_F(FirstGenerationPresetFiles, ARowOfModifiersAloneLoadsAsAnUnassignedKey)
+{
+    const std::pair<int, QString> modifiersAlone[] = {{3, "L-Ctrl + "}, {7, "L-Shift + L-Ctrl + "}};
+    for (const char *model : {"zorv-corvel", "zorv-hollin"}) {
+        SCOPED_TRACE(model);
+        const QString device = QString::fromLatin1(model);
+        const FirstGenerationPresetLayout &layout = layoutOf(device);
+        const ModelDescription &d = *modelDescription(device);
+        const int ctrl = keyCodesOf(d.keySet).value(keyNamesForLayout(d.keySet, startLayout)->indexOf("L-Ctrl"));
+        QStringList lines = plainPreset(device);
+        QStringList told;
+        for (const auto &[key, keyString] : modifiersAlone) {
+            const QString name = layout.keyNames.at(key);
+            setLine(lines, 2 + key, name + " :_ " + keyString);
+            told.append("key " + name + " (line " + QString::number(2 + key) + ": " + keyString.trimmed() + ")");
+        }
+        auto rig = openedWith(device, lines.join('\n').toUtf8());
+        rig->firmware->setKey(0, 3, codeA, ctrl, 0);
+        rig->forget();
+        const qsizetype logged = AppLogger::logs().size();
+        rig->doubleClickFile(0);
+
+        const QString message = text().presetLoaded + " Written as unassigned keys, as their rows hold modifiers "
+                                                       "without a key: " + told.join("; ") + ".";
+        EXPECT_EQ(rig->lastStatus(), message);
+        EXPECT_TRUE(AppLogger::logs().mid(logged).join('\n').contains(
+            "Preset file loaded in part: " + QDir(presetFolderOf(device)).filePath("file") + ": " + message));
+        const auto expectKeys = [&] {
+            for (int key = 0; key < rig->firmware->keyCount(); ++key) {
+                const bool unassigned = key == 3 || key == 7;
+                for (const KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier})
+                    EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, slot, key)),
+                              slot == KeySlot::Code && !unassigned ? codeB : 0)
+                        << "key " << key << " slot " << int(slot);
+                const QString name = layout.keyNames.at(key);
+                EXPECT_EQ(rig->page()->state().keys.value(name), unassigned ? "" : "b") << name.toStdString();
+            }
+            for (const auto &[key, keyString] : modifiersAlone)
+                EXPECT_EQ(rig->keyText(layout.keyNames.at(key)), layout.keyNames.at(key) + " : ");
+        };
+        expectKeys();
+        QList<int> written;
+        for (const CellWrite &w : rig->firmware->writes())
+            written.append(w.address);
+        for (const QString &param : layout.loadWrites)
+            EXPECT_TRUE(written.contains(rig->firmware->paramRegister(0, d.setting(param)->reg))) << param.toStdString();
+        EXPECT_FALSE(rig->busy());
+
+        rig->choose("channelDropdown", d.unitLabels.first());
+        ASSERT_EQ(rig->lastStatus(), text().keyUpdated);
+        expectKeys();
+    }
+
+    // In Japanese.
+    const QString device = QStringLiteral("zorv-corvel");
+    QStringList lines = plainPreset(device);
+    setLine(lines, 5, layoutOf(device).keyNames.at(3) + " :_ L-Ctrl + ");
+    auto rig = openedWith(device, lines.join('\n').toUtf8());
+    const LanguageScope japanese(AppLocale::ja);
+    rig->forget();
+    rig->doubleClickFile(0);
+    EXPECT_EQ(rig->lastStatus(), QStringLiteral("プリセットを読み込みました。次のキーは、行が修飾キーだけでキーがないため、"
+                                                "未割り当てとして書き込みました: キー 4(5行目: L-Ctrl +)。"));
 }
 
 // Values at and beyond every range, as a device may report them; a screen saves them as they are.
@@ -267,13 +336,6 @@ TEST_F(PresetRefusals, EachReasonInBothLanguages)
          [](QStringList l) { return l.mid(0, 12).join('\n').toUtf8(); },
          {"Error:The preset file ends at line 12, before the row of key 12.",
           "エラー:プリセットファイルが12行目で終わり、キー 12 の行がありません。"}},
-        // Modifiers alone would reach the device as code 0 with the modifier, shown as no key.
-        {"a key row of modifiers alone", "zorv-corvel", edited(4, "3 :_ L-Ctrl + "),
-         {"Error:Line 4 of the preset file: key 3 holds modifiers but no key.",
-          "エラー:プリセットファイルの4行目: キー 3 は修飾キーだけで、キーがありません。"}},
-        {"a key row of modifiers alone, four-digit", "zorv-hollin", edited(3, "2 :_ L-Shift + L-Ctrl + "),
-         {"Error:\nLine 3 of the preset file: key 2 holds modifiers but no key.",
-          "エラー:\nプリセットファイルの3行目: キー 2 は修飾キーだけで、キーがありません。"}},
         {"a parameter row out of place", "zorv-hollin", edited(58, "ledR :_ 1"),
          {"Error:\nLine 58 of the preset file should be the row of led.",
           "エラー:\nプリセットファイルの58行目は led の行である必要があります。"}},

@@ -7,6 +7,7 @@
 #include "support/waitUntil.h"
 
 #include "common/func/appLogger.h"
+#include "common/const/keyCodeTables.h"
 #include "common/func/timeSource.h"
 
 #include <QDir>
@@ -47,53 +48,81 @@ protected:
     QString filePath(const QString &device) const { return QDir(presetFolderOf(device)).filePath("file"); }
 };
 
+// The code of a key label of the model's key set.
+int codeOf(const QString &device, const QString &label)
+{
+    const KeySet set = modelDescription(device)->keySet;
+    return keyCodesOf(set).value(keyNamesForLayout(set, startLayout)->indexOf(label), -1);
+}
+
 // A first-generation load stops at the first write that fails, the device's going away included,
-// and says which keys and settings the device now holds. A failed key is read back; when that read
-// fails too, its error comes only once the load's message has had its time.
+// and says which keys and settings the device now holds: of the key whose write failed, in any of
+// its registers, every write was sent; a setting is named by the screen's words for it. A failed
+// key is read back; when that read fails too, its error comes only once the load's message has had
+// its time. A row of modifiers alone before the stop was written as the unassigned key, and told.
 TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
 {
     enum class Stop { KeyFails, UnpluggedAtKey, SettingFails };
     struct Case {
         const char *device;
         Stop stop;
-        int key = 0;           // the key (by index) whose write fails
-        const char *setting = "";  // or the setting
+        int key = 0;                        // the key (by index) whose write fails
+        KeySlot slot = KeySlot::Code;       // in this register
+        const char *setting = "";           // or the setting
+        const char *label = "";             // the screen's words for it
+        int modifiersAlone = -1;            // a key (by index) whose row holds "L-Ctrl + "
     };
     const Case cases[] = {
         {"zorv-varrin", Stop::KeyFails, 10},
+        {"zorv-varrin", Stop::KeyFails, 10, KeySlot::InnerModifier},
+        {"zorv-varrin", Stop::KeyFails, 10, KeySlot::OuterModifier, "", "", 3},
         {"zorv-varrin", Stop::UnpluggedAtKey, 5},
-        {"zorv-varrin", Stop::SettingFails, 0, "senseBwd"},
+        {"zorv-varrin", Stop::SettingFails, 0, KeySlot::Code, "senseBwd", "Bwd Sensitivity", 3},
+        {"zorv-corvel", Stop::SettingFails, 0, KeySlot::Code, "wheelVel", "Scroll Speed when wheel emulation"},
         {"zorv-hollin", Stop::KeyFails, 10},
+        {"zorv-hollin", Stop::KeyFails, 10, KeySlot::OuterModifier},
         {"zorv-hollin", Stop::UnpluggedAtKey, 5},
-        {"zorv-hollin", Stop::SettingFails, 0, "mode"},
+        {"zorv-hollin", Stop::SettingFails, 0, KeySlot::Code, "mode", "Mode"},
+        {"zorv-hollin", Stop::SettingFails, 0, KeySlot::Code, "ledG", "LED Color G"},
     };
     for (const Case &c : cases) {
         const QString device = QString::fromLatin1(c.device);
-        SCOPED_TRACE(device.toStdString() + " " + std::to_string(int(c.stop)) + " " + c.setting);
+        SCOPED_TRACE(device.toStdString() + " " + std::to_string(int(c.stop)) + " slot " + std::to_string(int(c.slot))
+                     + " " + c.setting);
         const FirstGenerationPresetLayout &layout = layoutOf(device);
-        const QStringList lines = plainPreset(device);
+        QStringList lines = plainPreset(device);
+        QString modifiersAlone;
+        if (c.modifiersAlone >= 0) {
+            const QString name = layout.keyNames.at(c.modifiersAlone);
+            setLine(lines, 2 + c.modifiersAlone, name + " :_ L-Ctrl + ");
+            modifiersAlone = " Written as unassigned keys, as their rows hold modifiers without a key: key " + name
+                             + " (line " + QString::number(2 + c.modifiersAlone) + ": L-Ctrl +).";
+        }
         auto rig = openedWith(device, lines.join('\n').toUtf8());
+        if (c.modifiersAlone >= 0)
+            rig->firmware->setKey(0, c.modifiersAlone, 0, codeOf(device, "L-Ctrl"), 0);
         const int keys = int(layout.keyNames.size());
         const QString key = layout.keyNames.at(c.key);
-        const int keyCodeRegister = rig->firmware->keyRegister(0, KeySlot::Code, c.key);
+        const int failingRegister = rig->firmware->keyRegister(0, c.slot, c.key);
         QString howFar;
         if (c.stop == Stop::SettingFails) {
             const QString setting = QString::fromLatin1(c.setting);
             rig->firmware->failRegisterWrites(paramRegisterOf(*rig, device, setting), 5);
             howFar = "its " + QString::number(keys) + " keys and "
                      + QString::number(layout.loadWrites.indexOf(setting)) + " of its "
-                     + QString::number(layout.loadWrites.size()) + " settings were written; the write of " + setting
-                     + " (line " + QString::number(lineOfParam(lines, setting)) + ")";
+                     + QString::number(layout.loadWrites.size()) + " settings were written; the write of " + c.label
+                     + " (" + setting + ", line " + QString::number(lineOfParam(lines, setting))
+                     + ") failed, and nothing after it was sent.";
         } else {
             if (c.stop == Stop::KeyFails)
-                rig->firmware->failRegisterWrites(keyCodeRegister, 5);
+                rig->firmware->failRegisterWrites(failingRegister, 5);
             else
-                rig->device.vanishOnCommand = QByteArray::number(keyCodeRegister) + QByteArray::number(codeB) + ";";
-            howFar = QString::number(c.key) + " of its " + QString::number(keys) + " keys were written; the write of key "
-                     + key + " (line " + QString::number(2 + c.key) + ")";
+                rig->device.vanishOnCommand = QByteArray::number(failingRegister) + QByteArray::number(codeB) + ";";
+            howFar = QString::number(c.key) + " of its " + QString::number(keys) + " keys were written. All the writes of key "
+                     + key + " (line " + QString::number(2 + c.key)
+                     + ") were sent and at least one of them failed; nothing after that key was sent.";
         }
-        const QString message =
-            writeError + " The device now holds part of the preset: " + howFar + " failed, and nothing after it was sent.";
+        const QString message = writeError + " The device now holds part of the preset: " + howFar + modifiersAlone;
         rig->forget();
         const qsizetype from = AppLogger::logs().size();
         const qsizetype writesBefore = rig->firmware->writes().size();
@@ -103,11 +132,19 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
         EXPECT_EQ(rig->status(), message);
         EXPECT_TRUE(logged(from, "Preset load stopped", filePath(device), message));
         EXPECT_FALSE(rig->busy());
-        // The device holds the rows before the one that failed, and nothing after it.
+        // The device holds the rows before the one that failed, every other register of the key
+        // whose write failed, and nothing after it.
         const QList<int> written = addressesWritten(*rig, writesBefore);
         const int stoppedKey = c.stop == Stop::SettingFails ? keys : c.key;
-        for (int k = 0; k < keys; ++k)
-            EXPECT_EQ(keyCode(*rig, k), k < stoppedKey ? codeB : codeA) << "key " << k;
+        for (int k = 0; k < keys; ++k) {
+            const bool sent = k < stoppedKey || (k == c.key && c.stop == Stop::KeyFails && c.slot != KeySlot::Code);
+            const int code = k == c.modifiersAlone ? 0 : sent ? codeB : codeA;
+            EXPECT_EQ(keyCode(*rig, k), code) << "key " << k;
+        }
+        if (c.modifiersAlone >= 0) {
+            EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::InnerModifier, c.modifiersAlone)), 0);
+            EXPECT_EQ(rig->keyText(layout.keyNames.at(c.modifiersAlone)), layout.keyNames.at(c.modifiersAlone) + " : ");
+        }
         if (c.stop == Stop::SettingFails) {
             for (qsizetype i = 0; i < layout.loadWrites.size(); ++i) {
                 const bool before = i < layout.loadWrites.indexOf(QString::fromLatin1(c.setting));
@@ -115,13 +152,23 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
                     << layout.loadWrites.at(i).toStdString();
             }
         } else {
+            if (c.stop == Stop::KeyFails) {
+                // Three registers, or four with the Fn flag where the model has one.
+                for (const KeySlot slot :
+                     {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier, KeySlot::HighFlag}) {
+                    const int reg = rig->firmware->keyRegister(0, slot, c.key);
+                    if (reg != noRegister) {
+                        EXPECT_EQ(written.contains(reg), slot != c.slot) << "slot " << int(slot);
+                    }
+                }
+            }
             EXPECT_FALSE(written.contains(rig->firmware->keyRegister(0, KeySlot::Code, c.key + 1)));
         }
 
         if (c.stop == Stop::KeyFails) {
-            // Read back: the screen shows what the device holds, the failed key as it was.
+            // Read back: the screen shows what the device holds, the failed key as it came.
             EXPECT_EQ(rig->keyText(layout.keyNames.at(c.key - 1)), layout.keyNames.at(c.key - 1) + " : b");
-            EXPECT_EQ(rig->keyText(key), key + " : a");
+            EXPECT_EQ(rig->keyText(key), key + (c.slot == KeySlot::Code ? " : a" : " : b"));
         }
         if (c.stop == Stop::UnpluggedAtKey) {
             // The read-back found no device: its error follows the message once that has had its 5 s.
@@ -145,11 +192,21 @@ TEST_F(PresetLoadsInPart, HowFarInJapanese)
     rig->forget();
     rig->doubleClickFile(0);
     EXPECT_EQ(rig->lastStatus(), QStringLiteral("書き込みに失敗しました。再度設定してください。デバイスにはプリセットの一部だけが"
-                                                "書き込まれています: キー55個のうち10個を書き込みました。キー 11(12行目)の"
-                                                "書き込みに失敗したため、以降は送信していません。"));
+                                                "書き込まれています: キー55個のうち10個を書き込みました。キー 11(12行目)は"
+                                                "書き込みをすべて送信しましたが、少なくとも1つが失敗したため、このキーより"
+                                                "後は送信していません。"));
     EXPECT_TRUE(logged(from, "Preset load stopped", filePath(device),
-                       writeError + " The device now holds part of the preset: 10 of its 55 keys were written; the "
-                                    "write of key 11 (line 12) failed, and nothing after it was sent."));
+                       writeError + " The device now holds part of the preset: 10 of its 55 keys were written. All the "
+                                    "writes of key 11 (line 12) were sent and at least one of them failed; nothing "
+                                    "after that key was sent."));
+
+    // A setting by the screen's words for it.
+    rig->firmware->failRegisterWrites(paramRegisterOf(*rig, device, "senseBwd"), 5);
+    rig->forget();
+    rig->doubleClickFile(0);
+    EXPECT_EQ(rig->lastStatus(), QStringLiteral("書き込みに失敗しました。再度設定してください。デバイスにはプリセットの一部だけが"
+                                                "書き込まれています: キー55個と、設定10個のうち2個を書き込みました。"
+                                                "Bwd 感度(senseBwd、63行目)の書き込みに失敗したため、以降は送信していません。"));
 }
 
 // The RP2354 device applies an image whole on "setPreset;" alone: an upload cut by the device's
@@ -199,15 +256,17 @@ TEST_F(PresetLoadsInPart, APartlyAcceptedFileSaysWhatItLeftOut)
     };
     const Case cases[] = {
         {"zorv-varrin", {{"senseFwd", "12"}, {"mode", "9"}}, 0, {"senseFwd", "mode"},
-         "Left as the device holds them, as the file's values are not ones they take: mode 9 (line 46; it takes 0 to 3), "
-         "senseFwd 12 (line 47; it takes 0 to 8)."},
+         "Left as the device holds them, as the file's values are not ones they take: Mode (mode, line 46) holds 9, it "
+         "takes 0 to 3; Fwd Sensitivity (senseFwd, line 47) holds 12, it takes 0 to 8."},
         {"zorv-varrin", {{"mode", "9"}}, 47,
          {"mode", "senseLeft", "senseBwd", "senseRight", "stickMode", "wheelVel", "rotation", "mouseVel", "senseFwd2"},
-         "Left as the device holds them, as the file's values are not ones they take: mode 9 (line 46; it takes 0 to 3). "
-         "The file ends at line 47, before the row of senseLeft: the settings from there on stay as the device holds them."},
+         "Left as the device holds them, as the file's values are not ones they take: Mode (mode, line 46) holds 9, it "
+         "takes 0 to 3. The file ends at line 47, before the row of Left Sensitivity (senseLeft): the settings from there "
+         "on stay as the device holds them."},
         {"zorv-hollin", {{"senseFwd", "12"}, {"mode", "9"}, {"ledR", "200"}}, 0, {"senseFwd", "mode", "ledR"},
-         "Left as the device holds them, as the file's values are not ones they take: mode 9 (line 57; it takes 0 to 3), "
-         "ledR 200 (line 59; it takes 0 to 127), senseFwd 12 (line 62; it takes 0 to 8)."},
+         "Left as the device holds them, as the file's values are not ones they take: Mode (mode, line 57) holds 9, it "
+         "takes 0 to 3; LED Color R (ledR, line 59) holds 200, it takes 0 to 127; Fwd Sensitivity (senseFwd, line 62) "
+         "holds 12, it takes 0 to 8."},
     };
     for (const Case &c : cases) {
         const QString device = QString::fromLatin1(c.device);
@@ -244,7 +303,7 @@ TEST_F(PresetLoadsInPart, APartlyAcceptedFileSaysWhatItLeftOut)
     rig->forget();
     rig->doubleClickFile(0);
     EXPECT_EQ(rig->lastStatus(), QStringLiteral("プリセットを読み込みました。ファイルの値が取れない値のため、次の設定は"
-                                                "デバイスの値のままです: ledR 200(59行目、取れる値は0～127)。"));
+                                                "デバイスの値のままです: LED色 R(ledR、59行目)の値 200(取れる値は0～127)。"));
 }
 
 }  // namespace

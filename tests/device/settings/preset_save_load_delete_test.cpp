@@ -1,9 +1,12 @@
 // A preset saved, loaded, refused and deleted through the page, stated once per kind of preset file:
 // keys only, keys and settings, and the device's own image.
 #include "setting_page_fixture.h"
+#include "support/languageScope.h"
 #include "support/testFiles.h"
+#include "support/waitUntil.h"
 #include "support/writeSpacing.h"
 
+#include "common/func/timeSource.h"
 #include "device/deviceSetting.h"
 #include "i18n/fileTexts.h"
 
@@ -296,6 +299,56 @@ TEST_F(PresetSaveLoadDelete, AnImageIsSavedLoadedOntoAnotherChannelAndDeleted)
     }
 }
 
+// Values on show that were not read from the device (here those left by a unit whose dump did not
+// come) are not saved: Save and Save as each say why, in the language in use, and neither writes a
+// file nor asks a name; the read error comes back when that message has had its time.
+TEST_F(PresetSaveLoadDelete, SaveAfterAFailedReadSaysWhyAndWritesNothing)
+{
+    const std::pair<AppLocale, QString> messages[] = {
+        {AppLocale::en, QStringLiteral("Error:Nothing was saved: the values on show were not read from the device. "
+                                       "Read them again first.")},
+        {AppLocale::ja, QStringLiteral("エラー:保存していません。表示中の値はデバイスから読み込んだ値ではありません。"
+                                       "先に読み込み直してください。")},
+    };
+    const std::pair<const char *, const char *> models[] = {{"zorv-corvel", "B"}, {"zorv-kaddo", "2"}};
+    for (const auto &[model, otherUnit] : models) {
+        for (const auto &[locale, message] : messages) {
+            SCOPED_TRACE(std::string(model) + (locale == AppLocale::ja ? " ja" : " en"));
+            const LanguageScope language(locale);
+            auto rig = rigFor(QString::fromLatin1(model));
+            rig->open();
+            const QDir folder(rig->page()->state().presetFolder);
+            QFile::remove(folder.filePath("kept"));  // the last case's
+            rig->click("saveAsButton");
+            rig->answerText(QStringLiteral("kept"));
+            ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+            const QByteArray kept = fileContent(folder.filePath("kept"));
+            rig->clickFile(0);
+
+            rig->firmware->dump.silent = true;
+            rig->choose("channelDropdown", otherUnit);
+            ASSERT_EQ(rig->lastStatus(), text().readError);
+            ASSERT_FALSE(rig->page()->state().channelRead);
+            rig->forget();
+            rig->click("saveButton");
+            EXPECT_EQ(rig->lastStatus(), message);
+            rig->click("saveAsButton");
+            EXPECT_EQ(rig->statuses.count(message), 2) << rig->statuses.join('|').toStdString();
+            EXPECT_EQ(rig->lastStatus(), message);
+            EXPECT_EQ(rig->shown("dialogTextField"), nullptr);
+            EXPECT_EQ(rig->status(), message);
+            EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"kept"});
+            EXPECT_EQ(fileContent(folder.filePath("kept")), kept);
+            EXPECT_TRUE(rig->writes().isEmpty());
+
+            const qsizetype shown = rig->statuses.size();
+            ASSERT_TRUE(waitUntil([&] { return rig->statuses.size() > shown; }));
+            EXPECT_EQ(rig->statuses.at(shown), text().readError);
+            EXPECT_GE(rig->statusTimes.at(shown) - rig->statusTimes.at(shown - 1), scaledMs(5000) * 9 / 10);
+        }
+    }
+}
+
 // A hand-edited preset value that the screen cannot show never reaches the device, however the
 // rest of the file fares; the ends of the ranges do.
 TEST_F(PresetSaveLoadDelete, APresetValueOutOfRangeIsNotWritten)
@@ -353,8 +406,9 @@ TEST_F(PresetSaveLoadDelete, APresetSavedFromValuesOffTheListsLoads)
         const char *leftOut;
     };
     const Case cases[] = {
-        {"zorv-hollin", {{0, 255}, {5, 9}}, "mode 255 (line 57; it takes 0 to 3), senseFwd 9 (line 62; it takes 0 to 8)"},
-        {"zorv-quillet", {{0, 255}, {2, 200}}, "ledR 200 (line 39; it takes 0 to 31)"},
+        {"zorv-hollin", {{0, 255}, {5, 9}},
+         "Mode (mode, line 57) holds 255, it takes 0 to 3; Fwd Sensitivity (senseFwd, line 62) holds 9, it takes 0 to 8"},
+        {"zorv-quillet", {{0, 255}, {2, 200}}, "LED Color R (ledR, line 39) holds 200, it takes 0 to 31"},
     };
     for (const auto &[device, values, leftOut] : cases) {
         SCOPED_TRACE(device);

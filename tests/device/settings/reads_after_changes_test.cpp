@@ -10,6 +10,7 @@
 #include "common/const/choiceLists.h"
 #include "common/const/firstGenerationTables.h"
 #include "device/core/first_generation_preset_file.h"
+#include "device/core/preset_load_report.h"
 #include "device/core/rp2354_preset_image.h"
 #include "device/models/model_catalogue.h"
 
@@ -78,8 +79,8 @@ protected:
         EXPECT_EQ(shownKey(r, model), firstKey(model) + " : " + keyLabel(model, int(arrayKeyboard().indexOf(*shown)), code))
             << "shown under " << shown->toStdString();
     }
-    // Save over the selected file and Save as both refused with the read error, before a name is
-    // asked; the folder as it was.
+    // Save over the selected file and Save as both refused, each saying the values on show were not
+    // read, before a name is asked; the folder as it was.
     static void expectSaveRefused(ReadRig &r, const QString &folder)
     {
         const QStringList files = QDir(folder).entryList(QDir::Files);
@@ -89,10 +90,10 @@ protected:
             before.insert(name, fileContent(QDir(folder).filePath(name)));
         r.rig->forget();
         r.rig->click(QStringLiteral("saveAsButton"));
-        EXPECT_EQ(r.rig->lastStatus(), text().readError);
+        EXPECT_EQ(r.rig->lastStatus(), presetUnreadSaveText());
         r.rig->clickFile(0);
         r.rig->click(QStringLiteral("saveButton"));
-        EXPECT_EQ(r.rig->statuses.count(text().readError), r.rig->statuses.size()) << r.rig->statuses.join(" | ").toStdString();
+        EXPECT_EQ(r.rig->statuses.count(presetUnreadSaveText()), 2) << r.rig->statuses.join(" | ").toStdString();
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), files);
         for (const QString &name : files)
             EXPECT_EQ(fileContent(QDir(folder).filePath(name)), before.value(name)) << name.toStdString();

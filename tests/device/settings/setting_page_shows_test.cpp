@@ -95,8 +95,8 @@ protected:
 const char *const threeFamilies[] = {"zorv-kaddo", "zorv-hollin", "zorv-varrin"};
 
 // A modifier without a key is no key string wherever keys are rebuilt: from a dump and from the
-// read-back after a write that failed part-way; a preset row that holds one is refused before
-// anything is written.
+// read-back after a write that failed part-way; a preset row that holds one is written as the
+// unassigned key, which the screen then shows as the device holds it, and the status names it.
 TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
 {
     for (const char *name : threeFamilies) {
@@ -130,13 +130,17 @@ TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
         if (textPresets) {
             s.rig->forget();
             s.rig->doubleClickFile(0);
-            const QString refused = "Line 4 of the preset file: key 3 holds modifiers but no key.";
-            EXPECT_EQ(s.rig->lastStatus(), device == "zorv-hollin" ? "Error:\n" + refused : "Error:" + refused);
-            EXPECT_TRUE(s.rig->writes().isEmpty());
+            EXPECT_TRUE(s.rig->lastStatus().startsWith(
+                text().presetLoaded
+                + " Written as unassigned keys, as their rows hold modifiers without a key: key 3 (line 4: L-Ctrl +)."))
+                << s.rig->lastStatus().toStdString();
             EXPECT_EQ(s.rig->keyText("3"), "3 : ");
-            EXPECT_EQ(s.rig->keyText("4"), "4 : ");
+            EXPECT_EQ(s.rig->keyText("4"), "4 : L-Shift + b");
             EXPECT_FALSE(s.rig->busy());
             expectNoDanglingSeparator(s);
+            s.reload();
+            EXPECT_EQ(s.rig->keyText("3"), "3 : ");
+            EXPECT_EQ(s.rig->keyText("4"), "4 : L-Shift + b");
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "support/waitUntil.h"
 
 #include "common/func/timeSource.h"
+#include "device/core/preset_load_report.h"
 #include "device/models/model_catalogue.h"
 #include "device/device_registry.h"
 
@@ -63,11 +64,10 @@ TEST_F(ShownWhatWasRead, ADumpNotCompleteInTheWindowIsAFailedRead)
 
             r.rig->forget();
             r.rig->click(QStringLiteral("saveAsButton"));  // refused before a name is asked
-            EXPECT_EQ(r.rig->lastStatus(), text().readError);
+            EXPECT_EQ(r.rig->lastStatus(), presetUnreadSaveText());
             r.rig->clickFile(0);
             r.rig->click(QStringLiteral("saveButton"));
-            EXPECT_GE(r.rig->statuses.size(), 2);
-            EXPECT_EQ(r.rig->statuses.count(text().readError), r.rig->statuses.size()) << r.rig->statuses.join(" | ").toStdString();
+            EXPECT_EQ(r.rig->statuses.count(presetUnreadSaveText()), 2) << r.rig->statuses.join(" | ").toStdString();
             QFile kept(file);
             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
             EXPECT_EQ(kept.readAll(), QByteArray("as it was\n"));

@@ -8,6 +8,7 @@
 #include "common/func/userFileRemoval.h"
 #include "common/func/userFileWrite.h"
 #include "device/core/preset_folder.h"
+#include "device/core/preset_load_report.h"
 #include "device/settings/core/unit_operations.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
@@ -53,13 +54,15 @@ void listFiles(SettingsSession &s)
     s.redraw();
 }
 
+// Values on show that were not read are not saved as the device's; the message says so, where the
+// read error already on the line would make the click look ignored.
 QCoro::Task<> savePreset(SettingsSessionPtr s)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (s->state.selectedFileIndex < 0)
         textUpdate(s, texts().main2.errFileSelect);
     else if (!s->state.channelRead)
-        textUpdate(s, texts().main2.readError);
+        textUpdate(s, presetUnreadSaveText());
     else
         writePreset(s, s->state.selectedFileName);
 }
@@ -67,7 +70,7 @@ QCoro::Task<> savePreset(SettingsSessionPtr s)
 QCoro::Task<> savePresetAs(SettingsSessionPtr s)
 {
     if (!s->state.channelRead) {
-        textUpdate(s, texts().main2.readError);
+        textUpdate(s, presetUnreadSaveText());
         co_return;
     }
     if (!s->askText)
@@ -85,7 +88,7 @@ QCoro::Task<> savePresetAs(SettingsSessionPtr s)
         co_return;
     OperationQueue::Turn turn = co_await s->queue.turn();
     if (!s->state.channelRead)
-        textUpdate(s, texts().main2.readError);
+        textUpdate(s, presetUnreadSaveText());
     else
         writePreset(s, *name);
 }

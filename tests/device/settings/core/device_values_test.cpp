@@ -86,8 +86,8 @@ TEST_F(DeviceValues, RotationIsReadAtItsRegisterAndWrittenOnlyWhenKnown)
                 rotationWrites.append(w);
         EXPECT_EQ(rotationWrites, c.written);
         // A rotation is on or off: any other value, 0 (never read) too, is told as left out.
-        const QString leftOut = " Left as the device holds them, as the file's values are not ones they take: rotation "
-                                + QString::number(c.rotation) + " (line 31; it takes 1 or 255).";
+        const QString leftOut = " Left as the device holds them, as the file's values are not ones they take: Rotation "
+                                "(rotation, line 31) holds " + QString::number(c.rotation) + ", it takes 1 or 255.";
         EXPECT_EQ(statuses.last(), texts().main2.presetLoaded + (c.written.isEmpty() ? leftOut : QString()));
         EXPECT_EQ(params().value("rotation"), c.written.isEmpty() ? 255 : c.rotation);
         logic.reset();

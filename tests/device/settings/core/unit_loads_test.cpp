@@ -4,6 +4,7 @@
 #include "support/waitUntil.h"
 
 #include "common/const/keyCodeTables.h"
+#include "device/core/preset_load_report.h"
 
 #include <QFile>
 #include <QTest>
@@ -89,7 +90,7 @@ TEST_F(UnitLoads, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
         rig.statuses.clear();
         rig.run(rig.logic->savePresetFile());
         rig.run(rig.logic->saveAsPresetFile());
-        EXPECT_EQ(rig.statuses, (QStringList{text().readError, text().readError}));
+        EXPECT_EQ(rig.statuses, (QStringList{presetUnreadSaveText(), presetUnreadSaveText()}));
         EXPECT_TRUE(rig.asked.isEmpty());
         EXPECT_EQ(QFileInfo(QDir(rig.state().presetFolder).filePath("old")).size(), 0);
     }
@@ -120,7 +121,7 @@ TEST_F(UnitLoads, ADumpThatStopsEarlyIsAFailedRead)
 
     rig.textAnswers.push_back(QStringLiteral("cut"));
     rig.run(rig.logic->saveAsPresetFile());
-    EXPECT_EQ(rig.statuses.last(), text().readError);
+    EXPECT_EQ(rig.statuses.last(), presetUnreadSaveText());
     EXPECT_TRUE(rig.asked.isEmpty()) << "refused before a name is asked";
     EXPECT_FALSE(QFile::exists(QDir(rig.state().presetFolder).filePath("cut")));
 }
