@@ -343,13 +343,13 @@ void ExampleApp::taskTrayCheck()
     refresh();
 }
 
-// Without a notification area there is no icon to bring a hidden window back: tray mode goes back
-// off (stored so), and the screen says why the box did not stay ticked. It says so on the next turn
-// of the event loop: at the start the stored language is read only after the tray setting.
+// Without a notification area there is no icon to bring a hidden window back: tray mode is off for
+// this run, and the screen says why the box did not stay ticked. The stored choice stays, so a later
+// start on a desktop with a notification area has its icon again. It says so on the next turn of the
+// event loop: at the start the stored language is read only after the tray setting.
 void ExampleApp::trayModeUnavailable()
 {
-    if (AppSettings::store(SettingKey::taskTrayMode, 0))
-        setTaskTrayMode(0);
+    setTaskTrayMode(0);
     QMetaObject::invokeMethod(
         this, [this] { showStatus(texts().main.noNotificationArea, statusMessageSeconds); }, Qt::QueuedConnection);
 }

@@ -25,12 +25,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -324,11 +327,13 @@ TEST_F(MacroEditorPage, FilesSavedAndReadThroughTheButtonsAndTheList)
 }
 
 // Save as under the name of a macro that is there asks first: no keeps the file to the byte and
-// saves nothing, yes replaces it. Save over the selected file and a new name ask nothing.
+// saves nothing, yes replaces it; what took the name while the question stood, if it is no file, is
+// refused as a folder there would be. Save over the selected file and a new name ask nothing.
 TEST_F(MacroEditorPage, SaveAsAsksBeforeReplacingAFile)
 {
     const QByteArray kept("zorv-hollin\n1\n1\n0\nPress Key => z");
-    ASSERT_TRUE(putFile(QDir(work.path()).filePath("user/macro/zorv-hollin/seven"), kept));
+    const QString seven = QDir(work.path()).filePath("user/macro/zorv-hollin/seven");
+    ASSERT_TRUE(putFile(seven, kept));
     editor->macroLogic().loadFiles();
     redrawn();
     doubleClick(list("commandList"), 5);
@@ -339,8 +344,19 @@ TEST_F(MacroEditorPage, SaveAsAsksBeforeReplacingAFile)
     press("saveAsButton");
     answer("seven");
     EXPECT_EQ(confirm(false), QStringLiteral("\"seven\" already exists. Do you want to replace it?"));
-    EXPECT_EQ(fileContent(QDir(work.path()).filePath("user/macro/zorv-hollin/seven")), kept);
+    EXPECT_EQ(fileContent(seven), kept);
     EXPECT_EQ(status(), QString());
+
+    press("saveAsButton");
+    answer("seven");
+    ASSERT_TRUE(QFile::remove(seven));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(seven).constData(), 0600), 0);
+    confirm(true);
+    EXPECT_EQ(status(), QStringLiteral("Error:The file could not be saved. Something other than a file (a folder, "
+                                       "say) stands at its name."));
+    EXPECT_TRUE(QFileInfo::exists(seven) && !QFileInfo(seven).isFile()) << "the FIFO is left as it is";
+    ASSERT_TRUE(QFile::remove(seven));
+    ASSERT_TRUE(putFile(seven, kept));
 
     press("saveAsButton");
     answer("seven");

@@ -111,8 +111,18 @@ std::optional<QString> keyStepFromAnswer(const QString &type, const QString &ans
 
 std::optional<int> decimalValue(const QString &text)
 {
+    // QString::toInt stops at a NUL and takes what stood before it: every character is looked at
+    // here, so "5\0x" is no number.
+    const QString number = text.trimmed();
+    const qsizetype digitsFrom = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
+    if (number.size() == digitsFrom)
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < number.size(); ++i) {
+        if (number[i] < u'0' || number[i] > u'9')
+            return std::nullopt;
+    }
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
+    const int value = number.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 

@@ -83,5 +83,6 @@ std::optional<int> waitFromAnswer(const QString &answer);
 std::optional<int> macroNumberFromAnswer(const QString &answer, int slotCount);
 // "Macro.N" -> N; nothing for any other text.
 std::optional<int> macroCallNumber(const QString &argument);
-// A decimal integer, blanks around it ignored; nothing for anything else.
+// A decimal integer: ASCII digits after an optional sign, blanks around them ignored; nothing for
+// anything else (a character after the digits, a NUL among them included).
 std::optional<int> decimalValue(const QString &text);

@@ -110,6 +110,8 @@ TEST(MacroDocument, StepsMadeFromAnswers)
         {"0", std::nullopt, std::nullopt}, {"-5", std::nullopt, std::nullopt}, {"abc", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt}, {"65279", 65279, std::nullopt}, {"65280", std::nullopt, std::nullopt},
         {"Macro.3", std::nullopt, std::nullopt}, {"99999999999", std::nullopt, std::nullopt},
+        {" 7 ", 7, 7}, {"7x", std::nullopt, std::nullopt}, {"7 7", std::nullopt, std::nullopt},
+        {QStringLiteral(u"7\0x"), std::nullopt, std::nullopt}, {QStringLiteral(u"7\0"), std::nullopt, std::nullopt},
     };
     for (const Number &c : numbers) {
         EXPECT_EQ(waitFromAnswer(c.answer), c.wait) << c.answer.toStdString();

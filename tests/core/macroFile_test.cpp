@@ -61,7 +61,7 @@ TEST(MacroFile, LineEndsByteOrderMarkAndCapitalsReadAlike)
 TEST(MacroFile, ARefusedFileSaysWhy)
 {
     const struct {
-        const char *file;
+        QByteArray file;
         MacroFileFault fault;
         int line;
         QString found;
@@ -77,6 +77,17 @@ TEST(MacroFile, ARefusedFileSaysWhy)
         {"zorv-varrin\n1\n1\n", MacroFileFault::ShortHead, 3, ""},
         {"zorv-varrin\nabc\n1\n0\nPress Key => a", MacroFileFault::BadIterations, 2, "abc"},
         {"zorv-varrin\n99999999999\n1\n0\nPress Key => a", MacroFileFault::BadIterations, 2, "99999999999"},
+        // A number line is its digits and nothing after them, a NUL among them included.
+        {QByteArrayLiteral("zorv-varrin\n5\0x\n1\n0\nPress Key => a"), MacroFileFault::BadIterations, 2,
+         QStringLiteral(u"5\0x")},
+        {QByteArrayLiteral("zorv-varrin\n5\0\n1\n0\nPress Key => a"), MacroFileFault::BadIterations, 2,
+         QStringLiteral(u"5\0")},
+        {"zorv-varrin\n5x\n1\n0\nPress Key => a", MacroFileFault::BadIterations, 2, "5x"},
+        {"zorv-varrin\n5 5\n1\n0\nPress Key => a", MacroFileFault::BadIterations, 2, "5 5"},
+        {QByteArrayLiteral("zorv-varrin\n1\n1\0x\n0\nPress Key => a"), MacroFileFault::BadMode, 3,
+         QStringLiteral(u"1\0x")},
+        {"zorv-varrin\n1\n1;\n0\nPress Key => a", MacroFileFault::BadMode, 3, "1;"},
+        {"zorv-varrin\n1\n-\n0\nPress Key => a", MacroFileFault::BadMode, 3, "-"},
         {"zorv-varrin\n1\nAlternate\n0\nPress Key => a", MacroFileFault::BadMode, 3, "Alternate"},
         {"zorv-varrin\n1\n2\n0\nPress Write => a", MacroFileFault::UnknownMode, 3, "2"},  // not on this model
         {"zorv-varrin\n1\n9\n0\nPress Key => a", MacroFileFault::UnknownMode, 3, "9"},
@@ -85,8 +96,8 @@ TEST(MacroFile, ARefusedFileSaysWhy)
         {"\xFF\xFEzorv-varrin", MacroFileFault::NotUtf8, 1, ""},  // the mark of another encoding
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.file);
-        const MacroFileRead read = readMacroFileText(QByteArray(c.file), varrin, 2);
+        SCOPED_TRACE(QByteArray(c.file).replace('\0', "\\0").toStdString());
+        const MacroFileRead read = readMacroFileText(c.file, varrin, 2);
         EXPECT_EQ(read.content, std::nullopt);
         ASSERT_TRUE(read.refusal);
         EXPECT_EQ(read.refusal->fault, c.fault);

@@ -244,11 +244,11 @@ TEST_F(Home, SettingsChangedOnTheSidePanelAreStored)
 }
 
 // Without a notification area no icon could bring a hidden window back: ticking the box, or a start
-// with the box stored ticked, says so on the screen in the user's language, and the box and the
-// stored setting go back to off.
-TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
+// with the box stored ticked, says so on the screen in the user's language, and the box goes back to
+// off for that run. The stored choice stays: the next start on a desktop with a notification area
+// has its icon.
+TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndIsOffForThatRun)
 {
-    platform.state().trayAvailable = false;
     const struct {
         AppLocale locale;
         QString message;
@@ -261,6 +261,7 @@ TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
         for (const auto &language : languages) {
             SCOPED_TRACE(testing::Message() << int(language.locale) << (storedTicked ? " stored ticked" : " ticked"));
             stack.reset();
+            platform.state().trayAvailable = false;
             ASSERT_TRUE(AppSettings::store(SettingKey::language, language.locale == AppLocale::ja ? 1 : 0));
             ASSERT_TRUE(AppSettings::store(SettingKey::taskTrayMode, storedTicked ? 1 : 0));
             startHome();
@@ -272,13 +273,32 @@ TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndGoesBackOff)
                 << home->statusText().toStdString();
             EXPECT_TRUE(part<QWidget>("homeStatusLine")->isVisible());
             EXPECT_FALSE(part<QCheckBox>("taskTrayBox")->isChecked());
-            EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 0);
             EXPECT_EQ(taskTrayMode(), 0);
+            EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 1) << "the user's choice is kept";
             EXPECT_EQ(platform.state().iconsShown, 0);
             EXPECT_TRUE(platform.state().calls().filter(QStringLiteral("setTrayMode true")).isEmpty());
+
+            // The next start, on a desktop with a notification area.
+            stack.reset();
+            platform.state().trayAvailable = true;
+            startHome();
+            EXPECT_TRUE(part<QCheckBox>("taskTrayBox")->isChecked());
+            EXPECT_EQ(taskTrayMode(), 1);
+            EXPECT_TRUE(waitUntil([&] { return platform.state().calls().contains(QStringLiteral("setTrayMode true")); }));
+            EXPECT_EQ(platform.state().iconsShown, 1);
+            // Unticked by the user, it is stored off.
+            QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
+            EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 0);
+            EXPECT_TRUE(waitUntil([&] { return platform.state().iconsShown == 0; }));
+            platform.state().journal.clear();
         }
     }
     // The message has its time, as every status message.
+    stack.reset();
+    platform.state().trayAvailable = false;
+    ASSERT_TRUE(AppSettings::store(SettingKey::taskTrayMode, 1));
+    startHome();
+    EXPECT_TRUE(waitUntil([&] { return !home->statusText().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return home->statusText().isEmpty(); }, 6000 + conditionWaitMs));
 }
 

@@ -12,7 +12,8 @@ QString questionFor(const QString &name) { return fillIn(fileTexts().replaceQues
 
 QCoro::Task<bool> mayReplace(QString path, QString name, ReplaceQuestion ask)
 {
-    // A folder or a link at the name is no file to replace: the write says why it cannot be made.
+    // Anything but a regular file at the name (a folder, a link, a FIFO) is no file to replace: the
+    // write refuses it and says why, as it refuses whatever took the name while the question stood.
     const QFileInfo there(path);
     if (!there.isFile() || there.isSymLink())
         co_return true;

@@ -15,11 +15,19 @@
 
 namespace {
 
-bool isLink(const QString &path) { return QFileInfo(path).isSymLink(); }
-
-FileWriteResult refusedLink(const QString &path)
+// What stands at the target, when it is anything but a regular file (or nothing): a link, a folder,
+// a FIFO, a device or a socket is not the program's to replace, and the rename would replace it.
+std::optional<FileWriteResult> inTheWay(const QString &path)
 {
-    return {path + QStringLiteral(": a symbolic link stands in the way"), FileFault::NotRegularFile};
+    const QFileInfo there(path);
+    if (there.isSymLink())
+        return FileWriteResult{path + QStringLiteral(": a symbolic link stands in the way"), FileFault::NotRegularFile};
+    if (there.exists() && !there.isFile()) {
+        const QString what = there.isDir() ? QStringLiteral("a folder") : QStringLiteral("something other than a file");
+        return FileWriteResult{path + QStringLiteral(": ") + what + QStringLiteral(" stands in the way"),
+                               FileFault::NotRegularFile};
+    }
+    return std::nullopt;
 }
 
 // A failure with the system's error number taken right after the call that failed: Qt gives only
@@ -77,19 +85,15 @@ bool writeWhole(QFileDevice &out, QByteArrayView bytes)
 // after: a link planted later is replaced by the rename, not followed.
 FileWriteResult writeThrough(const QString &path, const std::function<std::optional<FileWriteResult>(QSaveFile &)> &fill)
 {
-    if (isLink(path))
-        return refusedLink(path);
-    if (QFileInfo(path).isDir())
-        return {path + QStringLiteral(": a folder stands in the way"), FileFault::NotRegularFile};
+    if (std::optional<FileWriteResult> refused = inTheWay(path))
+        return *refused;
     QSaveFile out(path);
     errno = 0;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failedWith(path + QStringLiteral(": ") + out.errorString(), errno);
-    if (isLink(path)) {
-        out.cancelWriting();
-        return refusedLink(path);
-    }
-    std::optional<FileWriteResult> failure = fill(out);
+    std::optional<FileWriteResult> failure = inTheWay(path);
+    if (!failure)
+        failure = fill(out);
     errno = 0;
     if (!failure && (!out.flush() || out.error() != QFileDevice::NoError))
         failure = failedWith(path + QStringLiteral(": ") + out.errorString(), errno);

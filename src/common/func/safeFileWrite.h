@@ -11,9 +11,9 @@ class QFileDevice;
 
 // Every file the program writes goes through here. The content takes the file's name only once it is
 // whole and on the disk, so a crash or a full disk leaves the previous file (or none), never half of
-// one, and a write that did not reach the disk is reported with the system's reason. A symbolic
-// link standing at the target is refused instead of written through: whatever it points to is not
-// the program's to replace.
+// one, and a write that did not reach the disk is reported with the system's reason. Anything but a
+// regular file standing at the target is refused instead of written through or replaced: a symbolic
+// link, a folder, a FIFO or a device is not the program's to replace, nor is what a link points to.
 struct FileWriteResult {
     QString error;  // empty when the file was written; otherwise the path and the cause
     FileFault fault = FileFault::None;  // the cause, for a message to the user

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -95,9 +96,18 @@ struct ReplyProgress {
     bool tooLarge = false;
     bool undecodable = false;
     bool bodyStarted = false;
+    qint64 received = 0;                // body bytes as they came, before decoding
     BodyDecoder decoder{QByteArray()};  // replaced by the head's own once it arrives
     QByteArray body;                    // decoded
 };
+
+// The body's length as the head announced it, when it did.
+std::optional<qint64> announcedLength(QNetworkReply *reply)
+{
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    return known ? std::optional<qint64>(length) : std::nullopt;
+}
 
 // Resumes once: at the reply's next signal, or after `realMs`. The waker is this call's own and is
 // woken at most once, so no queued resume can reach a wait that has ended.
@@ -144,6 +154,15 @@ QString failureOf(QNetworkReply *reply, const QString &address)
     return QStringLiteral("error:") + QString::number(int(error)) + QLatin1Char(' ') + reply->errorString() + tail;
 }
 
+// Qt now and then finishes a reply without an error when the server closed the connection before the
+// announced body was whole: such a body is cut off, as it is when Qt says so.
+QString cutOffFailure(qint64 received, qint64 announced, const QString &address)
+{
+    return QStringLiteral("socket:") + socketCode(QNetworkReply::RemoteHostClosedError)
+           + QStringLiteral(" connection closed after ") + QString::number(received) + QStringLiteral(" of ")
+           + QString::number(announced) + QStringLiteral(" body bytes (") + address + QLatin1Char(')');
+}
+
 QString undecodedFailure(const BodyDecoder &decoder, const QString &address)
 {
     return QStringLiteral("error:BodyNotDecoded ") + decoder.error() + QStringLiteral(" (") + address + QLatin1Char(')');
@@ -183,7 +202,9 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
         if (progress.tooLarge || progress.undecodable || !reply->isOpen())  // an aborted reply has nothing more to read
             return;
         progress.bodyStarted = true;
-        switch (progress.decoder.feed(reply->readAll(), progress.body, limits.bodyCap)) {
+        const QByteArray piece = reply->readAll();
+        progress.received += piece.size();
+        switch (progress.decoder.feed(piece, progress.body, limits.bodyCap)) {
         case BodyDecoder::Fed::Ok:
             break;
         case BodyDecoder::Fed::TooLarge:
@@ -203,9 +224,7 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
         progress.sent = progress.head = true;
         if (!progress.bodyStarted)  // the body's own head decides how it is decoded, once
             progress.decoder = BodyDecoder(reply->rawHeader(QByteArrayLiteral("Content-Encoding")));
-        bool known = false;
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && announced > limits.bodyCap)
+        if (announcedLength(reply).value_or(0) > limits.bodyCap)
             cutOff();
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &listening, takeBody);
@@ -249,6 +268,10 @@ QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
     const bool answered = response.status != 0 && reply->error() == errorOfStatus(response.status);
     if (!answered) {
         response.failure = failureOf(reply, address);
+        co_return response;
+    }
+    if (const std::optional<qint64> announced = announcedLength(reply); announced && progress.received < *announced) {
+        response.failure = cutOffFailure(progress.received, *announced, address);
         co_return response;
     }
     if (!progress.decoder.finish()) {

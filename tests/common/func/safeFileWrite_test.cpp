@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 class SafeFileWrite : public ::testing::Test {
@@ -56,6 +58,7 @@ TEST_F(SafeFileWrite, WritesWholeFilesAndReplacesOldOnes)
     }
 }
 
+// Anything but a regular file at the target is refused, not written through nor replaced.
 TEST_F(SafeFileWrite, RefusesALinkAtTheTargetAndReportsFailures)
 {
     const QString secret = outside.filePath(QStringLiteral("secret.txt"));
@@ -63,13 +66,15 @@ TEST_F(SafeFileWrite, RefusesALinkAtTheTargetAndReportsFailures)
     ASSERT_TRUE(QFile::link(secret, at(QStringLiteral("to-file"))));
     ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("not-yet")), at(QStringLiteral("dangling"))));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a-folder")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("a-fifo"))).constData(), 0600), 0);
     const struct {
         const char *target;
         const char *says;
     } cases[] = {
         {"to-file", "symbolic link"},
         {"dangling", "symbolic link"},
-        {"a-folder", ""},
+        {"a-folder", "folder"},
+        {"a-fifo", "other than a file"},
         {"no-such-folder/x.txt", ""},
     };
     for (const auto &[how, write] : writers(outside.filePath(QStringLiteral("source")))) {
@@ -83,7 +88,8 @@ TEST_F(SafeFileWrite, RefusesALinkAtTheTargetAndReportsFailures)
         EXPECT_EQ(fileContent(secret), "s") << how;
         EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("not-yet")))) << how;
         EXPECT_TRUE(QFileInfo(at(QStringLiteral("to-file"))).isSymLink()) << how;
-        EXPECT_EQ(entries().size(), 3) << how << ": nothing left behind";
+        EXPECT_FALSE(QFileInfo(at(QStringLiteral("a-fifo"))).isFile()) << how << ": the FIFO is still there";
+        EXPECT_EQ(entries().size(), 4) << how << ": nothing left behind";
     }
 }
 
