@@ -62,6 +62,8 @@ void ActiveWindowWatcher::watchActiveWindow()
     // The process is not ended from inside one of its own signals: the step after comes from the loop.
     connect(_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
+            // It never ran, and once reaped its id may name another process.
+            _pid = 0;
             QMetaObject::invokeMethod(this, [this, text = _process->errorString()] { cannotWatch(text); },
                                       Qt::QueuedConnection);
         } else if (error == QProcess::ReadError && !_readFailed) {
@@ -74,19 +76,24 @@ void ActiveWindowWatcher::watchActiveWindow()
     });
     connect(_process.get(), &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         // Whatever the poller left running goes with it, now, while its group still holds the id.
+        // The poller is reaped: from here on its id may name another process, and is never used.
         if (_pid > 0)
             endProcessGroup(_pid);
+        _pid = 0;
         QMetaObject::invokeMethod(
             this, [this, exitCode, crashed = status == QProcess::CrashExit] { outputEnded(exitCode, crashed); },
             Qt::QueuedConnection);
     });
     _process->start(QIODevice::ReadOnly);
+    // The id is known from the moment the process exists, well before the loop hears that it runs:
+    // a watcher that ends in between ends the poller and what it started by that id all the same.
+    if (_process->state() != QProcess::NotRunning)
+        _pid = _process->processId();
 }
 
 void ActiveWindowWatcher::pollerStarted()
 {
-    _pid = _process->processId();
-    consoleLine(QStringLiteral("PowerShell process started with PID: ") + QString::number(_pid)
+    consoleLine(QStringLiteral("PowerShell process started with PID: ") + QString::number(_process->processId())
                 + QStringLiteral(", Parent PID: ") + QString::number(QCoreApplication::applicationPid()));
 }
 
@@ -158,8 +165,6 @@ void ActiveWindowWatcher::outputEnded(int exitCode, bool crashed)
         return;
     readOutput();
     _lines.finish();
-    // The poller is gone and its id may soon name another process: it is never killed by it now.
-    _pid = 0;
     if (!crashed && exitCode != 0 && !_printedAnything) {
         cannotWatch(QString::fromLocal8Bit(_errorOutput).trimmed());
         return;
@@ -197,7 +202,7 @@ void ActiveWindowWatcher::_killActiveWindowProcess()
     _waitingReport.reset();
     if (_process) {
         _process->disconnect(this);
-        // Reaps the killed poller (or ends one that never reported its id) before the object goes.
+        // Reaps the killed poller before the object goes.
         if (_process->state() != QProcess::NotRunning) {
             _process->kill();
             _process->waitForFinished(3000);
