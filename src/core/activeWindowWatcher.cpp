@@ -14,9 +14,8 @@
 
 namespace {
 constexpr qsizetype errorOutputLimit = 4096;
-// The owner of the window in front is looked up at most this often (nominal): a desktop that
-// changes its active window in a quick run costs two look-ups a second, the last one for the window
-// that stayed in front.
+// The window in front is named at most this often (nominal): a desktop that changes its active
+// window in a quick run costs two look-ups a second, the last one for the window that stayed in front.
 constexpr int lookUpIntervalMs = 500;
 // A look-up takes milliseconds; one that hangs (a display that stopped answering) is cut off.
 constexpr int lookUpLimitMs = 10000;
@@ -46,7 +45,7 @@ void ActiveWindowWatcher::watchActiveWindow()
         cannotWatch(command.unavailable);
         return;
     }
-    _kind = command.lines;
+    _kind = command.output;
     _process = std::make_unique<QProcess>();
     _process->setProgram(command.program);
     _process->setArguments(command.arguments);
@@ -109,11 +108,12 @@ void ActiveWindowWatcher::readOutput()
 void ActiveWindowWatcher::takeLine(const QString &line)
 {
     _printedAnything = true;
-    if (_kind == PollerLines::ProcessNames) {
+    if (_kind == CommandOutput::ProcessNames) {
         reportName(line);
         return;
     }
-    _waitingReport = line;
+    // A report that no window is in front leaves nothing to look up, not even a window before it.
+    _waitingWindow = x11ReportedWindow(line);
     lookUpWhenDue();
 }
 
@@ -130,7 +130,7 @@ void ActiveWindowWatcher::reportName(const QString &name)
 // comes meanwhile replaces the one that waits.
 void ActiveWindowWatcher::lookUpWhenDue()
 {
-    if (_closed || !_waitingReport || _lookingUp || _lookUpTimer.isActive())
+    if (_closed || !_waitingWindow || _lookingUp || _lookUpTimer.isActive())
         return;
     const qint64 now = monotonicMs();
     const qint64 due = _lastLookUpMs ? *_lastLookUpMs + scaledMs(lookUpIntervalMs) : now;
@@ -140,22 +140,18 @@ void ActiveWindowWatcher::lookUpWhenDue()
     }
     _lastLookUpMs = now;
     _lookingUp = true;
-    startWithoutWaiting(lookUpOwner(*std::exchange(_waitingReport, std::nullopt)));
+    startWithoutWaiting(lookUpName(*std::exchange(_waitingWindow, std::nullopt)));
 }
 
-QCoro::Task<> ActiveWindowWatcher::lookUpOwner(QString report)
+QCoro::Task<> ActiveWindowWatcher::lookUpName(QString window)
 {
     QPointer<ActiveWindowWatcher> self(this);
-    const ToolExit exit = co_await runDesktopCommand(x11ActiveWindowOwnerCommand(report), lookUpLimitMs);
+    const QString name = co_await nameOfX11Window(window, lookUpLimitMs);
     if (!self || _closed)
         co_return;
     _lookingUp = false;
-    // The name is the output's one line; a window that names no running process prints none.
-    if (exit.succeeded()) {
-        const QString name = QString::fromUtf8(exit.standardOutput).section(QLatin1Char('\n'), 0, 0).trimmed();
-        if (!name.isEmpty())
-            reportName(name);
-    }
+    if (!name.isEmpty())
+        reportName(name);
     lookUpWhenDue();
 }
 
@@ -199,7 +195,7 @@ void ActiveWindowWatcher::_killActiveWindowProcess()
     }
     _pid = 0;
     _lookUpTimer.stop();
-    _waitingReport.reset();
+    _waitingWindow.reset();
     if (_process) {
         _process->disconnect(this);
         // Reaps the killed poller before the object goes.
