@@ -14,9 +14,8 @@
 
 namespace {
 constexpr qsizetype errorOutputLimit = 4096;
-// The owner of the window in front is looked up at most this often (nominal): a desktop that
-// changes its active window in a quick run costs two look-ups a second, the last one for the window
-// that stayed in front.
+// The window in front is named at most this often (nominal): a desktop that changes its active
+// window in a quick run costs two look-ups a second, the last one for the window that stayed in front.
 constexpr int lookUpIntervalMs = 500;
 // A look-up takes milliseconds; one that hangs (a display that stopped answering) is cut off.
 constexpr int lookUpLimitMs = 10000;
@@ -46,7 +45,7 @@ void ActiveWindowWatcher::watchActiveWindow()
         cannotWatch(command.unavailable);
         return;
     }
-    _kind = command.lines;
+    _kind = command.output;
     _process = std::make_unique<QProcess>();
     _process->setProgram(command.program);
     _process->setArguments(command.arguments);
@@ -62,6 +61,8 @@ void ActiveWindowWatcher::watchActiveWindow()
     // The process is not ended from inside one of its own signals: the step after comes from the loop.
     connect(_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
+            // It never ran, and once reaped its id may name another process.
+            _pid = 0;
             QMetaObject::invokeMethod(this, [this, text = _process->errorString()] { cannotWatch(text); },
                                       Qt::QueuedConnection);
         } else if (error == QProcess::ReadError && !_readFailed) {
@@ -74,19 +75,24 @@ void ActiveWindowWatcher::watchActiveWindow()
     });
     connect(_process.get(), &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         // Whatever the poller left running goes with it, now, while its group still holds the id.
+        // The poller is reaped: from here on its id may name another process, and is never used.
         if (_pid > 0)
             endProcessGroup(_pid);
+        _pid = 0;
         QMetaObject::invokeMethod(
             this, [this, exitCode, crashed = status == QProcess::CrashExit] { outputEnded(exitCode, crashed); },
             Qt::QueuedConnection);
     });
     _process->start(QIODevice::ReadOnly);
+    // The id is known from the moment the process exists, well before the loop hears that it runs:
+    // a watcher that ends in between ends the poller and what it started by that id all the same.
+    if (_process->state() != QProcess::NotRunning)
+        _pid = _process->processId();
 }
 
 void ActiveWindowWatcher::pollerStarted()
 {
-    _pid = _process->processId();
-    consoleLine(QStringLiteral("PowerShell process started with PID: ") + QString::number(_pid)
+    consoleLine(QStringLiteral("PowerShell process started with PID: ") + QString::number(_process->processId())
                 + QStringLiteral(", Parent PID: ") + QString::number(QCoreApplication::applicationPid()));
 }
 
@@ -102,11 +108,12 @@ void ActiveWindowWatcher::readOutput()
 void ActiveWindowWatcher::takeLine(const QString &line)
 {
     _printedAnything = true;
-    if (_kind == PollerLines::ProcessNames) {
+    if (_kind == CommandOutput::ProcessNames) {
         reportName(line);
         return;
     }
-    _waitingReport = line;
+    // A report that no window is in front leaves nothing to look up, not even a window before it.
+    _waitingWindow = x11ReportedWindow(line);
     lookUpWhenDue();
 }
 
@@ -123,7 +130,7 @@ void ActiveWindowWatcher::reportName(const QString &name)
 // comes meanwhile replaces the one that waits.
 void ActiveWindowWatcher::lookUpWhenDue()
 {
-    if (_closed || !_waitingReport || _lookingUp || _lookUpTimer.isActive())
+    if (_closed || !_waitingWindow || _lookingUp || _lookUpTimer.isActive())
         return;
     const qint64 now = monotonicMs();
     const qint64 due = _lastLookUpMs ? *_lastLookUpMs + scaledMs(lookUpIntervalMs) : now;
@@ -133,22 +140,18 @@ void ActiveWindowWatcher::lookUpWhenDue()
     }
     _lastLookUpMs = now;
     _lookingUp = true;
-    startWithoutWaiting(lookUpOwner(*std::exchange(_waitingReport, std::nullopt)));
+    startWithoutWaiting(lookUpName(*std::exchange(_waitingWindow, std::nullopt)));
 }
 
-QCoro::Task<> ActiveWindowWatcher::lookUpOwner(QString report)
+QCoro::Task<> ActiveWindowWatcher::lookUpName(QString window)
 {
     QPointer<ActiveWindowWatcher> self(this);
-    const ToolExit exit = co_await runDesktopCommand(x11ActiveWindowOwnerCommand(report), lookUpLimitMs);
+    const QString name = co_await nameOfX11Window(window, lookUpLimitMs);
     if (!self || _closed)
         co_return;
     _lookingUp = false;
-    // The name is the output's one line; a window that names no running process prints none.
-    if (exit.succeeded()) {
-        const QString name = QString::fromUtf8(exit.standardOutput).section(QLatin1Char('\n'), 0, 0).trimmed();
-        if (!name.isEmpty())
-            reportName(name);
-    }
+    if (!name.isEmpty())
+        reportName(name);
     lookUpWhenDue();
 }
 
@@ -158,8 +161,6 @@ void ActiveWindowWatcher::outputEnded(int exitCode, bool crashed)
         return;
     readOutput();
     _lines.finish();
-    // The poller is gone and its id may soon name another process: it is never killed by it now.
-    _pid = 0;
     if (!crashed && exitCode != 0 && !_printedAnything) {
         cannotWatch(QString::fromLocal8Bit(_errorOutput).trimmed());
         return;
@@ -194,10 +195,10 @@ void ActiveWindowWatcher::_killActiveWindowProcess()
     }
     _pid = 0;
     _lookUpTimer.stop();
-    _waitingReport.reset();
+    _waitingWindow.reset();
     if (_process) {
         _process->disconnect(this);
-        // Reaps the killed poller (or ends one that never reported its id) before the object goes.
+        // Reaps the killed poller before the object goes.
         if (_process->state() != QProcess::NotRunning) {
             _process->kill();
             _process->waitForFinished(3000);

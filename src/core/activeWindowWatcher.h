@@ -17,8 +17,8 @@ class QProcess;
 // The watcher: runs the foreground poller (a separate process) and turns its output into a stream of
 // changed process names. The stream stays open when the poller's output ends; it closes when the
 // watcher ends (or could not start), which also ends the poller by its process id. An X11 poller
-// reports the active window rather than its owner: the watcher looks the owner up for each report,
-// at most once every 500 ms (nominal), the last report waiting for its turn.
+// reports the active window rather than its program: the watcher names the window of each report,
+// at most once every 500 ms (nominal), the last reported window waiting for its turn.
 class ActiveWindowWatcher : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +44,7 @@ private:
     void takeLine(const QString &line);
     void reportName(const QString &name);
     void lookUpWhenDue();
-    QCoro::Task<> lookUpOwner(QString report);
+    QCoro::Task<> lookUpName(QString window);
     void outputEnded(int exitCode, bool crashed);
     void cannotWatch(const QString &error);
     void cleanUp();
@@ -53,12 +53,12 @@ private:
     bool _closed = false;
     std::unique_ptr<QProcess> _process;
     qint64 _pid = 0;
-    PollerLines _kind = PollerLines::ProcessNames;
+    CommandOutput _kind = CommandOutput::ProcessNames;
     OutputSegments _lines;
     bool _printedAnything = false;
     bool _readFailed = false;
-    // The owner look-ups of the X11 poller's reports.
-    std::optional<QString> _waitingReport;  // the latest report not looked up yet
+    // The look-ups of the windows that the X11 poller reports.
+    std::optional<QString> _waitingWindow;  // the latest reported window not looked up yet
     bool _lookingUp = false;
     std::optional<qint64> _lastLookUpMs;  // when the last look-up started (monotonicMs)
     QTimer _lookUpTimer;

@@ -10,11 +10,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -184,18 +187,46 @@ TEST_F(Watcher, AFailedReadOfThePollersOutputIsSaid)
     EXPECT_FALSE(watcher->isClosed()) << "the stream stays open, as when the output ends";
 }
 
+// Waits for the condition without turning the event loop: nothing that the loop would hear of (that
+// a process has started, what it printed) reaches the watcher meanwhile.
+bool holdsWithoutTheLoop(const std::function<bool()> &condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > patienceMs)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 // An xprop that never returns would outlive the poller around it: whatever the poller started goes
-// with it, whether the watcher ends it or it ends by itself.
+// with it, whether the watcher ends it or it ends by itself. The watcher may end before the loop has
+// heard that its poller runs (a watcher stopped at once), or after.
 TEST_F(Watcher, WhatThePollerStartedEndsWithIt)
 {
     FakeTools tools;
-    watchScript(QString::fromUtf8("printf 'alpha\\n'\n" + tools.hangingChild(QStringLiteral("xprop"))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools.hangingChildPid(QStringLiteral("xprop")) > 0; }, patienceMs));
-    const qint64 hanging = tools.hangingChildPid(QStringLiteral("xprop"));
-    EXPECT_TRUE(FakeTools::isRunning(hanging));
-    delete watcher;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(hanging); }, patienceMs)) << "ended by the watcher";
+    for (const bool heard : {false, true}) {
+        SCOPED_TRACE(heard ? "stopped once the start was heard" : "stopped before the start was heard");
+        console.clear();
+        const QString child = heard ? QStringLiteral("later") : QStringLiteral("early");
+        watchScript(QString::fromUtf8("printf 'alpha\\n'\n" + tools.hangingChild(child)));
+        const auto running = [&] { return tools.hangingChildPid(child) > 0; };
+        if (heard) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return running() && !linesStartingWith(QStringLiteral("PowerShell process started")).isEmpty(); },
+                                        patienceMs));
+        } else {
+            ASSERT_TRUE(holdsWithoutTheLoop(running));
+        }
+        const qint64 hanging = tools.hangingChildPid(child);
+        EXPECT_TRUE(FakeTools::isRunning(hanging));
+        delete watcher;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !FakeTools::isRunning(hanging); }, patienceMs)) << "ended by the watcher";
+        EXPECT_EQ(linesStartingWith(QStringLiteral("Killing PowerShell process with PID: ")).size(), 1);
+    }
 
+    console.clear();
     watchScript(QString::fromUtf8(tools.hangingChild(QStringLiteral("left"), true) + "exit 0"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return console.contains(QStringLiteral("PowerShell stdout stream closed")); }, patienceMs));
     const qint64 left = tools.hangingChildPid(QStringLiteral("left"));

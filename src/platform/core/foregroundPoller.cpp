@@ -1,7 +1,13 @@
 #include "platform/core/foregroundPoller.h"
 
+#include "common/func/boundedFileRead.h"
+
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -11,41 +17,6 @@
 #endif
 
 namespace {
-
-// The helpers of both scripts (the listing, and the look-up of the active window's owner).
-// is_window succeeds when $1 is a window id as xprop prints one (hexadecimal for a WINDOW property,
-// decimal for a CARDINAL one) other than none; anything else the display reports is passed over, so
-// only a number ever reaches xprop's "-id". print_owner prints the process name of the window's
-// owner, when the window names one that still runs.
-const char x11ScriptHelpers[] = R"sh(is_window() {
-  case $1 in
-    0x*) case ${1#0x} in ''|*[!0-9a-fA-F]*) return 1 ;; esac ;;
-    *) case $1 in ''|*[!0-9]*) return 1 ;; esac ;;
-  esac
-  [ "$1" != 0 ] && [ "$1" != 0x0 ]
-}
-print_owner() {
-  owner=$(xprop -id "$1" _NET_WM_PID 2>/dev/null) || return 0
-  pid=${owner##* }
-  case $pid in ''|*[!0-9]*) return 0 ;; esac
-  if [ -r "/proc/$pid/comm" ]; then cat "/proc/$pid/comm"; fi
-}
-)sh";
-
-// $1 is a line in which xprop reported the root window's active window; its last word names the
-// window (a report that names none, such as "not found.", ends in a word that is no window id).
-const char x11ActiveWindowOwnerScript[] = R"sh(window=${1##* }
-if is_window "$window"; then print_owner "$window"; fi
-)sh";
-
-// The listing's words are never taken as file patterns.
-const char x11RunningAppsScript[] = R"sh(set -f
-list=$(xprop -root _NET_CLIENT_LIST) || exit 1
-for window in $(printf '%s\n' "${list#*[#=]}" | tr ',' ' '); do
-  if is_window "$window"; then print_owner "$window"; fi
-done
-exit 0
-)sh";
 
 // The number is the only thing put in front of the script: it is this program's own process id.
 const char windowsPollerScript[] = R"ps(
@@ -96,6 +67,96 @@ QString x11Unavailable()
     return QString();
 }
 
+// A window id as xprop prints one, other than none: hexadecimal for a WINDOW property, decimal for a
+// CARDINAL one, and within the 32 bits of an X id.
+bool isWindowId(const QString &word)
+{
+    bool ok = false;
+    quint64 id = 0;
+    if (word.startsWith(QLatin1String("0x"))) {
+        const QString digits = word.mid(2);
+        static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{1,8}$"));
+        if (hex.match(digits).hasMatch())
+            id = digits.toULongLong(&ok, 16);
+    } else {
+        static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,10}$"));
+        if (decimal.match(word).hasMatch())
+            id = word.toULongLong(&ok, 10);
+    }
+    return ok && id != 0 && id <= 0xffffffffu;
+}
+
+// What follows "NAME(TYPE) = " on one of xprop's lines; empty for "NAME:  not found.".
+QByteArray propertyValue(const QByteArray &line)
+{
+    const qsizetype equals = line.indexOf(" = ");
+    return equals < 0 ? QByteArray() : line.mid(equals + 3).trimmed();
+}
+
+// The first number of a _NET_WM_PID, when it can be a process id.
+std::optional<qint64> processIdIn(const QByteArray &value)
+{
+    const QByteArray first = value.split(',').constFirst().trimmed();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    if (!digits.match(QString::fromLatin1(first)).hasMatch())
+        return std::nullopt;
+    const qint64 pid = first.toLongLong();
+    if (pid <= 0 || pid > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return pid;
+}
+
+// The first of the quoted texts of a WM_CLASS ("xterm", "XTerm"): its instance name. xprop writes
+// a backslash before a quote or a backslash, "\n" and "\t" for those, and any other byte it cannot
+// print as a backslash and three octal digits. The text is Latin-1, as the property's type says. A
+// name is a short line of printable characters; anything else names nothing.
+QString classInstanceIn(const QByteArray &value)
+{
+    constexpr qsizetype longestName = 255;
+    if (!value.startsWith('"'))
+        return QString();
+    QByteArray name;
+    for (qsizetype i = 1; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '"') {
+            const QString text = QString::fromLatin1(name).trimmed();
+            const bool printable = std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint(); });
+            return printable && text.size() <= longestName ? text : QString();
+        }
+        if (c == '\\') {
+            if (++i >= value.size())
+                break;
+            c = value[i];
+            if (c == 'n' || c == 't') {
+                c = c == 'n' ? '\n' : '\t';
+            } else if (c >= '0' && c <= '7') {
+                if (i + 2 >= value.size())
+                    break;
+                const QByteArray octal = value.mid(i, 3);
+                bool ok = false;
+                const int byte = octal.toInt(&ok, 8);
+                if (!ok || byte > 0xff)
+                    break;
+                c = char(byte);
+                i += 2;
+            }
+        }
+        name.append(c);
+    }
+    return QString();  // no closing quote: a value cut short
+}
+
+// The process name of the process with this id, as the system reports it; empty when none runs.
+QString processName(qint64 pid)
+{
+    // The file's size reads as 0; the bounded read reads on to its end all the same.
+    const FileReadResult comm = readFileBounded(QStringLiteral("/proc/") + QString::number(pid) + QStringLiteral("/comm"),
+                                                largestSystemFile);
+    if (!comm.ok())
+        return QString();
+    return QString::fromUtf8(comm.data).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 ForegroundCommands &installedCommands()
 {
     static ForegroundCommands commands;
@@ -112,24 +173,65 @@ ExternalCommand x11ForegroundPollerCommand()
     return {QStringLiteral("xprop"),
             {QStringLiteral("-root"), QStringLiteral("-spy"), QStringLiteral("_NET_ACTIVE_WINDOW")},
             x11Unavailable(),
-            PollerLines::ActiveWindowReports};
-}
-
-ExternalCommand x11ActiveWindowOwnerCommand(const QString &report)
-{
-    // "sh -c SCRIPT NAME ARG": the script is fixed text and the report arrives as $1.
-    return {QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QString::fromLatin1(x11ScriptHelpers) + QString::fromLatin1(x11ActiveWindowOwnerScript),
-             QStringLiteral("activeWindowOwner"), report},
-            x11Unavailable()};
+            CommandOutput::ActiveWindowReports};
 }
 
 ExternalCommand x11RunningAppsCommand()
 {
-    return {QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QString::fromLatin1(x11ScriptHelpers) + QString::fromLatin1(x11RunningAppsScript),
-             QStringLiteral("runningApps")},
-            x11Unavailable()};
+    return {QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")}, x11Unavailable(),
+            CommandOutput::WindowListReport};
+}
+
+std::optional<QString> x11ReportedWindow(const QString &report)
+{
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a00007": the last word names the window; a report
+    // that names none ends in a word that is no window id ("0x0", "found.").
+    const QString window = report.section(QLatin1Char(' '), -1);
+    if (!isWindowId(window))
+        return std::nullopt;
+    return window;
+}
+
+QStringList x11ListedWindows(const QString &report)
+{
+    // "_NET_CLIENT_LIST(WINDOW): window id # 0x1, 0x2" (or "... = 1, 2" as CARDINALs).
+    static const QRegularExpression valuesStart(QStringLiteral("[#=]"));
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const qsizetype values = report.indexOf(valuesStart);
+    QStringList windows;
+    if (values < 0)
+        return windows;
+    for (const QString &word : report.mid(values + 1).split(separators, Qt::SkipEmptyParts)) {
+        if (isWindowId(word))
+            windows.append(word);
+    }
+    return windows;
+}
+
+ExternalCommand x11WindowNamingCommand(const QString &window)
+{
+    // Run only once the poller or the listing has run: the desktop has been asked already.
+    return {QStringLiteral("xprop"),
+            {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_PID"), QStringLiteral("WM_CLASS")},
+            QString()};
+}
+
+QString x11WindowName(const QByteArray &properties)
+{
+    std::optional<qint64> pid;
+    QString instance;
+    for (const QByteArray &line : properties.split('\n')) {
+        if (line.startsWith("_NET_WM_PID("))
+            pid = processIdIn(propertyValue(line));
+        else if (line.startsWith("WM_CLASS("))
+            instance = classInstanceIn(propertyValue(line));
+    }
+    if (pid) {
+        const QString name = processName(*pid);
+        if (!name.isEmpty())
+            return name;
+    }
+    return instance;
 }
 
 ExternalCommand windowsForegroundPollerCommand(qint64 parentPid)

@@ -4,10 +4,10 @@
 
 class QProcess;
 
-// A program the tool starts may start others in turn (the window owner's look-up runs xprop, which
-// waits on the display for as long as the display leaves it waiting). Such a program is started as the
-// leader of a process group of its own, so that ending it ends whatever it started too, and nothing it
-// started outlives the tool's own use of it.
+// A program the tool starts may start others in turn (a script does), and one of those may wait for
+// as long as the display or a device leaves it waiting. Such a program is started as the leader of a
+// process group of its own, so that ending it ends whatever it started too, and nothing it started
+// outlives the tool's own use of it.
 
 // Makes the process, once started, the leader of a new process group. Call it before start().
 void startInOwnProcessGroup(QProcess &process);

@@ -4,6 +4,7 @@
 #include "support/foregroundCommandsScope.h"
 #include "support/qtPrinters.h"
 #include "support/testFiles.h"
+#include "support/timeScaleScope.h"
 
 #include "core/activeWindowWatcher.h"
 #include "core/channelChangeThrottle.h"
@@ -98,7 +99,7 @@ TEST(X11ForegroundPoller, ReportsEachChangeOfTheActiveWindowAndStartsNothingWhil
     tools.write(QStringLiteral("xprop"), "exec '" + QFile::encodeName(xprop) + "' \"$@\"");
     const QStringList spy{QStringLiteral("-root"), QStringLiteral("-spy"), QStringLiteral("_NET_ACTIVE_WINDOW")};
     const auto lookUp = [](WId window) {
-        return QStringList{QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_PID")};
+        return QStringList{QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_PID"), QStringLiteral("WM_CLASS")};
     };
     ConsoleCapture console;
     QStringList names;
@@ -120,6 +121,32 @@ TEST(X11ForegroundPoller, ReportsEachChangeOfTheActiveWindowAndStartsNothingWhil
     EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{ownProcessName()});
     owner.kill();
     owner.waitForFinished();
+}
+
+// An older X program sets no _NET_WM_PID: its window is named by its WM_CLASS instance name, in front
+// and in the list alike, as the real xprop prints it.
+TEST(X11ForegroundPoller, AWindowThatNamesNoProcessIsNamedByItsClass)
+{
+    NEEDS_X11();
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    QWindow old;
+    old.resize(200, 100);
+    old.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&old));
+    ASSERT_EQ(QProcess::execute(xprop, {QStringLiteral("-id"), QString::number(old.winId()), QStringLiteral("-remove"),
+                                        QStringLiteral("_NET_WM_PID")}), 0);
+    setWindowProperty(xprop, old.winId(), "WM_CLASS", "8s", QStringLiteral("x\"clock"));
+    setRootWindowProperty(xprop, "_NET_ACTIVE_WINDOW", old.winId());
+    setRootWindowProperty(xprop, "_NET_CLIENT_LIST", old.winId());
+
+    ConsoleCapture console;
+    QStringList names;
+    ActiveWindowWatcher watcher;
+    QObject::connect(&watcher, &ActiveWindowWatcher::processNameChanged, [&](const QString &name) { names.append(name); });
+    watcher.watchActiveWindow();
+    ASSERT_TRUE(waitUntil([&] { return !names.isEmpty(); })) << console.lines.join('\n').toStdString();
+    EXPECT_EQ(names, QStringList{QStringLiteral("x\"clock")});
+    EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{QStringLiteral("x\"clock")});
 }
 
 // Takes the poller's id from what the ended program said on its standard error.
@@ -201,13 +228,29 @@ protected:
             "case \"$*\" in\n"
             "  '-root -spy _NET_ACTIVE_WINDOW') cat \"$FAKE_XPROP/reports\"; exec sleep 60 ;;\n"
             "  '-root _NET_CLIENT_LIST') cat \"$FAKE_XPROP/clients\" ;;\n"
-            "  '-id '*) if [ -f \"$FAKE_XPROP/pid_$2\" ]; then cat \"$FAKE_XPROP/pid_$2\"; else echo '_NET_WM_PID:  not found.'; fi ;;\n"
+            "  '-id '*) window=\"$FAKE_XPROP/window_$2\"\n"
+            "    if [ -x \"$window\" ]; then exec \"$window\"; fi\n"
+            "    if [ -f \"$window\" ]; then cat \"$window\"; else printf '_NET_WM_PID:  not found.\\nWM_CLASS:  not found.\\n'; fi ;;\n"
             "esac\n");
         ASSERT_TRUE(putFile(dir.filePath(QStringLiteral("xprop")), script.toUtf8()));
         QFile::setPermissions(dir.filePath(QStringLiteral("xprop")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
     void say(const QString &name, const QByteArray &text) { ASSERT_TRUE(putFile(dir.filePath(name), text + '\n')); }
-    QString ownPid() const { return QString::number(QCoreApplication::applicationPid()); }
+    // What xprop prints for the window's two naming properties (a property it lacks: nothing).
+    void window(const QString &id, const QByteArray &pid, const QByteArray &instance = QByteArray())
+    {
+        say(QStringLiteral("window_") + id,
+            (pid.isEmpty() ? "_NET_WM_PID:  not found." : "_NET_WM_PID(CARDINAL) = " + pid) + '\n'
+                + (instance.isEmpty() ? "WM_CLASS:  not found." : "WM_CLASS(STRING) = \"" + instance + "\", \"Class\""));
+    }
+    // A window whose look-up runs this script instead.
+    void windowRunning(const QString &id, const QByteArray &script)
+    {
+        const QString file = dir.filePath(QStringLiteral("window_") + id);
+        ASSERT_TRUE(putFile(file, "#!/bin/sh\n" + script + '\n'));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    QByteArray ownPid() const { return QByteArray::number(QCoreApplication::applicationPid()); }
     // Every call of the fake so far, one line each.
     QByteArray asked() const
     {
@@ -221,40 +264,66 @@ protected:
     EnvironmentScope fake{"FAKE_XPROP", dir.path().toUtf8()};
 };
 
-TEST_F(FakeXprop, TheLookUpNamesTheOwnerOfTheReportedWindowAndPassesOverAnythingElse)
+// Only a window id from the display ever reaches xprop's "-id"; anything else names no window.
+TEST(XpropReports, NameTheWindowsTheyGiveAndNothingElse)
 {
-    struct Case {
-        QString report;      // how xprop reported the root's active window
-        const char *window;  // the id the look-up must ask for (nothing: it asks for none)
-        bool reportsOwnName;
+    const QString injected = QStringLiteral("/tmp/injected");
+    const struct {
+        QString report;
+        std::optional<QString> window;
+    } reports[] = {
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a00007"), QStringLiteral("0x4a00007")},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(CARDINAL) = 77594631"), QStringLiteral("77594631")},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x0"), std::nullopt},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(CARDINAL) = 0"), std::nullopt},
+        {QStringLiteral("_NET_ACTIVE_WINDOW:  not found."), std::nullopt},
+        {QStringLiteral("_NET_ACTIVE_WINDOW:  no such atom on any window."), std::nullopt},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x100000000"), std::nullopt},  // past 32 bits
+        {QStringLiteral("_NET_ACTIVE_WINDOW(CARDINAL) = 4294967296"), std::nullopt},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a;touch$IFS") + injected, std::nullopt},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # $(touch$IFS") + injected + QLatin1Char(')'), std::nullopt},
+        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # -1"), std::nullopt},
     };
-    const QString injected = dir.filePath(QStringLiteral("injected"));
-    const Case cases[] = {
-        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a00007"), "0x4a00007", true},
-        {QStringLiteral("_NET_ACTIVE_WINDOW(CARDINAL) = 77594631"), "77594631", true},
-        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x0"), nullptr, false},
-        {QStringLiteral("_NET_ACTIVE_WINDOW:  not found."), nullptr, false},
-        {QStringLiteral("_NET_ACTIVE_WINDOW:  no such atom on any window."), nullptr, false},
-        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4a;touch$IFS") + injected, nullptr, false},
-        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # $(touch$IFS") + injected + QLatin1Char(')'), nullptr, false},
-        {QStringLiteral("_NET_ACTIVE_WINDOW(WINDOW): window id # 0x4b00001"), "0x4b00001", false},  // it names no process
+    for (const auto &c : reports)
+        EXPECT_EQ(x11ReportedWindow(c.report), c.window) << c.report.toStdString();
+
+    EXPECT_EQ(x11ListedWindows(QStringLiteral("_NET_CLIENT_LIST(WINDOW): window id # 0x1, 0x2, *, 0x0, 0x3;x, 0x4")),
+              (QStringList{QStringLiteral("0x1"), QStringLiteral("0x2"), QStringLiteral("0x4")}));
+    EXPECT_EQ(x11ListedWindows(QStringLiteral("_NET_CLIENT_LIST(CARDINAL) = 2097155, 4194309")),
+              (QStringList{QStringLiteral("2097155"), QStringLiteral("4194309")}));
+    EXPECT_EQ(x11ListedWindows(QStringLiteral("_NET_CLIENT_LIST:  not found.")), QStringList{});
+}
+
+// The window's owner, as the system names the process; where the window names none that runs here,
+// the instance name of its class as xprop prints it (escapes and all); nothing for anything else.
+TEST(XpropWindowName, IsTheOwnersProcessNameOrElseTheClassInstance)
+{
+    const QByteArray own = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray noPid = "_NET_WM_PID:  not found.\n";
+    const QByteArray noClass = "WM_CLASS:  not found.\n";
+    const struct {
+        QByteArray properties;
+        QString name;
+    } cases[] = {
+        {"_NET_WM_PID(CARDINAL) = " + own + "\nWM_CLASS(STRING) = \"other\", \"Other\"\n", ownProcessName()},
+        {"_NET_WM_PID(CARDINAL) = " + own + ", 77\n" + noClass, ownProcessName()},
+        {noPid + "WM_CLASS(STRING) = \"xclock\", \"XClock\"\n", QStringLiteral("xclock")},
+        {"_NET_WM_PID(CARDINAL) = 99999999\nWM_CLASS(STRING) = \"xclock\", \"XClock\"\n", QStringLiteral("xclock")},
+        {"_NET_WM_PID(CARDINAL) = 0\nWM_CLASS(STRING) = \"xclock\"\n", QStringLiteral("xclock")},
+        {"_NET_WM_PID(CARDINAL) = 4294967297\nWM_CLASS(STRING) = \"xclock\"\n", QStringLiteral("xclock")},
+        {"_NET_WM_PID(STRING) = \"" + own + "\"\nWM_CLASS(STRING) = \"xclock\"\n", QStringLiteral("xclock")},
+        {noPid + "WM_CLASS(STRING) = \"x\\\"c\\\\lo\\351ck\", \"X\"\n", QStringLiteral("x\"c\\lo\u00e9ck")},
+        {noPid + "WM_CLASS(STRING) = \"  spaced name \"\n", QStringLiteral("spaced name")},
+        {noPid + noClass, QString()},
+        {noPid + "WM_CLASS(STRING) = \"a\\001b\"\n", QString()},   // a control character
+        {noPid + "WM_CLASS(STRING) = \"a\\tb\"\n", QString()},
+        {noPid + "WM_CLASS(STRING) = \"cut sho\n", QString()},        // no closing quote
+        {noPid + "WM_CLASS(STRING) = \"\", \"Empty\"\n", QString()},
+        {noPid + "WM_CLASS(STRING) = \"" + QByteArray(256, 'a') + "\"\n", QString()},
+        {QByteArray(), QString()},
     };
-    say(QStringLiteral("pid_0x4a00007"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
-    say(QStringLiteral("pid_77594631"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
-    say(QStringLiteral("pid_0x4b00001"), "_NET_WM_PID(CARDINAL) = 99999999");
-    for (const Case &c : cases) {
-        QFile::remove(dir.filePath(QStringLiteral("log")));
-        SCOPED_TRACE(c.report.toStdString());
-        const ExternalCommand command = x11ActiveWindowOwnerCommand(c.report);
-        ASSERT_EQ(command.unavailable, QString());
-        QProcess lookUp;
-        lookUp.start(command.program, command.arguments);
-        ASSERT_TRUE(lookUp.waitForFinished(conditionWaitMs));
-        EXPECT_EQ(lookUp.exitCode(), 0);
-        EXPECT_EQ(lookUp.readAllStandardOutput(), c.reportsOwnName ? ownProcessName().toUtf8() + '\n' : QByteArray());
-        EXPECT_EQ(asked(), c.window ? "-id " + QByteArray(c.window) + " _NET_WM_PID\n" : QByteArray());
-        EXPECT_FALSE(QFileInfo::exists(injected));
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(x11WindowName(c.properties), c.name) << c.properties.toStdString();
 }
 
 // A desktop that changes its active window in a quick run: the first window's owner is looked up at
@@ -264,9 +333,9 @@ TEST_F(FakeXprop, TheWatcherLooksUpTheOwnersOfReportedWindowsAtMostEveryHalfSeco
     QProcess other;
     other.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(other.waitForStarted());
-    say(QStringLiteral("pid_0xa"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
-    say(QStringLiteral("pid_0xb"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
-    say(QStringLiteral("pid_0xc"), "_NET_WM_PID(CARDINAL) = " + QByteArray::number(other.processId()));
+    window(QStringLiteral("0xa"), ownPid());
+    window(QStringLiteral("0xb"), ownPid());
+    window(QStringLiteral("0xc"), QByteArray::number(other.processId()));
     say(QStringLiteral("reports"), "_NET_ACTIVE_WINDOW(WINDOW): window id # 0xa\n"
                                    "_NET_ACTIVE_WINDOW(WINDOW): window id # 0xb\n"
                                    "_NET_ACTIVE_WINDOW(WINDOW): window id # 0xc");
@@ -279,22 +348,45 @@ TEST_F(FakeXprop, TheWatcherLooksUpTheOwnersOfReportedWindowsAtMostEveryHalfSeco
     ASSERT_TRUE(waitUntil([&] { return names.size() == 2; })) << names.join(',').toStdString();
     EXPECT_GE(monotonicMs() - start, scaledMs(500)) << "the second look-up waited its turn";
     EXPECT_EQ(names, (QStringList{ownProcessName(), QStringLiteral("sleep")}));
-    EXPECT_EQ(asked(), "-root -spy _NET_ACTIVE_WINDOW\n-id 0xa _NET_WM_PID\n-id 0xc _NET_WM_PID\n")
+    EXPECT_EQ(asked(), "-root -spy _NET_ACTIVE_WINDOW\n-id 0xa _NET_WM_PID WM_CLASS\n-id 0xc _NET_WM_PID WM_CLASS\n")
         << "the window that was in front for no time is never looked up";
     other.kill();
     other.waitForFinished();
 }
 
-TEST_F(FakeXprop, TheListingNamesTheOwnersOfTheListedWindows)
+// Each listed window is named as the watcher names the window in front; one that names nothing, or
+// that went before its look-up, is left out.
+TEST_F(FakeXprop, TheListingNamesTheListedWindows)
 {
-    say(QStringLiteral("clients"), "_NET_CLIENT_LIST(WINDOW): window id # 0x1, 0x2, *, 0x3, 0x4");
-    say(QStringLiteral("pid_0x1"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
-    say(QStringLiteral("pid_0x3"), "_NET_WM_PID(CARDINAL) = 99999999");
-    say(QStringLiteral("pid_0x4"), "_NET_WM_PID(CARDINAL) = " + ownPid().toUtf8());
-    EXPECT_EQ(QCoro::waitFor(getProcessList()), (QStringList{ownProcessName(), ownProcessName()}));
+    say(QStringLiteral("clients"), "_NET_CLIENT_LIST(WINDOW): window id # 0x1, 0x2, *, 0x3, 0x4, 0x5");
+    window(QStringLiteral("0x1"), ownPid());
+    window(QStringLiteral("0x3"), "99999999", "xclock");
+    window(QStringLiteral("0x4"), ownPid());
+    windowRunning(QStringLiteral("0x5"), "echo 'X Error of failed request:  BadWindow (invalid Window parameter)' >&2; exit 1");
+    EXPECT_EQ(QCoro::waitFor(getProcessList()), (QStringList{ownProcessName(), QStringLiteral("xclock"), ownProcessName()}));
+    EXPECT_EQ(asked(), "-root _NET_CLIENT_LIST\n-id 0x1 _NET_WM_PID WM_CLASS\n-id 0x2 _NET_WM_PID WM_CLASS\n"
+                       "-id 0x3 _NET_WM_PID WM_CLASS\n-id 0x4 _NET_WM_PID WM_CLASS\n-id 0x5 _NET_WM_PID WM_CLASS\n")
+        << "one xprop for each window, and nothing else started";
 
     say(QStringLiteral("clients"), "_NET_CLIENT_LIST:  not found.");
     EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{});
+}
+
+// A display that stops answering in the middle of the listing: the listing as a whole is cut off at
+// its limit, says why, and the look-up's xprop goes with it.
+TEST_F(FakeXprop, AListingWhoseLookUpHangsIsCutOff)
+{
+    TimeScaleScope faster(0.2);
+    ConsoleCapture console;
+    say(QStringLiteral("clients"), "_NET_CLIENT_LIST(WINDOW): window id # 0x1, 0x2");
+    window(QStringLiteral("0x1"), ownPid());
+    windowRunning(QStringLiteral("0x2"), "echo $$ > \"$FAKE_XPROP/hanging.tmp\" && mv \"$FAKE_XPROP/hanging.tmp\" \"$FAKE_XPROP/hanging\"\n"
+                                         "exec sleep 300");
+    EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{});
+    EXPECT_EQ(console.lines, QStringList{QStringLiteral("Error getting process list: xprop: no end in time")});
+    const qint64 hanging = fileContent(dir.filePath(QStringLiteral("hanging"))).trimmed().toLongLong();
+    ASSERT_GT(hanging, 0) << "the look-up was reached";
+    EXPECT_TRUE(waitUntil([&] { return !FakeTools::isRunning(hanging); }));
 }
 
 TEST(WindowsForegroundPoller, IsPowerShellWithTheParentsIdInFrontOfAFixedScript)
