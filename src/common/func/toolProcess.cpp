@@ -125,7 +125,6 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
     const auto readStderr = [&] { err.feed(process.readAllStandardError()); };
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &ended, readStdout);
     QObject::connect(&process, &QProcess::readyReadStandardError, &ended, readStderr);
-    QObject::connect(&process, &QProcess::started, &ended, [&] { pid = process.processId(); });
     QObject::connect(&process, &QProcess::finished, &ended, [&] {
         endProcessGroup(pid);  // at once: the group's id stays taken while any of it still runs
         end();
@@ -146,6 +145,9 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
         limit.start(scaledMs(request.limitMs));
 
     process.start();
+    // The id is known once start() returns: a time-out before the loop hears that the tool runs
+    // still ends what the tool started.
+    pid = process.processId();
     if (!done)
         co_await qCoro(&ended, &Waker::woke);
     limit.stop();
