@@ -126,6 +126,27 @@ void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &ans
     st.channelRead = true;
 }
 
+// A layout the device took is its layout from now on, read or not: the drop-down shows it, key
+// strings turn into codes under it, and every key on show keeps its codes and takes the name the
+// device now gives them (a key string that is no name of the old layout stays as it was; the unit
+// is unread until its reload anyway).
+void takeLayout(SettingsSession &s, int layout)
+{
+    SettingsState &st = s.state;
+    const std::optional<QStringList> names = keyNamesForLayout(s.description->keySet, layout);
+    if (!names)
+        return;
+    KeyMap renamed;
+    for (const auto &[name, keyString] : st.keys) {
+        const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
+        renamed.insert(name, codes ? keyStringFromCodes(*codes, *names, st.keyCodeExt) : keyString);
+    }
+    st.keys = renamed;
+    st.keyList = *names;
+    st.params.insert(QStringLiteral("keyboard"), layout);
+    s.layout = layout;
+}
+
 }  // namespace
 
 QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int channel, std::unique_ptr<BusyScope> *busy,
@@ -357,8 +378,9 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
         s->redraw();
         co_return;
     }
-    // The device names its keys in the new layout from now on. The layout, and the keys in its
-    // names, show only once the reload has read them; until then the screen is unread.
+    // The device names its keys in the new layout from now on; the values on show are unread until
+    // the reload has read the unit whole.
+    takeLayout(*s, layout);
     unitChangedByDevice(*s);
     // The layout is in the device even when it did not take the save request: read it back.
     if (d.saveAfterKeyboard && !co_await writeChecked(s, QStringLiteral("eepSave;")))

@@ -49,7 +49,8 @@ QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice);
 // its row lacks.
 QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QString label);
 QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value);
-// Writes the layout, then reads the shown unit again in its names (the drop-down follows the read).
+// Writes the layout, then reads the shown unit again. Once the device took it, it is the layout the
+// screen names its keys in and works out key codes under, also when the reload fails.
 QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName);
 // A step changed what the shown values mean in the device (a layout, an applied preset): they are
 // no longer offered as the device's (Save refused) until a load has read the unit whole again.
