@@ -1,15 +1,19 @@
 // Every key code the screen sends is worked out under the keyboard layout the device holds. A
 // layout the device took is its layout from then on, also while the reload after it failed: the
 // keys on show take the names the device gives their codes, the drop-down shows it, and a key
-// picked or a text preset loaded reaches the device under it.
+// picked or a text preset loaded reaches the device under it. Where the device did not say which
+// layout it holds, key writes and text presets are refused with their reason and nothing is sent.
 // Driven as a user would against the emulated firmware of a three-digit, a four-digit and an
 // RP2354 model.
 #include "read_rig.h"
 #include "support/firstGenerationPresets.h"
 #include "support/keyLabels.h"
 
+#include "common/func/appLogger.h"
 #include "device/core/first_generation_preset_file.h"
+#include "i18n/layoutTexts.h"
 
+#include <QDir>
 
 #include <utility>
 
@@ -141,6 +145,54 @@ TEST_F(LayoutTaken, ALayoutTheDeviceTookNamesWhatIsSentWhileTheReloadFails)
             EXPECT_EQ(shownKey(r, model), first + " : " + sentLast);
             EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("keyboardDropdown")), QStringLiteral("azerty"));
         }
+    }
+}
+
+// A load whose layout question went unanswered leaves the screen without a layout: a key picked,
+// All Key Clear and a text preset are refused with their reason (the preset's logged as every
+// refused file is) and nothing is sent, until a read comes whole.
+TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
+{
+    for (const char *m : models) {
+        const QString model = QString::fromLatin1(m);
+        const ModelDescription &d = *modelDescription(model);
+        const QString first = firstKey(model);
+        SCOPED_TRACE(m);
+        ReadRig r = openedWithPreset(model);
+        r.rig->firmware->silences.insert("keyboard;", 5);
+        r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
+        ASSERT_EQ(r.rig->lastStatus(), text().readError);
+
+        r.rig->forget();
+        r.rig->pickKey(first, pickedKey);
+        EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
+        EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
+        EXPECT_EQ(shownKey(r, model), first + " : a");
+        EXPECT_FALSE(r.rig->busy());
+
+        r.rig->forget();
+        r.rig->click(QStringLiteral("allKeyClearButton"));
+        r.rig->answerQuestion(true);
+        EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
+        EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
+        EXPECT_EQ(shownKey(r, model), first + " : a");
+
+        if (presetLayoutFor(model)) {
+            const QString path = QDir(r.rig->page()->state().presetFolder).filePath(presetName);
+            const qsizetype logged = AppLogger::logs().size();
+            r.rig->forget();
+            loadPreset(r);
+            EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
+            EXPECT_TRUE(r.rig->lastStatus().endsWith(layoutTexts().presetNotLoaded)) << r.rig->lastStatus().toStdString();
+            EXPECT_TRUE(AppLogger::logs().mid(logged).join('\n').contains(
+                "Preset file refused: " + path + ": Error:" + layoutTexts(AppLocale::en).presetNotLoaded));
+        }
+
+        r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
+        ASSERT_EQ(r.rig->lastStatus(), text().keyUpdated);
+        r.rig->pickKey(first, pickedKey);
+        EXPECT_EQ(firstKeyCodes(r), codesOf(model, 0, QStringLiteral("L-Alt"), QStringLiteral("z")));
+        EXPECT_EQ(shownKey(r, model), first + " : " + pickedKey);
     }
 }
 

@@ -22,7 +22,8 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
                                     LoadKind kind);
 // The steps that run inside a queue turn the caller holds (a preset load holds one turn for all its
 // writes). A key's registers, each awaited; every failure shows the write error, and nothing is
-// sent for a name or a part that is not known.
+// sent for a name or a part that is not known, nor while the device's layout is not known (the
+// message says so).
 enum class KeyWrite { NotSent, Failed, Done };
 QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString);
 // A key of a bulk write (preset load, All Key Clear), closed by "complete;" where the model's rules
