@@ -2,6 +2,7 @@
 
 #include "common/func/appLogger.h"
 #include "i18n/fileTexts.h"
+#include "i18n/layoutTexts.h"
 #include "i18n/localeSettings.h"
 
 namespace {
@@ -55,6 +56,7 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
     case PresetFault::UnusedLine:
         return fillIn(t.presetUnusedLine, {{"line", line}, {"found", shownFileValue(r.found)}});
     case PresetFault::WrongDevice:
+    case PresetFault::LayoutUnknown:
         break;
     }
     return QString();
@@ -81,8 +83,9 @@ QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const 
         return Translations::of(locale).main2.errDevice;
     }
     const FileTexts &t = fileTexts(locale);
-    return t.errorHead + (form == RefusalForm::TwoLines ? QStringLiteral("\n") : QString())
-           + refusalCause(refusal, layoutName, t);
+    const QString cause = refusal.fault == PresetFault::LayoutUnknown ? layoutTexts(locale).presetNotLoaded
+                                                                      : refusalCause(refusal, layoutName, t);
+    return t.errorHead + (form == RefusalForm::TwoLines ? QStringLiteral("\n") : QString()) + cause;
 }
 
 QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const QString &layoutName)

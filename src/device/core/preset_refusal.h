@@ -27,6 +27,7 @@ enum class PresetFault {
     NoKeyCode,         // a key line of a preset image that holds no key code
     BadFnFlag,         // an Fn flag line of a preset image that is neither 1 nor 255
     UnusedLine,        // a line of a preset image where no setting or key stands, other than 255
+    LayoutUnknown,     // a text file while the device's keyboard layout is not known (line 0)
 };
 
 struct PresetRefusal {

@@ -24,6 +24,11 @@ public:
     QCoro::Task<PresetLoadOutcome> load(PresetLoadSteps &steps, QString path) const override
     {
         const SettingsState &st = steps.state();
+        // The file's key names become codes under the device's layout: with none known, none can.
+        if (!st.layoutKnown) {
+            steps.refuse(presetRefusalAt(PresetFault::LayoutUnknown, 0), refusalFormOf(_layout.family));
+            co_return PresetLoadOutcome::refused();
+        }
         const PresetReadResult read = readFirstGenerationPreset(path, _layout, [&st](const QString &keyString) {
             return keyStringToCodes(keyString, st.keyList, st.keyCodeExt).has_value();
         });

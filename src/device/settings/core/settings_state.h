@@ -34,4 +34,9 @@ struct SettingsState {
     // The shown channel's keys came from the device; a preset made before that would hold defaults
     // or another channel's keys.
     bool channelRead = false;
+    // The keys on show are named in the layout the device holds, so a key string turns into the
+    // codes the device gives that name. Lost when a load's layout question goes unanswered (or is
+    // answered with another layout than the one on show while the unit is not read whole); won back
+    // by a whole read or a layout write the device took.
+    bool layoutKnown = false;
 };

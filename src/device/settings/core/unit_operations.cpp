@@ -8,6 +8,7 @@
 #include "device/core/channel_commands.h"
 #include "device/core/key_string_codes.h"
 #include "device/settings/core/unit_dump.h"
+#include "i18n/layoutTexts.h"
 #include "i18n/localeSettings.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ struct QueryAnswers {
     std::optional<int> shownVersion;  // what the screen showed before the version was asked
     // A query whose answer decides how the dump is read or what is shown went unanswered.
     bool missing = false;
+    // Whether the device answered which layout it holds; nothing when it was not asked.
+    std::optional<bool> layoutSaid;
 };
 
 // No query asked: the values and layout the screen has.
@@ -89,7 +92,10 @@ QCoro::Task<QueryAnswers> askQueries(SettingsSessionPtr s, std::shared_ptr<Seria
             s->state.params.insert(version, 0);
             s->redraw();
         }
-        if (!co_await askParameter(s, port, query.name, &answers.params) && decidesTheRead(d, query.name)) {
+        const bool answered = co_await askParameter(s, port, query.name, &answers.params);
+        if (query.name == QLatin1String("keyboard"))
+            answers.layoutSaid = answered;
+        if (!answered && decidesTheRead(d, query.name)) {
             answers.missing = true;
             co_return answers;
         }
@@ -103,6 +109,9 @@ QCoro::Task<QueryAnswers> askQueries(SettingsSessionPtr s, std::shared_ptr<Seria
 // selection goes back to the channel on screen and what it shows is no longer offered as the
 // device's: the device did not say what it holds now. The dump was read for its channel alone, so a
 // load that a newer one follows still shows the truth under its channel's number.
+// The layout on show stays the device's only while the device says it holds that one: a layout
+// question left unanswered, or answered with another layout than the keys on show are named in,
+// leaves no layout to turn key strings into codes under until a read comes whole.
 void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &answers, bool whole,
                int shownChannel)
 {
@@ -113,6 +122,8 @@ void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &ans
         if (answers.shownVersion)
             st.params.insert(QStringLiteral("version"), *answers.shownVersion);
         st.channelRead = false;
+        if (answers.layoutSaid)
+            st.layoutKnown = *answers.layoutSaid && answers.layout == s.layout;
         return;
     }
     for (const LoadQuery &query : s.description->queries)
@@ -124,6 +135,29 @@ void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &ans
         st.params.insert(name, value);
     dump.applyKeys(st.keys, st.keyList, st.keyCodeExt);
     st.channelRead = true;
+    st.layoutKnown = true;
+}
+
+// A layout the device took is its layout from now on, read or not: the drop-down shows it, key
+// strings turn into codes under it, and every key on show keeps its codes and takes the name the
+// device now gives them (a key string that is no name of the old layout stays as it was; the unit
+// is unread until its reload anyway).
+void takeLayout(SettingsSession &s, int layout)
+{
+    SettingsState &st = s.state;
+    const std::optional<QStringList> names = keyNamesForLayout(s.description->keySet, layout);
+    if (!names)
+        return;
+    KeyMap renamed;
+    for (const auto &[name, keyString] : st.keys) {
+        const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
+        renamed.insert(name, codes ? keyStringFromCodes(*codes, *names, st.keyCodeExt) : keyString);
+    }
+    st.keys = renamed;
+    st.keyList = *names;
+    st.params.insert(QStringLiteral("keyboard"), layout);
+    s.layout = layout;
+    st.layoutKnown = true;
 }
 
 }  // namespace
@@ -202,6 +236,11 @@ QCoro::Task<> firstChannel(SettingsSessionPtr s)
 QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString)
 {
     SettingsState &st = s->state;
+    // Codes worked out under a layout the device may not hold would reach it as other keys.
+    if (!st.layoutKnown) {
+        textUpdate(s, layoutTexts().keyNotSent);
+        co_return KeyWrite::NotSent;
+    }
     const int key = int(s->profile().keyNames.indexOf(name));
     const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
     const QStringList writes = key >= 0 && codes ? s->description->plan->keyWrites(s->channel(), key, *codes) : QStringList();
@@ -357,8 +396,9 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
         s->redraw();
         co_return;
     }
-    // The device names its keys in the new layout from now on. The layout, and the keys in its
-    // names, show only once the reload has read them; until then the screen is unread.
+    // The device names its keys in the new layout from now on; the values on show are unread until
+    // the reload has read the unit whole.
+    takeLayout(*s, layout);
     unitChangedByDevice(*s);
     // The layout is in the device even when it did not take the save request: read it back.
     if (d.saveAfterKeyboard && !co_await writeChecked(s, QStringLiteral("eepSave;")))

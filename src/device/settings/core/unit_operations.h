@@ -22,7 +22,8 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
                                     LoadKind kind);
 // The steps that run inside a queue turn the caller holds (a preset load holds one turn for all its
 // writes). A key's registers, each awaited; every failure shows the write error, and nothing is
-// sent for a name or a part that is not known.
+// sent for a name or a part that is not known, nor while the device's layout is not known (the
+// message says so).
 enum class KeyWrite { NotSent, Failed, Done };
 QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString);
 // A key of a bulk write (preset load, All Key Clear), closed by "complete;" where the model's rules
@@ -49,7 +50,8 @@ QCoro::Task<> writeParameter(SettingsSessionPtr s, QString param, int choice);
 // its row lacks.
 QCoro::Task<> writeChoice(SettingsSessionPtr s, QString param, QString label);
 QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value);
-// Writes the layout, then reads the shown unit again in its names (the drop-down follows the read).
+// Writes the layout, then reads the shown unit again. Once the device took it, it is the layout the
+// screen names its keys in and works out key codes under, also when the reload fails.
 QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName);
 // A step changed what the shown values mean in the device (a layout, an applied preset): they are
 // no longer offered as the device's (Save refused) until a load has read the unit whole again.

@@ -5,6 +5,7 @@
 
 #include "common/const/keyCodeTables.h"
 #include "device/core/preset_load_report.h"
+#include "i18n/layoutTexts.h"
 
 #include <QFile>
 #include <QTest>
@@ -151,7 +152,18 @@ TEST_F(UnitLoads, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     QTest::qWait(int(5000 * scale) + 100);
     EXPECT_EQ(rig->state().statusText, text().readError);  // stays until a read succeeds
 
-    // A write now goes to the channel shown, and after its message the read error comes back.
+    // The device holds another layout than the keys on show are named in: a key would reach it as
+    // another, so nothing is sent, and after the refusal the read error comes back.
+    rig->forget();
+    rig->run(rig->logic->updateKey("2", "b", true));
+    EXPECT_TRUE(rig->sent().isEmpty());
+    EXPECT_EQ(rig->statuses.value(0), layoutTexts().keyNotSent);
+    EXPECT_TRUE(waitUntil([&] { return rig->state().statusText == text().readError; }));
+
+    // Failed again, saying the layout on show: a write now goes to the channel shown, and after its
+    // message the read error comes back.
+    rig->firmware->registers.insert(4, 0);
+    rig->run(rig->logic->changeChannel("channel", "3"));
     rig->forget();
     rig->run(rig->logic->updateKey("2", "b", true));
     EXPECT_EQ(rig->writes().value(0), QByteArray("100198;"));
@@ -201,7 +213,7 @@ TEST_F(UnitLoads, AScreenClosedMidOperationLetsTheDeviceStepsEnd)
 TEST_F(UnitLoads, UnpluggedMidLoad)
 {
     auto rig = opened("zorv-kaddo");
-    rig->device.vanishOnCommand = "keyboard;";
+    rig->device.vanishOnCommand = "channel02;";  // once the device has said its layout
     rig->run(rig->logic->changeChannel("channel", "2"));
     EXPECT_FALSE(rig->state().loading);
     EXPECT_EQ(rig->statuses.last(), text().readError);
