@@ -11,6 +11,7 @@
 
 #include "common/func/appLogger.h"
 #include "device/core/first_generation_preset_file.h"
+#include "device/core/preset_load_report.h"
 #include "i18n/layoutTexts.h"
 
 #include <QDir>
@@ -91,11 +92,11 @@ protected:
         r.rig->clickFile(int(row));
         r.rig->doubleClickFile(int(row));
     }
-    // Save as refused with the read error before a name is asked.
+    // Save as refused, saying why, before a name is asked.
     static void expectSaveRefused(ReadRig &r)
     {
         r.rig->click(QStringLiteral("saveAsButton"));
-        EXPECT_EQ(r.rig->lastStatus(), text().readError);
+        EXPECT_EQ(r.rig->lastStatus(), presetUnreadSaveText());
         EXPECT_EQ(r.rig->shown(QStringLiteral("dialogTextField")), nullptr);
     }
 };
