@@ -7,7 +7,8 @@
 // further mode, a mode value the device holds outside the list, a write the device refused, the
 // preset list with files and with a file selected, a preset file refused for a key the layout lacks
 // (once for a long key string, whose message wraps), the question before Save as replaces a
-// preset, and a preset that could not be saved; the Varrin also on bank B and with the firmware
+// preset, a preset that could not be saved, a preset row of modifiers alone, Save as after a first
+// load that failed and a text preset on a device that did not say its layout; the Varrin also on bank B and with the firmware
 // versions before and from its three extra keys. Every shot starts from a device out of the box
 // in a working folder of its own.
 #include "support/firstGenerationMaps.h"
@@ -33,6 +34,7 @@ struct Variant {
     QString suffix;  // of the file name; empty for the screen as it opens
     Step before = {};
     Step after = {};
+    bool firstLoadFails = false;
 };
 
 const ModelDescription &descriptionOf(const Rig &rig) { return *modelDescription(rig.device.name); }
@@ -129,6 +131,25 @@ QList<Variant> variantsOf(const QString &device)
                          rig.click(QStringLiteral("saveAsButton"));
                          rig.answerText(QString(300, QLatin1Char('n')));
                      }});
+    // A stored row of modifiers alone: written as an unassigned key, which the status names.
+    variants.append({QStringLiteral("_presetModifierOnly"),
+                     [](Rig &rig) {
+                         const QString second = descriptionOf(rig).profile.keyNames.at(1);
+                         placeFirstGenerationPreset(rig.device.name, QStringLiteral("modifier"), {{second, QStringLiteral("L-Ctrl + ")}});
+                     },
+                     [](Rig &rig) { rig.doubleClickFile(0); }});
+    // The first dump never comes: Save as says why nothing is saved.
+    variants.append({QStringLiteral("_unreadSave"),
+                     [](Rig &rig) { rig.firmware->silences.insert(descriptionOf(rig).plan->dumpRequest(0).toLatin1(), 1000); },
+                     [](Rig &rig) { rig.click(QStringLiteral("saveAsButton")); }, true});
+    // The device never says its keyboard layout: a text preset is refused with that reason.
+    variants.append({QStringLiteral("_layoutUnknown"),
+                     [](Rig &rig) {
+                         const QString first = descriptionOf(rig).profile.keyNames.first();
+                         placeFirstGenerationPreset(rig.device.name, QStringLiteral("alpha"), {{first, QStringLiteral("a")}});
+                         rig.firmware->silences.insert("keyboard;", 1000);
+                     },
+                     [](Rig &rig) { rig.doubleClickFile(0); }, true});
     return variants;
 }
 
@@ -150,7 +171,10 @@ bool take(const Shot &s, const QString &folder)
     furnish(rig);
     if (s.variant.before)
         s.variant.before(rig);
-    rig.open();
+    if (s.variant.firstLoadFails)
+        rig.openUnchecked();
+    else
+        rig.open();
     if (s.variant.after)
         s.variant.after(rig);
     return saveShot(*rig.window, folder, shotName(s.device, s.direction, s.look) + s.variant.suffix, rig.status());
