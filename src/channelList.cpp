@@ -14,15 +14,23 @@
 #include "core/channelListLogic.h"
 #include "i18n/localeSettings.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 constexpr int channelListHeight = 500;
+constexpr int lineSpacing = 2;
+// The registered lines sit in blocks of this many, the blocks in the list: a line that goes moves
+// the lines after it in its block and the blocks after that, not every line below it.
+constexpr int linesPerBlock = 128;
 
 namespace Glyph {
 constexpr char16_t refresh = 0xe5d5;
@@ -81,6 +89,89 @@ protected:
     }
 };
 
+// Items one under another at their own heights across the whole width, with the room left below
+// them: an item added or removed moves only the items after it. An item that starts past the bottom
+// (the list is laid out in the height it had before it grows to a new line) gets no height until the
+// list has grown, so that nothing else moves and its parts have nothing to draw. (A box layout
+// squeezes every line into the old height and moves it back once the list has grown; and thousands
+// of lines shown with a height all ask to be drawn, wherever they are, each at the cost of a search
+// through its sibling lines.)
+class LineColumn : public QLayout {
+public:
+    explicit LineColumn(QWidget *parent) : QLayout(parent) {}
+    ~LineColumn() override { qDeleteAll(_items); }
+
+    void addItem(QLayoutItem *item) override
+    {
+        _items.append(item);
+        invalidate();
+    }
+    int count() const override { return int(_items.size()); }
+    QLayoutItem *itemAt(int index) const override { return _items.value(index); }
+    QLayoutItem *takeAt(int index) override
+    {
+        if (index < 0 || index >= _items.size())
+            return nullptr;
+        QLayoutItem *item = _items.takeAt(index);
+        invalidate();
+        return item;
+    }
+    QSize sizeHint() const override { return measured().hint; }
+    QSize minimumSize() const override { return measured().minimum; }
+    void invalidate() override
+    {
+        _measured.reset();
+        QLayout::invalidate();
+    }
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        const QRect inside = contentsRect();
+        int top = inside.top();
+        for (QLayoutItem *item : std::as_const(_items)) {
+            if (item->isEmpty())
+                continue;
+            const int height = item->sizeHint().height();
+            const QRect place(inside.left(), top, inside.width(), top <= inside.bottom() ? height : 0);
+            if (item->geometry() != place)  // most items stay as they are
+                item->setGeometry(place);
+            top += height + spacing();
+        }
+    }
+
+private:
+    struct Sizes {
+        QSize hint;
+        QSize minimum;  // as narrow as an item may be, as tall as the items
+    };
+    const Sizes &measured() const
+    {
+        if (!_measured) {
+            int width = 0;
+            int minimumWidth = 0;
+            int height = 0;
+            int shown = 0;
+            for (const QLayoutItem *item : _items) {
+                if (item->isEmpty())
+                    continue;
+                const QSize hint = item->sizeHint();
+                width = std::max(width, hint.width());
+                minimumWidth = std::max(minimumWidth, item->minimumSize().width());
+                height += hint.height();
+                ++shown;
+            }
+            height += spacing() * std::max(shown - 1, 0);
+            const QMargins margins = contentsMargins();
+            const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+            _measured = Sizes{QSize(width, height) + around, QSize(minimumWidth, height) + around};
+        }
+        return *_measured;
+    }
+
+    QList<QLayoutItem *> _items;
+    mutable std::optional<Sizes> _measured;
+};
+
 QString frameStyle()
 {
     return QStringLiteral("border: 1px solid %1; border-radius: 4px;").arg(AppTheme::dividerColor().name());
@@ -124,12 +215,16 @@ public:
         _delete = new IconButton(Glyph::remove, 22, this);
         _delete->setObjectName(QStringLiteral("deleteButton"));
         QObject::connect(_delete, &IconButton::clicked, this, [this] { _logic->_removeFromListB(_index); });
-        auto *row = new QHBoxLayout(this);
+        // Filled before it is installed: a layout installed on a line and then changed asks the line
+        // to be laid out with a posted event, and posting one for each of thousands of new lines costs
+        // a search through all the events posted so far (the lines' own among them).
+        auto *row = new QHBoxLayout;
         row->setContentsMargins(8, 2, 4, 2);
         row->setSpacing(8);
         row->addWidget(_name, 1);
         row->addWidget(_channel);
         row->addWidget(_delete);
+        setLayout(row);
     }
 
     void setIndex(int index)
@@ -250,10 +345,9 @@ QWidget *ChannelList::buildRegisteredColumn()
     scroll->viewport()->setAutoFillBackground(false);
     _rowsFrame = new QWidget;
     _rowsFrame->setObjectName(QStringLiteral("registeredRows"));
-    _rowsLayout = new QVBoxLayout(_rowsFrame);
+    _rowsLayout = new LineColumn(_rowsFrame);
     _rowsLayout->setContentsMargins(4, 4, 4, 4);
-    _rowsLayout->setSpacing(2);
-    _rowsLayout->addStretch(1);
+    _rowsLayout->setSpacing(lineSpacing);  // between blocks as between lines
     scroll->setWidget(_rowsFrame);
     _rowsFrame->setAutoFillBackground(false);
     _rowsBox = new RoundedBox(scroll);
@@ -347,19 +441,48 @@ void ChannelList::addMissingLines()
         _rowsFrame->hide();
     while (_rows.size() < _logic->processes.size()) {
         auto *line = new ChannelRowLine(_logic, int(_rows.size()));
-        _rowsLayout->insertWidget(_rowsLayout->count() - 1, line);  // above the closing stretch
+        blockWithRoom()->layout()->addWidget(line);
         _rows.append(line);
         line->sync(_choices, _choiceLabels);
     }
-    if (many)
+    if (many) {
+        // Each new widget has asked to be polished, and a drop-down shown for the first time asks its
+        // line to be laid out again: a request to a widget that still has one waiting is merged with
+        // it after a search through every event posted so far, thousands for a list just read. The
+        // widgets are polished first, so that showing the lines searches nothing.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
         _rowsFrame->show();
+    }
 }
 
-// A line may go from inside its own delete button's click, so it is deleted from the event loop.
+QWidget *ChannelList::blockWithRoom()
+{
+    if (_rowsLayout->count() > 0) {
+        QWidget *last = _rowsLayout->itemAt(_rowsLayout->count() - 1)->widget();
+        if (last->layout()->count() < linesPerBlock)
+            return last;
+    }
+    auto *block = new QWidget(_rowsFrame);
+    auto *lines = new LineColumn(nullptr);  // set up before it is installed, as a line's layout is
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(lineSpacing);
+    block->setLayout(lines);
+    _rowsLayout->addWidget(block);
+    return block;
+}
+
+// A line may go from inside its own delete button's click, so it is deleted from the event loop; so
+// is its block when it was the block's last line.
 void ChannelList::dropLine(int index)
 {
     ChannelRowLine *line = _rows.takeAt(index);
+    QWidget *block = line->parentWidget();
     line->hide();
-    _rowsLayout->removeWidget(line);
+    block->layout()->removeWidget(line);
     line->deleteLater();
+    if (block->layout()->count() == 0) {
+        block->hide();
+        _rowsLayout->removeWidget(block);
+        block->deleteLater();
+    }
 }

@@ -11,8 +11,8 @@ class ChannelRowLine;
 class IconButton;
 class OverlayLoading;
 class QCheckBox;
+class QLayout;
 class QListWidget;
-class QVBoxLayout;
 class StatusLine;
 class TN;
 
@@ -38,6 +38,7 @@ private:
     void syncRow(int index);
     void removeRow(int index);
     void addMissingLines();
+    QWidget *blockWithRoom();
     void dropLine(int index);
 
     ChannelListLogic *_logic;
@@ -52,7 +53,7 @@ private:
     TN *_enabledLabel = nullptr;
     QWidget *_rowsBox = nullptr;
     QWidget *_rowsFrame = nullptr;
-    QVBoxLayout *_rowsLayout = nullptr;
+    QLayout *_rowsLayout = nullptr;
     QList<ChannelRowLine *> _rows;
     // The state's channel choices as the lines show them, made once for all the lines.
     QList<QPair<QString, int>> _choices;

@@ -9,16 +9,31 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// A JSON text literal, quotes included, escaped as the JSON writer escapes it.
-QByteArray jsonText(const QString &text)
+// Appends a JSON text literal, quotes included, escaped as the JSON writer escapes it. The writer
+// copies printable ASCII other than the quote and the backslash as it is, and nearly every process
+// name is that: it is copied here without the writer, whose round trip costs more than the rest of a
+// row (and a file of thousands of rows is written anew on every edit).
+void appendJsonText(QByteArray &out, const QString &text)
 {
-    const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);  // drop the array's brackets
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
+    });
+    if (!plain) {
+        const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        out.append(QByteArrayView(wrapped).sliced(1, wrapped.size() - 2));  // without the array's brackets
+        return;
+    }
+    out += '"';
+    for (const QChar c : text)
+        out += char(c.unicode());
+    out += '"';
 }
 
 std::optional<int> wholeNumber(const QJsonValue &value)
@@ -75,7 +90,12 @@ QByteArray encodeChannelFile(const ChannelFile &file)
         const ChannelRow &row = file.processes[i];
         if (i > 0)
             out += ',';
-        out += "{\"process\":" + jsonText(row.process) + ",\"channel\":" + QByteArray::number(row.channel) + '}';
+        out += "{\"process\":";
+        appendJsonText(out, row.process);
+        out += ",\"channel\":";
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, row.channel).ptr - digits);
+        out += '}';
     }
     out += "]}";
     return out;

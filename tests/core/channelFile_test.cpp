@@ -9,11 +9,12 @@ namespace {
 TEST(ChannelFile, WritesExactBytesWithKeysInOrderAndReadsThemBack)
 {
     const ChannelFile file{false, {{QStringLiteral("Default"), 255}, {QStringLiteral("say \"hi\"\\now"), 3},
-                                   {QStringLiteral("ゲーム"), 10}}};
+                                   {QStringLiteral("ゲーム"), 10}, {QStringLiteral(" a/b~"), 1}, {QStringLiteral("\t\x01\x7f"), 2}}};
     const QByteArray bytes = encodeChannelFile(file);
     EXPECT_EQ(bytes, QByteArray(R"({"enabled":false,"processes":[{"process":"Default","channel":255},)"
                                 R"({"process":"say \"hi\"\\now","channel":3},{"process":")")
-                         + QStringLiteral("ゲーム").toUtf8() + R"(","channel":10}]})");
+                         + QStringLiteral("ゲーム").toUtf8() + R"(","channel":10},)"
+                         + R"({"process":" a/b~","channel":1},{"process":"\t\u0001)" + '\x7f' + R"(","channel":2}]})");
     QString error;
     EXPECT_EQ(decodeChannelFile(bytes, &error), file) << error.toStdString();
     EXPECT_EQ(encodeChannelFile(ChannelFile{}), QByteArray(R"({"enabled":true,"processes":[]})"));

@@ -34,6 +34,7 @@ void DropdownItem::setFields(Fields fields)
     const bool itemsChanged = fields.items != _fields.items;
     _fields = std::move(fields);
     if (itemsChanged) {
+        _sizeHint.reset();
         QSignalBlocker quiet(this);
         clear();
         addItems(_fields.items);
@@ -93,11 +94,21 @@ void DropdownItem::showPopup()
 
 QSize DropdownItem::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    int widest = 0;
-    for (const QString &item : _fields.items)
-        widest = std::max(widest, metrics.horizontalAdvance(item));
-    return {widest + arrowSize + 8, controlHeight};
+    if (!_sizeHint) {
+        const QFontMetrics metrics(font());
+        int widest = 0;
+        for (const QString &item : _fields.items)
+            widest = std::max(widest, metrics.horizontalAdvance(item));
+        _sizeHint = QSize(widest + arrowSize + 8, controlHeight);
+    }
+    return *_sizeHint;
+}
+
+void DropdownItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        _sizeHint.reset();
+    QComboBox::changeEvent(event);
 }
 
 void DropdownItem::paintEvent(QPaintEvent *)

@@ -33,6 +33,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -43,4 +44,8 @@ private:
 
     Fields _fields;
     std::optional<QString> _selectedValue;
+    // The width of the widest item in the font, measured once: a layout asks for it many times, and
+    // measuring every item each time made a page of a few thousand drop-downs take seconds to open.
+    // Forgotten when the items or the font change.
+    mutable std::optional<QSize> _sizeHint;
 };
