@@ -1,15 +1,24 @@
 // Start-up of the program to its home screen shown (offscreen), against a window that shows only
 // the home screen's texts as plain labels in the text family, started the same way: each start is
-// a fresh process of this program, timed from its launch to its first painted frame, with the
-// process's peak resident memory at that moment. The texts alone are the floor of a screen of text
-// (the font system starts before their first frame); the target is the home screen within 1.10
-// times their time and memory. A bare Qt Widgets window, which never starts the font system, is
-// printed beside them for reference.
+// a fresh process of this program, measured from its launch to its first painted frame. The texts
+// alone are the floor of a screen of text (the font system starts before their first frame); the
+// target is the home screen within 1.10 times their work and their memory. A bare Qt Widgets
+// window, which never starts the font system, is printed beside them for reference.
 //
-// One start of each reads differently from run to run on a machine that does anything else, so
-// the kinds are started in turn, 25 times each after one round that warms the caches and is not
-// counted, each round in another order so that no kind always follows the same one. The figure
-// judged is the ratio of the medians; the spread of each kind is printed beside it.
+// The work judged is the number of instructions the process runs to its first frame (all its
+// threads, the loading of its libraries included; the kernel's own part, such as reading files, is
+// not counted), counted by valgrind's callgrind, which runs the start on a simulated processor: the
+// count is the same within a few parts in a thousand however busy the machine is. Seconds are not:
+// the time that passes holds every moment the process waits for a core, and the processor time
+// swells with the caches and cores that other processes share, and both swell more for one start
+// than the next, by more than the whole margin on a loaded machine. They are measured too, on
+// native starts, and printed beside for reference, with the peak resident memory, which is judged.
+//
+// The native starts take turns, 25 of each after one round that warms the caches and is not
+// counted, each round in another order so that no kind always follows the same one. The counted
+// starts are three of each kind, one of each kind at a time side by side (what runs beside a start
+// does not change its count). The figures judged are the ratios of the medians; the spread of each
+// kind is printed beside them.
 
 #include "appControl.h"
 #include "common/func/webAccess.h"
@@ -24,17 +33,21 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr int runs = 25;
+constexpr int countedRuns = 3;
 constexpr double target = 1.10;
 
 long peakResidentKb()
@@ -49,12 +62,25 @@ long peakResidentKb()
     return -1;
 }
 
+// The processor time this process has used since it was started, in all its threads.
+double processorMs()
+{
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0)
+        return -1;
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
 // Time since this process entered main: the part of a start that the program's own code spends.
 QElapsedTimer &sinceMain()
 {
     static QElapsedTimer clock;
     return clock;
 }
+
+// Called once, at the first frame: the instruction count stops here (callgrind dumps its count on
+// entering it, by its name).
+[[gnu::noinline]] void firstFrameShown() { asm volatile(""); }
 
 // Reports the first paint of the watched widget to the parent and ends the process.
 class FirstPaint : public QObject {
@@ -65,7 +91,9 @@ public:
             _seen = true;
             QMetaObject::invokeMethod(
                 qApp, [] {
-                    std::printf("shown %ld %.1f\n", peakResidentKb(), sinceMain().nsecsElapsed() / 1e6);
+                    firstFrameShown();
+                    const double used = processorMs();
+                    std::printf("shown %ld %.1f %.2f\n", peakResidentKb(), sinceMain().nsecsElapsed() / 1e6, used);
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 },
@@ -135,14 +163,20 @@ struct Sample {
     double ms = 0;        // from launch to the first frame
     long peakKb = 0;
     double inMainMs = 0;  // of which after main began
+    double cpuMs = 0;     // processor time used by the first frame
 };
+
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
 
 std::optional<Sample> startOnce(const QString &program, const QString &mode)
 {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(childEnvironment());
     QElapsedTimer clock;
     clock.start();
     child.start(program, {QStringLiteral("--child"), mode});
@@ -151,15 +185,61 @@ std::optional<Sample> startOnce(const QString &program, const QString &mode)
             const QByteArray line = child.readLine().trimmed();
             const double ms = clock.nsecsElapsed() / 1e6;
             child.waitForFinished(30000);
-            if (!line.startsWith("shown "))
-                return std::nullopt;
             const QList<QByteArray> fields = line.split(' ');
-            return Sample{ms, fields.value(1).toLong(), fields.value(2).toDouble()};
+            if (fields.size() != 4 || fields.first() != "shown" || fields.value(3).toDouble() <= 0)
+                return std::nullopt;
+            return Sample{ms, fields.value(1).toLong(), fields.value(2).toDouble(), fields.value(3).toDouble()};
         }
     }
     child.kill();
     child.waitForFinished();
     return std::nullopt;
+}
+
+// The total count of a callgrind dump ("summary: N"), or nothing.
+std::optional<qint64> dumpedInstructions(const QString &path)
+{
+    QFile dump(path);
+    if (!dump.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    while (!dump.atEnd()) {
+        const QByteArray line = dump.readLine(4096).trimmed();
+        if (line.startsWith("summary:")) {
+            bool ok = false;
+            const qint64 count = line.mid(8).trimmed().toLongLong(&ok);
+            return ok && count > 0 ? std::optional<qint64>(count) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Starts one process of each kind under callgrind at the same time and gives each one's count of
+// instructions to its first frame (nothing for a start that did not get there).
+QList<std::optional<qint64>> countOnce(const QString &valgrind, const QString &program, const QStringList &modes,
+                                       const QString &folder, int round)
+{
+    QList<std::shared_ptr<QProcess>> children;
+    QStringList dumps;
+    for (const QString &mode : modes) {
+        const QString dump = QStringLiteral("%1/%2.%3").arg(folder, mode).arg(round);
+        auto child = std::make_shared<QProcess>();
+        child->setProcessEnvironment(childEnvironment());
+        child->setStandardOutputFile(QProcess::nullDevice());
+        child->setStandardErrorFile(QProcess::nullDevice());
+        child->start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--dump-before=*firstFrameShown*"),
+                                QStringLiteral("--callgrind-out-file=") + dump, program, QStringLiteral("--child"), mode});
+        children.append(child);
+        dumps.append(dump + QStringLiteral(".1"));  // the dump on entering firstFrameShown
+    }
+    QList<std::optional<qint64>> counts;
+    for (int i = 0; i < children.size(); ++i) {
+        if (!children[i]->waitForFinished(300000)) {
+            children[i]->kill();
+            children[i]->waitForFinished();
+        }
+        counts.append(dumpedInstructions(dumps[i]));
+    }
+    return counts;
 }
 
 template <typename T>
@@ -190,10 +270,16 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        std::fprintf(stderr, "valgrind is not installed: the work of a start is counted under its callgrind\n");
+        return 2;
+    }
     constexpr int kinds = 3;
-    const QString modes[kinds] = {QStringLiteral("bare"), QStringLiteral("app"), QStringLiteral("texts")};
-    QList<double> times[kinds], inMain[kinds];
+    const QStringList modes{QStringLiteral("bare"), QStringLiteral("app"), QStringLiteral("texts")};
+    QList<double> cpu[kinds], times[kinds], inMain[kinds];
     QList<long> peaks[kinds];
+    QList<qint64> instructions[kinds];
     const QByteArray loadBefore = loadAverage();
     for (int round = -1; round < runs; ++round) {  // round -1 warms the caches
         for (int turn = 0; turn < kinds; ++turn) {
@@ -205,34 +291,58 @@ int main(int argc, char **argv)
             }
             if (round < 0)
                 continue;
+            cpu[m].append(sample->cpuMs);
             times[m].append(sample->ms);
             peaks[m].append(sample->peakKb);
             inMain[m].append(sample->inMainMs);
         }
     }
-    Spread<double> time[kinds], main[kinds];
-    Spread<long> peak[kinds];
-    for (int m = 0; m < kinds; ++m)
-        time[m] = spreadOf(times[m]), main[m] = spreadOf(inMain[m]), peak[m] = spreadOf(peaks[m]);
-    const char *labels[kinds] = {"bare Qt Widgets window:", "Tovrelin home screen:", "its texts alone:"};
-    std::printf("start-up to first frame, %d offscreen starts of each in turn (load %s before, %s after, on %d cores)\n",
-                runs, loadBefore.constData(), loadAverage().constData(), QThread::idealThreadCount());
-    std::printf("  %-24s %26s  %26s  %s\n", "", "ms: min / median / max", "peak kB: min / median / max",
-                "median ms after main began");
-    for (int m = 0; m < kinds; ++m) {
-        std::printf("  %-24s %8.1f / %6.1f / %6.1f  %8ld / %6ld / %6ld  %6.1f", labels[m], time[m].min,
-                    time[m].median, time[m].max, peak[m].min, peak[m].median, peak[m].max, main[m].median);
-        if (m > 0)
-            std::printf("   %.2f x  %.2f x the bare window", time[m].median / time[0].median,
-                        double(peak[m].median) / double(peak[0].median));
-        std::printf("\n");
+    QTemporaryDir dumps;
+    for (int round = 0; round < countedRuns; ++round) {
+        const QList<std::optional<qint64>> counts = countOnce(valgrind, program, modes, dumps.path(), round);
+        for (int m = 0; m < kinds; ++m) {
+            if (!counts[m]) {
+                std::fprintf(stderr, "the %s start under callgrind did not show a window\n", qPrintable(modes[m]));
+                return 2;
+            }
+            instructions[m].append(*counts[m]);
+        }
     }
-    const double timeRatio = time[1].median / time[2].median;
-    const double memoryRatio = double(peak[1].median) / double(peak[2].median);
-    std::printf("  home screen against its texts alone, ratio of the medians: %.3f x time, %.3f x memory "
+    const QByteArray loadAfter = loadAverage();
+
+    Spread<double> used[kinds], time[kinds], main[kinds];
+    Spread<long> peak[kinds];
+    Spread<qint64> work[kinds];
+    for (int m = 0; m < kinds; ++m) {
+        used[m] = spreadOf(cpu[m]);
+        time[m] = spreadOf(times[m]);
+        main[m] = spreadOf(inMain[m]);
+        peak[m] = spreadOf(peaks[m]);
+        work[m] = spreadOf(instructions[m]);
+    }
+    const char *labels[kinds] = {"bare Qt Widgets window:", "Tovrelin home screen:", "its texts alone:"};
+    std::printf("start-up to first frame, %d native offscreen starts of each in turn and %d of each under callgrind "
+                "(load %s before, %s after, on %d cores)\n",
+                runs, countedRuns, loadBefore.constData(), loadAfter.constData(), QThread::idealThreadCount());
+    std::printf("  %-24s %28s  %26s  %26s  %26s  %s\n", "", "million instr.: min/med/max", "processor ms: min/med/max",
+                "passed ms: min/med/max", "peak kB: min/med/max", "median passed ms after main began");
+    for (int m = 0; m < kinds; ++m) {
+        std::printf("  %-24s %8.2f / %7.2f / %7.2f  %8.1f / %6.1f / %6.1f  %8.1f / %6.1f / %6.1f"
+                    "  %8ld / %6ld / %6ld  %6.1f\n",
+                    labels[m], work[m].min / 1e6, work[m].median / 1e6, work[m].max / 1e6, used[m].min, used[m].median,
+                    used[m].max, time[m].min, time[m].median, time[m].max, peak[m].min, peak[m].median, peak[m].max,
+                    main[m].median);
+    }
+    const auto ratio = [](auto a, auto b) { return double(a) / double(b); };
+    const double workRatio = ratio(work[1].median, work[2].median);
+    const double memoryRatio = ratio(peak[1].median, peak[2].median);
+    std::printf("  home screen against its texts alone, ratio of the medians: %.3f x instructions, %.3f x memory "
                 "(target at most %.2f x)\n",
-                timeRatio, memoryRatio, target);
-    const bool met = timeRatio <= target && memoryRatio <= target;
+                workRatio, memoryRatio, target);
+    std::printf("  for reference, not judged (they grow with the machine's load): %.3f x processor time, %.3f x time "
+                "passed\n",
+                ratio(used[1].median, used[2].median), ratio(time[1].median, time[2].median));
+    const bool met = workRatio <= target && memoryRatio <= target;
     std::printf("  %s\n", met ? "target met" : "TARGET MISSED");
     return met ? 0 : 1;
 }
