@@ -30,8 +30,10 @@ namespace {
 constexpr int changes = 20;
 constexpr int runs = 3;
 // What one change may cost, counted in runs of xprop: starting a process is most of it, and costs
-// very differently from one machine (and one load) to the next.
-constexpr double targetXpropRuns = 1.5;
+// very differently from one machine (and one load) to the next. One look-up starts one xprop and
+// measures 1.2 to 1.5 of a bare run; a look-up through a shell and three programs measured 2.6 to
+// 3.4. The bound lies between the two, clear of both spreads.
+constexpr double targetXpropRuns = 2.0;
 
 double cpuMs(const rusage &usage)
 {
