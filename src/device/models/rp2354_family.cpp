@@ -12,10 +12,12 @@ namespace {
 // no row, one register byte), each key a code of the model's keys.
 PresetImageRules presetImageRules(const ModelDescription &d)
 {
-    PresetImageRules rules{d.deviceName, {}, d.profile.keyNames, d.profile.keyCodes};
+    PresetImageRules rules{d.deviceName, {}, d.profile.keyNames, d.profile.keyCodes, {}};
     for (const QString &name : d.profile.saveParamOrder.value_or(QStringList())) {
         const ModelSetting *row = d.setting(name);
         rules.paramRows.append(presetRowOf(row ? *row : ModelSettings::readOnlySetting(name, 0)));
+        if (row && row->read)
+            rules.readBack.append(name);
     }
     return rules;
 }

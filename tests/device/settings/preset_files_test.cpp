@@ -329,6 +329,15 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
     ASSERT_TRUE(putFile(QDir(folder).filePath("code"), edited(52, "99999")));
     ASSERT_TRUE(putFile(QDir(folder).filePath("alone"), edited(152, "128")));
     ASSERT_TRUE(putFile(QDir(folder).filePath("other"), "zorv-kaddo\n" + good.mid(1).join('\n')));
+    ASSERT_TRUE(putFile(QDir(folder).filePath("empty"), QByteArray()));
+    // The values an Fn flag and a modifier may hold, as the message names them.
+    ASSERT_TRUE(putFile(QDir(folder).filePath("flag"), edited(352, "2")));
+    {
+        QList<QByteArray> lines = good;
+        lines[51] = "99";
+        lines[151] = "300";
+        ASSERT_TRUE(putFile(QDir(folder).filePath("modifier"), lines.join('\n')));
+    }
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("relist"));
     expectRefused(*rig, "short",
@@ -339,6 +348,17 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
                    "エラー:プリセットファイルの10行目「x1」が数値ではありません。"});
     expectRefused(*rig, "other",
                   {"Error:The preset file is not for this device.", "エラー:このデバイス向けのプリセットファイルではありません。"});
+    expectRefused(*rig, "empty", {"Error:The preset file is empty.", "エラー:プリセットファイルが空です。"});
+    expectRefused(*rig, "flag",
+                  {"Error:Line 352 of the preset file: the Fn flag of key 1 is 2; it is 1 for a function key, or 255 or "
+                   "0 for none.",
+                   "エラー:プリセットファイルの352行目: キー 1 のFnフラグが 2 です。ファンクションキーは 1、それ以外は "
+                   "255 か 0 である必要があります。"});
+    expectRefused(*rig, "modifier",
+                  {"Error:Line 152 of the preset file: a modifier of key 1 is 300; it is a key code, or 255 or 0 for "
+                   "none.",
+                   "エラー:プリセットファイルの152行目: キー 1 の修飾キーが 300 です。キーコードか、なしを表す 255 か 0 "
+                   "である必要があります。"});
     expectRefused(*rig, "red",
                   {"Error:Line 4 of the preset file: the value of ledR, -5, is not one it takes (0 to 127).",
                    "エラー:プリセットファイルの4行目: ledR の値 -5 は取れない値です(0～127)。"});
