@@ -135,8 +135,9 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     capitals.replace(0, 12, "ZORV-Pellin2");
     QByteArray huge = good;
     huge.replace(huge.lastIndexOf('\n') + 1, 3, QByteArray(17000, '1'));
-    // The Pellin2's lines: ledR 4 (0 to 127), senseFwd 7 (0 to 8), mouseSenseY 24 (a register byte),
-    // its nine keys' code lines 52 to 60, inner modifiers 152 on, outer 252 on, Fn flags 352 on.
+    // The Pellin2's lines: ledR 4 (0 to 127), senseFwd 7 and mouseSenseY 24 (a register byte: the
+    // screen shows neither), its nine keys' code lines 52 to 60, inner modifiers 152 on, outer 252
+    // on, Fn flags 352 on.
     const int ledR = 4, senseFwd = 7, readOnly = 24, codeOfKey1 = 52, innerOfKey1 = 152, outerOfKey2 = 253,
               flagOfKey1 = 352;
     struct Case {
@@ -158,6 +159,7 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
         {"a function key", withLine(withLine(good, codeOfKey1, "32"), flagOfKey1, "1"), {}},
         {"Pad1 with a modifier", withLine(withLine(withLine(good, codeOfKey1, "0"), flagOfKey1, "1"), innerOfKey1, "128"), {}},
         {"a modifier written as 0, an Fn flag as 0", withLine(withLine(good, innerOfKey1, "0"), flagOfKey1, "0"), {}},
+        {"a sensitivity the screen does not show, as the device may hold it", withLine(good, senseFwd, "255"), {}},
         {"another device", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo"), PresetFault::WrongDevice, 1},
         {"450 lines", good.left(good.lastIndexOf('\n')), PresetFault::LineCount},
         {"452 lines", good + "\n255", PresetFault::LineCount},
@@ -172,7 +174,7 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
         {"over 16 KB", huge, PresetFault::Unreadable},
         {"LED red -5", withLine(good, ledR, "-5"), PresetFault::OutOfRange, ledR},
         {"LED red 128", withLine(good, ledR, "128"), PresetFault::OutOfRange, ledR},
-        {"senseFwd 12", withLine(good, senseFwd, "12"), PresetFault::OutOfRange, senseFwd},
+        {"senseFwd 256", withLine(good, senseFwd, "256"), PresetFault::OutOfRange, senseFwd},
         {"a register byte of 256", withLine(good, readOnly, "256"), PresetFault::OutOfRange, readOnly},
         {"a number of any length", withLine(good, ledR, "99999999999999999999"), PresetFault::OutOfRange, ledR},
         {"a parameter line past the model's", withLine(good, 25, "0"), PresetFault::UnusedLine, 25},

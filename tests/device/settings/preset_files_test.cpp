@@ -14,6 +14,7 @@
 #include "device/core/first_generation_preset_file.h"
 #include "device/core/preset_folder.h"
 #include "device/core/rp2354_preset_image.h"
+#include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 
 #include <QDir>
@@ -189,6 +190,63 @@ TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
         rig->doubleClickFile(0);
         EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);
         EXPECT_TRUE(rig->statuses.contains(text().presetLoaded)) << rig->statuses.join('|').toStdString();
+        EXPECT_FALSE(rig->busy());
+    }
+}
+
+// A register that no control on the model's screen changes is saved as the device holds it (255,
+// a register never set, say) and loads again as saved: every device can save, and every file Save
+// writes loads. The settings a screen shows take only their own values.
+TEST_F(Rp2354PresetFiles, ASettingTheScreenDoesNotShowIsSavedAsTheDeviceHoldsIt)
+{
+    const QStringList leds{"ledR", "ledG", "ledB"};
+    const QStringList senses{"senseFwd", "senseLeft", "senseBwd", "senseRight", "senseFwd2"};
+    struct Case {
+        const char *device;
+        QStringList shown;  // the settings the screen has a control for
+    };
+    const Case cases[] = {
+        {"zorv-pellin2", leds},  // no mode, stick or sensitivity: 255 in registers 105 and 112 too
+        {"zorv-quillet2", QStringList{"mode"} + leds},
+        {"zorv-ostrel", QStringList{"mode", "stickMode"} + leds + senses},
+        {"zorv-kaddo", QStringList{"mode", "stickMode"} + leds + senses},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.device);
+        const QString device = QString::fromLatin1(c.device);
+        const QStringList order = *DeviceRegistry::get(device)->saveParamOrder;
+        auto rig = rigFor(device);
+        auto setUnshown = [&](int value) {
+            for (const QString &name : order) {
+                if (const std::optional<int> offset = parameterOffsetOf(device, name))
+                    rig->firmware->registers.insert(rig->firmware->paramRegister(0, *offset),
+                                                    c.shown.contains(name) ? 1 : value);
+            }
+        };
+        setUnshown(255);
+        rig->open();
+        rig->click("saveAsButton");
+        rig->answerText(QStringLiteral("held"));
+        ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+        const QList<QByteArray> lines = fileContent(QDir(presetFolderOf(device)).filePath("held")).split('\n');
+        ASSERT_EQ(lines.size(), 451);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            EXPECT_EQ(lines.at(1 + i), c.shown.contains(order.at(i)) ? "1" : "255") << order.at(i).toStdString();
+
+        setUnshown(7);
+        rig->choose("channelDropdown", "2");
+        rig->choose("channelDropdown", "1");
+        rig->clickFile(0);
+        rig->forget();
+        rig->doubleClickFile(0);
+        EXPECT_EQ(rig->statuses, QStringList{text().presetLoaded});
+        EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);
+        for (const QString &name : order) {
+            const std::optional<int> offset = parameterOffsetOf(device, name);
+            if (offset && !c.shown.contains(name)) {
+                EXPECT_EQ(rig->firmware->value(rig->firmware->paramRegister(0, *offset)), 255) << name.toStdString();
+            }
+        }
         EXPECT_FALSE(rig->busy());
     }
 }
