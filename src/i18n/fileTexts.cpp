@@ -41,9 +41,13 @@ FileTexts englishFileTexts()
     t.presetOutOfRange =
         QStringLiteral(u"Line {line} of the preset file: the value of {name}, {found}, is not one it takes ({values}).");
     t.presetNoKeyCode = QStringLiteral(u"Line {line} of the preset file: key {key} holds {found}, which is no key code.");
-    t.presetBadFnFlag = QStringLiteral(u"Line {line} of the preset file: the Fn flag of key {key} is {found}; it is 1 or 255.");
+    t.presetBadFnFlag = QStringLiteral(
+        u"Line {line} of the preset file: the Fn flag of key {key} is {found}; it is 1 for a function key, or 255 or 0 for none.");
     t.presetUnusedLine =
         QStringLiteral(u"Line {line} of the preset file holds {found} where no setting or key stands; it should be 255.");
+    t.presetBadModifier = QStringLiteral(
+        u"Line {line} of the preset file: a modifier of key {key} is {found}; it is a key code, or 255 or 0 for none.");
+    t.presetEmpty = QStringLiteral(u"The preset file is empty.");
     t.presetNotSaved =
         QStringLiteral(u"The preset was not saved: the device holds {found} for {name}, which is not a value it takes ({values}).");
     t.valueRange = QStringLiteral(u"{lowest} to {highest}");
@@ -85,9 +89,13 @@ FileTexts japaneseFileTexts()
     t.presetModifierOnly = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} は修飾キーだけで、キーがありません。");
     t.presetOutOfRange = QStringLiteral(u"プリセットファイルの{line}行目: {name} の値 {found} は取れない値です({values})。");
     t.presetNoKeyCode = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} の値 {found} はキーコードではありません。");
-    t.presetBadFnFlag = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} のFnフラグが {found} です。1 か 255 である必要があります。");
+    t.presetBadFnFlag = QStringLiteral(
+        u"プリセットファイルの{line}行目: キー {key} のFnフラグが {found} です。ファンクションキーは 1、それ以外は 255 か 0 である必要があります。");
     t.presetUnusedLine =
         QStringLiteral(u"プリセットファイルの{line}行目は設定やキーのない位置ですが、{found} になっています。255 である必要があります。");
+    t.presetBadModifier = QStringLiteral(
+        u"プリセットファイルの{line}行目: キー {key} の修飾キーが {found} です。キーコードか、なしを表す 255 か 0 である必要があります。");
+    t.presetEmpty = QStringLiteral(u"プリセットファイルが空です。");
     t.presetNotSaved = QStringLiteral(u"プリセットを保存できませんでした。デバイスの {name} の値 {found} は取れない値です({values})。");
     t.valueRange = QStringLiteral(u"{lowest}～{highest}");
     t.valueOr = QStringLiteral(u"、");

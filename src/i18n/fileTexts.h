@@ -51,6 +51,8 @@ struct FileTexts {
     QString presetNoKeyCode;          // {line} {key} {found}
     QString presetBadFnFlag;          // {line} {key} {found}
     QString presetUnusedLine;         // {line} {found}
+    QString presetBadModifier;        // {line} {key} {found}
+    QString presetEmpty;
     // A preset not saved, as its file would be refused.
     QString presetNotSaved;           // {name} {found} {values}
     // The values a setting takes: a range, or its few values joined.

@@ -26,6 +26,8 @@ TEST(FileTexts, BothLanguagesTakeTheSameValues)
         {&FileTexts::presetNoKeyCode, {"line", "key", "found"}},
         {&FileTexts::presetBadFnFlag, {"line", "key", "found"}},
         {&FileTexts::presetUnusedLine, {"line", "found"}},
+        {&FileTexts::presetBadModifier, {"line", "key", "found"}},
+        {&FileTexts::presetEmpty, {}},
         {&FileTexts::presetNotSaved, {"name", "found", "values"}},
         {&FileTexts::valueRange, {"lowest", "highest"}},
     };

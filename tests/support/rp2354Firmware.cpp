@@ -1,5 +1,9 @@
 #include "support/rp2354Firmware.h"
 
+#include <QRegularExpression>
+
+#include <optional>
+
 namespace {
 
 constexpr int imageParamLines = 50;
@@ -19,6 +23,16 @@ FirmwareLayout rp2354Layout(const DeviceProfile &profile)
     for (const auto &[name, slot] : profile.preferenceSlots)
         layout.otherGlobals.append(slot);
     return layout;
+}
+
+// A line of the image as the firmware reads it: decimal digits, "-" in front of a negative number,
+// nothing else (no carriage return, no blank).
+std::optional<int> plainNumber(const QByteArray &line)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
+    bool ok = false;
+    const int value = line.toInt(&ok);
+    return ok && number.match(QString::fromLatin1(line)).hasMatch() ? std::optional<int>(value) : std::nullopt;
 }
 
 }  // namespace
@@ -54,12 +68,18 @@ std::optional<Reply> Rp2354Firmware::handleOther(const QByteArray &command)
     return std::nullopt;
 }
 
-// The image names no channel: it becomes the channel the tool shows, the one it read last.
+// The image names no channel: it becomes the channel the tool shows, the one it read last. An image
+// in any other form than the device's own is not applied.
 void Rp2354Firmware::applyPreset()
 {
+    if (ignoresPresets)
+        return;
     const QList<QByteArray> lines = _files.files.value(QStringLiteral("/remote/preset.dat")).split('\n');
     if (lines.size() != imageLines)
         return;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (!plainNumber(lines.at(i)))
+            return;
     const int c = shownChannel();
     for (int offset = 0; offset < int(layout().paramOffsets.size()); ++offset)
         registers.insert(paramRegister(c, offset), lines.at(1 + offset).toInt());

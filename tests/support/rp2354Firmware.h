@@ -12,7 +12,8 @@
 // for every channel, the queries, the channel dump in register order, "chlchgNN;", the closing
 // commands, the preset preparation) on the four-digit channel layout with the model's channels,
 // keys and parameter block, plus the "FS:" file store and "setPreset;" applying the uploaded preset
-// image, "releaseWait;", and what the pages ask: the timing queries "valCheckN;" (register N; the
+// image (in the device's own form alone: 451 lines joined by line feeds, no line end after the last,
+// every line after the first a plain decimal number), "releaseWait;", and what the pages ask: the timing queries "valCheckN;" (register N; the
 // timing slots start with the model's default values) and the stick commands (stick()). Register 4
 // is the keyboard layout.
 class Rp2354Firmware : public ChannelProtocolFirmware {
@@ -22,6 +23,8 @@ public:
     int releaseWait = 50;
     // "curCh;" stays silent this many times after "setPreset;" (the device restarts).
     int silentAfterPreset = 0;
+    // "setPreset;" restarts the device but leaves its settings as they were, whatever was uploaded.
+    bool ignoresPresets = false;
 
     int presetsApplied() const { return _presetsApplied; }
     FileStoreEmulator &files() { return _files; }

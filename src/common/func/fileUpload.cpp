@@ -124,7 +124,11 @@ QCoro::Task<bool> uploadFile(QString address, QString localPath, QString remoteP
         consoleLine(QStringLiteral("Error reading local file: ") + file.error);
         co_return false;
     }
-    const QByteArray data = file.data;
+    co_return co_await uploadData(address, file.data, remotePath);
+}
+
+QCoro::Task<bool> uploadData(QString address, QByteArray data, QString remotePath)
+{
     if (!remotePath.startsWith(QLatin1Char('/')))
         remotePath.prepend(QLatin1Char('/'));
 

@@ -55,6 +55,10 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
         return fillIn(t.presetBadFnFlag, {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}});
     case PresetFault::UnusedLine:
         return fillIn(t.presetUnusedLine, {{"line", line}, {"found", shownFileValue(r.found)}});
+    case PresetFault::BadModifier:
+        return fillIn(t.presetBadModifier, {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}});
+    case PresetFault::Empty:
+        return t.presetEmpty;
     case PresetFault::WrongDevice:
     case PresetFault::LayoutUnknown:
         break;

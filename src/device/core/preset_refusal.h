@@ -25,8 +25,10 @@ enum class PresetFault {
     NotNumber,         // a line of a preset image that is no decimal integer
     OutOfRange,        // a parameter line of a preset image with a value its setting does not take
     NoKeyCode,         // a key line of a preset image that holds no key code
-    BadFnFlag,         // an Fn flag line of a preset image that is neither 1 nor 255
+    BadFnFlag,         // an Fn flag line of a preset image that is neither 1, 255 nor 0
     UnusedLine,        // a line of a preset image where no setting or key stands, other than 255
+    BadModifier,       // a modifier line of a preset image that is neither a key code, 255 nor 0
+    Empty,             // a file with no line at all
     LayoutUnknown,     // a text file while the device's keyboard layout is not known (line 0)
 };
 

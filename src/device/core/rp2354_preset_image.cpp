@@ -2,17 +2,22 @@
 
 #include "common/const/keyCodeConversion.h"
 #include "common/func/boundedFileRead.h"
+#include "common/func/textLines.h"
+#include "common/func/utf8Text.h"
 #include "device/core/key_string_codes.h"
 #include "input/core/keyString.h"
 
 namespace {
 
-// The line that holds nothing: a parameter the screen lacks, a missing modifier, no Fn flag, a key
-// position beyond the model's keys.
-const QString unsetLine = QStringLiteral("255");
+// The value of a line that holds nothing: a parameter the screen lacks, a missing modifier, no Fn
+// flag, a key position beyond the model's keys.
+constexpr int unsetValue = 255;
 
 struct KeyLines {
-    QString code, inner, outer, fnFlag;
+    int code = 0;
+    int inner = unsetValue;
+    int outer = unsetValue;
+    int fnFlag = unsetValue;
 };
 
 KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
@@ -22,27 +27,44 @@ KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QL
     const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
     const int code = keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0);
     if (code == 0)
-        return {QStringLiteral("0"), unsetLine, unsetLine, unsetLine};
+        return {};
     const DeviceKeyCode stored = splitKeyCode(code);
     auto modifier = [&](const QString &label) {
         const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, label);
-        return label.isEmpty() || !code ? unsetLine : QString::number(*code);
+        return label.isEmpty() || !code ? unsetValue : *code;
     };
-    return {QString::number(stored.code), modifier(parts.inner), modifier(parts.outer),
-            stored.highFlag == 1 ? QStringLiteral("1") : unsetLine};
+    return {stored.code, modifier(parts.inner), modifier(parts.outer), stored.highFlag == 1 ? 1 : unsetValue};
 }
 
-std::optional<qint64> imageNumber(const QByteArray &line) { return presetNumber(QString::fromLatin1(line)); }
-
-constexpr qint64 unsetValue = 255;
 constexpr int firstKeyLine = 2 + presetParamLines;  // the code plane's first line
 enum KeyPlane { CodePlane = 0, InnerPlane, OuterPlane, FnFlagPlane };
+constexpr int planeCount = 4;
+
+int lineOf(KeyPlane plane, int key) { return firstKeyLine + plane * presetKeyLines + key; }
+
+// The four planes' lines of every key position, in image order: a position past the model's keys
+// holds nothing.
+QList<int> keyPlaneValues(const QStringList &keyNames, const KeyMap &keys, const QStringList &keyList,
+                          const QList<int> &keyCodeExt)
+{
+    QList<int> values(planeCount * presetKeyLines, unsetValue);
+    for (int k = 0; k < presetKeyLines && k < keyNames.size(); ++k) {
+        const KeyLines key = keyLines(keys.value(keyNames.at(k)), keyList, keyCodeExt);
+        values[CodePlane * presetKeyLines + k] = key.code;
+        values[InnerPlane * presetKeyLines + k] = key.inner;
+        values[OuterPlane * presetKeyLines + k] = key.outer;
+        values[FnFlagPlane * presetKeyLines + k] = key.fnFlag;
+    }
+    return values;
+}
+
+PresetImageRead refused(PresetRefusal refusal) { return {std::nullopt, std::move(refusal)}; }
 
 // An image's lines as numbers, line 2 on, with the rules that say what each place takes.
 class ImageValues {
 public:
-    ImageValues(const QList<QByteArray> &lines, QList<qint64> values, const PresetImageRules &rules)
-        : _lines(lines), _values(std::move(values)), _rules(rules)
+    ImageValues(const QStringList &lines, const QList<qint64> &values, const PresetImageRules &rules)
+        : _lines(lines), _values(values), _rules(rules)
     {
     }
 
@@ -63,9 +85,8 @@ public:
     }
 
 private:
-    static int lineOf(KeyPlane plane, int key) { return firstKeyLine + plane * presetKeyLines + key; }
     qint64 value(int line) const { return _values.at(line - 2); }
-    QString found(int line) const { return QString::fromLatin1(_lines.at(line - 1)); }
+    const QString &found(int line) const { return _lines.at(line - 1); }
     bool isKeyCode(qint64 code) const { return code >= 0 && code < highCodeBase && _rules.keyCodes.contains(int(code)); }
 
     std::optional<PresetRefusal> unusedRefusal(int line) const
@@ -110,7 +131,7 @@ private:
             if (v == unsetValue || v == 0)
                 return std::nullopt;
             if (!isKeyCode(v))
-                return refused(PresetFault::NoKeyCode);
+                return refused(PresetFault::BadModifier);
             // A modifier beside no key reaches the device as code 0 with the modifier, which reads
             // back as an unassigned key.
             if (value(lineOf(CodePlane, k)) == 0 && !fnKey)
@@ -124,8 +145,8 @@ private:
         return std::nullopt;
     }
 
-    const QList<QByteArray> &_lines;
-    QList<qint64> _values;
+    const QStringList &_lines;
+    const QList<qint64> &_values;
     const PresetImageRules &_rules;
 };
 
@@ -138,65 +159,106 @@ QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, co
     const QStringList order = profile.saveParamOrder.value_or(QStringList());
     for (int i = 0; i < presetParamLines; ++i) {
         const bool known = i < order.size() && params.contains(order.at(i));
-        lines.append(known ? QString::number(params.value(order.at(i))) : unsetLine);
+        lines.append(QString::number(known ? params.value(order.at(i)) : unsetValue));
     }
-    QStringList codes, inners, outers, flags;
-    for (int k = 0; k < presetKeyLines; ++k) {
-        if (k >= profile.keyNames.size()) {
-            for (QStringList *plane : {&codes, &inners, &outers, &flags})
-                plane->append(unsetLine);
-            continue;
-        }
-        const KeyLines key = keyLines(keys.value(profile.keyNames.at(k)), keyList, keyCodeExt);
-        codes.append(key.code);
-        inners.append(key.inner);
-        outers.append(key.outer);
-        flags.append(key.fnFlag);
-    }
-    return (lines + codes + inners + outers + flags).join(QLatin1Char('\n'));
+    for (int value : keyPlaneValues(profile.keyNames, keys, keyList, keyCodeExt))
+        lines.append(QString::number(value));
+    return lines.join(QLatin1Char('\n'));
 }
 
-std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules)
+QByteArray PresetImage::deviceForm() const
 {
-    PresetRefusal r;
+    QByteArray form = deviceName.toUtf8();
+    for (int value : values)
+        form += '\n' + QByteArray::number(value);
+    return form;
+}
+
+PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules &rules)
+{
     if (bytes.size() > presetImageMaxBytes) {
+        PresetRefusal r;
         r.fileFault = FileFault::TooLarge;
         r.sizeLimit = presetImageMaxBytes;
-        return r;
+        return refused(r);
     }
-    QByteArrayView body(bytes);
-    if (body.endsWith('\n'))
-        body.chop(1);
-    const QList<QByteArray> lines = body.toByteArray().split('\n');
-    if (QString::fromLatin1(lines.first()).toLower() != rules.deviceName.toLower()) {
-        r.fault = PresetFault::WrongDevice;
-        r.line = 1;
-        return r;
-    }
+    const std::optional<QString> text = strictUtf8Text(bytes);
+    if (!text)
+        return refused(presetRefusalAt(PresetFault::NotUtf8, lineNotUtf8(bytes).value_or(1)));
+    const QStringList lines = textLines(*text);
+    if (lines.isEmpty())
+        return refused(presetRefusalAt(PresetFault::Empty, 0));
+    if (lines.first().toLower() != rules.deviceName.toLower())
+        return refused(presetRefusalAt(PresetFault::WrongDevice, 1, QString(), lines.first()));
     if (lines.size() != presetImageLines) {
-        r.fault = PresetFault::LineCount;
-        r.found = QString::number(bytes.isEmpty() ? 0 : lines.size());
+        PresetRefusal r = presetRefusalAt(PresetFault::LineCount, 0, QString(), QString::number(lines.size()));
         r.expected = presetImageLines;
-        return r;
+        return refused(r);
     }
     QList<qint64> values;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const std::optional<qint64> value = imageNumber(lines.at(i));
+        const std::optional<qint64> value = presetNumber(lines.at(i));
         if (!value)
-            return presetRefusalAt(PresetFault::NotNumber, int(i) + 1, QString(), QString::fromUtf8(lines.at(i)));
+            return refused(presetRefusalAt(PresetFault::NotNumber, int(i) + 1, QString(), lines.at(i)));
         values.append(*value);
     }
-    return ImageValues(lines, std::move(values), rules).refusal();
+    if (std::optional<PresetRefusal> r = ImageValues(lines, values, rules).refusal())
+        return refused(*r);
+    // Every value is now one its place takes, each well within an int.
+    PresetImage image{rules.deviceName.toLower(), {}};
+    for (qint64 value : values)
+        image.values.append(int(value));
+    return {image, std::nullopt};
 }
 
-std::optional<PresetRefusal> presetFileRefusal(const QString &path, const PresetImageRules &rules)
+PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules &rules)
 {
     const FileReadResult file = readFileBounded(path, presetImageMaxBytes);
     if (!file.ok()) {
         PresetRefusal r;
         r.fileFault = file.fault;
         r.sizeLimit = presetImageMaxBytes;
-        return r;
+        return refused(r);
     }
-    return presetImageRefusal(file.data, rules);
+    return readPresetImage(file.data, rules);
+}
+
+std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules)
+{
+    return readPresetImage(bytes, rules).refusal;
+}
+
+std::optional<PresetRefusal> presetFileRefusal(const QString &path, const PresetImageRules &rules)
+{
+    return readPresetImageFile(path, rules).refusal;
+}
+
+std::optional<int> firstLineNotHeld(const PresetImage &image, const PresetImageRules &rules, const ParamMap &params,
+                                    const KeyMap &keys, const QStringList &keyList, const QList<int> &keyCodeExt)
+{
+    for (int i = 0; i < presetParamLines && i < rules.paramRows.size(); ++i) {
+        const QString &name = rules.paramRows.at(i).name;
+        if (rules.readBack.contains(name) && (!params.contains(name) || params.value(name) != image.values.at(i)))
+            return 2 + i;
+    }
+    // Each key of the image as the read-back names it: its registers as the device holds them, made
+    // into the key string a dump of them gives. Both sides then go to lines the same way.
+    KeyMap sentKeys;
+    auto value = [&image](KeyPlane plane, int k) { return image.values.at(presetParamLines + plane * presetKeyLines + k); };
+    auto registerOf = [](int value) { return value == unsetValue ? 0 : value; };
+    for (int k = 0; k < presetKeyLines && k < rules.keyNames.size(); ++k) {
+        const KeyRegisters registers{value(CodePlane, k), registerOf(value(InnerPlane, k)),
+                                     registerOf(value(OuterPlane, k)), value(FnFlagPlane, k) == 1 ? 1 : 0};
+        sentKeys.insert(rules.keyNames.at(k), keyStringFromRegisters(registers, keyList, keyCodeExt));
+    }
+    const QList<int> sent = keyPlaneValues(rules.keyNames, sentKeys, keyList, keyCodeExt);
+    const QList<int> held = keyPlaneValues(rules.keyNames, keys, keyList, keyCodeExt);
+    for (int plane = CodePlane; plane <= FnFlagPlane; ++plane) {
+        for (int k = 0; k < presetKeyLines && k < rules.keyNames.size(); ++k) {
+            const int at = plane * presetKeyLines + k;
+            if (sent.at(at) != held.at(at))
+                return lineOf(KeyPlane(plane), k);
+        }
+    }
+    return std::nullopt;
 }

@@ -15,7 +15,8 @@
 // The preset image of the RP2354 models: one channel's settings as 451 decimal lines after the
 // device name, in the layout of the channel register plan (parameter block, then the key code, inner
 // modifier, outer modifier and Fn flag planes, 100 lines each by key index). The device applies it
-// itself; the tool only makes it and checks a file before sending it.
+// itself; the tool makes it, checks a file before sending it in the device's own form, and checks
+// the channel read back after it against it.
 
 constexpr int presetImageLines = 451;
 constexpr int presetParamLines = 50;
@@ -36,16 +37,46 @@ struct PresetImageRules {
     QList<PresetParamRow> paramRows;    // in the saved order
     QStringList keyNames;               // by key index
     QList<int> keyCodes;                // every code a key may hold (a function key's 256 and more)
+    QStringList readBack;               // the settings of the saved order that a channel's dump carries
 };
 
-// Why a file's bytes are no image for this device, or nothing when they are one: at most 16 KB,
-// exactly 451 lines (one final line feed allowed), the first line lower-cased equal to the device
-// name, every later line a decimal integer that the setting or key at its place takes: a parameter
-// within its setting's values; a key's code, with its Fn flag (1 or 255), a key code; each modifier
-// "255" (none) or a key code, and only beside a key (a modifier alone reaches the device as code 0
-// with the modifier, which reads back as no key); "255" where no setting or key stands. The first
-// fault in line order, once every line is a number.
-std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules);
+// An image that the check took: its device name and the value of every line after the first.
+struct PresetImage {
+    QString deviceName;  // lower case
+    QList<int> values;   // line 2 + i at index i
 
+    // The image as the device takes it: line feeds between the lines, none after the last, each
+    // value in decimal, whatever line ends, byte order mark or leading zeros the file had.
+    QByteArray deviceForm() const;
+};
+
+// A file's bytes as an image, or why they are none.
+struct PresetImageRead {
+    std::optional<PresetImage> image;
+    std::optional<PresetRefusal> refusal;  // set exactly when image is not
+};
+
+// The bytes read as every text file of the program is (strict UTF-8, a leading byte order mark
+// dropped, lines ending in LF, CR LF or CR, one line end after the last line allowed): at most
+// 16 KB, not empty, the first line lower-cased equal to the device name, exactly 451 lines, every
+// later line a decimal integer that the setting or key at its place takes. A parameter within its
+// setting's values. A key's code, with its Fn flag, a key code; the Fn flag 1 (a function key), or
+// 255 or 0 (none); each modifier 255 or 0 (none) or a key code, and a key code only beside a key (a
+// modifier alone reaches the device as code 0 with the modifier, which reads back as no key). 255
+// where no setting or key stands. Refused at the first fault in line order, once every line is a
+// number.
+PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules &rules);
 // The same for a file: a regular file, read at most to the limit; refused when it cannot be read.
+PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules &rules);
+
+// Why the bytes, or the file, are no image for this device; nothing when they are one.
+std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules);
 std::optional<PresetRefusal> presetFileRefusal(const QString &path, const PresetImageRules &rules);
+
+// The first line of the image that the channel read back after it does not hold, or nothing when it
+// holds the whole image: each setting of the saved order that the dump carries, and each key as a
+// dump of the image's registers would name it (255 and 0 alike no modifier or no Fn flag; codes
+// that share a label, or have none, are told apart by no read-back). `params` and `keys` are the
+// read-back's, the keys named in `keyList`.
+std::optional<int> firstLineNotHeld(const PresetImage &image, const PresetImageRules &rules, const ParamMap &params,
+                                    const KeyMap &keys, const QStringList &keyList, const QList<int> &keyCodeExt);

@@ -21,7 +21,5 @@ KeyLayout kaddoKeyLayout(const QString &direction)
 
 ModelDescription kaddoDescription()
 {
-    ModelDescription d = rp2354Description(QStringLiteral("zorv-kaddo"));
-    d.keyLayout = kaddoKeyLayout;
-    return d;
+    return rp2354Description(QStringLiteral("zorv-kaddo"), kaddoKeyLayout);
 }

@@ -13,3 +13,5 @@ const ModelDescription *modelDescription(const QString &deviceName);
 
 // The preset rows of a catalogue name (lower case), or null for a model that keeps a preset image.
 const FirstGenerationPresetLayout *presetLayoutFor(const QString &deviceName);
+// The preset image rules of a catalogue name (lower case), or null for a model that keeps a text file.
+const PresetImageRules *presetImageRulesFor(const QString &deviceName);

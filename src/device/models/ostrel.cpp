@@ -34,7 +34,5 @@ KeyLayout ostrelKeyLayout(const QString &direction)
 
 ModelDescription ostrelDescription()
 {
-    ModelDescription d = rp2354Description(QStringLiteral("zorv-ostrel"));
-    d.keyLayout = ostrelKeyLayout;
-    return d;
+    return rp2354Description(QStringLiteral("zorv-ostrel"), ostrelKeyLayout);
 }

@@ -14,7 +14,5 @@ KeyLayout pellin2KeyLayout(const QString &)
 
 ModelDescription pellin2Description()
 {
-    ModelDescription d = rp2354Description(QStringLiteral("zorv-pellin2"));
-    d.keyLayout = pellin2KeyLayout;
-    return d;
+    return rp2354Description(QStringLiteral("zorv-pellin2"), pellin2KeyLayout);
 }

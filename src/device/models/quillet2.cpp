@@ -28,7 +28,5 @@ KeyLayout quillet2KeyLayout(const QString &direction)
 
 ModelDescription quillet2Description()
 {
-    ModelDescription d = rp2354Description(QStringLiteral("zorv-quillet2"));
-    d.keyLayout = quillet2KeyLayout;
-    return d;
+    return rp2354Description(QStringLiteral("zorv-quillet2"), quillet2KeyLayout);
 }

@@ -4,6 +4,7 @@
 #include "device/device_registry.h"
 #include "device/models/model_settings.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -12,35 +13,56 @@ namespace {
 // no row, one register byte), each key a code of the model's keys.
 PresetImageRules presetImageRules(const ModelDescription &d)
 {
-    PresetImageRules rules{d.deviceName, {}, d.profile.keyNames, d.profile.keyCodes};
+    PresetImageRules rules{d.deviceName, {}, d.profile.keyNames, d.profile.keyCodes, {}};
     for (const QString &name : d.profile.saveParamOrder.value_or(QStringList())) {
         const ModelSetting *row = d.setting(name);
         rules.paramRows.append(presetRowOf(row ? *row : ModelSettings::readOnlySetting(name, 0)));
+        if (row && row->read)
+            rules.readBack.append(name);
     }
     return rules;
 }
 
+// Whether the key area shows a part of this kind in either direction of the model.
+bool showsPart(const DeviceProfile &profile, const std::function<KeyLayout(const QString &)> &keyLayout,
+               KeyPartKind kind)
+{
+    for (int answer : {0, 1})
+        for (const KeyTab &tab : keyLayout(profile.directionLabel(answer)).tabs)
+            for (const KeyRow &row : tab.rows)
+                for (const KeyPart &part : row.parts)
+                    if (part.kind == kind)
+                        return true;
+    return false;
+}
+
 }  // namespace
 
-ModelDescription rp2354Description(const QString &deviceName)
+ModelDescription rp2354Description(const QString &deviceName, std::function<KeyLayout(const QString &)> keyLayout)
 {
     const DeviceProfile &profile = *DeviceRegistry::get(deviceName);
     ModelDescription d(profile);
     d.deviceName = deviceName;
+    d.keyLayout = std::move(keyLayout);
     d.unitLabels = profile.channelLabels;
     d.plan = std::make_shared<FourDigitChannelPlan>(channelRegisters(profile));
     d.queries = {{"version"}, {"releaseWait"}, {"keyboard"}};
     d.ledHighest = wideLedHighest;
-    // The settings the screen writes from a drop-down, by their labels, and the LED sliders; the rest
-    // of the block is only read.
+    // The settings the screen writes from a drop-down, by their labels, where the page shows that
+    // drop-down (the Mode row for a model with modes, the stick in the mode panel, the
+    // sensitivities in the panel beside it), and the LED sliders; the rest of the block is only read,
+    // and saved and loaded as the device holds it.
+    const bool modePanel = showsPart(profile, d.keyLayout, KeyPartKind::ModePanel);
+    const bool sensePanel = showsPart(profile, d.keyLayout, KeyPartKind::SensePanel);
+    const QStringList none;
     const std::map<QString, QStringList> choices{
         {"mode", profile.modeLabels},
-        {"stickMode", profile.stickModeLabels},
-        {"senseFwd", arraySensitivity()},
-        {"senseLeft", arraySensitivity()},
-        {"senseBwd", arraySensitivity()},
-        {"senseRight", arraySensitivity()},
-        {"senseFwd2", arrayFwd2Sensitivity()},
+        {"stickMode", modePanel ? profile.stickModeLabels : none},
+        {"senseFwd", sensePanel ? arraySensitivity() : none},
+        {"senseLeft", sensePanel ? arraySensitivity() : none},
+        {"senseBwd", sensePanel ? arraySensitivity() : none},
+        {"senseRight", sensePanel ? arraySensitivity() : none},
+        {"senseFwd2", sensePanel ? arrayFwd2Sensitivity() : none},
     };
     const QStringList leds{"ledR", "ledG", "ledB"};
     const QMap<int, QString> index = profile.paramIndex.value_or(QMap<int, QString>());

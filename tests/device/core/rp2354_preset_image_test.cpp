@@ -2,7 +2,9 @@
 
 #include "support/qtPrinters.h"
 
+#include "common/const/keyCodeConversion.h"
 #include "common/const/keyCodeTables.h"
+#include "device/core/key_string_codes.h"
 #include "device/device_registry.h"
 #include "device/models/model_catalogue.h"
 
@@ -133,8 +135,9 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     capitals.replace(0, 12, "ZORV-Pellin2");
     QByteArray huge = good;
     huge.replace(huge.lastIndexOf('\n') + 1, 3, QByteArray(17000, '1'));
-    // The Pellin2's lines: ledR 4 (0 to 127), senseFwd 7 (0 to 8), mouseSenseY 24 (a register byte),
-    // its nine keys' code lines 52 to 60, inner modifiers 152 on, outer 252 on, Fn flags 352 on.
+    // The Pellin2's lines: ledR 4 (0 to 127), senseFwd 7 and mouseSenseY 24 (a register byte: the
+    // screen shows neither), its nine keys' code lines 52 to 60, inner modifiers 152 on, outer 252
+    // on, Fn flags 352 on.
     const int ledR = 4, senseFwd = 7, readOnly = 24, codeOfKey1 = 52, innerOfKey1 = 152, outerOfKey2 = 253,
               flagOfKey1 = 352;
     struct Case {
@@ -146,6 +149,9 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     const Case cases[] = {
         {"good", good, {}},
         {"one final line feed", good + "\n", {}},
+        {"CR LF line ends", QByteArray(good).replace("\n", "\r\n"), {}},
+        {"CR LF line ends and a final one", QByteArray(good).replace("\n", "\r\n") + "\r\n", {}},
+        {"a byte order mark", "\xEF\xBB\xBF" + good, {}},
         {"capitals in the name", capitals, {}},
         {"LED red at its top", withLine(good, ledR, "127"), {}},
         {"a register byte at its top", withLine(good, readOnly, "255"), {}},
@@ -153,19 +159,22 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
         {"a function key", withLine(withLine(good, codeOfKey1, "32"), flagOfKey1, "1"), {}},
         {"Pad1 with a modifier", withLine(withLine(withLine(good, codeOfKey1, "0"), flagOfKey1, "1"), innerOfKey1, "128"), {}},
         {"a modifier written as 0, an Fn flag as 0", withLine(withLine(good, innerOfKey1, "0"), flagOfKey1, "0"), {}},
+        {"a sensitivity the screen does not show, as the device may hold it", withLine(good, senseFwd, "255"), {}},
         {"another device", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo"), PresetFault::WrongDevice, 1},
         {"450 lines", good.left(good.lastIndexOf('\n')), PresetFault::LineCount},
         {"452 lines", good + "\n255", PresetFault::LineCount},
         {"two final line feeds", good + "\n\n", PresetFault::LineCount},
         {"12a", withLine(good, 451, "12a"), PresetFault::NotNumber, 451},
-        {"CR line ends", QByteArray(good).replace("\n", "\r\n"), PresetFault::WrongDevice, 1},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + good, PresetFault::WrongDevice, 1},
+        {"not UTF-8", withLine(good, 3, "\xE9"), PresetFault::NotUtf8, 3},
         {"blank around a number", withLine(good, 2, " 0"), PresetFault::NotNumber, 2},
         {"a setting the screen only reads, unset", withLine(good, 2, "255"), {}},
-        {"empty", QByteArray(), PresetFault::WrongDevice, 1},
+        {"empty", QByteArray(), PresetFault::Empty},
+        {"a byte order mark alone", "\xEF\xBB\xBF", PresetFault::Empty},
         {"over 16 KB", huge, PresetFault::Unreadable},
         {"LED red -5", withLine(good, ledR, "-5"), PresetFault::OutOfRange, ledR},
         {"LED red 128", withLine(good, ledR, "128"), PresetFault::OutOfRange, ledR},
-        {"senseFwd 12", withLine(good, senseFwd, "12"), PresetFault::OutOfRange, senseFwd},
+        {"senseFwd 256", withLine(good, senseFwd, "256"), PresetFault::OutOfRange, senseFwd},
         {"a register byte of 256", withLine(good, readOnly, "256"), PresetFault::OutOfRange, readOnly},
         {"a number of any length", withLine(good, ledR, "99999999999999999999"), PresetFault::OutOfRange, ledR},
         {"a parameter line past the model's", withLine(good, 25, "0"), PresetFault::UnusedLine, 25},
@@ -174,7 +183,7 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
         {"a function code no key has", withLine(withLine(good, codeOfKey1, "27"), flagOfKey1, "1"), PresetFault::NoKeyCode,
          codeOfKey1},
         {"a modifier that is no key code", withLine(withLine(good, codeOfKey1, "99"), innerOfKey1, "300"),
-         PresetFault::NoKeyCode, innerOfKey1},
+         PresetFault::BadModifier, innerOfKey1},
         {"a modifier without a key", withLine(good, innerOfKey1, "128"), PresetFault::ModifierOnly, innerOfKey1},
         {"an outer modifier without a key", withLine(good, outerOfKey2, "129"), PresetFault::ModifierOnly, outerOfKey2},
         {"an Fn flag of 2", withLine(good, flagOfKey1, "2"), PresetFault::BadFnFlag, flagOfKey1},
@@ -203,6 +212,119 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     EXPECT_TRUE(presetFileRefusal(dir.filePath("folder"), rules).has_value());
     EXPECT_TRUE(presetFileRefusal(dir.filePath("missing"), rules).has_value());
+}
+
+// A file as users have it goes to the device in the device's own form: line feeds between the 451
+// lines, none after the last, each value in plain decimal.
+TEST(Rp2354PresetImage, TheDeviceGetsItsOwnForm)
+{
+    const PresetImageRules &rules = rulesOf(QStringLiteral("zorv-pellin2"));
+    const QByteArray good = imageOf(QStringLiteral("zorv-pellin2"));
+    const QByteArray crlf = QByteArray(good).replace("\n", "\r\n");
+    const QByteArray mark("\xEF\xBB\xBF");
+    struct Case {
+        const char *what;
+        QByteArray file;
+        QByteArray sent;
+    };
+    const Case cases[] = {
+        {"as saved", good, good},
+        {"a final line feed", good + "\n", good},
+        {"CR LF", crlf, good},
+        {"CR LF and a final one", crlf + "\r\n", good},
+        {"CR alone", QByteArray(good).replace("\n", "\r"), good},
+        {"a byte order mark, CR LF and a final one", mark + crlf + "\r\n", good},
+        {"capitals in the name", QByteArray(good).replace("zorv-pellin2", "Zorv-Pellin2"), good},
+        {"leading zeros", withLine(good, 4, "0127"), withLine(good, 4, "127")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PresetImageRead read = readPresetImage(c.file, rules);
+        ASSERT_TRUE(read.image) << why(read.refusal);
+        EXPECT_EQ(read.image->deviceForm(), c.sent);
+    }
+}
+
+// After the device was told to apply an image, the channel read back holds it, or the first line it
+// does not hold is named. A key string tells its modifiers, not which register held each, and 0 is
+// the device's "none" where the image writes 255.
+TEST(Rp2354PresetImage, TheChannelReadBackHoldsTheImageOrSaysWhereNot)
+{
+    const QString device = QStringLiteral("zorv-pellin2");
+    const DeviceProfile &profile = model(device);
+    const PresetImageRules &rules = rulesOf(device);
+    const QStringList keyList = *keyNamesForLayout(KeySet::Extended, 1);
+    KeyMap keys = profile.defaultKeys;
+    keys.insert("1", "Macro.1");
+    keys.insert("2", "L-Shift + L-Ctrl + c");
+    keys.insert("3", "L-Alt + b");
+    ParamMap params;
+    for (const PresetParamRow &row : rules.paramRows)
+        params.insert(row.name, row.max);
+    const QByteArray image = saveDataMake(profile, device, params, keys, keyList, profile.keyCodes).toUtf8();
+    // Key "3" (index 2): its modifier on the outer plane instead.
+    const QByteArray altOfKey3 = image.split('\n').at(154 - 1);
+    const QByteArray outerOnly = withLine(withLine(image, 154, "255"), 254, altOfKey3);
+    KeyMap otherModifiers = keys;
+    otherModifiers.insert("2", "L-Ctrl + c");
+    KeyMap keyLeft = keys;
+    keyLeft.insert("1", "");
+    ParamMap otherValue = params;
+    otherValue.insert("ledR", 5);
+    ParamMap noMode;
+    for (const auto &[name, value] : params)
+        if (name != QLatin1String("mode"))
+            noMode.insert(name, value);
+    struct Case {
+        const char *what;
+        QByteArray image;
+        KeyMap keys;
+        ParamMap params;
+        std::optional<int> line;
+    };
+    const Case cases[] = {
+        {"held", image, keys, params, {}},
+        {"none written as 0", withLine(withLine(image, 353, "0"), 155, "0"), keys, params, {}},
+        {"an outer modifier alone", outerOnly, keys, params, {}},
+        {"a key whose outer modifier is gone", image, otherModifiers, params, 253},
+        {"a function key not taken", image, keyLeft, params, 52},
+        {"another LED red", image, keys, otherValue, 4},
+        {"a setting the read-back lacks", image, keys, noMode, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PresetImageRead read = readPresetImage(c.image, rules);
+        ASSERT_TRUE(read.image) << why(read.refusal);
+        EXPECT_EQ(firstLineNotHeld(*read.image, rules, c.params, c.keys, keyList, profile.keyCodes), c.line);
+    }
+}
+
+// Whatever code an image gives a key, in every keyboard layout, the key the dump rebuilds from the
+// device's registers counts as holding it: no two codes read back as one key string.
+TEST(Rp2354PresetImage, EveryKeyCodeReadBackCountsAsHeld)
+{
+    const QString device = QStringLiteral("zorv-pellin2");
+    const DeviceProfile &profile = model(device);
+    const PresetImageRules &rules = rulesOf(device);
+    const QByteArray unassigned = imageOf(device);
+    ParamMap params;  // as imageOf has them
+    for (const PresetParamRow &row : rules.paramRows)
+        params.insert(row.name, row.min);
+    for (int layout = 0; layout < 4; ++layout) {
+        SCOPED_TRACE(layout);
+        const QStringList keyList = *keyNamesForLayout(KeySet::Extended, layout);
+        for (int code : profile.keyCodes) {
+            const DeviceKeyCode stored = splitKeyCode(code);
+            const QByteArray image = withLine(withLine(unassigned, 52, QByteArray::number(stored.code)), 352,
+                                              stored.highFlag == 1 ? "1" : "255");
+            const PresetImageRead read = readPresetImage(image, rules);
+            ASSERT_TRUE(read.image) << why(read.refusal);
+            KeyMap keys = profile.defaultKeys;
+            keys.insert("1", keyStringFromRegisters({stored.code, 0, 0, stored.highFlag}, keyList, profile.keyCodes));
+            EXPECT_EQ(firstLineNotHeld(*read.image, rules, params, keys, keyList, profile.keyCodes), std::nullopt)
+                << "code " << code << " read back as " << keys.value("1").toStdString();
+        }
+    }
 }
 
 // Each model's rules come from its description's rows, in the saved order: the LED sliders' range

@@ -15,6 +15,7 @@
 #include "device/core/first_generation_preset_file.h"
 #include "device/core/preset_folder.h"
 #include "device/core/rp2354_preset_image.h"
+#include "device/device_registry.h"
 #include "i18n/localeSettings.h"
 
 #include <QDir>
@@ -262,6 +263,63 @@ TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
     }
 }
 
+// A register that no control on the model's screen changes is saved as the device holds it (255,
+// a register never set, say) and loads again as saved: every device can save, and every file Save
+// writes loads. The settings a screen shows take only their own values.
+TEST_F(Rp2354PresetFiles, ASettingTheScreenDoesNotShowIsSavedAsTheDeviceHoldsIt)
+{
+    const QStringList leds{"ledR", "ledG", "ledB"};
+    const QStringList senses{"senseFwd", "senseLeft", "senseBwd", "senseRight", "senseFwd2"};
+    struct Case {
+        const char *device;
+        QStringList shown;  // the settings the screen has a control for
+    };
+    const Case cases[] = {
+        {"zorv-pellin2", leds},  // no mode, stick or sensitivity: 255 in registers 105 and 112 too
+        {"zorv-quillet2", QStringList{"mode"} + leds},
+        {"zorv-ostrel", QStringList{"mode", "stickMode"} + leds + senses},
+        {"zorv-kaddo", QStringList{"mode", "stickMode"} + leds + senses},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.device);
+        const QString device = QString::fromLatin1(c.device);
+        const QStringList order = *DeviceRegistry::get(device)->saveParamOrder;
+        auto rig = rigFor(device);
+        auto setUnshown = [&](int value) {
+            for (const QString &name : order) {
+                if (const std::optional<int> offset = parameterOffsetOf(device, name))
+                    rig->firmware->registers.insert(rig->firmware->paramRegister(0, *offset),
+                                                    c.shown.contains(name) ? 1 : value);
+            }
+        };
+        setUnshown(255);
+        rig->open();
+        rig->click("saveAsButton");
+        rig->answerText(QStringLiteral("held"));
+        ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+        const QList<QByteArray> lines = fileContent(QDir(presetFolderOf(device)).filePath("held")).split('\n');
+        ASSERT_EQ(lines.size(), 451);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            EXPECT_EQ(lines.at(1 + i), c.shown.contains(order.at(i)) ? "1" : "255") << order.at(i).toStdString();
+
+        setUnshown(7);
+        rig->choose("channelDropdown", "2");
+        rig->choose("channelDropdown", "1");
+        rig->clickFile(0);
+        rig->forget();
+        rig->doubleClickFile(0);
+        EXPECT_EQ(rig->statuses, QStringList{text().presetLoaded});
+        EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);
+        for (const QString &name : order) {
+            const std::optional<int> offset = parameterOffsetOf(device, name);
+            if (offset && !c.shown.contains(name)) {
+                EXPECT_EQ(rig->firmware->value(rig->firmware->paramRegister(0, *offset)), 255) << name.toStdString();
+            }
+        }
+        EXPECT_FALSE(rig->busy());
+    }
+}
+
 // A refusal's text for the language in use.
 struct RefusalTexts {
     QString english;
@@ -391,6 +449,15 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
     ASSERT_TRUE(putFile(QDir(folder).filePath("code"), edited(52, "99999")));
     ASSERT_TRUE(putFile(QDir(folder).filePath("alone"), edited(152, "128")));
     ASSERT_TRUE(putFile(QDir(folder).filePath("other"), "zorv-kaddo\n" + good.mid(1).join('\n')));
+    ASSERT_TRUE(putFile(QDir(folder).filePath("empty"), QByteArray()));
+    // The values an Fn flag and a modifier may hold, as the message names them.
+    ASSERT_TRUE(putFile(QDir(folder).filePath("flag"), edited(352, "2")));
+    {
+        QList<QByteArray> lines = good;
+        lines[51] = "99";
+        lines[151] = "300";
+        ASSERT_TRUE(putFile(QDir(folder).filePath("modifier"), lines.join('\n')));
+    }
     rig->click("saveAsButton");
     rig->answerText(QStringLiteral("relist"));
     expectRefused(*rig, "short",
@@ -401,6 +468,17 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
                    "エラー:プリセットファイルの10行目「x1」が数値ではありません。"});
     expectRefused(*rig, "other",
                   {"Error:The preset file is not for this device.", "エラー:このデバイス向けのプリセットファイルではありません。"});
+    expectRefused(*rig, "empty", {"Error:The preset file is empty.", "エラー:プリセットファイルが空です。"});
+    expectRefused(*rig, "flag",
+                  {"Error:Line 352 of the preset file: the Fn flag of key 1 is 2; it is 1 for a function key, or 255 or "
+                   "0 for none.",
+                   "エラー:プリセットファイルの352行目: キー 1 のFnフラグが 2 です。ファンクションキーは 1、それ以外は "
+                   "255 か 0 である必要があります。"});
+    expectRefused(*rig, "modifier",
+                  {"Error:Line 152 of the preset file: a modifier of key 1 is 300; it is a key code, or 255 or 0 for "
+                   "none.",
+                   "エラー:プリセットファイルの152行目: キー 1 の修飾キーが 300 です。キーコードか、なしを表す 255 か 0 "
+                   "である必要があります。"});
     expectRefused(*rig, "red",
                   {"Error:Line 4 of the preset file: the value of ledR, -5, is not one it takes (0 to 127).",
                    "エラー:プリセットファイルの4行目: ledR の値 -5 は取れない値です(0～127)。"});

@@ -6,6 +6,7 @@
 // a four-digit and an RP2354 model.
 #include "read_rig.h"
 #include "support/keyLabels.h"
+#include "support/waitUntil.h"
 
 #include "common/const/choiceLists.h"
 #include "common/const/firstGenerationTables.h"
@@ -176,9 +177,13 @@ TEST_F(ReadsAfterChanges, AnAppliedPresetWhoseReloadFailsLeavesTheScreenUnread)
         Rp2354Firmware &fw = r.rig->firmware.rp2354();
         EXPECT_EQ(fw.presetsApplied(), 1);
         EXPECT_EQ(fw.value(channelKeyRegister(0, KeySlot::Code, 0)), keyB);
-        EXPECT_TRUE(r.rig->statuses.contains(text().presetLoaded));
-        EXPECT_EQ(r.rig->lastStatus(), text().readError);
-        EXPECT_EQ(r.rig->status(), text().readError);
+        // Never said loaded: nothing read back shows it.
+        EXPECT_FALSE(r.rig->statuses.contains(text().presetLoaded));
+        EXPECT_FALSE(r.rig->statuses.contains(text().keyUpdated));
+        EXPECT_EQ(r.rig->lastStatus(),
+                  "Error:The preset could not be confirmed as applied: the channel could not be read back after it.");
+        // Once that message has had its time, the read error stands until a read succeeds.
+        EXPECT_TRUE(waitUntil([&] { return r.rig->status() == text().readError; })) << r.rig->status().toStdString();
         EXPECT_FALSE(r.rig->busy());
         expectNamedInShownLayout(r, kaddo, keyA);
         expectSaveRefused(r, folder);

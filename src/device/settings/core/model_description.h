@@ -174,6 +174,3 @@ std::optional<int> choiceStoring(const ModelSetting &write, int unit, int value)
 // What a preset file may hold of a setting: its saved range, and where its choices store only some
 // values of it (the rotation's 1 and 255), those alone.
 PresetParamRow presetRowOf(const ModelSetting &row);
-
-// The preset image rules of a catalogue name (lower case), or null for a model that keeps a text file.
-const PresetImageRules *presetImageRulesFor(const QString &deviceName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/core/first_generation_preset_file.h"
+#include "device/core/preset_apply_report.h"
 #include "device/core/preset_load_report.h"
 #include "device/core/preset_refusal.h"
 #include "device/core/rp2354_preset_image.h"
@@ -35,28 +36,32 @@ public:
     // A setting for a choice, closed as its row says and stored once the device took it. False
     // (with the write error shown) when it was refused or not sent.
     virtual QCoro::Task<bool> writeParameter(QString param, int choice) = 0;
-    // The device changed the shown unit itself: what is shown is no longer offered as the device's
-    // until the unit, read again in a turn after this one, has come whole.
-    virtual void reloadUnit() = 0;
+    // The device changed the shown unit itself: the unit is read back inside this turn as a load
+    // reads it (its queries, then its dump), with no message of its own. True when it came whole;
+    // otherwise what is shown is not offered as the device's until a load has read it whole.
+    virtual QCoro::Task<bool> reloadUnit() = 0;
 
 protected:
     ~PresetLoadSteps() = default;
 };
 
 // How a load ended: the file loaded (whole, or with rows left out), a write failed (the load
-// stopped there), or the file was refused (and the refusal said why).
-enum class PresetLoadEnd { Loaded, Stopped, Refused };
+// stopped there), the file was refused (and the refusal said why), or the device was sent the
+// file and the unit read back after it does not show it.
+enum class PresetLoadEnd { Loaded, Stopped, Refused, NotApplied };
 struct PresetLoadOutcome {
     PresetLoadEnd end = PresetLoadEnd::Loaded;
     PresetStop stop;            // Stopped: how far the load came
     PresetLeftOutRows leftOut;  // Loaded: what the file held that the device did not get
+    PresetNotApplied notApplied;  // NotApplied: where the read-back differs
 
     static PresetLoadOutcome loaded(PresetLeftOutRows leftOut = {})
     {
-        return {PresetLoadEnd::Loaded, {}, std::move(leftOut)};
+        return {PresetLoadEnd::Loaded, {}, std::move(leftOut), {}};
     }
-    static PresetLoadOutcome stopped(PresetStop stop = {}) { return {PresetLoadEnd::Stopped, std::move(stop), {}}; }
-    static PresetLoadOutcome refused() { return {PresetLoadEnd::Refused, {}, {}}; }
+    static PresetLoadOutcome stopped(PresetStop stop = {}) { return {PresetLoadEnd::Stopped, std::move(stop), {}, {}}; }
+    static PresetLoadOutcome refused() { return {PresetLoadEnd::Refused, {}, {}, {}}; }
+    static PresetLoadOutcome notAppliedAt(PresetNotApplied where) { return {PresetLoadEnd::NotApplied, {}, {}, where}; }
 };
 
 class PresetFormat {
@@ -76,8 +81,9 @@ public:
     virtual const PresetImageRules *imageRules() const { return nullptr; }
 };
 
-// The preset image of the RP2354 models, checked by these rules: uploaded, taken with "setPreset;",
-// and the channel read back once the device answers again.
+// The preset image of the RP2354 models, checked by these rules: uploaded in the device's form,
+// taken with "setPreset;", and the channel read back once the device answers again and compared
+// with the image.
 std::shared_ptr<const PresetFormat> presetImageFormat(PresetImageRules rules);
 // The first generation's text file of these rows: its keys, then its settings paced.
 std::shared_ptr<const PresetFormat> presetTextFormat(FirstGenerationPresetLayout layout);

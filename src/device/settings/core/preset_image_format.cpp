@@ -39,17 +39,25 @@ public:
         const QString address = steps.state().address;
         // A file for another model, no image at all, or a value that no setting or key takes, is
         // never sent.
-        if (const std::optional<PresetRefusal> refusal = presetFileRefusal(path, _rules)) {
-            steps.refuse(*refusal, RefusalForm::OneLine);
+        const PresetImageRead read = readPresetImageFile(path, _rules);
+        if (!read.image) {
+            steps.refuse(*read.refusal, RefusalForm::OneLine);
             co_return PresetLoadOutcome::refused();
         }
         // The device applies the image whole on "setPreset;" alone: before it took that, it keeps
-        // its settings.
-        if (!co_await uploadFile(address, path, remotePresetPath)
+        // its settings. It takes the image only in its own form, whatever line ends the file has.
+        if (!co_await uploadData(address, read.image->deviceForm(), remotePresetPath)
             || !co_await steps.write(QStringLiteral("setPreset;")))
             co_return PresetLoadOutcome::stopped();
         co_await waitDeviceReady(address);
-        steps.reloadUnit();
+        // Applied only when the channel read back holds what the image does: a device that did not
+        // take it shows its old values.
+        if (!co_await steps.reloadUnit())
+            co_return PresetLoadOutcome::notAppliedAt({});
+        const SettingsState &st = steps.state();
+        if (const std::optional<int> line =
+                firstLineNotHeld(*read.image, _rules, st.params, st.keys, st.keyList, st.keyCodeExt))
+            co_return PresetLoadOutcome::notAppliedAt({*line});
         co_return PresetLoadOutcome::loaded();
     }
 

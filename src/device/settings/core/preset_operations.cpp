@@ -1,6 +1,5 @@
 #include "device/settings/core/preset_operations.h"
 
-#include "common/func/backgroundStep.h"
 #include "common/func/listSelection.h"
 #include "common/func/webAccess.h"
 #include "common/func/fileNameRules.h"
@@ -126,6 +125,8 @@ QString layoutNameOf(const SettingsSession &s)
     return layouts.value(s.layout, layouts.value(0));
 }
 
+constexpr quint64 noLoad = 0;
+
 // The engine's steps of a preset load of the file at `path`, inside the turn the load holds.
 class LoadSteps : public PresetLoadSteps {
 public:
@@ -157,10 +158,12 @@ public:
         return writeParameterInTurn(_s, std::move(param), choice);
     }
 
-    void reloadUnit() override
+    QCoro::Task<bool> reloadUnit() override
     {
         unitChangedByDevice(*_s);
-        startWithoutWaiting(loadChannel(_s, _s->channel()));
+        // Part of the preset load, no load of its own: it carries no load's number (they count from
+        // 1), so it shows no message; the load's outcome says what became of the preset.
+        return loadChannelInTurn(_s, noLoad, _s->channel(), nullptr, LoadKind::Announced);
     }
 
 private:
@@ -187,4 +190,6 @@ QCoro::Task<> loadPreset(SettingsSessionPtr s)
         textUpdate(s, reportPresetLoaded(path, outcome.leftOut));
     else if (outcome.end == PresetLoadEnd::Stopped)
         textUpdate(s, reportPresetStop(path, outcome.stop));
+    else if (outcome.end == PresetLoadEnd::NotApplied)
+        textUpdate(s, reportPresetNotApplied(path, outcome.notApplied));
 }

@@ -1,5 +1,8 @@
 #include "settings_logic_fixture.h"
+#include "common/func/appLogger.h"
+#include "device/core/preset_load_report.h"
 #include "i18n/fileTexts.h"
+#include "support/languageScope.h"
 #include "support/testFiles.h"
 
 #include <QFile>
@@ -165,7 +168,7 @@ TEST_F(PresetImageOperations, ARefusedFileIsNeverSent)
         {"kaddo", QByteArray(good).replace("zorv-pellin2", "zorv-kaddo"), text().errDevice},
         {"short", good.left(good.lastIndexOf('\n')), "Error:The preset file has 450 lines; a preset has 451."},
         {"letters", good + "\nabc", "Error:The preset file has 452 lines; a preset has 451."},
-        {"empty", QByteArray(), text().errDevice},
+        {"empty", QByteArray(), "Error:The preset file is empty."},
     };
     for (const File &f : files)
         ASSERT_TRUE(putFile(folder.filePath(f.name), f.bytes));
@@ -232,10 +235,101 @@ TEST_F(PresetImageOperations, TheLoadWaitsForTheDeviceAndReadsTheChannelBack)
         const QBL expected = QBL{"setPreset;"} + QBL(c.curChAsked, "curCh;")
                              + QBL{"version;", "releaseWait;", "keyboard;", "channel01;"};
         EXPECT_EQ(afterUpload, expected);
-        EXPECT_EQ(rig->statuses, (QStringList{text().presetLoaded, text().keyUpdated}));
+        // Said once the channel read back holds the preset.
+        EXPECT_EQ(rig->statuses, QStringList{text().presetLoaded});
         EXPECT_FALSE(rig->state().loading);
     }
     EXPECT_EQ(rig->firmware.rp2354().files().files.value("/remote/preset.dat"), fileContent(folder.filePath("p")));
+}
+
+// A saved preset as an editor, another system or a hand leaves it (a final line end, CR LF line
+// ends, a byte order mark) loads, and the device receives it in its own form and applies it.
+TEST_F(PresetImageOperations, AFileAsUsersHaveItIsAppliedInTheDevicesForm)
+{
+    rig->run(rig->logic->updateKey("1", "Macro.1", true));
+    rig->run(rig->logic->updateKey("2", "L-Shift + L-Ctrl + c", true));
+    saveAs("p");
+    const QByteArray saved = fileContent(folder.filePath("p"));
+    ASSERT_EQ(saved.split('\n').size(), 451);
+    const QByteArray crlf = QByteArray(saved).replace("\n", "\r\n");
+    struct File {
+        const char *name;
+        QByteArray bytes;
+    };
+    const File files[] = {
+        {"final line feed", saved + "\n"},
+        {"crlf", crlf},
+        {"crlf and a final one", crlf + "\r\n"},
+        {"byte order mark", "\xEF\xBB\xBF" + saved + "\n"},
+    };
+    for (const File &f : files)
+        ASSERT_TRUE(putFile(folder.filePath(f.name), f.bytes));
+    rig->run(rig->logic->loadFiles());
+    int applied = 0;
+    for (const File &f : files) {
+        SCOPED_TRACE(f.name);
+        rig->run(rig->logic->updateKey("1", "a", true));
+        rig->run(rig->logic->updateKey("2", "", true));
+        select(f.name);
+        rig->forget();
+        rig->run(rig->logic->readPresetFile());
+        EXPECT_EQ(rig->firmware.rp2354().files().files.value("/remote/preset.dat"), saved);
+        EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), ++applied);
+        EXPECT_EQ(rig->statuses, QStringList{text().presetLoaded});
+        EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("Macro.1"));
+        EXPECT_EQ(rig->state().keys.value("2"), QStringLiteral("L-Shift + L-Ctrl + c"));
+        EXPECT_TRUE(rig->state().channelRead);
+    }
+}
+
+// A preset the device was sent but did not apply says so, in the user's language and the log, and
+// never that the keys or the preset were loaded; the screen shows what the device holds. When the
+// channel cannot be read back after it, the message says that, and the screen stays unread.
+TEST_F(PresetImageOperations, APresetTheDeviceDidNotApplyIsNeverSaidLoaded)
+{
+    rig->run(rig->logic->updateKey("1", "Macro.1", true));
+    saveAs("p");
+    select("p");
+    rig->run(rig->logic->updateKey("1", "a", true));
+    Rp2354Firmware &fw = rig->firmware.rp2354();
+    fw.ignoresPresets = true;
+    const QString path = folder.filePath("p");
+    const std::pair<AppLocale, QString> notApplied[] = {
+        {AppLocale::en, "Error:The device did not apply the preset: the channel it holds now differs from line 52 of the file."},
+        {AppLocale::ja, "エラー:デバイスはプリセットを適用しませんでした。現在のチャンネルの内容がファイルの52行目と異なります。"},
+    };
+    for (const auto &[locale, shown] : notApplied) {
+        SCOPED_TRACE(locale == AppLocale::en ? "English" : "Japanese");
+        const LanguageScope language(locale);
+        rig->forget();
+        const qsizetype logged = AppLogger::logs().size();
+        rig->run(rig->logic->readPresetFile());
+        EXPECT_TRUE(rig->sent().contains("setPreset;"));
+        EXPECT_EQ(rig->statuses, QStringList{shown});
+        const QStringList said = AppLogger::logs().mid(logged).filter("] Preset not applied: ");
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said.first().endsWith("] Preset not applied: " + path + ": " + notApplied[0].second))
+            << said.first().toStdString();
+        EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
+        EXPECT_TRUE(rig->state().channelRead);
+        EXPECT_FALSE(rig->state().loading);
+    }
+    EXPECT_EQ(fw.presetsApplied(), 0);
+
+    // Applied, but the channel does not come back: not said applied, and Save is refused until a
+    // load reads the channel.
+    fw.ignoresPresets = false;
+    fw.silences.insert("channel01;", 1);
+    rig->forget();
+    rig->run(rig->logic->readPresetFile());
+    EXPECT_EQ(fw.presetsApplied(), 1);
+    EXPECT_EQ(rig->statuses,
+              QStringList{"Error:The preset could not be confirmed as applied: the channel could not be read back after it."});
+    EXPECT_FALSE(rig->state().channelRead);
+    EXPECT_FALSE(rig->state().loading);
+    rig->forget();
+    rig->run(rig->logic->savePresetFile());
+    EXPECT_EQ(rig->statuses, QStringList{presetUnreadSaveText()});
 }
 
 TEST_F(PresetImageOperations, KeysSurviveASaveAndALoadOntoAnotherChannel)

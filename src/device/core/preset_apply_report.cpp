@@ -1,0 +1,21 @@
+#include "device/core/preset_apply_report.h"
+
+#include "common/func/appLogger.h"
+#include "i18n/fileTexts.h"
+#include "i18n/localeSettings.h"
+#include "i18n/presetApplyTexts.h"
+
+QString presetNotAppliedText(const PresetNotApplied &notApplied, AppLocale locale)
+{
+    const PresetApplyTexts &t = presetApplyTexts(locale);
+    if (notApplied.line == 0)
+        return t.notReadBack;
+    return fillIn(t.notApplied, {{"line", QString::number(notApplied.line)}});
+}
+
+QString reportPresetNotApplied(const QString &path, const PresetNotApplied &notApplied)
+{
+    AppLogger::log(QStringLiteral("Preset not applied: ") + path + QStringLiteral(": ")
+                   + presetNotAppliedText(notApplied, AppLocale::en));
+    return presetNotAppliedText(notApplied, LocaleSettings::instance().currentLocale());
+}
