@@ -125,8 +125,6 @@ QString layoutNameOf(const SettingsSession &s)
     return layouts.value(s.layout, layouts.value(0));
 }
 
-constexpr quint64 noLoad = 0;
-
 // The engine's steps of a preset load of the file at `path`, inside the turn the load holds.
 class LoadSteps : public PresetLoadSteps {
 public:
@@ -161,9 +159,8 @@ public:
     QCoro::Task<bool> reloadUnit() override
     {
         unitChangedByDevice(*_s);
-        // Part of the preset load, no load of its own: it carries no load's number (they count from
-        // 1), so it shows no message; the load's outcome says what became of the preset.
-        return loadChannelInTurn(_s, noLoad, _s->channel(), nullptr, LoadKind::Announced);
+        // Part of the preset load: the load's outcome says what became of the preset.
+        return loadChannelInTurn(_s, _s->newestLoad, _s->channel(), nullptr, LoadKind::Quiet);
     }
 
 private:

@@ -10,9 +10,11 @@
 // The load of a unit (a channel, or a three-digit model's bank) and the writes of every model's
 // settings screen. Each takes its turn in the screen's queue.
 
-// How a load inside a held turn shows itself: the user's load with its queries and its message, or
-// the read-back after a failed key write (the dump alone; the write error stays the message).
-enum class LoadKind { Announced, KeysReadBack };
+// How a load inside a held turn shows itself: the user's load with its queries and its message; the
+// read-back after a failed key write (the dump alone; the write error stays the message); or a step
+// of an operation that says its own outcome (the queries and the dump, no message: a preset load
+// checks what the read-back holds).
+enum class LoadKind { Announced, KeysReadBack, Quiet };
 
 // Loads a channel inside the queue turn the caller holds. The caller's busy overlay, when given, is
 // lifted the moment the dump is complete, or when the read window has ended without it, before the
