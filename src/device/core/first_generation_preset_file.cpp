@@ -138,8 +138,10 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
     if (!text)
         return presetRefused(presetRefusalAt(PresetFault::NotUtf8, lineNotUtf8(bytes).value_or(1)));
     const QStringList lines = textLines(*text);
-    if (lines.isEmpty() || lines.first().toLower() != layout.deviceName)
-        return presetRefused(presetRefusalAt(PresetFault::WrongDevice, 1, QString(), lines.value(0)));
+    if (lines.isEmpty())
+        return presetRefused(presetRefusalAt(PresetFault::Empty, 0));
+    if (lines.first().toLower() != layout.deviceName)
+        return presetRefused(presetRefusalAt(PresetFault::WrongDevice, 1, QString(), lines.first()));
 
     KeyRowsRead keys = readKeyRows(lines, layout, keyStringResolves);
     if (keys.refusal)

@@ -302,7 +302,7 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
         int line;
     };
     const Case cases[] = {
-        {"empty file", "zorv-corvel", "", PresetFault::WrongDevice, 1},
+        {"empty file", "zorv-corvel", "", PresetFault::Empty, 0},
         {"another model's file", "zorv-varrin", presetJoined(corvel), PresetFault::WrongDevice, 1},
         {"the Quillet's file on the Nembra", "zorv-nembra", presetJoined(quillet), PresetFault::WrongDevice, 1},
         {"a second byte-order mark", "zorv-corvel", "\xEF\xBB\xBF\xEF\xBB\xBF" + presetJoined(corvel),
