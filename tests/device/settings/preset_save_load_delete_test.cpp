@@ -104,11 +104,12 @@ TEST_F(PresetSaveLoadDelete, AFileOfKeysIsSavedLoadedRefusedAndDeleted)
         EXPECT_EQ(rig->keyText("1"), "1 : b");
         EXPECT_FALSE(rig->busy());
 
-        for (const int row : {0, 1}) {
+        // Another model's file, and an empty one, each refused with its own reason.
+        for (const auto &[row, reason] : {std::pair{0, text().errDevice}, std::pair{1, fileTexts().errorHead + fileTexts().presetEmpty}}) {
             SCOPED_TRACE(row);
             rig->forget();
             rig->doubleClickFile(row);
-            EXPECT_EQ(rig->lastStatus(), text().errDevice);
+            EXPECT_EQ(rig->lastStatus(), reason);
             EXPECT_TRUE(rig->writes().isEmpty());
             EXPECT_EQ(rig->keyText("1"), "1 : b");
             EXPECT_FALSE(rig->busy());
