@@ -3,7 +3,8 @@
 // and Kaddo also in every mode), so the screens can be looked at without a device:
 //   rp2354Shots OUTPUT_FOLDER [DEVICE_NAME ...]
 // Without device names, all four models. Each model also shows, light and English and dark and
-// Japanese, a preset file it refuses and a preset it could not save.
+// Japanese, a preset file it refuses, a preset it could not save and a preset the device did not
+// apply.
 #include "support/settingsScreenRig.h"
 #include "support/screenShots.h"
 
@@ -24,7 +25,8 @@ struct Shot {
     ShotLook look;
     int tab = 0;
     std::optional<int> mode;
-    QString message = {};  // "refused" or "saveFailed": a preset file's message on the status line
+    // "refused", "saveFailed" or "notApplied": a preset file's message on the status line
+    QString message = {};
 };
 
 // A few assignments and a colour, so the screen shows something of each kind; the status line shows
@@ -79,6 +81,14 @@ bool take(const Shot &s, const QString &folder)
     } else if (s.message == QLatin1String("saveFailed")) {
         rig.click(QStringLiteral("saveAsButton"));
         rig.answerText(QString(300, QLatin1Char('n')));
+    } else if (s.message == QLatin1String("notApplied")) {
+        // Saved, a key changed, then the file loaded on a device that keeps its settings.
+        rig.click(QStringLiteral("saveAsButton"));
+        rig.answerText(QStringLiteral("saved"));
+        rig.pickKey(DeviceRegistry::get(s.device)->keyNames.first(), QStringLiteral("z"));
+        rig.firmware.rp2354().ignoresPresets = true;
+        rig.clickFile(0);
+        rig.doubleClickFile(0);
     }
     return saveShot(*rig.window, folder, fileName(s));
 }
@@ -100,7 +110,7 @@ int main(int argc, char *argv[])
                 for (AppLocale locale : {AppLocale::en, AppLocale::ja})
                     for (int tab = 0; tab <= (tabs ? 1 : 0); ++tab)
                         shots.append({device, direction, {mode, locale}, tab, std::nullopt});
-        for (const char *message : {"refused", "saveFailed"}) {
+        for (const char *message : {"refused", "saveFailed", "notApplied"}) {
             shots.append({device, directionsOf(device).first(), {0, AppLocale::en}, 0, std::nullopt, message});
             shots.append({device, directionsOf(device).last(), {1, AppLocale::ja}, 0, std::nullopt, message});
         }
