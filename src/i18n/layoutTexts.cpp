@@ -8,11 +8,11 @@ LayoutTexts englishLayoutTexts()
 {
     LayoutTexts t;
     t.keyNotSent = QStringLiteral(
-        u"Not sent: the device did not say which keyboard layout it holds in a whole read, so the key codes are "
-        u"not known. Read the device again first.");
+        u"Not sent: the device has not said which keyboard layout it holds, so the key codes are not known. "
+        u"Read the device again first.");
     t.presetNotLoaded = QStringLiteral(
-        u"The preset file was not loaded: the device did not say which keyboard layout it holds in a whole read, "
-        u"so the file's keys cannot be turned into its codes. Read the device again first.");
+        u"The preset file was not loaded: the device has not said which keyboard layout it holds, so the "
+        u"file's keys cannot be turned into its codes. Read the device again first.");
     return t;
 }
 
