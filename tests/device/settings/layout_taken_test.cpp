@@ -197,4 +197,20 @@ TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
     }
 }
 
+// A device never read knows no layout: the Varrin's first load, stopped by an unanswered version
+// before it asks the layout, leaves a key pick refused, not sent under the screen's start guess.
+TEST_F(LayoutTaken, ADeviceNeverReadSendsNoKeyUnderAGuessedLayout)
+{
+    const QString model = QStringLiteral("zorv-varrin");
+    resetFirstGenerationMaps();
+    ReadRig r = rigOf(model);
+    r.rig->firmware->silences.insert("version;", 5);
+    r.rig->openUnchecked();
+    ASSERT_EQ(r.rig->lastStatus(), text().readError);
+    r.rig->forget();
+    r.rig->pickKey(firstKey(model), pickedKey);
+    EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
+    EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
+}
+
 }  // namespace layoutTaken

@@ -55,10 +55,11 @@ void SettingsLogic::initSetting()
     st.keys = _session->kept ? _session->kept->keys : st.profile->defaultKeys;
     st.params = _session->kept ? _session->kept->params : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
-    // Kept keys are named in the layout they were read in, which counts as the device's until a
-    // load says otherwise; a screen without them knows no layout before its first whole read.
+    // Kept keys are named in the layout they were read in, which counts as the device's (where the
+    // device said so) until a load says otherwise; a device never read knows no layout before its
+    // first whole read.
     _session->layout = _session->kept ? _session->kept->layout : startLayout;
-    st.layoutKnown = _session->kept != nullptr;
+    st.layoutKnown = _session->kept && _session->kept->layoutKnown;
     st.keyList = *keyNamesForLayout(d.keySet, _session->layout);
     startWithoutWaiting(loadFiles());
     startWithoutWaiting(initialChannelTarget());

@@ -45,6 +45,7 @@ struct SettingsSession {
             kept->keys = state.keys;
             kept->params = state.params;
             kept->layout = layout;
+            kept->layoutKnown = state.layoutKnown;
         }
     }
     void redraw()

@@ -15,6 +15,7 @@ struct ShownValues {
     ParamMap params;
     KeyMap keys;
     int layout = startLayout;  // the keyboard layout the keys are named in
+    bool layoutKnown = false;  // the device said it holds that layout (a whole read, a write it took)
 };
 
 // The values kept for the model's device on the port with that USB serial number (empty where the
