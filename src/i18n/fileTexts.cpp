@@ -37,10 +37,14 @@ FileTexts englishFileTexts()
     t.presetBadValue = QStringLiteral(u"Line {line} of the preset file: the value of {name}, \"{found}\", is not a number.");
     t.presetLineCount = QStringLiteral(u"The preset file has {found} lines; a preset has {expected}.");
     t.presetNotNumber = QStringLiteral(u"Line {line} of the preset file is not a number: \"{found}\".");
-    t.presetModifierOnly = QStringLiteral(u"Line {line} of the preset file: key {key} holds modifiers but no key.");
     t.presetOutOfRange =
         QStringLiteral(u"Line {line} of the preset file: the value of {name}, {found}, is not one it takes ({values}).");
     t.presetNoKeyCode = QStringLiteral(u"Line {line} of the preset file: key {key} holds {found}, which is no key code.");
+    t.presetUnnamedKeyCode = QStringLiteral(
+        u"Line {line} of the preset file: key {key} holds {found}, a code that no key of the keyboard layout {layout} has.");
+    t.presetUnnamedModifier = QStringLiteral(
+        u"Line {line} of the preset file: a modifier of key {key} is {found}, a code that no key of the keyboard layout "
+        u"{layout} has.");
     t.presetBadFnFlag = QStringLiteral(
         u"Line {line} of the preset file: the Fn flag of key {key} is {found}; it is 1 for a function key, or 255 or 0 for none.");
     t.presetUnusedLine =
@@ -86,9 +90,13 @@ FileTexts japaneseFileTexts()
     t.presetBadValue = QStringLiteral(u"プリセットファイルの{line}行目: {name} の値「{found}」が数値ではありません。");
     t.presetLineCount = QStringLiteral(u"プリセットファイルは{found}行です。プリセットは{expected}行です。");
     t.presetNotNumber = QStringLiteral(u"プリセットファイルの{line}行目「{found}」が数値ではありません。");
-    t.presetModifierOnly = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} は修飾キーだけで、キーがありません。");
     t.presetOutOfRange = QStringLiteral(u"プリセットファイルの{line}行目: {name} の値 {found} は取れない値です({values})。");
     t.presetNoKeyCode = QStringLiteral(u"プリセットファイルの{line}行目: キー {key} の値 {found} はキーコードではありません。");
+    t.presetUnnamedKeyCode = QStringLiteral(
+        u"プリセットファイルの{line}行目: キー {key} の値 {found} は、キーボードレイアウト {layout} のどのキーにもないコードです。");
+    t.presetUnnamedModifier = QStringLiteral(
+        u"プリセットファイルの{line}行目: キー {key} の修飾キー {found} は、キーボードレイアウト {layout} のどのキーにもない"
+        u"コードです。");
     t.presetBadFnFlag = QStringLiteral(
         u"プリセットファイルの{line}行目: キー {key} のFnフラグが {found} です。ファンクションキーは 1、それ以外は 255 か 0 である必要があります。");
     t.presetUnusedLine =

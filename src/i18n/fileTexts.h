@@ -46,9 +46,10 @@ struct FileTexts {
     QString presetBadValue;           // {line} {name} {found}
     QString presetLineCount;          // {found} {expected}
     QString presetNotNumber;          // {line} {found}
-    QString presetModifierOnly;       // {line} {key}
     QString presetOutOfRange;         // {line} {name} {found} {values}
     QString presetNoKeyCode;          // {line} {key} {found}
+    QString presetUnnamedKeyCode;     // {line} {key} {found} {layout}
+    QString presetUnnamedModifier;    // {line} {key} {found} {layout}
     QString presetBadFnFlag;          // {line} {key} {found}
     QString presetUnusedLine;         // {line} {found}
     QString presetBadModifier;        // {line} {key} {found}

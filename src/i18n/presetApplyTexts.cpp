@@ -6,7 +6,9 @@ PresetApplyTexts englishPresetApplyTexts()
 {
     PresetApplyTexts t;
     t.notApplied = QStringLiteral(
-        u"Error:The device did not apply the preset: the channel it holds now differs from line {line} of the file.");
+        u"Error:The device did not apply the preset: the channel it holds now differs from line {line} of the file, the "
+        u"line of {what}.");
+    t.keyNamed = QStringLiteral(u"key {key}");
     t.notReadBack =
         QStringLiteral(u"Error:The preset could not be confirmed as applied: the channel could not be read back after it.");
     return t;
@@ -16,7 +18,9 @@ PresetApplyTexts japanesePresetApplyTexts()
 {
     PresetApplyTexts t;
     t.notApplied = QStringLiteral(
-        u"エラー:デバイスはプリセットを適用しませんでした。現在のチャンネルの内容がファイルの{line}行目と異なります。");
+        u"エラー:デバイスはプリセットを適用しませんでした。現在のチャンネルの内容がファイルの{line}行目({what} の行)と"
+        u"異なります。");
+    t.keyNamed = QStringLiteral(u"キー {key}");
     t.notReadBack = QStringLiteral(
         u"エラー:プリセットが適用されたか確認できませんでした。適用後のチャンネルを読み込めませんでした。");
     return t;

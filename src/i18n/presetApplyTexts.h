@@ -8,7 +8,9 @@
 // apply it, but the channel read back after it does not show it applied, in English and Japanese.
 // Values go in as "{name}" (see fillIn).
 struct PresetApplyTexts {
-    QString notApplied;   // {line}: the first line of the image the channel read back does not hold
+    QString notApplied;   // {line}: the first line of the image the channel read back does not hold;
+                          // {what}: its key (keyNamed) or its setting
+    QString keyNamed;     // {key}
     QString notReadBack;  // the channel could not be read back after it
 };
 

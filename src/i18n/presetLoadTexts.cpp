@@ -20,9 +20,6 @@ PresetLoadTexts englishPresetLoadTexts()
     t.rowsMissing = QStringLiteral(
         u"The file ends at line {line}, before the row of {setting}: the settings from there on stay as the device "
         u"holds them.");
-    t.keysUnassigned = QStringLiteral(
-        u"Written as unassigned keys, as their rows hold modifiers without a key: {rows}.");
-    t.keyUnassignedRow = QStringLiteral(u"key {key} (line {line}: {found})");
     t.labelled = QStringLiteral(u"{label} ({name})");
     t.labelledAt = QStringLiteral(u"{label} ({name}, line {line})");
     t.unlabelledAt = QStringLiteral(u"{name} (line {line})");
@@ -49,9 +46,6 @@ PresetLoadTexts japanesePresetLoadTexts()
     t.rowSeparator = QStringLiteral(u"、");
     t.rowsMissing =
         QStringLiteral(u"ファイルは{line}行目で終わっており、{setting}以降の設定はデバイスの値のままです。");
-    t.keysUnassigned = QStringLiteral(
-        u"次のキーは、行が修飾キーだけでキーがないため、未割り当てとして書き込みました: {rows}。");
-    t.keyUnassignedRow = QStringLiteral(u"キー {key}({line}行目: {found})");
     t.labelled = QStringLiteral(u"{label}({name})");
     t.labelledAt = QStringLiteral(u"{label}({name}、{line}行目)");
     t.unlabelledAt = QStringLiteral(u"{name}({line}行目)");

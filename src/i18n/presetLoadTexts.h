@@ -18,8 +18,6 @@ struct PresetLoadTexts {
     QString leftOutRow;         // {setting} {found} {values}
     QString rowSeparator;
     QString rowsMissing;        // {line} {setting}
-    QString keysUnassigned;     // {rows}
-    QString keyUnassignedRow;   // {key} {found} {line}
     // A setting named by the screen's words for it and the file's name: with or without its line.
     QString labelled;           // {label} {name}
     QString labelledAt;         // {label} {name} {line}

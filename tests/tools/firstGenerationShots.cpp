@@ -131,7 +131,7 @@ QList<Variant> variantsOf(const QString &device)
                          rig.click(QStringLiteral("saveAsButton"));
                          rig.answerText(QString(300, QLatin1Char('n')));
                      }});
-    // A stored row of modifiers alone: written as an unassigned key, which the status names.
+    // A stored row of modifiers alone: written as the key it is, which its button then shows.
     variants.append({QStringLiteral("_presetModifierOnly"),
                      [](Rig &rig) {
                          const QString second = descriptionOf(rig).profile.keyNames.at(1);

@@ -3,7 +3,6 @@
 #include "common/func/boundedFileRead.h"
 #include "common/func/textLines.h"
 #include "common/func/utf8Text.h"
-#include "input/core/keyString.h"
 
 #include <algorithm>
 #include <map>
@@ -34,14 +33,6 @@ std::optional<PresetTextRow> splitPresetRow(const QString &line)
 
 PresetReadResult presetRefused(PresetRefusal refusal) { return {{}, std::move(refusal)}; }
 
-// A key string of modifiers without a key ("L-Ctrl + "): the device would take code 0 with the
-// modifier, which reads back as an unassigned key.
-bool isModifierOnly(const QString &keyString)
-{
-    const std::optional<KeyStringParts> parts = splitKeyString(keyString);
-    return parts && parts->key.isEmpty() && (!parts->inner.isEmpty() || !parts->outer.isEmpty());
-}
-
 // How many key rows a three-digit file holds: the short form when the row after it is the first
 // parameter's (named so, or a bare value).
 int presetKeyRowCount(const QStringList &lines, const FirstGenerationPresetLayout &layout)
@@ -60,7 +51,6 @@ int presetKeyRowCount(const QStringList &lines, const FirstGenerationPresetLayou
 // The key rows, applied by place; the index of the first line after them in `lines`.
 struct KeyRowsRead {
     QList<PresetKeyRow> keys;
-    QList<PresetKeyUnassigned> unassigned;
     int nextLine = 0;  // 1-based
     std::optional<PresetRefusal> refusal;
 };
@@ -94,11 +84,6 @@ KeyRowsRead readKeyRows(const QStringList &lines, const FirstGenerationPresetLay
         if (!keyStringResolves(r->value)) {
             read.refusal = presetRefusalAt(PresetFault::UnknownKeyString, line, key, r->value);
             return read;
-        }
-        if (isModifierOnly(r->value)) {
-            read.unassigned.append({line, key, r->value});
-            read.keys.append({key, QString()});
-            continue;
         }
         read.keys.append({key, r->value});
     }
@@ -148,7 +133,6 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
         return presetRefused(*keys.refusal);
     FirstGenerationPreset preset;
     preset.keys = std::move(keys.keys);
-    preset.leftOut.keysUnassigned = std::move(keys.unassigned);
 
     const int firstParamLine = keys.nextLine;
     const int paramLines = int(lines.size()) - firstParamLine + 1;

@@ -80,29 +80,18 @@ struct PresetRowsMissing {
     bool operator==(const PresetRowsMissing &) const = default;
 };
 
-// A key row of modifiers without a key ("L-Ctrl + "), as a screen saved a key the device held so:
-// it is written as an unassigned key, which is what every screen shows of such a key, so the
-// screen then shows what the device holds.
-struct PresetKeyUnassigned {
-    int line = 0;
-    QString key;
-    QString found;  // the key string as the file holds it
-    bool operator==(const PresetKeyUnassigned &) const = default;
-};
-
 // What a file holds for the device that a load does not bring there.
 struct PresetLeftOutRows {
     QList<PresetLeftOut> values;
     std::optional<PresetRowsMissing> missing;
-    QList<PresetKeyUnassigned> keysUnassigned;  // in key-list order
-    bool isEmpty() const { return values.isEmpty() && !missing && keysUnassigned.isEmpty(); }
+    bool isEmpty() const { return values.isEmpty() && !missing; }
     bool operator==(const PresetLeftOutRows &) const = default;
 };
 
 // What a checked file gives.
 struct FirstGenerationPreset {
-    // In key-list order: every key, or the short form's; a row of modifiers without a key gives
-    // the unassigned key.
+    // In key-list order: every key, or the short form's, each with its row's key string (a row of
+    // modifiers alone, "L-Ctrl + ", is code 0 with those modifiers, as the device held it).
     QList<PresetKeyRow> keys;
     // The load's writes whose rows the file holds with a value the setting takes, in loadWrites
     // order, each with the value as saved (a position in the parameter's label list, a speed, an
@@ -141,9 +130,8 @@ constexpr qint64 presetTextMaxBytes = 16 * 1024;
 //   not looked at; a layout with a short form takes it when the row after the short form's last key
 //   is the first parameter's row (or a bare value). On the four-digit models the key rows end at the
 //   first line whose name (the text before " :_ ", or the whole line) is none of the model's key
-//   names; that line is the first parameter row. Every key string passes `keyStringResolves`; one
-//   of modifiers without a key is applied as the unassigned key and told in leftOut (written as it
-//   stands, the device would hold the modifier with code 0, which every screen shows as unassigned);
+//   names; that line is the first parameter row. Every key string passes `keyStringResolves`, and
+//   is applied as it stands;
 // - the parameter rows follow by place in the layout's order, each "name :_ value" with the name the
 //   one expected at its place, or the bare value alone. A value is a decimal integer, with a sign if
 //   negative and of any length; one that its setting does not take is left out (the device keeps

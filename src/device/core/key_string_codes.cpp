@@ -31,7 +31,9 @@ QString keyStringFromRegisters(const KeyRegisters &registers, const QStringList 
     if (registers.fnFlag == 1 && code >= 0 && code < highCodeBase)
         code = joinKeyCode({code, 1});
     QString keyString = keyCodeToName(keyList, keyCodeExt, code).value_or(QString());
-    if (keyString.isEmpty())
+    // Code 0 is the unassigned key, which a modifier may stand before alone; any other code that
+    // names no key is no key, and its modifiers go with it.
+    if (keyString.isEmpty() && code != 0)
         return keyString;
     for (const std::optional<int> &modifier : {registers.inner, registers.outer}) {
         if (!modifier)

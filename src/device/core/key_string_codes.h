@@ -30,11 +30,13 @@ struct KeyRegisters {
 };
 
 // The key string a key's registers give, the one rule for every key the screen rebuilds (a dump,
-// the read-back after a failed write, a key just written): the code's label, then a non-empty inner
-// and outer modifier each put their label and " + " in front. A code with Fn flag 1 is a function
-// key (code + 256); any other flag value counts as 0. A key whose code gives no label of its own
-// (code 0, a code that keyCodeExt does not hold, no code line) is unassigned: a modifier alone makes
-// no key string, so no key string ends in " + ".
+// the read-back after a failed write, a key just written, a key renamed for a new layout): the
+// code's label, then a non-empty inner and outer modifier each put their label and " + " in front.
+// A code with Fn flag 1 is a function key (code + 256); any other flag value counts as 0. Code 0 is
+// the unassigned key "", so a modifier over it stays a key of its own: inner 128 gives "L-Ctrl + ",
+// which keyStringToCodes turns back into code 0 with that modifier. A key whose code gives no label
+// (a code that keyCodeExt does not hold, or one the layout names no key for) and a key without its
+// code line are unassigned, modifiers and all.
 QString keyStringFromRegisters(const KeyRegisters &registers, const QStringList &keyList, const QList<int> &keyCodeExt);
 
 // The key string of a key's codes as the tool writes them (a function key's code 256 and more).

@@ -1,6 +1,7 @@
 #include "device/core/preset_apply_report.h"
 
 #include "common/func/appLogger.h"
+#include "device/core/preset_load_report.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 #include "i18n/presetApplyTexts.h"
@@ -10,7 +11,9 @@ QString presetNotAppliedText(const PresetNotApplied &notApplied, AppLocale local
     const PresetApplyTexts &t = presetApplyTexts(locale);
     if (notApplied.line == 0)
         return t.notReadBack;
-    return fillIn(t.notApplied, {{"line", QString::number(notApplied.line)}});
+    const QString what = notApplied.key.isEmpty() ? presetSettingNamed(notApplied.setting, locale)
+                                                  : fillIn(t.keyNamed, {{"key", notApplied.key}});
+    return fillIn(t.notApplied, {{"line", QString::number(notApplied.line)}, {"what", what}});
 }
 
 QString reportPresetNotApplied(const QString &path, const PresetNotApplied &notApplied)

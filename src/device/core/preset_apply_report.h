@@ -9,6 +9,10 @@
 
 struct PresetNotApplied {
     int line = 0;  // the first line of the image the channel read back does not hold; 0: not read back
+    // What stands at that line: its setting (by the name the image and the parameter map give it)
+    // or its key; the message names it by the screen's words.
+    QString setting;
+    QString key;
 };
 
 QString presetNotAppliedText(const PresetNotApplied &notApplied, AppLocale locale);

@@ -32,18 +32,6 @@ QString settingAt(const QString &name, int line, const PresetLoadTexts &t, AppLo
                            : fillIn(t.labelledAt, {{"label", label}, {"name", name}, {"line", number(line)}});
 }
 
-QString keysUnassignedText(const QList<PresetKeyUnassigned> &keys, const PresetLoadTexts &t)
-{
-    if (keys.isEmpty())
-        return QString();
-    QStringList rows;
-    for (const PresetKeyUnassigned &key : keys)
-        rows.append(fillIn(t.keyUnassignedRow, {{"key", key.key},
-                                                {"line", number(key.line)},
-                                                {"found", shownFileValue(key.found.trimmed())}}));
-    return fillIn(t.keysUnassigned, {{"rows", rows.join(t.rowSeparator)}});
-}
-
 QString howFar(const PresetStop &stop, AppLocale locale)
 {
     const PresetLoadTexts &t = presetLoadTexts(locale);
@@ -68,8 +56,6 @@ QStringList leftOutSentences(const PresetLeftOutRows &leftOut, AppLocale locale)
 {
     const PresetLoadTexts &t = presetLoadTexts(locale);
     QStringList sentences;
-    if (!leftOut.keysUnassigned.isEmpty())
-        sentences.append(keysUnassignedText(leftOut.keysUnassigned, t));
     if (!leftOut.values.isEmpty()) {
         QStringList rows;
         for (const PresetLeftOut &value : leftOut.values)
@@ -95,10 +81,14 @@ AppLocale shownLocale() { return LocaleSettings::instance().currentLocale(); }
 
 }  // namespace
 
+QString presetSettingNamed(const QString &name, AppLocale locale)
+{
+    return settingNamed(name, presetLoadTexts(locale), locale);
+}
+
 QString presetStopText(const PresetStop &stop, AppLocale locale)
 {
-    return joined(Translations::of(locale).main2.writeError,
-                  {howFar(stop, locale), keysUnassignedText(stop.keysUnassigned, presetLoadTexts(locale))}, locale);
+    return joined(Translations::of(locale).main2.writeError, {howFar(stop, locale)}, locale);
 }
 
 QString presetLoadedText(const PresetLeftOutRows &leftOut, AppLocale locale)

@@ -24,9 +24,11 @@ struct PresetStop {
     int keys = 0;          // the key rows the load writes
     int settingsWritten = 0;
     int settings = 0;      // the settings the load writes
-    // The rows of modifiers without a key whose key was sent, as the unassigned key.
-    QList<PresetKeyUnassigned> keysUnassigned;
 };
+
+// A setting of a preset file by the screen's words for it beside the file's name for it ("Bwd
+// Sensitivity (senseBwd)"), or the file's name alone where the settings screens have no words.
+QString presetSettingNamed(const QString &name, AppLocale locale);
 
 // "Fail to write, Please retry." and what the device now holds.
 QString presetStopText(const PresetStop &stop, AppLocale locale);

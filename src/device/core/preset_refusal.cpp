@@ -42,8 +42,6 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
         return fillIn(t.presetLineCount, {{"found", r.found}, {"expected", QString::number(r.expected)}});
     case PresetFault::NotNumber:
         return fillIn(t.presetNotNumber, {{"line", line}, {"found", shownFileValue(r.found)}});
-    case PresetFault::ModifierOnly:
-        return fillIn(t.presetModifierOnly, {{"line", line}, {"key", r.name}});
     case PresetFault::OutOfRange:
         return fillIn(t.presetOutOfRange, {{"line", line},
                                            {"name", r.name},
@@ -57,6 +55,10 @@ QString refusalCause(const PresetRefusal &r, const QString &layoutName, const Fi
         return fillIn(t.presetUnusedLine, {{"line", line}, {"found", shownFileValue(r.found)}});
     case PresetFault::BadModifier:
         return fillIn(t.presetBadModifier, {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}});
+    case PresetFault::UnnamedKeyCode:
+    case PresetFault::UnnamedModifier:
+        return fillIn(r.fault == PresetFault::UnnamedKeyCode ? t.presetUnnamedKeyCode : t.presetUnnamedModifier,
+                      {{"line", line}, {"key", r.name}, {"found", shownFileValue(r.found)}, {"layout", layoutName}});
     case PresetFault::Empty:
         return t.presetEmpty;
     case PresetFault::WrongDevice:

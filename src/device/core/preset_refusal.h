@@ -17,7 +17,6 @@ enum class PresetFault {
     MissingKeyRow,     // the file ends inside the key rows
     BadKeyRow,         // a key row without " :_ "
     UnknownKeyString,  // a key string the active layout cannot turn into codes
-    ModifierOnly,      // a key of a preset image with a modifier and code 0
     UnexpectedRow,     // a parameter row named for another parameter than its place holds
     ExtraRow,          // a row after the last parameter
     BadValue,          // a parameter value that is no decimal integer
@@ -28,6 +27,8 @@ enum class PresetFault {
     BadFnFlag,         // an Fn flag line of a preset image that is neither 1, 255 nor 0
     UnusedLine,        // a line of a preset image where no setting or key stands, other than 255
     BadModifier,       // a modifier line of a preset image that is neither a key code, 255 nor 0
+    UnnamedKeyCode,    // a key code line of a preset image whose code the device's layout names no key for
+    UnnamedModifier,   // a modifier line of a preset image whose code the device's layout names no key for
     Empty,             // a file with no line at all
     LayoutUnknown,     // a text file while the device's keyboard layout is not known (line 0)
 };
@@ -51,7 +52,7 @@ PresetRefusal presetRefusalAt(PresetFault fault, int line, QString name = QStrin
 enum class RefusalForm { OneLine, TwoLines };
 
 // The status text of a refusal in the given language; `layoutName` is the keyboard layout in use
-// (named in the text of a key the layout lacks).
+// (named in the text of a key or code the layout lacks).
 QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const QString &layoutName, AppLocale locale);
 // The same in the language in use.
 QString presetRefusalText(const PresetRefusal &refusal, RefusalForm form, const QString &layoutName);

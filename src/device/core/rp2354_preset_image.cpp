@@ -23,12 +23,13 @@ struct KeyLines {
 KeyLines keyLines(const QString &keyString, const QStringList &keyList, const QList<int> &keyCodeExt)
 {
     // A string without a defined split is stored as unassigned, like a key that does not resolve;
-    // so are its modifiers then, which alone would make no key on the device.
+    // so are its modifiers then. An empty key part is code 0, and the modifiers before it stay: the
+    // device holds "L-Ctrl + " as code 0 with the modifier.
     const KeyStringParts parts = splitKeyString(keyString).value_or(KeyStringParts{});
-    const int code = keyNameToCode(keyList, keyCodeExt, parts.key).value_or(0);
-    if (code == 0)
+    const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, parts.key);
+    if (!code)
         return {};
-    const DeviceKeyCode stored = splitKeyCode(code);
+    const DeviceKeyCode stored = splitKeyCode(*code);
     auto modifier = [&](const QString &label) {
         const std::optional<int> code = keyNameToCode(keyList, keyCodeExt, label);
         return label.isEmpty() || !code ? unsetValue : *code;
@@ -63,8 +64,9 @@ PresetImageRead refused(PresetRefusal refusal) { return {std::nullopt, std::move
 // An image's lines as numbers, line 2 on, with the rules that say what each place takes.
 class ImageValues {
 public:
-    ImageValues(const QStringList &lines, const QList<qint64> &values, const PresetImageRules &rules)
-        : _lines(lines), _values(values), _rules(rules)
+    ImageValues(const QStringList &lines, const QList<qint64> &values, const PresetImageRules &rules,
+                const QStringList *layoutNames)
+        : _lines(lines), _values(values), _rules(rules), _layoutNames(layoutNames)
     {
     }
 
@@ -88,6 +90,14 @@ private:
     qint64 value(int line) const { return _values.at(line - 2); }
     const QString &found(int line) const { return _lines.at(line - 1); }
     bool isKeyCode(qint64 code) const { return code >= 0 && code < highCodeBase && _rules.keyCodes.contains(int(code)); }
+    // A key code that the device's layout names no key for: the device would hold it, and every
+    // screen show the key without it. Code 0 is the unassigned key; with the layout not known, no
+    // code can be told unnamed.
+    bool namesNoKey(int code) const
+    {
+        return _layoutNames && code != 0
+               && keyCodeToName(*_layoutNames, _rules.keyCodes, code).value_or(QString()).isEmpty();
+    }
 
     std::optional<PresetRefusal> unusedRefusal(int line) const
     {
@@ -121,21 +131,24 @@ private:
         switch (plane) {
         case CodePlane: {
             // A function key travels as its code less 256 beside the flag.
-            const bool byte = v >= 0 && v < highCodeBase;
-            if (!byte || !_rules.keyCodes.contains(fnKey ? joinKeyCode({int(v), 1}) : int(v)))
+            if (v < 0 || v >= highCodeBase)
                 return refused(PresetFault::NoKeyCode);
+            const int code = fnKey ? joinKeyCode({int(v), 1}) : int(v);
+            if (!_rules.keyCodes.contains(code))
+                return refused(PresetFault::NoKeyCode);
+            if (namesNoKey(code))
+                return refused(PresetFault::UnnamedKeyCode);
             return std::nullopt;
         }
         case InnerPlane:
         case OuterPlane:
+            // A modifier beside code 0 is a key of its own ("L-Ctrl + "), which the device holds so.
             if (v == unsetValue || v == 0)
                 return std::nullopt;
             if (!isKeyCode(v))
                 return refused(PresetFault::BadModifier);
-            // A modifier beside no key reaches the device as code 0 with the modifier, which reads
-            // back as an unassigned key.
-            if (value(lineOf(CodePlane, k)) == 0 && !fnKey)
-                return refused(PresetFault::ModifierOnly);
+            if (namesNoKey(int(v)))
+                return refused(PresetFault::UnnamedModifier);
             return std::nullopt;
         case FnFlagPlane:
             if (v == 1 || v == unsetValue || v == 0)
@@ -148,6 +161,7 @@ private:
     const QStringList &_lines;
     const QList<qint64> &_values;
     const PresetImageRules &_rules;
+    const QStringList *_layoutNames;
 };
 
 }  // namespace
@@ -174,7 +188,7 @@ QByteArray PresetImage::deviceForm() const
     return form;
 }
 
-PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules &rules)
+PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules &rules, const QStringList *layoutNames)
 {
     if (bytes.size() > presetImageMaxBytes) {
         PresetRefusal r;
@@ -202,7 +216,7 @@ PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules 
             return refused(presetRefusalAt(PresetFault::NotNumber, int(i) + 1, QString(), lines.at(i)));
         values.append(*value);
     }
-    if (std::optional<PresetRefusal> r = ImageValues(lines, values, rules).refusal())
+    if (std::optional<PresetRefusal> r = ImageValues(lines, values, rules, layoutNames).refusal())
         return refused(*r);
     // Every value is now one its place takes, each well within an int.
     PresetImage image{rules.deviceName.toLower(), {}};
@@ -211,7 +225,7 @@ PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules 
     return {image, std::nullopt};
 }
 
-PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules &rules)
+PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules &rules, const QStringList *layoutNames)
 {
     const FileReadResult file = readFileBounded(path, presetImageMaxBytes);
     if (!file.ok()) {
@@ -220,7 +234,7 @@ PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules 
         r.sizeLimit = presetImageMaxBytes;
         return refused(r);
     }
-    return readPresetImage(file.data, rules);
+    return readPresetImage(file.data, rules, layoutNames);
 }
 
 std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules)
@@ -231,6 +245,17 @@ std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const P
 std::optional<PresetRefusal> presetFileRefusal(const QString &path, const PresetImageRules &rules)
 {
     return readPresetImageFile(path, rules).refusal;
+}
+
+PresetImagePlace presetImagePlace(int line, const PresetImageRules &rules)
+{
+    const int param = line - 2;
+    if (param >= 0 && param < presetParamLines)
+        return {rules.paramRows.value(param).name, QString()};
+    const int keyLine = line - firstKeyLine;
+    if (keyLine >= 0 && keyLine < planeCount * presetKeyLines)
+        return {QString(), rules.keyNames.value(keyLine % presetKeyLines)};
+    return {};
 }
 
 std::optional<int> firstLineNotHeld(const PresetImage &image, const PresetImageRules &rules, const ParamMap &params,

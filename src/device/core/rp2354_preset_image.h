@@ -24,8 +24,9 @@ constexpr int presetKeyLines = 100;
 constexpr qint64 presetImageMaxBytes = 16 * 1024;
 
 // The image of the shown channel. A parameter that params lacks, an empty position and a missing
-// modifier are "255"; a key whose key part is empty or not a label of keyList is written as
-// unassigned (key code "0", Fn flag and both modifiers "255").
+// modifier are "255"; a key whose key part is not a label of keyList is written as unassigned (key
+// code "0", Fn flag and both modifiers "255"). An empty key part is code 0 and keeps its modifiers:
+// "L-Ctrl + " gives "0", "128", "255", "255".
 QString saveDataMake(const DeviceProfile &profile, const QString &deviceName, const ParamMap &params,
                      const KeyMap &keys, const QStringList &keyList, const QList<int> &keyCodeExt);
 
@@ -61,13 +62,16 @@ struct PresetImageRead {
 // 16 KB, not empty, the first line lower-cased equal to the device name, exactly 451 lines, every
 // later line a decimal integer that the setting or key at its place takes. A parameter within its
 // setting's values. A key's code, with its Fn flag, a key code; the Fn flag 1 (a function key), or
-// 255 or 0 (none); each modifier 255 or 0 (none) or a key code, and a key code only beside a key (a
-// modifier alone reaches the device as code 0 with the modifier, which reads back as no key). 255
-// where no setting or key stands. Refused at the first fault in line order, once every line is a
-// number.
-PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules &rules);
+// 255 or 0 (none); each modifier 255 or 0 (none) or a key code, beside any code, 0 included (the
+// key "L-Ctrl + "). With `layoutNames` (the names of the layout the device holds, parallel to the
+// rules' keyCodes), every code and modifier other than 0 is one that the layout names a key for:
+// the device would hold any other, and every screen show the key without it. 255 where no setting
+// or key stands. Refused at the first fault in line order, once every line is a number.
+PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules &rules,
+                                const QStringList *layoutNames = nullptr);
 // The same for a file: a regular file, read at most to the limit; refused when it cannot be read.
-PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules &rules);
+PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules &rules,
+                                    const QStringList *layoutNames = nullptr);
 
 // Why the bytes, or the file, are no image for this device; nothing when they are one.
 std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules);
@@ -78,5 +82,14 @@ std::optional<PresetRefusal> presetFileRefusal(const QString &path, const Preset
 // dump of the image's registers would name it (255 and 0 alike no modifier or no Fn flag; codes
 // that share a label, or have none, are told apart by no read-back). `params` and `keys` are the
 // read-back's, the keys named in `keyList`.
+// What stands at a line of an image of these rules: the setting of a parameter line or the key of a
+// key line, by index; both empty for line 1 and for a line where nothing stands.
+struct PresetImagePlace {
+    QString setting;
+    QString key;
+    bool operator==(const PresetImagePlace &) const = default;
+};
+PresetImagePlace presetImagePlace(int line, const PresetImageRules &rules);
+
 std::optional<int> firstLineNotHeld(const PresetImage &image, const PresetImageRules &rules, const ParamMap &params,
                                     const KeyMap &keys, const QStringList &keyList, const QList<int> &keyCodeExt);

@@ -222,7 +222,7 @@ TEST(FirstGenerationPresetFile, MissingParameterRowsAreAbsentNotZero)
                                                            {"senseBwd", saved.params.value("senseBwd")},
                                                            {"mode", saved.params.value("mode")}}));
     // The load says where the file ends and which row it lacks first.
-    EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, PresetRowsMissing{27, "senseRight"}, {}}));
+    EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, PresetRowsMissing{27, "senseRight"}}));
 
     // Only the key rows: every key, no parameter.
     const PresetReadResult keysOnly =
@@ -356,10 +356,9 @@ TEST(FirstGenerationPresetFile, RefusedFiles)
     }
 }
 
-// A key row of modifiers without a key, as a screen saved a key the device held so, loads as the
-// unassigned key (what every screen shows of such a key), and the file's other rows load as they
-// stand; the rows are told with what the file held.
-TEST(FirstGenerationPresetFile, ARowOfModifiersAloneLoadsAsAnUnassignedKey)
+// A key row of modifiers alone is a key: code 0 with those modifiers, as a screen saved a key the
+// device held so. It is applied as it stands, the file's other rows too, and nothing is left out.
+TEST(FirstGenerationPresetFile, ARowOfModifiersAloneIsAKey)
 {
     struct Case {
         const char *device;
@@ -378,18 +377,24 @@ TEST(FirstGenerationPresetFile, ARowOfModifiersAloneLoadsAsAnUnassignedKey)
         const PresetReadResult whole = parseFirstGenerationPreset(presetJoined(lines), layout, qwertyJisCheck(layout));
         ASSERT_TRUE(whole.ok()) << why(whole);
         QList<PresetKeyRow> keys = whole.preset.keys;
-        QList<PresetKeyUnassigned> told;
         for (const auto &[key, keyString] : c.rows) {
             const QString name = layout.keyNames.at(key);
             lines[1 + key] = name + " :_ " + keyString;
-            keys[key].keyString = QString();
-            told.append({2 + key, name, QString::fromLatin1(keyString)});
+            keys[key].keyString = QString::fromLatin1(keyString);
         }
         const PresetReadResult read = parseFirstGenerationPreset(presetJoined(lines), layout, qwertyJisCheck(layout));
         ASSERT_TRUE(read.ok()) << why(read);
         EXPECT_EQ(read.preset.keys, keys);
         EXPECT_EQ(read.preset.writes, whole.preset.writes);
-        EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, std::nullopt, told}));
+        EXPECT_TRUE(read.preset.leftOut.isEmpty());
+
+        // Saved again, the rows come back as they were.
+        KeyMap saved;
+        for (const PresetKeyRow &row : read.preset.keys)
+            saved.insert(row.name, row.keyString);
+        const QStringList again = presetLinesOf(writeFirstGenerationPreset(layout, saved, savedPreset(device, 38).params));
+        for (const auto &[key, keyString] : c.rows)
+            EXPECT_EQ(again.at(1 + key), layout.keyNames.at(key) + " :_ " + keyString);
     }
 }
 

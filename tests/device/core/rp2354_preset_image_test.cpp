@@ -72,6 +72,8 @@ TEST(Rp2354PresetImage, KeyAndParameterLines)
     keys.insert("5", "L-Ctrl + c");
     keys.insert("6", "NoSuchKey + c");         // the modifier alone is dropped
     keys.insert("7", "L-Alt + NoSuchKey");     // no key: the modifier would make none either
+    keys.insert("8", "L-Ctrl + ");             // a modifier alone: code 0 with the modifier
+    keys.insert("9", "L-Shift + L-Ctrl + ");
     ParamMap params{{"mode", 3}, {"ledB", 127}, {"mouseSenseY", 9}};
     const QStringList lines = imageLines(QStringLiteral("zorv-pellin2"), keys, params);
     struct Line {
@@ -87,6 +89,8 @@ TEST(Rp2354PresetImage, KeyAndParameterLines)
         {56, "99"}, {156, "128"}, {256, "255"}, {356, "255"},
         {57, "99"}, {157, "255"},
         {58, "0"}, {158, "255"},                              // a modifier without its key too
+        {59, "0"}, {159, "128"}, {259, "255"}, {359, "255"},
+        {60, "0"}, {160, "128"}, {260, "129"}, {360, "255"},
         {61, "255"}, {151, "255"},
     };
     for (const Line &l : expected)
@@ -184,8 +188,8 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
          codeOfKey1},
         {"a modifier that is no key code", withLine(withLine(good, codeOfKey1, "99"), innerOfKey1, "300"),
          PresetFault::BadModifier, innerOfKey1},
-        {"a modifier without a key", withLine(good, innerOfKey1, "128"), PresetFault::ModifierOnly, innerOfKey1},
-        {"an outer modifier without a key", withLine(good, outerOfKey2, "129"), PresetFault::ModifierOnly, outerOfKey2},
+        {"a modifier alone, as the device holds L-Ctrl over code 0", withLine(good, innerOfKey1, "128"), {}},
+        {"an outer modifier alone", withLine(good, outerOfKey2, "129"), {}},
         {"an Fn flag of 2", withLine(good, flagOfKey1, "2"), PresetFault::BadFnFlag, flagOfKey1},
         {"a key line past the model's keys", withLine(good, 61, "0"), PresetFault::UnusedLine, 61},
         {"a negative number past the model's keys", withLine(good, 451, "-12"), PresetFault::UnusedLine, 451},
@@ -212,6 +216,81 @@ TEST(Rp2354PresetImage, CheckOfAFileBeforeItIsSent)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     EXPECT_TRUE(presetFileRefusal(dir.filePath("folder"), rules).has_value());
     EXPECT_TRUE(presetFileRefusal(dir.filePath("missing"), rules).has_value());
+}
+
+// With the layout the device holds, a key code or modifier that the layout names no key for is
+// refused at its line, named with the layout: the device would hold it, and the screen show the key
+// without it. Every code the layout names passes, 0 (no key, no modifier) too; without the layout
+// every key code passes, as before the device said it.
+TEST(Rp2354PresetImage, ACodeTheLayoutNamesNoKeyForIsRefused)
+{
+    const QString device = QStringLiteral("zorv-pellin2");
+    const PresetImageRules &rules = rulesOf(device);
+    const QByteArray good = imageOf(device);
+    const int codeOfKey1 = 52, innerOfKey2 = 153, outerOfKey2 = 253, flagOfKey1 = 352;
+    int unnamed = 0;
+    for (int layout = 0; layout < 4; ++layout) {
+        SCOPED_TRACE(layout);
+        const QStringList names = *keyNamesForLayout(KeySet::Extended, layout);
+        for (int code : rules.keyCodes) {
+            const DeviceKeyCode stored = splitKeyCode(code);
+            const QByteArray asKey = withLine(withLine(good, codeOfKey1, QByteArray::number(stored.code)), flagOfKey1,
+                                              stored.highFlag == 1 ? "1" : "255");
+            const bool named = code == 0 || !keyCodeToName(names, rules.keyCodes, code).value_or(QString()).isEmpty();
+            unnamed += named ? 0 : 1;
+            const std::optional<PresetRefusal> refusal = readPresetImage(asKey, rules, &names).refusal;
+            EXPECT_EQ(refusal.has_value(), !named) << "code " << code << ": " << why(refusal);
+            if (refusal) {
+                EXPECT_EQ(refusal->fault, PresetFault::UnnamedKeyCode);
+                EXPECT_EQ(refusal->line, codeOfKey1);
+            }
+            EXPECT_FALSE(readPresetImage(asKey, rules).refusal) << "code " << code;
+            if (stored.highFlag == 1)
+                continue;  // a modifier is a code below 256
+            for (const int line : {innerOfKey2, outerOfKey2}) {
+                const std::optional<PresetRefusal> modifier =
+                    readPresetImage(withLine(good, line, QByteArray::number(code)), rules, &names).refusal;
+                EXPECT_EQ(modifier.has_value(), !named) << "modifier " << code << " at " << line;
+                if (modifier) {
+                    EXPECT_EQ(modifier->fault, PresetFault::UnnamedModifier);
+                    EXPECT_EQ(modifier->line, line);
+                }
+            }
+        }
+    }
+    EXPECT_GT(unnamed, 0);  // qwerty names no key for code 4, say
+
+    const QStringList qwerty = *keyNamesForLayout(KeySet::Extended, 0);
+    const std::optional<PresetRefusal> four = readPresetImage(withLine(good, codeOfKey1, "4"), rules, &qwerty).refusal;
+    ASSERT_TRUE(four);
+    EXPECT_EQ(presetRefusalText(*four, RefusalForm::OneLine, "qwerty", AppLocale::en),
+              "Error:Line 52 of the preset file: key 1 holds 4, a code that no key of the keyboard layout qwerty has.");
+    EXPECT_EQ(presetRefusalText(*four, RefusalForm::OneLine, "qwerty", AppLocale::ja),
+              "エラー:プリセットファイルの52行目: キー 1 の値 4 は、キーボードレイアウト qwerty のどのキーにもないコードです。");
+    const std::optional<PresetRefusal> modifierFour =
+        readPresetImage(withLine(withLine(good, codeOfKey1, "99"), 152, "4"), rules, &qwerty).refusal;
+    ASSERT_TRUE(modifierFour);
+    EXPECT_EQ(presetRefusalText(*modifierFour, RefusalForm::OneLine, "qwerty", AppLocale::en),
+              "Error:Line 152 of the preset file: a modifier of key 1 is 4, a code that no key of the keyboard layout "
+              "qwerty has.");
+    EXPECT_EQ(presetRefusalText(*modifierFour, RefusalForm::OneLine, "qwerty", AppLocale::ja),
+              "エラー:プリセットファイルの152行目: キー 1 の修飾キー 4 は、キーボードレイアウト qwerty のどのキーにもないコードです。");
+}
+
+// What the read-back's first differing line stands for: a setting of the saved order, or a key by
+// its index on each of the four planes; nothing at the name line or past the model's keys.
+TEST(Rp2354PresetImage, EachLineNamesItsSettingOrKey)
+{
+    const PresetImageRules &rules = rulesOf(QStringLiteral("zorv-pellin2"));
+    const std::pair<int, PresetImagePlace> places[] = {
+        {1, {}},
+        {2, {rules.paramRows.first().name, {}}},
+        {1 + int(rules.paramRows.size()), {rules.paramRows.last().name, {}}},
+        {52, {{}, "1"}},  {60, {{}, "9"}}, {61, {{}, {}}},
+        {156, {{}, "5"}}, {260, {{}, "9"}}, {352, {{}, "1"}}, {451, {{}, {}}},
+    };
+    for (const auto &[line, place] : places)
+        EXPECT_EQ(presetImagePlace(line, rules), place) << "line " << line;
 }
 
 // A file as users have it goes to the device in the device's own form: line feeds between the 451
@@ -258,6 +337,7 @@ TEST(Rp2354PresetImage, TheChannelReadBackHoldsTheImageOrSaysWhereNot)
     keys.insert("1", "Macro.1");
     keys.insert("2", "L-Shift + L-Ctrl + c");
     keys.insert("3", "L-Alt + b");
+    keys.insert("5", "L-Ctrl + ");
     ParamMap params;
     for (const PresetParamRow &row : rules.paramRows)
         params.insert(row.name, row.max);
@@ -269,6 +349,8 @@ TEST(Rp2354PresetImage, TheChannelReadBackHoldsTheImageOrSaysWhereNot)
     otherModifiers.insert("2", "L-Ctrl + c");
     KeyMap keyLeft = keys;
     keyLeft.insert("1", "");
+    KeyMap modifierLost = keys;
+    modifierLost.insert("5", "");
     ParamMap otherValue = params;
     otherValue.insert("ledR", 5);
     ParamMap noMode;
@@ -288,6 +370,7 @@ TEST(Rp2354PresetImage, TheChannelReadBackHoldsTheImageOrSaysWhereNot)
         {"an outer modifier alone", outerOnly, keys, params, {}},
         {"a key whose outer modifier is gone", image, otherModifiers, params, 253},
         {"a function key not taken", image, keyLeft, params, 52},
+        {"a modifier alone not taken", image, modifierLost, params, 156},
         {"another LED red", image, keys, otherValue, 4},
         {"a setting the read-back lacks", image, keys, noMode, 2},
     };

@@ -101,10 +101,10 @@ TEST_F(FirstGenerationPresetFiles, TheFormsTheModelsLoadThroughTheScreen)
     }
 }
 
-// A key row of modifiers alone, as a screen saved a key the device held so, loads as the unassigned
-// key, and the rest of the file as it stands; the status and the log name the rows, and the keys on
-// show are what the device holds, as a read again shows.
-TEST_F(FirstGenerationPresetFiles, ARowOfModifiersAloneLoadsAsAnUnassignedKey)
+// A key row of modifiers alone, as a screen saved a key the device held so, is that key: code 0
+// with its modifiers reaches the device, the screen shows it as a read again shows it, the load
+// leaves nothing out, and Save writes the rows as they came.
+TEST_F(FirstGenerationPresetFiles, ARowOfModifiersAloneLoadsAsItsKey)
 {
     const std::pair<int, QString> modifiersAlone[] = {{3, "L-Ctrl + "}, {7, "L-Shift + L-Ctrl + "}};
     for (const char *model : {"zorv-corvel", "zorv-hollin"}) {
@@ -112,61 +112,48 @@ TEST_F(FirstGenerationPresetFiles, ARowOfModifiersAloneLoadsAsAnUnassignedKey)
         const QString device = QString::fromLatin1(model);
         const FirstGenerationPresetLayout &layout = layoutOf(device);
         const ModelDescription &d = *modelDescription(device);
-        const int ctrl = keyCodesOf(d.keySet).value(keyNamesForLayout(d.keySet, startLayout)->indexOf("L-Ctrl"));
+        const auto codeOf = [&d](const char *label) {
+            return keyCodesOf(d.keySet).value(keyNamesForLayout(d.keySet, startLayout)->indexOf(label));
+        };
         QStringList lines = plainPreset(device);
-        QStringList told;
-        for (const auto &[key, keyString] : modifiersAlone) {
-            const QString name = layout.keyNames.at(key);
-            setLine(lines, 2 + key, name + " :_ " + keyString);
-            told.append("key " + name + " (line " + QString::number(2 + key) + ": " + keyString.trimmed() + ")");
-        }
+        for (const auto &[key, keyString] : modifiersAlone)
+            setLine(lines, 2 + key, layout.keyNames.at(key) + " :_ " + keyString);
         auto rig = openedWith(device, lines.join('\n').toUtf8());
-        rig->firmware->setKey(0, 3, codeA, ctrl, 0);
         rig->forget();
         const qsizetype logged = AppLogger::logs().size();
         rig->doubleClickFile(0);
 
-        const QString message = text().presetLoaded + " Written as unassigned keys, as their rows hold modifiers "
-                                                       "without a key: " + told.join("; ") + ".";
-        EXPECT_EQ(rig->lastStatus(), message);
-        EXPECT_TRUE(AppLogger::logs().mid(logged).join('\n').contains(
-            "Preset file loaded in part: " + QDir(presetFolderOf(device)).filePath("file") + ": " + message));
+        EXPECT_EQ(rig->lastStatus(), text().presetLoaded);
+        EXPECT_TRUE(AppLogger::logs().mid(logged).filter("Preset file loaded in part").isEmpty());
         const auto expectKeys = [&] {
             for (int key = 0; key < rig->firmware->keyCount(); ++key) {
-                const bool unassigned = key == 3 || key == 7;
-                for (const KeySlot slot : {KeySlot::Code, KeySlot::InnerModifier, KeySlot::OuterModifier})
-                    EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, slot, key)),
-                              slot == KeySlot::Code && !unassigned ? codeB : 0)
-                        << "key " << key << " slot " << int(slot);
-                const QString name = layout.keyNames.at(key);
-                EXPECT_EQ(rig->page()->state().keys.value(name), unassigned ? "" : "b") << name.toStdString();
+                const int inner = key == 3 || key == 7 ? codeOf("L-Ctrl") : 0;
+                const int outer = key == 7 ? codeOf("L-Shift") : 0;
+                EXPECT_EQ(keyCode(*rig, key), inner ? 0 : codeB) << "key " << key;
+                EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::InnerModifier, key)), inner)
+                    << "key " << key;
+                EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::OuterModifier, key)), outer)
+                    << "key " << key;
             }
-            for (const auto &[key, keyString] : modifiersAlone)
-                EXPECT_EQ(rig->keyText(layout.keyNames.at(key)), layout.keyNames.at(key) + " : ");
+            for (const auto &[key, keyString] : modifiersAlone) {
+                const QString name = layout.keyNames.at(key);
+                EXPECT_EQ(rig->page()->state().keys.value(name), keyString);
+                EXPECT_EQ(rig->keyText(name), name + " : " + keyString);
+            }
         };
         expectKeys();
-        QList<int> written;
-        for (const CellWrite &w : rig->firmware->writes())
-            written.append(w.address);
-        for (const QString &param : layout.loadWrites)
-            EXPECT_TRUE(written.contains(rig->firmware->paramRegister(0, d.setting(param)->reg))) << param.toStdString();
         EXPECT_FALSE(rig->busy());
 
         rig->choose("channelDropdown", d.unitLabels.first());
         ASSERT_EQ(rig->lastStatus(), text().keyUpdated);
         expectKeys();
+        rig->clickFile(0);
+        rig->click("saveButton");
+        ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+        const QStringList saved = QString::fromUtf8(fileContent(QDir(presetFolderOf(device)).filePath("file"))).split('\n');
+        for (const auto &[key, keyString] : modifiersAlone)
+            EXPECT_EQ(saved.value(1 + key), layout.keyNames.at(key) + " :_ " + keyString);
     }
-
-    // In Japanese.
-    const QString device = QStringLiteral("zorv-corvel");
-    QStringList lines = plainPreset(device);
-    setLine(lines, 5, layoutOf(device).keyNames.at(3) + " :_ L-Ctrl + ");
-    auto rig = openedWith(device, lines.join('\n').toUtf8());
-    const LanguageScope japanese(AppLocale::ja);
-    rig->forget();
-    rig->doubleClickFile(0);
-    EXPECT_EQ(rig->lastStatus(), QStringLiteral("プリセットを読み込みました。次のキーは、行が修飾キーだけでキーがないため、"
-                                                "未割り当てとして書き込みました: キー 4(5行目: L-Ctrl +)。"));
 }
 
 // Values at and beyond every range, as a device may report them; a screen saves them as they are.
@@ -447,7 +434,9 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
     // key's range is checked before anything is sent.
     ASSERT_TRUE(putFile(QDir(folder).filePath("red"), edited(4, "-5")));
     ASSERT_TRUE(putFile(QDir(folder).filePath("code"), edited(52, "99999")));
-    ASSERT_TRUE(putFile(QDir(folder).filePath("alone"), edited(152, "128")));
+    // A code that the layout the device holds names no key for: the device would hold it, and the
+    // screen show the key unassigned.
+    ASSERT_TRUE(putFile(QDir(folder).filePath("nameless"), edited(52, "4")));
     ASSERT_TRUE(putFile(QDir(folder).filePath("other"), "zorv-kaddo\n" + good.mid(1).join('\n')));
     ASSERT_TRUE(putFile(QDir(folder).filePath("empty"), QByteArray()));
     // The values an Fn flag and a modifier may hold, as the message names them.
@@ -485,9 +474,11 @@ TEST_F(PresetRefusals, TheImageCheckSaysWhy)
     expectRefused(*rig, "code",
                   {"Error:Line 52 of the preset file: key 1 holds 99999, which is no key code.",
                    "エラー:プリセットファイルの52行目: キー 1 の値 99999 はキーコードではありません。"});
-    expectRefused(*rig, "alone",
-                  {"Error:Line 152 of the preset file: key 1 holds modifiers but no key.",
-                   "エラー:プリセットファイルの152行目: キー 1 は修飾キーだけで、キーがありません。"});
+    expectRefused(*rig, "nameless",
+                  {"Error:Line 52 of the preset file: key 1 holds 4, a code that no key of the keyboard layout qwerty "
+                   "has.",
+                   "エラー:プリセットファイルの52行目: キー 1 の値 4 は、キーボードレイアウト qwerty のどのキーにもないコード"
+                   "です。"});
     EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 0);
 }
 

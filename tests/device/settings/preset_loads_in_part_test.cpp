@@ -59,7 +59,8 @@ int codeOf(const QString &device, const QString &label)
 // and says which keys and settings the device now holds: of the key whose write failed, in any of
 // its registers, every write was sent; a setting is named by the screen's words for it. A failed
 // key is read back; when that read fails too, its error comes only once the load's message has had
-// its time. A row of modifiers alone before the stop was written as the unassigned key, and told.
+// its time. A row of modifiers alone before the stop is written as the key it is: code 0 with the
+// modifier, which the screen shows as it was read.
 TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
 {
     enum class Stop { KeyFails, UnpluggedAtKey, SettingFails };
@@ -91,16 +92,9 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
                      + " " + c.setting);
         const FirstGenerationPresetLayout &layout = layoutOf(device);
         QStringList lines = plainPreset(device);
-        QString modifiersAlone;
-        if (c.modifiersAlone >= 0) {
-            const QString name = layout.keyNames.at(c.modifiersAlone);
-            setLine(lines, 2 + c.modifiersAlone, name + " :_ L-Ctrl + ");
-            modifiersAlone = " Written as unassigned keys, as their rows hold modifiers without a key: key " + name
-                             + " (line " + QString::number(2 + c.modifiersAlone) + ": L-Ctrl +).";
-        }
-        auto rig = openedWith(device, lines.join('\n').toUtf8());
         if (c.modifiersAlone >= 0)
-            rig->firmware->setKey(0, c.modifiersAlone, 0, codeOf(device, "L-Ctrl"), 0);
+            setLine(lines, 2 + c.modifiersAlone, layout.keyNames.at(c.modifiersAlone) + " :_ L-Ctrl + ");
+        auto rig = openedWith(device, lines.join('\n').toUtf8());
         const int keys = int(layout.keyNames.size());
         const QString key = layout.keyNames.at(c.key);
         const int failingRegister = rig->firmware->keyRegister(0, c.slot, c.key);
@@ -122,7 +116,7 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
                      + key + " (line " + QString::number(2 + c.key)
                      + ") were sent and at least one of them failed; nothing after that key was sent.";
         }
-        const QString message = writeError + " The device now holds part of the preset: " + howFar + modifiersAlone;
+        const QString message = writeError + " The device now holds part of the preset: " + howFar;
         rig->forget();
         const qsizetype from = AppLogger::logs().size();
         const qsizetype writesBefore = rig->firmware->writes().size();
@@ -142,8 +136,10 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
             EXPECT_EQ(keyCode(*rig, k), code) << "key " << k;
         }
         if (c.modifiersAlone >= 0) {
-            EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::InnerModifier, c.modifiersAlone)), 0);
-            EXPECT_EQ(rig->keyText(layout.keyNames.at(c.modifiersAlone)), layout.keyNames.at(c.modifiersAlone) + " : ");
+            EXPECT_EQ(rig->firmware->value(rig->firmware->keyRegister(0, KeySlot::InnerModifier, c.modifiersAlone)),
+                      codeOf(device, "L-Ctrl"));
+            EXPECT_EQ(rig->keyText(layout.keyNames.at(c.modifiersAlone)),
+                      layout.keyNames.at(c.modifiersAlone) + " : L-Ctrl + ");
         }
         if (c.stop == Stop::SettingFails) {
             for (qsizetype i = 0; i < layout.loadWrites.size(); ++i) {

@@ -2,9 +2,10 @@
 // sensitivity drop-downs level with their keys.
 #include "device/device_registry.h"
 #include "setting_page_fixture.h"
-#include "support/firstGenerationPresets.h"
+#include "support/firstGenerationFirmware.h"
 #include "support/keyPlaces.h"
 #include "support/screenShots.h"
+#include "support/testFiles.h"
 #include "support/waitUntil.h"
 
 #include "common/const/keyCodeConversion.h"
@@ -14,6 +15,7 @@
 #include "device/models/model_catalogue.h"
 #include "i18n/fileTexts.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 
@@ -38,14 +40,6 @@ struct Screen {
             rig->choose("channelDropdown", rig->page()->description().unitLabels.at(0));
         else
             rig->choose("keyboardDropdown", rig->dropdownValue("keyboardDropdown").value_or(QString()));
-    }
-    QStringList shownLabels() const
-    {
-        QStringList labels;
-        for (SettingKeyButton *b : rig->page()->findChildren<SettingKeyButton *>())
-            if (b->isVisibleTo(rig->page()))
-                labels.append(b->text());
-        return labels;
     }
 };
 
@@ -85,63 +79,88 @@ protected:
         const SettingsState &st = s.rig->page()->state();
         return keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
     }
-    static void expectNoDanglingSeparator(const Screen &s)
-    {
-        for (const QString &label : s.shownLabels())
-            EXPECT_FALSE(label.endsWith(QLatin1String(" + "))) << label.toStdString();
-    }
 };
 
-const char *const threeFamilies[] = {"zorv-kaddo", "zorv-hollin", "zorv-varrin"};
-
-// A modifier without a key is no key string wherever keys are rebuilt: from a dump and from the
-// read-back after a write that failed part-way; a preset row that holds one is written as the
-// unassigned key, which the screen then shows as the device holds it, and the status names it.
-TEST_F(SettingPageShows, AModifierWithoutAKeyMakesNoKeyString)
+// A modifier alone ("L-Ctrl + ", code 0 with the modifier) is a key on every path, for a
+// three-digit, a four-digit and an RP2354 model: written from its button as code 0 with the
+// modifier, in the device's own commands; read back so, from a device that holds it and after a
+// write that failed part-way; saved with its modifier (the text file's row as it stands, the
+// image's lines "0", "128", "255", "255"); and that file loads again, confirmed on the RP2354.
+TEST_F(SettingPageShows, AModifierAloneIsAKeyOnEveryPath)
 {
-    for (const char *name : threeFamilies) {
-        const QString device = QString::fromLatin1(name);
-        SCOPED_TRACE(name);
-        const bool textPresets = FirstGenerationFirmware::covers(device);
-        if (textPresets) {
-            ASSERT_TRUE(placeFirstGenerationPreset(device, "modifierOnly", {{"3", "L-Ctrl + "}, {"4", "L-Shift + b"}}));
-        }
+    struct Case {
+        const char *device;
+        QList<QByteArray> writes;  // of the key at index 4 on the first unit, from its button
+    };
+    const Case cases[] = {
+        {"zorv-varrin", {"1040;", "154128;", "4040;", "complete;"}},
+        {"zorv-hollin", {"10040;", "2004128;", "70040;", "60040;", "complete;"}},
+        {"zorv-pellin2", {"10040;", "2004128;", "70040;", "60040;", "complete;"}},
+    };
+    for (const Case &c : cases) {
+        const QString device = QString::fromLatin1(c.device);
+        SCOPED_TRACE(c.device);
         Screen s = screenOf(device);
         s.rig->open();
+        const QStringList keyNames = s.rig->page()->profile().keyNames;
+        const QString key = keyNames.at(4);
         const std::optional<KeyCodes> ctrl = codesOf(s, "L-Ctrl + c");
         ASSERT_TRUE(ctrl.has_value());
+        ASSERT_EQ(ctrl->inner, 128);
 
-        // The device holds L-Ctrl over code 0 on key 1, and the whole of "L-Ctrl + c" on key 5.
-        s.setKey(s.keyIndex("1"), {0, ctrl->inner, 0});
-        s.setKey(s.keyIndex("5"), *ctrl);
+        s.rig->forget();
+        s.rig->pickKey(key, QStringLiteral("L-Ctrl + "));
+        EXPECT_EQ(s.rig->writes(), c.writes);
+        EXPECT_EQ(s.rig->lastStatus(), "<none>");
+        EXPECT_EQ(s.rig->keyText(key), key + " : L-Ctrl + ");
         s.reload();
-        EXPECT_EQ(s.rig->keyText("1"), "1 : ");
-        EXPECT_EQ(s.rig->keyText("5"), "5 : L-Ctrl + c");
+        EXPECT_EQ(s.rig->lastStatus(), text().keyUpdated);
+        EXPECT_EQ(s.rig->keyText(key), key + " : L-Ctrl + ");
+
+        // A device that holds L-Ctrl over code 0 shows it so, L-Shift and L-Ctrl over it too.
+        s.setKey(0, {0, ctrl->inner, 0});
+        s.setKey(1, {0, ctrl->inner, 129});
+        s.reload();
+        EXPECT_EQ(s.rig->keyText(keyNames.at(0)), keyNames.at(0) + " : L-Ctrl + ");
+        EXPECT_EQ(s.rig->keyText(keyNames.at(1)), keyNames.at(1) + " : L-Shift + L-Ctrl + ");
 
         // The code's write is refused, its modifiers are written: the key read back holds L-Ctrl
-        // alone, which shows as unassigned.
-        s.failCodeWrite(s.keyIndex("2"));
-        s.rig->pickKey("2", "L-Ctrl + c");
+        // alone, and shows it.
+        s.failCodeWrite(2);
+        s.rig->pickKey(keyNames.at(2), "L-Ctrl + c");
         EXPECT_EQ(s.rig->lastStatus(), text().writeError);
-        EXPECT_EQ(s.rig->keyText("2"), "2 : ");
+        EXPECT_EQ(s.rig->keyText(keyNames.at(2)), keyNames.at(2) + " : L-Ctrl + ");
         EXPECT_FALSE(s.rig->busy());
-        expectNoDanglingSeparator(s);
 
-        if (textPresets) {
-            s.rig->forget();
-            s.rig->doubleClickFile(0);
-            EXPECT_TRUE(s.rig->lastStatus().startsWith(
-                text().presetLoaded
-                + " Written as unassigned keys, as their rows hold modifiers without a key: key 3 (line 4: L-Ctrl +)."))
-                << s.rig->lastStatus().toStdString();
-            EXPECT_EQ(s.rig->keyText("3"), "3 : ");
-            EXPECT_EQ(s.rig->keyText("4"), "4 : L-Shift + b");
-            EXPECT_FALSE(s.rig->busy());
-            expectNoDanglingSeparator(s);
-            s.reload();
-            EXPECT_EQ(s.rig->keyText("3"), "3 : ");
-            EXPECT_EQ(s.rig->keyText("4"), "4 : L-Shift + b");
+        // Saved with the modifier.
+        s.rig->click("saveAsButton");
+        s.rig->answerText(QStringLiteral("alone"));
+        ASSERT_EQ(s.rig->lastStatus(), text().presetSaved);
+        const QString folder = s.rig->page()->state().presetFolder;
+        const QStringList saved = QString::fromUtf8(fileContent(QDir(folder).filePath("alone"))).split('\n');
+        if (FirstGenerationFirmware::covers(device)) {
+            EXPECT_EQ(saved.value(1 + 4), key + " :_ L-Ctrl + ");
+            EXPECT_EQ(saved.value(1 + 1), keyNames.at(1) + " :_ L-Shift + L-Ctrl + ");
+        } else {
+            EXPECT_EQ((QStringList{saved.value(55), saved.value(155), saved.value(255), saved.value(355)}),
+                      (QStringList{"0", "128", "255", "255"}));
+            EXPECT_EQ((QStringList{saved.value(52), saved.value(152), saved.value(252), saved.value(352)}),
+                      (QStringList{"0", "128", "129", "255"}));
         }
+
+        // The file loads again onto a device whose keys were cleared, and brings the modifiers back.
+        for (int k = 0; k < 5; ++k)
+            s.setKey(k, {0, 0, 0});
+        s.reload();
+        ASSERT_EQ(s.rig->keyText(key), key + " : ");
+        s.rig->forget();
+        s.rig->doubleClickFile(int(s.rig->page()->state().fileList.indexOf("alone")));
+        EXPECT_EQ(s.rig->lastStatus(), text().presetLoaded);
+        EXPECT_EQ(s.rig->keyText(key), key + " : L-Ctrl + ");
+        EXPECT_EQ(s.rig->keyText(keyNames.at(1)), keyNames.at(1) + " : L-Shift + L-Ctrl + ");
+        EXPECT_EQ(s.rig->firmware->value(s.rig->firmware->keyRegister(0, KeySlot::InnerModifier, 4)), 128);
+        EXPECT_EQ(s.rig->firmware->value(s.rig->firmware->keyRegister(0, KeySlot::Code, 4)), 0);
+        EXPECT_FALSE(s.rig->busy());
     }
 }
 

@@ -38,8 +38,10 @@ public:
     {
         const QString address = steps.state().address;
         // A file for another model, no image at all, or a value that no setting or key takes, is
-        // never sent.
-        const PresetImageRead read = readPresetImageFile(path, _rules);
+        // never sent; nor is a code that the layout the device holds names no key for, which the
+        // device would hold and the screen show as no key.
+        const SettingsState &before = steps.state();
+        const PresetImageRead read = readPresetImageFile(path, _rules, before.layoutKnown ? &before.keyList : nullptr);
         if (!read.image) {
             steps.refuse(*read.refusal, RefusalForm::OneLine);
             co_return PresetLoadOutcome::refused();
@@ -56,8 +58,10 @@ public:
             co_return PresetLoadOutcome::notAppliedAt({});
         const SettingsState &st = steps.state();
         if (const std::optional<int> line =
-                firstLineNotHeld(*read.image, _rules, st.params, st.keys, st.keyList, st.keyCodeExt))
-            co_return PresetLoadOutcome::notAppliedAt({*line});
+                firstLineNotHeld(*read.image, _rules, st.params, st.keys, st.keyList, st.keyCodeExt)) {
+            const PresetImagePlace place = presetImagePlace(*line, _rules);
+            co_return PresetLoadOutcome::notAppliedAt({*line, place.setting, place.key});
+        }
         co_return PresetLoadOutcome::loaded();
     }
 

@@ -57,16 +57,11 @@ public:
 
 private:
     // The keys one after another; false, with where it stopped, at the first that was not written
-    // (every write of that key was sent all the same). The rows of modifiers alone whose key was
-    // sent go with the stop, which tells them as well.
+    // (every write of that key was sent all the same).
     static QCoro::Task<bool> writeKeys(PresetLoadSteps &steps, const FirstGenerationPreset &preset, PresetStop &stop)
     {
         for (const PresetKeyRow &row : preset.keys) {
             const int line = 2 + stop.keysWritten;  // key rows follow line 1 in key-list order
-            for (const PresetKeyUnassigned &unassigned : preset.leftOut.keysUnassigned) {
-                if (unassigned.line == line)
-                    stop.keysUnassigned.append(unassigned);
-            }
             if (!co_await steps.writeKey(row.name, row.keyString)) {
                 stop.at = PresetStop::At::Key;
                 stop.line = line;

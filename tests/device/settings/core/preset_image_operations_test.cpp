@@ -288,31 +288,48 @@ TEST_F(PresetImageOperations, AFileAsUsersHaveItIsAppliedInTheDevicesForm)
 TEST_F(PresetImageOperations, APresetTheDeviceDidNotApplyIsNeverSaidLoaded)
 {
     rig->run(rig->logic->updateKey("1", "Macro.1", true));
+    rig->run(rig->logic->ledColorUpdate("ledR", 99));
     saveAs("p");
     select("p");
     rig->run(rig->logic->updateKey("1", "a", true));
     Rp2354Firmware &fw = rig->firmware.rp2354();
     fw.ignoresPresets = true;
     const QString path = folder.filePath("p");
-    const std::pair<AppLocale, QString> notApplied[] = {
-        {AppLocale::en, "Error:The device did not apply the preset: the channel it holds now differs from line 52 of the file."},
-        {AppLocale::ja, "エラー:デバイスはプリセットを適用しませんでした。現在のチャンネルの内容がファイルの52行目と異なります。"},
+    // The first line the channel does not hold, named by what the screen shows there: a key by its
+    // name, a setting by the screen's words for it beside the file's name.
+    struct Case {
+        double red;  // the LED red the device holds when the preset is loaded
+        QString english;
+        QString japanese;
     };
-    for (const auto &[locale, shown] : notApplied) {
-        SCOPED_TRACE(locale == AppLocale::en ? "English" : "Japanese");
-        const LanguageScope language(locale);
-        rig->forget();
-        const qsizetype logged = AppLogger::logs().size();
-        rig->run(rig->logic->readPresetFile());
-        EXPECT_TRUE(rig->sent().contains("setPreset;"));
-        EXPECT_EQ(rig->statuses, QStringList{shown});
-        const QStringList said = AppLogger::logs().mid(logged).filter("] Preset not applied: ");
-        ASSERT_EQ(said.size(), 1);
-        EXPECT_TRUE(said.first().endsWith("] Preset not applied: " + path + ": " + notApplied[0].second))
-            << said.first().toStdString();
-        EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
-        EXPECT_TRUE(rig->state().channelRead);
-        EXPECT_FALSE(rig->state().loading);
+    const Case cases[] = {
+        {99,
+         "Error:The device did not apply the preset: the channel it holds now differs from line 52 of the file, the "
+         "line of key 1.",
+         "エラー:デバイスはプリセットを適用しませんでした。現在のチャンネルの内容がファイルの52行目(キー 1 の行)と異なります。"},
+        {5,
+         "Error:The device did not apply the preset: the channel it holds now differs from line 4 of the file, the line "
+         "of LED Color R (ledR).",
+         "エラー:デバイスはプリセットを適用しませんでした。現在のチャンネルの内容がファイルの4行目(LED色 R(ledR) の行)と異なります。"},
+    };
+    for (const Case &c : cases) {
+        rig->run(rig->logic->ledColorUpdate("ledR", c.red));
+        for (const auto &[locale, shown] : {std::pair{AppLocale::en, c.english}, std::pair{AppLocale::ja, c.japanese}}) {
+            SCOPED_TRACE(locale == AppLocale::en ? "English" : "Japanese");
+            const LanguageScope language(locale);
+            rig->forget();
+            const qsizetype logged = AppLogger::logs().size();
+            rig->run(rig->logic->readPresetFile());
+            EXPECT_TRUE(rig->sent().contains("setPreset;"));
+            EXPECT_EQ(rig->statuses, QStringList{shown});
+            const QStringList said = AppLogger::logs().mid(logged).filter("] Preset not applied: ");
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_TRUE(said.first().endsWith("] Preset not applied: " + path + ": " + c.english))
+                << said.first().toStdString();
+            EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
+            EXPECT_TRUE(rig->state().channelRead);
+            EXPECT_FALSE(rig->state().loading);
+        }
     }
     EXPECT_EQ(fw.presetsApplied(), 0);
 
