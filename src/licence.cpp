@@ -90,6 +90,12 @@ QList<LicencePackage> shippedLicences()
 // The wording a licences page carries in each language.
 QString LicencePage::titleText() { return japanese() ? QStringLiteral("ライセンス") : QStringLiteral("Licenses"); }
 
+QString LicencePage::noticeText()
+{
+    return japanese() ? QStringLiteral("Tovrelin は以下のオープンソースソフトウェアを利用しています。")
+                      : QStringLiteral("Tovrelin is built on the open-source software listed below.");
+}
+
 QString LicencePage::countText(int count)
 {
     if (japanese())
@@ -125,8 +131,7 @@ QWidget *LicencePage::buildBody()
         _headTexts.append(line);
         column->addWidget(line);
     }
-    _notice = new TN(QStringLiteral("Tovrelin is built on the open-source software listed below."), 12, 400,
-                     mediumText());
+    _notice = new TN(noticeText(), 12, 400, mediumText());
     _notice->setAlignment(Qt::AlignCenter);
     column->addWidget(_notice);
     column->addSpacing(16);
@@ -151,6 +156,7 @@ void LicencePage::refresh()
     _frame->setTitle(titleText());
     for (TN *line : _headTexts)
         line->setColor(largeText());
+    _notice->setText(noticeText());
     _notice->setColor(mediumText());
     for (int i = 0; i < _entries.size(); ++i) {
         _entries[i]->setText(_packages[i].name + u'\n' + countText(_packages[i].texts.size()));

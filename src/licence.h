@@ -30,8 +30,9 @@ public:
     void refresh();
     void openPackage(int index);  // as a tap on the package's entry
 
-    // The page's own wording: its title and the count of licence texts.
+    // The page's own wording: its title, the line over the packages and the count of licence texts.
     static QString titleText();
+    static QString noticeText();
     static QString countText(int count);
 
 protected:

@@ -361,8 +361,11 @@ TEST_F(MainWindowStartTest, TheEmulatedRunOpensTheSettingPageOfADeviceWithoutACa
     EXPECT_EQ(screen->state().keys.value(QStringLiteral("1")), QStringLiteral("a"));
     QCoro::waitFor(screen->logic().settled());
 
-    const auto missing = parseEmulatedRun({QStringLiteral("--open"), QStringLiteral("zorv-kaddo")}, &error);
-    EXPECT_FALSE(QCoro::waitFor(openSettingPage(window.get(), *missing, 1)));
+    // The command line refuses a page of a device the run lacks; asked all the same, none opens.
+    EXPECT_FALSE(parseEmulatedRun({QStringLiteral("--open"), QStringLiteral("zorv-kaddo")}, &error).has_value());
+    EmulatedRunOptions missing;
+    missing.open = QStringLiteral("zorv-kaddo");
+    EXPECT_FALSE(QCoro::waitFor(openSettingPage(window.get(), missing, 1)));
     window.reset();  // before the firmware it talks to
 }
 

@@ -8,6 +8,7 @@
 #include "support/emulatedSerial.h"
 #include "support/portSteps.h"
 #include "support/qtPrinters.h"
+#include "support/testFiles.h"
 
 #include "common/func/serialLink.h"
 #include "device/device_registry.h"
@@ -81,6 +82,17 @@ TEST(EmulatedRunFailures, EachOptionShowsItsEffectOnTheDevice)
              ASSERT_TRUE(QCoro::waitFor(SerialWrite(port, QStringLiteral("setPreset;"))));
              EXPECT_EQ(ask(QStringLiteral("curCh")), noAnswer);
              EXPECT_EQ(ask(QStringLiteral("curCh")), 0);
+         }},
+        {"a preset taken but not applied", {"--ignore-presets"}, "zorv-quillet2",
+         [](const EmulatedFirmware &f, DeviceEmulator &) {
+             QByteArray image = "zorv-quillet2";
+             for (int line = 1; line < 451; ++line)
+                 image += "\n7";
+             f.rp2354->files().files.insert(QStringLiteral("/remote/preset.dat"), image);
+             ASSERT_TRUE(QCoro::waitFor(SerialWrite(port, QStringLiteral("setPreset;"))));
+             EXPECT_EQ(ask(QStringLiteral("curCh")), 0) << "restarted and answering";
+             EXPECT_EQ(f.rp2354->presetsApplied(), 0);
+             EXPECT_NE(f.rp2354->registers.value(f.rp2354->paramRegister(0, 0)), 7);
          }},
         {"register values to start with", {"--register", "4=2", "--register", "1000=97"}, "zorv-nembra",
          [](auto &...) {
@@ -183,12 +195,82 @@ TEST(EmulatedRunFailures, TheLogShowsEveryCommandAndItsAnswer)
     EXPECT_EQ(EmulatedRunLog::escaped("a\tb\\"), QByteArray("a\\x09b\\\\"));
 }
 
+// A replug: the device goes, and a second later another of its model is on the port, with another
+// USB serial number and the settings of a new device. A swap waits until neither port is open, then
+// each device answers on the other's port. The log says both.
+TEST(EmulatedRunChanges, AReplugPutsAnotherDeviceOnThePortAndASwapTradesPorts)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.log"));
+    EmulatedRunLog log;
+    ASSERT_TRUE(log.open(path, nullptr));
+    const QString second = QStringLiteral("/dev/ttyACM1");
+    EmulatedSerialScope serial(0.3);
+    QString error;
+    const auto run = parseEmulatedRun({"--device", "zorv-hollin", "--register", "4=2", "--replug-after-ms", "400",
+                                       "--device", "zorv-quillet2", "--register", "4=1", "--swap-after-ms", "200",
+                                       "--device", "zorv-pellin"},
+                                      &error);
+    ASSERT_TRUE(run.has_value()) << error.toStdString();
+    auto firmware = plugInEmulatedDevices(serial.backend(), run->devices, &log);
+    const QString first = serialBackend().usbSerial(port);
+
+    // The second device's port is held open past its swap time: the swap waits for it. The replug
+    // comes later than the swap's time, so once it is there the swap has been tried.
+    const auto held = lookupPort(second);
+    ASSERT_TRUE(held->open(PortOpenMode::ReadWrite));
+    ASSERT_TRUE(waitUntil([&] { return fileContent(path).contains("(another device plugged in"); }));
+    EXPECT_EQ(serial.backend().device(second)->name, QStringLiteral("zorv-quillet2")) << "not while its port is open";
+    held->close();
+    ASSERT_TRUE(waitUntil([&] { return serial.backend().device(second)->name == QLatin1String("zorv-pellin"); }));
+    EXPECT_EQ(serial.backend().device(QStringLiteral("/dev/ttyACM2"))->name, QStringLiteral("zorv-quillet2"));
+    EXPECT_EQ(QCoro::waitFor(paramUpdate(lookupPort(QStringLiteral("/dev/ttyACM2")), QStringLiteral("keyboard"))), 1);
+
+    EXPECT_NE(serialBackend().usbSerial(port), first);
+    EXPECT_NE(serial.backend().device(port), firmware.front().device.get());
+    EXPECT_EQ(serial.backend().device(port)->name, QStringLiteral("zorv-hollin"));
+    EXPECT_EQ(ask(QStringLiteral("keyboard")), 0) << "a new device's layout";
+    EXPECT_EQ(firmware.front().device->registers.value(4), 2) << "the first device's";
+    EXPECT_GT(blocksOf(QStringLiteral("channel01;")).join(QString()).count(u'\n'), 15) << "with its firmware";
+    letStepsOnPortsEnd(serial.backend().portNames());
+    firmware.clear();
+
+    const QByteArray written = fileContent(path);
+    const qsizetype unplugged = written.indexOf("/dev/ttyACM0 (unplugged)\n");
+    EXPECT_GE(unplugged, 0) << written.toStdString();
+    EXPECT_GT(written.indexOf("/dev/ttyACM0 (another device plugged in, USB serial number SN4)\n"), unplugged) << written.toStdString();
+    EXPECT_TRUE(written.contains("/dev/ttyACM1 (traded ports with /dev/ttyACM2)\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("/dev/ttyACM2 keyboard; -> 1\\r\\n")) << "a device's lines follow its port";
+}
+
+// "releaseWait;" and the Other Setting page's timing query read the same slot on every RP2354 model,
+// from its first answer on and after a write to it.
+TEST(EmulatedRunChanges, TheReleaseWaitQuestionAndItsTimingSlotAgree)
+{
+    for (const QString &model : DeviceRegistry::names()) {
+        const DeviceProfile *profile = DeviceRegistry::get(model);
+        if (profile->updateMethod != QLatin1String("uf2"))
+            continue;
+        SCOPED_TRACE(model.toStdString());
+        EmulatedSerialScope serial(0.3);
+        const auto run = parseEmulatedRun({QStringLiteral("--device"), model}, nullptr);
+        ASSERT_TRUE(run.has_value());
+        const auto firmware = plugInEmulatedDevices(serial.backend(), run->devices);
+        const QString slot = QString::number(profile->preferenceSlots.value(QStringLiteral("releaseWait")));
+        EXPECT_EQ(ask(QStringLiteral("releaseWait")), ask(QStringLiteral("valCheck") + slot));
+        ASSERT_TRUE(write(QStringLiteral("0005120")));
+        EXPECT_EQ(ask(QStringLiteral("releaseWait")), 120);
+        EXPECT_EQ(ask(QStringLiteral("valCheck") + slot), 120);
+        letStepsOnPortsEnd(serial.backend().portNames());
+    }
+}
+
 TEST(EmulatedRunFailures, TheOptionsAreListedAndCheckedOnTheCommandLine)
 {
     for (const char *option : {"--fail-write PREFIX,N", "--silence COMMAND,N", "--dump-block BYTES", "--dump-gap MS",
                                "--dump-delay MS", "--silent-dump", "--silent-after-preset N", "--register REG=VALUE",
                                "--channel N", "--stick X,Y", "--unplug-after-commands N", "--unplug-after-ms MS",
-                               "--log FILE"})
+                               "--ignore-presets", "--replug-after-ms MS", "--swap-after-ms MS", "--log FILE"})
         EXPECT_TRUE(emulatedRunUsage().contains(QLatin1String(option))) << option;
     for (const QString &model : DeviceRegistry::names())
         EXPECT_TRUE(emulatedRunUsage().contains(model)) << model.toStdString();
@@ -204,12 +286,30 @@ TEST(EmulatedRunFailures, TheOptionsAreListedAndCheckedOnTheCommandLine)
         {"--device", "zorv-hollin", "--channel", "-1"},
         {"--device", "zorv-hollin", "--stick", "512"},
         {"--device", "zorv-hollin", "--unplug-after-ms", "soon"},
+        {"--ignore-presets"},  // before any device
+        {"--device", "zorv-hollin", "--replug-after-ms", "-5"},
+        {"--device", "zorv-hollin", "--device", "zorv-pellin2", "--swap-after-ms", "100"},  // no device after it
     };
     for (const QStringList &arguments : wrong) {
         QString error;
         EXPECT_FALSE(parseEmulatedRun(arguments, &error).has_value()) << arguments.join(u' ').toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
+    // What each refusal names: a mistyped option is unknown wherever it stands, a known one at the end
+    // lacks its value, and a page can be opened only for a device of the run.
+    const std::pair<QStringList, const char *> said[] = {
+        {{"--device", "zorv-corvel", "--dump-blok"}, "unknown option --dump-blok"},
+        {{"--device", "zorv-corvel", "--dump-blok", "64"}, "unknown option --dump-blok"},
+        {{"--device", "zorv-corvel", "--dump-block"}, "--dump-block needs a value"},
+        {{"--device", "zorv-corvel", "--open"}, "--open needs a value"},
+        {{"--device", "zorv-corvel", "--open", "zorv-kaddo"}, "--open zorv-kaddo: the run has no such device"},
+    };
+    for (const auto &[arguments, reason] : said) {
+        QString error;
+        EXPECT_FALSE(parseEmulatedRun(arguments, &error).has_value()) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(error.startsWith(QLatin1String(reason))) << error.toStdString();
+    }
+    EXPECT_TRUE(parseEmulatedRun({"--device", "zorv-kaddo", "--open", "zorv-kaddo"}, nullptr).has_value());
     QString unknown;
     EXPECT_FALSE(parseEmulatedRun({"--device", "zorv-corvel2"}, &unknown).has_value());
     EXPECT_TRUE(unknown.contains(QLatin1String("zorv-kaddo"))) << unknown.toStdString();

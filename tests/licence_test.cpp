@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(LicenceTest, ThePackagesInsideTheProgramCarryTheirLicenceTexts)
@@ -93,6 +95,16 @@ TEST_F(LicencePageTest, FollowsTheLanguageAndTheDisplayModeWhenRedrawn)
     const auto *qt = page.findChild<QPushButton *>(QStringLiteral("licencePackage0"));
     EXPECT_EQ(qt->text(), QStringLiteral("Qt\n3 件のライセンス"));
     EXPECT_TRUE(qt->styleSheet().contains(QStringLiteral("#ff444444"))) << qt->styleSheet().toStdString();
+
+    // Every wording of the page is Japanese; only the names stay as they are.
+    const QStringList names{QStringLiteral("Tovrelin"), QStringLiteral("ver24")};
+    for (const QString &text : texts(page)) {
+        const bool japaneseText = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7f; });
+        EXPECT_TRUE(text.isEmpty() || names.contains(text) || japaneseText) << text.toStdString();
+    }
+    LocaleSettings::instance().setLocale(AppLocale::en);
+    page.refresh();
+    EXPECT_TRUE(texts(page).contains(QStringLiteral("Tovrelin is built on the open-source software listed below.")));
 }
 
 }  // namespace

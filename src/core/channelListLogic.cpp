@@ -5,6 +5,8 @@
 #include "common/func/workerThread.h"
 #include "core/processList.h"
 #include "device/device_registry.h"
+#include "i18n/channelFileTexts.h"
+#include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 
 #include <QFile>
@@ -88,13 +90,34 @@ bool ChannelListLogic::keepUnreadableFile()
 
 void ChannelListLogic::_saveChannelData()
 {
+    if (const std::optional<QByteArray> content = contentWithin(ChannelFile{enabled, processes}))
+        write(*content);
+}
+
+// The file as it would be, or nothing when it would be larger than the page and the foreground watcher
+// read: such an edit is refused, with its reason, and the file is kept as it is (written, the next
+// opening would put it aside as unreadable, and the watcher would never read it).
+std::optional<QByteArray> ChannelListLogic::contentWithin(const ChannelFile &file)
+{
+    QByteArray content = encodeChannelFile(file);
+    if (content.size() <= largestChannelFile)
+        return content;
+    consoleLine(QStringLiteral("Error saving channel data: ") + filePath() + QStringLiteral(" would be ")
+                + QString::number(content.size()) + QStringLiteral(" bytes, more than the ")
+                + QString::number(largestChannelFile) + QStringLiteral(" a channel file may hold; the change was not made"));
+    emit statusMessage(fillIn(channelFileTexts().editTooLarge, {{"size", QString::number(largestChannelFile / 1024)}}));
+    return std::nullopt;
+}
+
+void ChannelListLogic::write(QByteArray content)
+{
     QPointer<ChannelListLogic> self(this);
-    _writer.write(encodeChannelFile(ChannelFile{enabled, processes}), [self](const FileWriteResult &result) {
+    _writer.write(std::move(content), [self](const FileWriteResult &result) {
         if (result.ok())
             return;
         consoleLine(QStringLiteral("Error saving channel data: ") + result.error);
         if (self)
-            emit self->statusMessage(texts().autoChannel.saveFailed);
+            emit self->statusMessage(fillIn(texts().autoChannel.saveFailed, {{"reason", fileFaultText(result.fault, fileTexts())}}));
     });
 }
 
@@ -106,9 +129,14 @@ void ChannelListLogic::_addToListB(const QString &name)
                                         [&](const ChannelRow &row) { return row.process == name; });
     if (registered)
         return;
-    processes.append(ChannelRow{name, 1});
+    QList<ChannelRow> rows = processes;
+    rows.append(ChannelRow{name, 1});
+    const std::optional<QByteArray> content = contentWithin(ChannelFile{enabled, rows});
+    if (!content)
+        return;
+    processes = std::move(rows);
     emit rowChanged(int(processes.size() - 1));
-    _saveChannelData();
+    write(*content);
 }
 
 void ChannelListLogic::_removeFromListB(int index)
@@ -124,18 +152,28 @@ void ChannelListLogic::_updateChannel(int index, int channel)
 {
     if (!editable || index < 0 || index >= processes.size())
         return;
-    processes[index].channel = channel;
+    QList<ChannelRow> rows = processes;
+    rows[index].channel = channel;
+    const std::optional<QByteArray> content = contentWithin(ChannelFile{enabled, rows});
+    if (!content) {
+        emit rowChanged(index);  // the drop-down shows the channel kept
+        return;
+    }
+    processes = std::move(rows);
     emit rowChanged(index);
-    _saveChannelData();
+    write(*content);
 }
 
 void ChannelListLogic::setAutoChannelEnabled(bool on)
 {
     if (!editable)
         return;
-    enabled = on;
-    emit changed();
-    _saveChannelData();
+    const std::optional<QByteArray> content = contentWithin(ChannelFile{on, processes});
+    if (content)
+        enabled = on;
+    emit changed();  // unticked again when refused
+    if (content)
+        write(*content);
 }
 
 void ChannelListLogic::selectProcess(const QString &name)

@@ -63,6 +63,8 @@ signals:
 
 private:
     bool keepUnreadableFile();
+    std::optional<QByteArray> contentWithin(const ChannelFile &file);
+    void write(QByteArray content);
 
     LatestFileWriter _writer;
 };

@@ -88,7 +88,7 @@ void fillEnglishTexts(TextMembers &t)
     t.autoChannel.enableAutoChannel = QStringLiteral(u"Enable Auto Channel");
     t.autoChannel.unreadableKept = {QStringLiteral(u"The channel file could not be read. It was kept as "), QStringLiteral(u" and a new one was started.")};
     t.autoChannel.unreadableLeft = QStringLiteral(u"The channel file could not be read nor put aside. It was left as it is, and changes are not saved.");
-    t.autoChannel.saveFailed = QStringLiteral(u"Could not save the channel file.");
+    t.autoChannel.saveFailed = QStringLiteral(u"Could not save the channel file. {reason}");
     t.mouse.title = QStringLiteral(u"Mouse Related Setting");
     t.mouse.osSetting = QStringLiteral(u"OS Mouse Setting");
     t.mouse.ballCursor = QStringLiteral(u"Track Ball(Cursor)");
@@ -323,7 +323,7 @@ void fillJapaneseTexts(TextMembers &t)
     t.autoChannel.enableAutoChannel = QStringLiteral(u"自動チャンネル変更を有効にする");
     t.autoChannel.unreadableKept = {QStringLiteral(u"チャンネルファイルを読み込めませんでした。"), QStringLiteral(u" として残し、新しいファイルを作成しました。")};
     t.autoChannel.unreadableLeft = QStringLiteral(u"チャンネルファイルを読み込めず、退避もできませんでした。ファイルはそのままにし、変更は保存されません。");
-    t.autoChannel.saveFailed = QStringLiteral(u"チャンネルファイルを保存できませんでした。");
+    t.autoChannel.saveFailed = QStringLiteral(u"チャンネルファイルを保存できませんでした。{reason}");
     t.mouse.title = QStringLiteral(u"マウス関連の設定");
     t.mouse.osSetting = QStringLiteral(u"OSのマウス設定");
     t.mouse.ballCursor = QStringLiteral(u"トラックボール(カーソル)");

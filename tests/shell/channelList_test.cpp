@@ -1,6 +1,8 @@
 #include "shell/shellFixture.h"
 #include "support/foregroundCommandsScope.h"
 #include "support/fullFileSystem.h"
+#include "support/languageScope.h"
+#include "support/readOnlyFolder.h"
 #include "support/testFiles.h"
 
 #include "channelList.h"
@@ -9,6 +11,8 @@
 #include "common/widget/iconButton.h"
 #include "common/widget/statusLine.h"
 #include "core/channelListLogic.h"
+#include "i18n/channelFileTexts.h"
+#include "i18n/fileTexts.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -228,7 +232,7 @@ TEST_F(ChannelListPage, AFullDiskKeepsTheFileAndSaysTheEditWasNotSaved)
     ASSERT_TRUE(settled());
     doubleClick(QStringLiteral("zeta"));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(status(), QStringLiteral("Could not save the channel file."));
+    EXPECT_EQ(status(), QStringLiteral("Could not save the channel file. The disk is full."));
     EXPECT_EQ(file(), written);
     ASSERT_FALSE(console.isEmpty());
     EXPECT_TRUE(console.last().endsWith(QStringLiteral(": No space left on device"))) << console.last().toStdString();
@@ -262,6 +266,124 @@ TEST_F(ChannelListPage, EditsWaitForTheFileAndTheLastEditIsWhatTheFileHolds)
     ASSERT_TRUE(waitUntil([&] {
         return fileContent(path) == R"({"enabled":true,"processes":[{"process":"Default","channel":255},{"process":"P","channel":10},{"process":"zeta","channel":1}]})";
     })) << fileContent(path).toStdString();
+}
+
+// A channel file exactly as large as the page and the foreground watcher read: every edit that would
+// make it larger is refused with its reason, the file and the page kept as they are; one that frees
+// room is saved, and what is saved is read again by the watcher.
+TEST_F(ChannelListPage, EditsThatWouldPassTheLargestChannelFileAreRefused)
+{
+    ChannelFile full;
+    full.processes.append(ChannelRow{QStringLiteral("Default"), noChannelChange});
+    // Rows of one size (long names: fewer rows to draw), up to a little below the limit, and a last
+    // one that fills it exactly.
+    const auto name = [](qsizetype i) { return QStringLiteral("app%1-").arg(i, 6, 10, QLatin1Char('0')) + QString(100, u'n'); };
+    const qsizetype rowSize = encodeChannelFile(ChannelFile{true, {ChannelRow{name(0), 1}}}).size()
+                              - encodeChannelFile(ChannelFile{true, {}}).size() + 1;  // with its comma
+    for (qsizetype i = 0, size = encodeChannelFile(full).size(); size < largestChannelFile - 200; ++i, size += rowSize)
+        full.processes.append(ChannelRow{name(i), 1});
+    full.processes.append(ChannelRow{QString(), 1});
+    full.processes.last().process = QString(largestChannelFile - encodeChannelFile(full).size(), u'x');
+    const QByteArray written = encodeChannelFile(full);
+    ASSERT_EQ(written.size(), largestChannelFile);
+    const QString path = fileInWork(QStringLiteral("user/channel/COM1.dat"));
+    ASSERT_TRUE(putFile(path, written));
+    const qsizetype rows = full.processes.size();
+    open(QStringLiteral("COM1"));
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(page->state()->processes.size(), rows);
+    ASSERT_TRUE(waitUntil([&] { return running()->count() == 3; }));
+
+    const QString refused = QStringLiteral("Error:The change was not made: the channel file would be larger than 1024 KiB, "
+                                           "more than the automatic channel change reads. Remove registered apps you no longer need.");
+    const struct {
+        const char *what;
+        std::function<void()> act;
+    } growing[] = {
+        {"a registered app", [&] { doubleClick(QStringLiteral("zeta")); }},
+        {"a channel of two digits", [&] { choose(1, QStringLiteral("CH10")); }},
+        {"switched off", [&] { QTest::mouseClick(part<QCheckBox>(QStringLiteral("enableAutoChannelBox")), Qt::LeftButton); }},
+    };
+    for (const auto &edit : growing) {
+        SCOPED_TRACE(edit.what);
+        console.clear();
+        edit.act();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(status(), refused);
+        EXPECT_EQ(file(), written);
+        EXPECT_EQ(page->state()->processes, full.processes);
+        EXPECT_TRUE(page->state()->enabled);
+        EXPECT_TRUE(part<QCheckBox>(QStringLiteral("enableAutoChannelBox"))->isChecked());
+        EXPECT_EQ(channelOf(1)->currentText(), QStringLiteral("CH1"));
+        ASSERT_EQ(console.size(), 1);
+        EXPECT_TRUE(console.first().contains(QStringLiteral("the change was not made"))) << console.first().toStdString();
+    }
+    {
+        LanguageScope japanese(AppLocale::ja);
+        doubleClick(QStringLiteral("beta"));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(status(), fillIn(channelFileTexts(AppLocale::ja).editTooLarge, {{"size", QStringLiteral("1024")}}));
+        EXPECT_TRUE(status().startsWith(QStringLiteral("エラー:"))) << status().toStdString();
+        EXPECT_EQ(file(), written);
+    }
+
+    // A row removed makes room for one of its size.
+    remove(2);
+    ASSERT_TRUE(settled());
+    doubleClick(QStringLiteral("zeta"));
+    ASSERT_TRUE(settled());
+    const ChannelFileRead read = readChannelFile(path);
+    ASSERT_TRUE(read.file.has_value()) << read.error.toStdString();
+    EXPECT_EQ(read.file->processes.size(), rows);
+    EXPECT_EQ(read.file->processes.last().process, QStringLiteral("zeta"));
+    EXPECT_LE(fileContent(path).size(), largestChannelFile);
+}
+
+// An edit that cannot be saved says why, as the other saves of the program do: a folder or a link
+// planted at the file's name, a folder that takes no new file.
+TEST_F(ChannelListPage, AnEditThatCannotBeSavedSaysWhy)
+{
+    const QString folder = fileInWork(QStringLiteral("user/channel"));
+    const QString path = folder + QStringLiteral("/COM1.dat");
+    const QString elsewhere = fileInWork(QStringLiteral("elsewhere.dat"));
+    const struct {
+        const char *what;
+        std::function<bool()> plant;
+        FileFault fault;
+    } cases[] = {
+        {"a folder", [&] { return QFile::remove(path) && QDir().mkpath(path); }, FileFault::NotRegularFile},
+        {"a link", [&] { return QFile::remove(path) && putFile(elsewhere, "mine") && QFile::link(elsewhere, path); },
+         FileFault::NotRegularFile},
+        {"a folder that takes no new file", [] { return true; }, FileFault::NoPermission},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        open(QStringLiteral("COM1"));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(c.plant());
+        const QString before = whatStandsAt(path);
+        std::optional<ReadOnlyFolder> readOnly;
+        if (c.fault == FileFault::NoPermission) {
+            readOnly.emplace(folder);
+            if (!readOnly->holds())
+                continue;  // nothing here refuses a file
+        }
+        doubleClick(QStringLiteral("zeta"));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(status(), QStringLiteral("Could not save the channel file. ") + fileFaultText(c.fault, fileTexts(AppLocale::en)));
+        EXPECT_EQ(whatStandsAt(path), before);
+        {
+            LanguageScope japanese(AppLocale::ja);
+            choose(1, QStringLiteral("CH2"));
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(status(), QStringLiteral("チャンネルファイルを保存できませんでした。") + fileFaultText(c.fault, fileTexts(AppLocale::ja)));
+        }
+        readOnly.reset();
+        stack.reset();
+    }
+    EXPECT_EQ(fileContent(elsewhere), "mine");
 }
 
 TEST_F(ChannelListPage, TheChannelItemsFollowTheModel)

@@ -1,7 +1,9 @@
 #include "shell/shellFixture.h"
 #include "support/firstGenerationFirmware.h"
 #include "support/firstGenerationMaps.h"
+#include "support/fifoUnblocker.h"
 #include "support/portSteps.h"
+#include "support/testFiles.h"
 
 #include "deviceControl.h"
 #include "main2.h"
@@ -25,6 +27,8 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <memory>
 #include <utility>
 
@@ -378,6 +382,44 @@ TEST_F(Home, ASettingThatCannotBeStoredKeepsItsValue)
 
     EXPECT_FALSE(platform.state().calls().contains(QStringLiteral("setTrayMode true")));
     EXPECT_EQ(logMessages().size(), 4) << logMessages().join(QLatin1Char('\n')).toStdString();
+}
+
+// A FIFO at the settings file, or a link to a device node, is not the program's to open: the home
+// screen starts on the defaults at once, the log says why, and a setting chosen then is not stored
+// through it (nothing at the path or behind the link is replaced).
+TEST_F(Home, AnythingButAFileAtTheSettingsFileStartsOnTheDefaults)
+{
+    const QString path = fileInWork(QStringLiteral("odd/settings.ini"));
+    const QString fifo = fileInWork(QStringLiteral("odd/fifo"));
+    const QString node = fileInWork(QStringLiteral("odd/node"));
+    ASSERT_TRUE(QDir().mkpath(fileInWork(QStringLiteral("odd"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const bool haveNode = ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const std::pair<const char *, QString> cases[] = {{"a FIFO", fifo}, {"a link to a device node", node}};
+    for (const auto &[what, target] : cases) {
+        SCOPED_TRACE(what);
+        if (target == node && !haveNode)
+            continue;  // no device nodes may be made here
+        stack.reset();
+        QFile::remove(path);
+        ASSERT_TRUE(target == fifo ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QFile::link(target, path));
+        const QString before = whatStandsAt(path);
+        AppSettings::useFileForTests(path);
+        AppLogger::clear();
+        {
+            FifoUnblocker unblockFile(path), unblockTarget(fifo);
+            startHome();
+            choose("languageDropdown", QStringLiteral("日本語"));
+        }
+        EXPECT_EQ(LocaleSettings::instance().currentLocale(), AppLocale::en);
+        EXPECT_EQ(part<QLabel>("pageTitle")->text(), QStringLiteral("Select the device."));
+        EXPECT_EQ(displayMode(), 0);
+        const QStringList said = logMessages().filter(QStringLiteral("settings not read, the defaults are used: ") + path);
+        EXPECT_EQ(said.size(), 1) << logMessages().join(u'\n').toStdString();
+        EXPECT_EQ(logMessages().filter(QStringLiteral("settings store failed: language=1")).size(), 1);
+        EXPECT_EQ(whatStandsAt(path), before);
+        EXPECT_TRUE(whatStandsAt(target).startsWith(target == fifo ? QStringLiteral("10000 ") : QStringLiteral("20000 ")));
+    }
 }
 
 TEST_F(Home, RefreshRemovesTheCardsAndScansAgain)

@@ -13,6 +13,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -124,15 +125,23 @@ QString emulatedRunUsage()
         "    --dump-delay MS          sends a dump MS milliseconds late\n"
         "    --silent-dump            answers no dump request\n"
         "    --silent-after-preset N  leaves \"curCh;\" unanswered N times after \"setPreset;\" (RP2354 models)\n"
+        "    --ignore-presets         takes the preset image and \"setPreset;\" but applies nothing (RP2354 models)\n"
         "    --register REG=VALUE     starts with VALUE in register REG (repeatable)\n"
         "    --unplug-after-commands N  answers N commands, then is unplugged as the next one arrives\n"
         "                             (the port disappears while the program waits for the reply)\n"
         "    --unplug-after-ms MS     is unplugged MS milliseconds after the start, whatever runs then\n"
+        "    --replug-after-ms MS     is unplugged MS milliseconds after the start, and a second later another\n"
+        "                             device of its model (another USB serial number, as it leaves the factory,\n"
+        "                             none of these failures) is plugged into its port: a screen open on it stays\n"
+        "                             open on the other device\n"
+        "    --swap-after-ms MS       trades ports with the device given after it, MS milliseconds after the\n"
+        "                             start (at the first moment neither port is open)\n"
         "  --site URL          the maker's web site (default: an address where nothing answers)\n"
         "  --screenshot FILE   saves the window as FILE once every card has finished identifying, then quits\n"
         "  --settle MS         with --screenshot: waits MS milliseconds instead\n"
-        "  --open NAME         opens the setting page of the device NAME once the home screen has settled\n"
-        "                      (the Ostrel and Kaddo get no card: this is the way to their screens)\n"
+        "  --open NAME         opens the setting page of the device NAME (one given with --device) once the\n"
+        "                      home screen has settled (the Ostrel and Kaddo get no card: this is the way to\n"
+        "                      their screens); when it cannot, the run says why and ends with 1\n"
         "  --log FILE          writes every command each device received and what it answered, one line\n"
         "                      each: milliseconds from the start, the port, the command, \"->\", the answer\n"
         "  --help              this text\n"
@@ -164,7 +173,19 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
          [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.unplugAfterCommands); }},
         {QStringLiteral("--unplug-after-ms"),
          [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.unplugAfterMs); }},
+        {QStringLiteral("--replug-after-ms"),
+         [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.replugAfterMs); }},
+        {QStringLiteral("--swap-after-ms"),
+         [](EmulatedDeviceChoice &d, const QString &v) { return readCount(v, d.failures.swapAfterMs); }},
     };
+    // The device options without a value.
+    using Flag = std::function<void(EmulatedDeviceChoice &)>;
+    const QMap<QString, Flag> deviceFlags = {
+        {QStringLiteral("--silent-dump"), [](EmulatedDeviceChoice &d) { d.failures.silentDump = true; }},
+        {QStringLiteral("--ignore-presets"), [](EmulatedDeviceChoice &d) { d.failures.ignoresPresets = true; }},
+    };
+    const QStringList runOptions = {QStringLiteral("--device"), QStringLiteral("--site"), QStringLiteral("--open"),
+                                    QStringLiteral("--log"), QStringLiteral("--screenshot"), QStringLiteral("--settle")};
     const auto fail = [error](const QString &why) {
         if (error)
             *error = why;
@@ -176,12 +197,14 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             options.help = true;
             continue;
         }
-        if (option == QLatin1String("--silent-dump")) {
+        if (deviceFlags.contains(option)) {
             if (options.devices.isEmpty())
                 return fail(option + QStringLiteral(" comes before any --device"));
-            options.devices.last().failures.silentDump = true;
+            deviceFlags[option](options.devices.last());
             continue;
         }
+        if (!deviceOptions.contains(option) && !runOptions.contains(option))
+            return fail(QStringLiteral("unknown option ") + option);
         if (i + 1 >= arguments.size())
             return fail(option + QStringLiteral(" needs a value"));
         const QString &value = arguments[++i];
@@ -210,10 +233,13 @@ std::optional<EmulatedRunOptions> parseEmulatedRun(const QStringList &arguments,
             if (!readInt(value, ms) || ms < 0)
                 return fail(QStringLiteral("--settle needs a number of milliseconds, not ") + value);
             options.settleMs = ms;
-        } else {
-            return fail(QStringLiteral("unknown option ") + option);
         }
     }
+    if (!options.devices.isEmpty() && options.devices.last().failures.swapAfterMs >= 0)
+        return fail(QStringLiteral("--swap-after-ms of the last device: no device after it to trade ports with"));
+    const auto named = [&](const EmulatedDeviceChoice &d) { return d.name == options.open; };
+    if (!options.open.isEmpty() && std::none_of(options.devices.cbegin(), options.devices.cend(), named))
+        return fail(QStringLiteral("--open ") + options.open + QStringLiteral(": the run has no such device (give it with --device)"));
     return options;
 }
 
@@ -290,34 +316,131 @@ void applyState(DeviceEmulator &device, EmulatedFirmware &plugged, const Emulate
 
 }  // namespace
 
+namespace {
+
+EmulatedFirmware plugInDevice(EmulatedSerialBackend &backend, const EmulatedDeviceChoice &choice, const QString &port,
+                              EmulatedRunLog *log);
+
+// The later changes of one device of a run: its replug and its swap of ports. They run on timers of
+// their own, so they end with this object, and it keeps what a replug plugged in.
+class DeviceChanges : public QObject {
+public:
+    DeviceChanges(EmulatedSerialBackend &backend, EmulatedDeviceChoice choice, QString port, EmulatedRunLog *log)
+        : _backend(backend), _choice(std::move(choice)), _port(std::move(port)), _log(log)
+    {
+        if (_choice.failures.replugAfterMs >= 0)
+            QTimer::singleShot(scaledMs(_choice.failures.replugAfterMs), this, [this] { unplug(); });
+    }
+
+    // Trades ports with the device on `other` after `ms`, at the first moment neither port is open.
+    void swapWith(QString other, int ms)
+    {
+        QTimer::singleShot(scaledMs(ms), this, [this, other] { swapWhenClosed(other); });
+    }
+
+private:
+    void unplug()
+    {
+        DeviceEmulator *device = _backend.device(_port);
+        if (!device)
+            return;
+        if (!device->unplugged()) {
+            device->unplug();
+            if (_log)
+                _log->unplugged(_port);
+        }
+        QTimer::singleShot(scaledMs(replugGapMs), this, [this] { plugInAnother(); });
+    }
+
+    // Another device of the model, as it leaves the factory: the same descriptors and answers to the
+    // identification, another serial number, none of the first one's failures or settings.
+    void plugInAnother()
+    {
+        EmulatedDeviceChoice another;
+        another.name = _choice.name;
+        another.manufacturer = _choice.manufacturer;
+        another.product = _choice.product;
+        another.description = _choice.description;
+        another.version = _choice.version;
+        another.direction = _choice.direction;
+        another.stickX = _choice.stickX;
+        another.stickY = _choice.stickY;
+        _backend.removePort(_port);
+        _plugged.push_back(plugInDevice(_backend, another, _port, _log));
+        if (_log)
+            _log->pluggedIn(_port, _backend.usbSerial(_port));
+    }
+
+    void swapWhenClosed(const QString &other)
+    {
+        DeviceEmulator *one = _backend.device(_port);
+        DeviceEmulator *two = _backend.device(other);
+        if (!one || !two)
+            return;
+        if (one->isOpen() || two->isOpen()) {
+            QTimer::singleShot(scaledMs(10), this, [this, other] { swapWhenClosed(other); });
+            return;
+        }
+        _backend.swapPorts(_port, other);
+        if (_log)
+            _log->swapped(_port, other);
+    }
+
+    EmulatedSerialBackend &_backend;
+    const EmulatedDeviceChoice _choice;
+    const QString _port;
+    EmulatedRunLog *_log;
+    std::vector<EmulatedFirmware> _plugged;  // by the replug
+};
+
+EmulatedFirmware plugInDevice(EmulatedSerialBackend &backend, const EmulatedDeviceChoice &choice, const QString &port,
+                              EmulatedRunLog *log)
+{
+    DeviceEmulator &device = backend.addDevice(port, choice.manufacturer, choice.product, choice.description);
+    device.name = choice.name;
+    device.version = choice.version;
+    device.direction = choice.direction;
+    EmulatedFirmware plugged;
+    plugged.device = backend.sharedDevice(port);
+    const DeviceProfile *profile = DeviceRegistry::get(choice.name);
+    if (profile && profile->updateMethod == QLatin1String("uf2")) {
+        plugged.rp2354 = std::make_unique<Rp2354Firmware>(device, *profile);
+        plugged.rp2354->version = choice.version;
+        plugged.rp2354->silentAfterPreset = choice.failures.silentAfterPreset;
+        plugged.rp2354->ignoresPresets = choice.failures.ignoresPresets;
+        applyFailures(*plugged.rp2354, choice.failures);
+    } else if (FirstGenerationFirmware::covers(choice.name)) {
+        plugged.firstGeneration = std::make_unique<FirstGenerationFirmware>(device, choice.name);
+        plugged.firstGeneration->version = choice.version;
+        applyFailures(*plugged.firstGeneration, choice.failures);
+        plugged.stick = std::make_unique<StickFirmware>(device);
+    }
+    applyState(device, plugged, choice, profile, log);
+    if (log)
+        log->watch(device);
+    return plugged;
+}
+
+}  // namespace
+
 std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backend, const QList<EmulatedDeviceChoice> &devices,
                                                     EmulatedRunLog *log)
 {
     std::vector<EmulatedFirmware> firmware;
+    QStringList ports;
     int next = 0;
     for (const EmulatedDeviceChoice &choice : devices) {
-        DeviceEmulator &device =
-            backend.addDevice(portOf(choice, next), choice.manufacturer, choice.product, choice.description);
-        device.name = choice.name;
-        device.version = choice.version;
-        device.direction = choice.direction;
-        EmulatedFirmware plugged;
-        const DeviceProfile *profile = DeviceRegistry::get(choice.name);
-        if (profile && profile->updateMethod == QLatin1String("uf2")) {
-            plugged.rp2354 = std::make_unique<Rp2354Firmware>(device, *profile);
-            plugged.rp2354->version = choice.version;
-            plugged.rp2354->silentAfterPreset = choice.failures.silentAfterPreset;
-            applyFailures(*plugged.rp2354, choice.failures);
-        } else if (FirstGenerationFirmware::covers(choice.name)) {
-            plugged.firstGeneration = std::make_unique<FirstGenerationFirmware>(device, choice.name);
-            plugged.firstGeneration->version = choice.version;
-            applyFailures(*plugged.firstGeneration, choice.failures);
-            plugged.stick = std::make_unique<StickFirmware>(device);
-        }
-        applyState(device, plugged, choice, profile, log);
-        if (log)
-            log->watch(device);
-        firmware.push_back(std::move(plugged));
+        ports.append(portOf(choice, next));
+        firmware.push_back(plugInDevice(backend, choice, ports.last(), log));
+    }
+    for (qsizetype i = 0; i < devices.size(); ++i) {
+        const EmulatedFailures &f = devices[i].failures;
+        if (f.replugAfterMs < 0 && f.swapAfterMs < 0)
+            continue;
+        auto changes = std::make_shared<DeviceChanges>(backend, devices[i], ports[i], log);
+        if (f.swapAfterMs >= 0 && i + 1 < devices.size())
+            changes->swapWith(ports[i + 1], f.swapAfterMs);
+        firmware[size_t(i)].later = std::move(changes);
     }
     return firmware;
 }

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -27,10 +28,20 @@ struct EmulatedFailures {
     int dumpDelayMs = 0;
     bool silentDump = false;
     int silentAfterPreset = 0;  // "curCh;" unanswered N times after "setPreset;" (RP2354 models)
+    bool ignoresPresets = false;  // "setPreset;" restarts the device but applies nothing (RP2354 models)
     QMap<int, int> registers;   // register values to start with
     int unplugAfterCommands = -1;  // answers N commands, then the next finds it unplugged; -1: never
     int unplugAfterMs = -1;        // unplugged this long (nominal) after it was plugged in; -1: never
+    // Unplugged this long (nominal) after it was plugged in, and another device of its model (another
+    // USB serial number, as it leaves the factory) plugged into its port replugGapMs later; -1: never.
+    int replugAfterMs = -1;
+    // Trades ports with the next device of the run this long (nominal) after it was plugged in, at
+    // the first moment neither port is open; -1: never.
+    int swapAfterMs = -1;
 };
+
+// How long a replugged port stays empty (nominal), as a hand takes to plug in another device.
+constexpr int replugGapMs = 1000;
 
 // One emulated device of a run: its port with the USB descriptors the scan reads, and the answers
 // to the identification.
@@ -59,8 +70,8 @@ struct EmulatedDeviceChoice {
 //   [--site URL] (the maker's web site; by default an address where nothing answers)
 //   [--screenshot FILE] (the window, written once every card has finished identifying, then quit)
 //   [--settle MS] (a fixed wait before the screenshot instead)
-//   [--open NAME] (the device-setting page of that device, once the home screen has settled; the
-//   only way to the Ostrel and Kaddo screens, which get no card)
+//   [--open NAME] (the device-setting page of that device, one of the run's, once the home screen
+//   has settled; the only way to the Ostrel and Kaddo screens, which get no card)
 //   [--log FILE] (every command each device received and its answer, one line each)
 //   [--help] (the usage text)
 // A first argument "multi_window" runs the image window's role instead, as the program does: the
@@ -88,17 +99,24 @@ QCoro::Task<bool> homeSettled(QPointer<AppWindow> window, int limitMs);
 // The firmware model of one plugged-in device: one of the two, or none for a name outside the
 // catalogue's ten models with firmware.
 struct EmulatedFirmware {
+    // The device itself, for as long as its firmware: one a replug took off its port has left the
+    // backend, and its firmware still answers on it until this goes.
+    std::shared_ptr<DeviceEmulator> device;
     std::unique_ptr<Rp2354Firmware> rp2354;
     std::unique_ptr<FirstGenerationFirmware> firstGeneration;
     // The timing queries and stick commands of the first-generation models' pages (the RP2354
     // model answers them itself).
     std::unique_ptr<StickFirmware> stick;
+    // What happens to the device later in the run (its replug, its swap of ports), with the devices a
+    // replug plugged in in its place; all of it ends when this goes.
+    std::shared_ptr<QObject> later;
 };
 
 // Plugs the devices into the backend; a device without a port gets /dev/ttyACM0, 1, ... in order.
 // The RP2354 and first-generation models get their firmware model with the device's failures,
-// which the returned list (one entry per device, in order) keeps alive. A log, when given, is told
-// of everything the devices receive; it must outlive them.
+// which the returned list (one entry per device, in order) keeps alive, with the replugs and swaps
+// to come: the list must go before the backend. A log, when given, is told of everything the
+// devices receive; it must outlive them.
 [[nodiscard]] std::vector<EmulatedFirmware> plugInEmulatedDevices(EmulatedSerialBackend &backend,
                                                                   const QList<EmulatedDeviceChoice> &devices,
                                                                   EmulatedRunLog *log = nullptr);

@@ -32,8 +32,9 @@ QByteArray EmulatedRunLog::escaped(const QByteArray &bytes)
 
 void EmulatedRunLog::watch(DeviceEmulator &device)
 {
-    const QString port = device.info().name;
-    device.answered = [this, port](const QByteArray &command, const std::optional<Reply> &reply) {
+    // The device holds these: it is there whenever they run, on the port it is on then.
+    DeviceEmulator *const on = &device;
+    device.answered = [this, on](const QByteArray &command, const std::optional<Reply> &reply) {
         QByteArray answer;
         if (!reply) {
             answer = "(unplugged)";
@@ -42,18 +43,28 @@ void EmulatedRunLog::watch(DeviceEmulator &device)
                 answer += chunk.bytes;
             answer = answer.isEmpty() ? QByteArray("(silent)") : escaped(answer);
         }
-        write(port, escaped(command) + " -> " + answer);
+        write(on->info().name, escaped(command) + " -> " + answer);
     };
     // A write the port refuses never reaches the device; it is logged all the same.
-    device.refuseWrite = [this, port, refuses = device.refuseWrite](const QByteArray &bytes) {
+    device.refuseWrite = [this, on, refuses = device.refuseWrite](const QByteArray &bytes) {
         const bool refused = refuses && refuses(bytes);
         if (refused)
-            write(port, escaped(bytes) + " -> (the write failed at the port)");
+            write(on->info().name, escaped(bytes) + " -> (the write failed at the port)");
         return refused;
     };
 }
 
 void EmulatedRunLog::unplugged(const QString &port) { write(port, "(unplugged)"); }
+
+void EmulatedRunLog::pluggedIn(const QString &port, const QString &usbSerial)
+{
+    write(port, "(another device plugged in, USB serial number " + usbSerial.toUtf8() + ')');
+}
+
+void EmulatedRunLog::swapped(const QString &first, const QString &second)
+{
+    write(first, "(traded ports with " + second.toUtf8() + ')');
+}
 
 void EmulatedRunLog::write(const QString &port, const QByteArray &text)
 {

@@ -24,6 +24,8 @@ public:
     // between operations, while neither port is open.
     void swapPorts(const QString &first, const QString &second);
     DeviceEmulator *device(const QString &portName) const;
+    // The same, shared: for what must keep the device after its port has been removed.
+    std::shared_ptr<DeviceEmulator> sharedDevice(const QString &portName) const { return _devices.value(portName); }
     QStringList portNames() const { return _devices.keys(); }
 
     [[nodiscard]] std::shared_ptr<SerialPort> lookup(const QString &name) override;

@@ -45,6 +45,7 @@ Rp2354Firmware::Rp2354Firmware(DeviceEmulator &device, const DeviceProfile &prof
     // The timing settings a device holds out of the box, for the timing queries.
     for (const auto &[name, slot] : profile.preferenceSlots)
         registers.insert(slot, profile.defaultParams.value(name, 0));
+    _releaseWaitSlot = profile.preferenceSlots.value(QStringLiteral("releaseWait"), -1);
 }
 
 std::optional<Reply> Rp2354Firmware::handleFirst(const QByteArray &command)
@@ -58,8 +59,8 @@ std::optional<Reply> Rp2354Firmware::handleFirst(const QByteArray &command)
 
 std::optional<Reply> Rp2354Firmware::handleOther(const QByteArray &command)
 {
-    if (command == "releaseWait;")
-        return integer(releaseWait);
+    if (command == "releaseWait;" && _releaseWaitSlot >= 0)
+        return integer(registers.value(_releaseWaitSlot));
     if (command == "setPreset;") {
         applyPreset();
         _curChSilent = silentAfterPreset;  // the device restarts, with or without an image

@@ -15,12 +15,12 @@
 // image (in the device's own form alone: 451 lines joined by line feeds, no line end after the last,
 // every line after the first a plain decimal number), "releaseWait;", and what the pages ask: the timing queries "valCheckN;" (register N; the
 // timing slots start with the model's default values) and the stick commands (stick()). Register 4
-// is the keyboard layout.
+// is the keyboard layout. "releaseWait;" answers the model's "releaseWait" timing slot, so the
+// question and the timing page read one value.
 class Rp2354Firmware : public ChannelProtocolFirmware {
 public:
     Rp2354Firmware(DeviceEmulator &device, const DeviceProfile &profile);
 
-    int releaseWait = 50;
     // "curCh;" stays silent this many times after "setPreset;" (the device restarts).
     int silentAfterPreset = 0;
     // "setPreset;" restarts the device but leaves its settings as they were, whatever was uploaded.
@@ -41,4 +41,5 @@ private:
     StickFirmware _stick;
     int _presetsApplied = 0;
     int _curChSilent = 0;
+    int _releaseWaitSlot = -1;  // the register of the "releaseWait" timing slot; -1: the model has none
 };

@@ -25,6 +25,27 @@ inline QByteArray fileContent(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// What stands at a path, as lstat and stat see it, and where a link points: enough to tell that
+// nothing there was replaced (the kind is the octal S_IFMT value: 10000 a FIFO, 20000 a character
+// device, 40000 a folder, 100000 a regular file).
+inline QString whatStandsAt(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat own {}, target {};
+    if (::lstat(name.constData(), &own) != 0)
+        return QStringLiteral("nothing");
+    QString what = QString::number(own.st_mode & S_IFMT, 8) + QLatin1Char(' ') + QString::number(own.st_ino);
+    if (S_ISLNK(own.st_mode)) {
+        what += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
+        if (::stat(name.constData(), &target) == 0)
+            what += QLatin1Char(' ') + QString::number(target.st_mode & S_IFMT, 8) + QLatin1Char(' ')
+                    + QString::number(target.st_ino) + QLatin1Char(' ') + QString::number(target.st_size);
+    } else {
+        what += QLatin1Char(' ') + QString::number(own.st_size);
+    }
+    return what;
+}
+
 // What a reader may find where it expects a small file of the program's: a link to a device that never
 // ends, a FIFO nobody writes to (opening it for reading waits for a writer), and a 2 GiB file (sparse:
 // it takes no room on the disk). `make` puts one at the path, making its folder first.

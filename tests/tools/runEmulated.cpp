@@ -20,12 +20,26 @@ constexpr int settleLimitMs = 60000;
 // The last redraws of the settled screen.
 constexpr int lastPaintMs = 100;
 
+// The run asked for a page it cannot show: a screenshot of another screen would pass for it.
+void openFailed(const EmulatedRunOptions &options)
+{
+    std::fprintf(stderr, "the setting page of %s could not be opened: the home screen went first\n",
+                 qPrintable(options.open));
+    QApplication::exit(1);
+}
+
+QCoro::Task<> openWhenSettled(AppWindow *window, EmulatedRunOptions options)
+{
+    if (!co_await openSettingPage(QPointer<AppWindow>(window), options, settleLimitMs))
+        openFailed(options);
+}
+
 QCoro::Task<> screenshotWhenSettled(AppWindow *window, EmulatedRunOptions options)
 {
     QPointer<AppWindow> guard(window);
-    if (!options.open.isEmpty()) {
-        if (!co_await openSettingPage(guard, options, settleLimitMs))
-            std::fprintf(stderr, "no device %s to open\n", qPrintable(options.open));
+    if (!options.open.isEmpty() && !co_await openSettingPage(guard, options, settleLimitMs)) {
+        openFailed(options);
+        co_return;
     }
     if (options.settleMs) {
         co_await linkDelay(*options.settleMs);
@@ -80,6 +94,6 @@ int main(int argc, char *argv[])
     if (!options->screenshot.isEmpty())
         screenshotWhenSettled(window.get(), *options);
     else if (!options->open.isEmpty())
-        openSettingPage(window.get(), *options, settleLimitMs);
+        openWhenSettled(window.get(), *options);
     return QApplication::exec();
 }

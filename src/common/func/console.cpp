@@ -8,6 +8,21 @@ ConsoleSink &sink()
     static ConsoleSink s;
     return s;
 }
+
+bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+}
+
+QString consoleVisibleText(const QString &line)
+{
+    QString out;
+    out.reserve(line.size());
+    for (const QChar c : line) {
+        if (isControl(c.unicode()))
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 void consoleLine(const QString &line)
@@ -16,8 +31,9 @@ void consoleLine(const QString &line)
         sink()(line);
         return;
     }
-    const QByteArray bytes = line.toLocal8Bit();
-    std::fprintf(stderr, "%s\n", bytes.constData());
+    QByteArray bytes = consoleVisibleText(line).toLocal8Bit();
+    bytes += '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
 ConsoleSink setConsoleSink(ConsoleSink s)
