@@ -149,9 +149,10 @@ TEST_F(LayoutTaken, ALayoutTheDeviceTookNamesWhatIsSentWhileTheReloadFails)
     }
 }
 
-// A load whose layout question went unanswered leaves the screen without a layout: a key picked,
-// All Key Clear and a text preset are refused with their reason (the preset's logged as every
-// refused file is) and nothing is sent, until a read comes whole.
+// A load whose layout question went unanswered leaves the screen without a layout: the drop-down
+// shows none, a key picked and a text preset are refused with their reason (the preset's logged as
+// every refused file is) and nothing is sent, until a read comes whole. All Key Clear, code 0 in
+// every layout, is sent.
 TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
 {
     for (const char *m : models) {
@@ -163,6 +164,7 @@ TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
         r.rig->firmware->silences.insert("keyboard;", 5);
         r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
         ASSERT_EQ(r.rig->lastStatus(), text().readError);
+        EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("keyboardDropdown")), std::nullopt);
 
         r.rig->forget();
         r.rig->pickKey(first, pickedKey);
@@ -174,9 +176,12 @@ TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
         r.rig->forget();
         r.rig->click(QStringLiteral("allKeyClearButton"));
         r.rig->answerQuestion(true);
-        EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
-        EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
-        EXPECT_EQ(shownKey(r, model), first + " : a");
+        // Every key cleared, the last one too.
+        for (const QString &write : d.plan->keyWrites(0, int(d.profile.keyNames.size()) - 1, KeyCodes{}))
+            EXPECT_TRUE(r.rig->writes().contains(write.toLatin1())) << write.toStdString();
+        EXPECT_EQ(firstKeyCodes(r), std::pair(0, 0));
+        EXPECT_FALSE(r.rig->statuses.contains(layoutTexts().keyNotSent));
+        EXPECT_EQ(shownKey(r, model), first + " : ");
 
         if (presetLayoutFor(model)) {
             const QString path = QDir(r.rig->page()->state().presetFolder).filePath(presetName);
