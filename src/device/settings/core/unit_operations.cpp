@@ -183,12 +183,13 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
                                     LoadKind kind)
 {
     SettingsState &st = s->state;
+    // The device this load reads: the values it brings are that device's, kept under its number.
+    // Another device found here leaves what is kept of the one read as that one left it.
+    sessionDeviceOnPort(*s);
+    const QString usbSerial = portUsbSerial(st.address);
     const int shownChannel = s->channel();
     st.params.insert(QStringLiteral("channel"), channel);
     st.channelRead = false;
-    // The device this load reads: the values it brings are that device's, kept under its number.
-    sessionDeviceOnPort(*s);
-    const QString usbSerial = portUsbSerial(st.address);
     s->redraw();
     const std::shared_ptr<SerialPort> port = lookupPort(st.address);
     const ModelDescription &d = *s->description;
