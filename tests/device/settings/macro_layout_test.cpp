@@ -12,6 +12,7 @@
 #include "core/macroDocument.h"
 #include "core/macroEncoder.h"
 #include "core/macroFolder.h"
+#include "device/deviceSetting.h"
 #include "i18n/layoutTexts.h"
 #include "macroEditor.h"
 
