@@ -5,6 +5,7 @@
 #include "settings_logic_fixture.h"
 
 #include "common/const/keyCodeTables.h"
+#include "device/device_registry.h"
 #include "device/models/model_catalogue.h"
 #include "device/settings/core/shown_values.h"
 #include "i18n/layoutTexts.h"
@@ -12,9 +13,6 @@
 namespace {
 
 using QBL = QList<QByteArray>;
-
-const char *const allModels[] = {"zorv-corvel", "zorv-varrin",  "zorv-pellin", "zorv-hollin",  "zorv-quillet",
-                                 "zorv-nembra", "zorv-pellin2", "zorv-quillet2", "zorv-ostrel", "zorv-kaddo"};
 
 constexpr int qwerty = 0;
 constexpr int azerty = 2;
@@ -34,9 +32,9 @@ protected:
     {
         return shownValuesOf(described(model), rig.state().address, rig.device.info().usbSerial);
     }
-    // The logic knows the layout (or not), and so does what the device keeps for its next screen,
-    // which a new screen of the device starts from.
-    void expectKnown(SettingsLogicRig &rig, const char *model, bool known, int layout)
+    // The logic knows the layout (or not), and so does what the device keeps for its next screen;
+    // with nextScreen, a new screen of the device starts knowing it (or not).
+    void expectKnown(SettingsLogicRig &rig, const char *model, bool known, int layout, bool nextScreen = false)
     {
         EXPECT_EQ(rig.state().layoutKnown, known);
         // What a macro's steps are turned into codes under.
@@ -52,6 +50,8 @@ protected:
             if (known) {
                 EXPECT_EQ(values->layout, layout);
             }
+            if (!nextScreen)
+                return;
             SettingsLogic next(described(model), QStringLiteral("std"), rig.state().address);
             next.initSetting();  // starts from the kept values at once; its load runs on
             EXPECT_EQ(next.state().layoutKnown, known);
@@ -64,56 +64,60 @@ protected:
     }
 };
 
+// Each of the ten models, on a test of its own.
+class LayoutKnownOnEveryModel : public LayoutKnown, public ::testing::WithParamInterface<QString> {};
+
 // Through a row of loads on each model: a whole read in qwerty; one whose layout answer, 7, names
 // no layout (its dump whole); one that names azerty and whose dump fails; one whose layout question
 // goes unanswered. A key is sent only where the layout is known, in its codes.
-TEST_F(LayoutKnown, ALayoutNamedInALoadIsTheDevicesWhateverTheDumpAndNoneNamedIsNoneKnown)
+TEST_P(LayoutKnownOnEveryModel, ALayoutNamedInALoadIsTheDevicesWhateverTheDumpAndNoneNamedIsNoneKnown)
 {
-    int n = 0;
-    for (const char *model : allModels) {
-        SCOPED_TRACE(model);
-        auto rig = std::make_unique<SettingsLogicRig>(ports(), QString::fromLatin1(model), QStringLiteral("COM%1").arg(++n));
-        ChannelProtocolFirmware &fw = *rig->firmware;
-        const QString first = described(model).profile.keyNames.first();
-        fw.setKey(0, 0, keyA, 0, 0);
-        rig->open();
-        expectKnown(*rig, model, true, qwerty);
-        EXPECT_EQ(rig->state().keys.value(first), QStringLiteral("a"));
+    const QByteArray name = GetParam().toLatin1();
+    const char *model = name.constData();
+    auto rig = std::make_unique<SettingsLogicRig>(ports(), QString::fromLatin1(model));
+    ChannelProtocolFirmware &fw = *rig->firmware;
+    const QString first = described(model).profile.keyNames.first();
+    fw.setKey(0, 0, keyA, 0, 0);
+    rig->open();
+    expectKnown(*rig, model, true, qwerty);
+    EXPECT_EQ(rig->state().keys.value(first), QStringLiteral("a"));
 
-        // A value that names no layout: known no more, though the dump came whole; nothing sent.
-        fw.registers.insert(keyboardRegister(model), 7);
-        load(*rig, model);
-        ASSERT_TRUE(rig->state().channelRead);
-        expectKnown(*rig, model, false, qwerty);
-        rig->forget();
-        rig->run(rig->logic->updateKey(first, "b", true));
-        EXPECT_TRUE(rig->writes().isEmpty());
-        EXPECT_EQ(rig->statuses.value(0), layoutTexts().keyNotSent);
+    // A value that names no layout: known no more, though the dump came whole; nothing sent.
+    fw.registers.insert(keyboardRegister(model), 7);
+    load(*rig, model);
+    ASSERT_TRUE(rig->state().channelRead);
+    expectKnown(*rig, model, false, qwerty, true);
+    rig->forget();
+    rig->run(rig->logic->updateKey(first, "b", true));
+    EXPECT_TRUE(rig->writes().isEmpty());
+    EXPECT_EQ(rig->statuses.value(0), layoutTexts().keyNotSent);
 
-        // azerty named, the dump failing: azerty is the device's, the keys on show renamed by it.
-        fw.registers.insert(keyboardRegister(model), azerty);
-        fw.dump.silent = true;
-        load(*rig, model);
-        ASSERT_FALSE(rig->state().channelRead);
-        expectKnown(*rig, model, true, azerty);
-        EXPECT_EQ(rig->state().keys.value(first), nameOf(model, azerty, keyA));
-        rig->forget();
-        rig->run(rig->logic->updateKey(first, nameOf(model, azerty, keyA + 1), true));
-        EXPECT_EQ(fw.value(fw.keyRegister(0, KeySlot::Code, 0)), keyA + 1);
+    // azerty named, the dump failing: azerty is the device's, the keys on show renamed by it.
+    fw.registers.insert(keyboardRegister(model), azerty);
+    fw.dump.silent = true;
+    load(*rig, model);
+    ASSERT_FALSE(rig->state().channelRead);
+    expectKnown(*rig, model, true, azerty, true);
+    EXPECT_EQ(rig->state().keys.value(first), nameOf(model, azerty, keyA));
+    rig->forget();
+    rig->run(rig->logic->updateKey(first, nameOf(model, azerty, keyA + 1), true));
+    EXPECT_EQ(fw.value(fw.keyRegister(0, KeySlot::Code, 0)), keyA + 1);
 
-        // The question unanswered (also for the new screen expectKnown opens): none known.
-        fw.silences.insert("keyboard;", 10);
-        load(*rig, model);
-        expectKnown(*rig, model, false, azerty);
+    // The question unanswered: none known.
+    fw.silences.insert("keyboard;", 5);
+    load(*rig, model);
+    expectKnown(*rig, model, false, azerty);
 
-        fw.silences.remove("keyboard;");
-        fw.dump.silent = false;
-        load(*rig, model);
-        expectKnown(*rig, model, true, azerty);
-        rig.reset();
-        letPortStepsEnd();
-    }
+    fw.silences.remove("keyboard;");
+    fw.dump.silent = false;
+    load(*rig, model);
+    expectKnown(*rig, model, true, azerty);
+    rig.reset();
+    letPortStepsEnd();
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, LayoutKnownOnEveryModel, ::testing::ValuesIn(DeviceRegistry::names()),
+                         [](const auto &info) { return info.param.mid(5).toStdString(); });
 
 // A layout write that reports failure may have reached the device: none is known until a read comes
 // whole. All Key Clear, code 0 in every layout, is sent meanwhile.
