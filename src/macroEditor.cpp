@@ -139,12 +139,13 @@ void showText(TextEditingField *field, const QString &text)
 }  // namespace
 
 MacroEditor::MacroEditor(QString address_, QString deviceName_, QStringList keyList_, ScreenParams params_,
-                         QWidget *parent)
+                         QWidget *parent, DeviceKeyNamesSource deviceKeyNames)
     : LogicPage(new MacroEditorLogic(address_, deviceName_, keyList_), parent), address(std::move(address_)),
       deviceName(std::move(deviceName_)), keyList(std::move(keyList_)), params(std::move(params_)),
       _logic(static_cast<MacroEditorLogic *>(logic()))
 {
     setObjectName(QStringLiteral("macroEditor"));
+    _logic->setDeviceKeyNames(std::move(deviceKeyNames));
     _logic->open();
     setUp(texts().macro.title, buildBody());
     connectLogic();

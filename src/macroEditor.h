@@ -27,8 +27,10 @@ class TextEditingField;
 class MacroEditor : public LogicPage {
     Q_OBJECT
 public:
+    // deviceKeyNames: the layout of the device the opening screen reads, which a transfer's key
+    // codes are worked out under; without it, keyList.
     MacroEditor(QString address, QString deviceName, QStringList keyList, ScreenParams params,
-                QWidget *parent = nullptr);
+                QWidget *parent = nullptr, DeviceKeyNamesSource deviceKeyNames = {});
 
     const QString address;
     const QString deviceName;

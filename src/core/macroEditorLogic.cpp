@@ -145,6 +145,8 @@ void MacroEditorLogic::setSeams(KeyPicker pickKey, TextDialog askText, QuestionD
     _session->askQuestion = std::move(askQuestion);
 }
 
+void MacroEditorLogic::setDeviceKeyNames(DeviceKeyNamesSource source) { _session->deviceKeyNames = std::move(source); }
+
 void MacroEditorLogic::open()
 {
     MacroEditorState &st = _session->state;

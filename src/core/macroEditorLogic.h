@@ -4,6 +4,7 @@
 #include "core/macroEditorState.h"
 
 #include "common/func/pageLogic.h"
+#include "device/settings/core/device_key_names.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +39,9 @@ public:
 
     const MacroEditorState &state() const;
     void setSeams(KeyPicker pickKey, TextDialog askText, QuestionDialog askQuestion);
+    // Where a transfer takes its key names from: the layout of the device on the port, asked when
+    // the transfer starts; one the screen does not know refuses the transfer.
+    void setDeviceKeyNames(DeviceKeyNamesSource source);
 
     // Takes the model's lists from the catalogue and lists the macro folder.
     void open();

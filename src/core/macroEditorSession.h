@@ -5,6 +5,7 @@
 
 #include "common/func/statusMessageTime.h"
 #include "core/macroEditorLogic.h"
+#include "device/settings/core/device_key_names.h"
 
 #include <QPointer>
 
@@ -16,6 +17,9 @@ struct MacroEditorSession {
     MacroEditorLogic::KeyPicker pickKey;
     MacroEditorLogic::TextDialog askText;
     MacroEditorLogic::QuestionDialog askQuestion;
+    // The layout of the device the screen that opened the page reads; without one (no screen), the
+    // key list the page was given.
+    DeviceKeyNamesSource deviceKeyNames;
 
     bool shown() const { return !view.isNull(); }
     void redraw()

@@ -7,6 +7,7 @@
 #include "core/macroFolder.h"
 #include "common/func/appLogger.h"
 #include "common/func/serialLink.h"
+#include "i18n/layoutTexts.h"
 #include "i18n/localeSettings.h"
 
 namespace {
@@ -50,6 +51,25 @@ QCoro::Task<bool> writeAll(QString address, QStringList commands)
     co_return true;
 }
 
+// The key names the steps' codes are worked out under: the layout the device on the port holds. Where
+// the screen knows none, nothing, and the refusal is shown and logged.
+std::optional<QStringList> keyNamesOfDevice(MacroEditorSession &s, int slot)
+{
+    if (!s.deviceKeyNames)
+        return s.state.keyList;
+    const DeviceKeyNames now = s.deviceKeyNames();
+    if (now.unknown == DeviceKeyNames::Unknown::No)
+        return now.names;
+    const auto reason = [&now](AppLocale locale) {
+        const LayoutTexts &t = layoutTexts(locale);
+        return now.unknown == DeviceKeyNames::Unknown::AnotherDevice ? t.anotherDevice : t.macroNotSent;
+    };
+    AppLogger::log(QStringLiteral("Macro not written to slot ") + QString::number(slot) + QStringLiteral(": ")
+                   + reason(AppLocale::en));
+    s.textUpdate(reason(LocaleSettings::instance().currentLocale()));
+    return std::nullopt;
+}
+
 QString describeStep(const QStringList &steps, int index)
 {
     return QString::number(index + 1) + QStringLiteral(" (") + steps.value(index) + QLatin1Char(')');
@@ -68,8 +88,11 @@ QCoro::Task<> transferMacro(MacroSessionPtr s, QString slotLabel)
         s->textUpdate(refused->text, refused->seconds);
         co_return;
     }
+    const std::optional<QStringList> keyNames = keyNamesOfDevice(*s, *slot);
+    if (!keyNames)
+        co_return;
     // Everything that will be sent and saved is settled before the first write.
-    const MacroEncoding encoding = encodeMacro(macro, *slot, *st.profile, st.keyList);
+    const MacroEncoding encoding = encodeMacro(macro, *slot, *st.profile, *keyNames);
     if (encoding.refused()) {
         s->textUpdate(encoding.refusedStep >= 0 ? texts().macro.errStepEncode(describeStep(macro.steps, encoding.refusedStep))
                                                 : texts().main2.writeError);

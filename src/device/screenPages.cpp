@@ -21,9 +21,10 @@ void openStickAdjust(QWidget *from, const QString &address, const QString &devic
 }
 
 void openMacroEditor(QWidget *from, const QString &address, const QString &deviceName, const QStringList &keyList,
-                     QObject *screen, ParamMap &params)
+                     QObject *screen, ParamMap &params, DeviceKeyNamesSource deviceKeyNames)
 {
-    openPage(from, new MacroEditor(address, deviceName, keyList, ScreenParams(screen, params)));
+    openPage(from, new MacroEditor(address, deviceName, keyList, ScreenParams(screen, params), nullptr,
+                                   std::move(deviceKeyNames)));
 }
 
 void openMouseCursorSetting(QWidget *from, const QString &address, QObject *screen, ParamMap &params,

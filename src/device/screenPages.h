@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/const/orderedMap.h"
+#include "device/settings/core/device_key_names.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,9 @@ class QWidget;
 void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName);
 void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, QObject *screen,
                      ParamMap &params);
+// The macro editor's transfers take their key codes from deviceKeyNames (the screen's device layout).
 void openMacroEditor(QWidget *from, const QString &address, const QString &deviceName, const QStringList &keyList,
-                     QObject *screen, ParamMap &params);
+                     QObject *screen, ParamMap &params, DeviceKeyNamesSource deviceKeyNames);
 void openMouseCursorSetting(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
                             const QString &deviceName);
 void openPreference(QWidget *from, const QString &address, QObject *screen, ParamMap &params,

@@ -24,7 +24,8 @@ PresetLoadTexts englishPresetLoadTexts()
     t.labelledAt = QStringLiteral(u"{label} ({name}, line {line})");
     t.unlabelledAt = QStringLiteral(u"{name} (line {line})");
     t.notSavedUnread = QStringLiteral(
-        u"Nothing was saved: the values on show were not read from the device. Read them again first.");
+        u"Nothing was saved: the values on show were not read from the device. Choose the channel or bank on show "
+        u"again (or open the screen again) to read them.");
     return t;
 }
 
@@ -50,7 +51,8 @@ PresetLoadTexts japanesePresetLoadTexts()
     t.labelledAt = QStringLiteral(u"{label}({name}、{line}行目)");
     t.unlabelledAt = QStringLiteral(u"{name}({line}行目)");
     t.notSavedUnread = QStringLiteral(
-        u"保存していません。表示中の値はデバイスから読み込んだ値ではありません。先に読み込み直してください。");
+        u"保存していません。表示中の値はデバイスから読み込んだ値ではありません。表示中のチャンネルまたはバンクを"
+        u"もう一度選ぶ(または画面を開き直す)と、読み込み直します。");
     return t;
 }
 

@@ -214,7 +214,7 @@ void ConditionPanel::refresh()
         row.number->setFields(QString::number(value), 13, 400, text);
     }
     _keyboardLabel->setFields(settingLabel(QStringLiteral("keyboard"), t), 14, 500, text);
-    _keyboard->setValue(itemFor(_keyboard->fields().items, st.params, QStringLiteral("keyboard")));
+    _keyboard->setValue(shownItemFor(_keyboard->fields().items, st, QStringLiteral("keyboard")));
     _other->setText(t.main2.preference);
     for (FilledButton *b : {_mouse, _other})
         b->setBackground(AppTheme::primaryButtonColor());

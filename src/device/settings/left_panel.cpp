@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,8 +88,11 @@ LeftPanel::LeftPanel(SettingScreen &page)
     // Only a model with macro registers has the macro editor.
     if (!page.profile().macroSlots.isEmpty()) {
         _macro = button("macroEditorButton", [&page] {
+            // A macro's key codes follow the layout the device holds, as a key write's do: asked of
+            // the screen when the macro is written (none once the screen is gone).
+            const QPointer<SettingsLogic> logic(&page.logic());
             openMacroEditor(page.widget(), page.address, page.deviceName, page.state().keyList, &page.logic(),
-                            page.logic().params());
+                            page.logic().params(), [logic] { return logic ? logic->deviceKeyNames() : DeviceKeyNames{}; });
         });
         secondRow->addWidget(_macro);
     }

@@ -98,12 +98,12 @@ PanelFrame *ThreeDigitBars::bar(const QList<Setting> &settings)
 
 void ThreeDigitBars::refresh()
 {
-    const ParamMap &params = _page.state().params;
+    const SettingsState &st = _page.state();
     const QColor text = ThemeColors::mainText();
     for (const Setting &s : std::as_const(_settings)) {
         s.label->setFields(s.caption(), 14, 500, text);
         // A value the list has no item for shows no item, and nothing is sent until the user chooses.
-        s.dropdown->setValue(itemFor(s.dropdown->fields().items, params, s.param()));
+        s.dropdown->setValue(shownItemFor(s.dropdown->fields().items, st, s.param()));
     }
     for (PanelFrame *bar : std::as_const(_bars))
         bar->setColors(Qt::transparent, AppTheme::dividerColor());

@@ -8,6 +8,7 @@
 #include "read_rig.h"
 #include "support/firstGenerationPresets.h"
 #include "support/keyLabels.h"
+#include "support/languageScope.h"
 
 #include "common/func/appLogger.h"
 #include "device/core/first_generation_preset_file.h"
@@ -149,9 +150,10 @@ TEST_F(LayoutTaken, ALayoutTheDeviceTookNamesWhatIsSentWhileTheReloadFails)
     }
 }
 
-// A load whose layout question went unanswered leaves the screen without a layout: a key picked,
-// All Key Clear and a text preset are refused with their reason (the preset's logged as every
-// refused file is) and nothing is sent, until a read comes whole.
+// A load whose layout question went unanswered leaves the screen without a layout: the drop-down
+// shows none, a key picked and a text preset are refused with their reason (the preset's logged as
+// every refused file is) and nothing is sent, until a read comes whole. All Key Clear, code 0 in
+// every layout, is sent.
 TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
 {
     for (const char *m : models) {
@@ -163,6 +165,7 @@ TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
         r.rig->firmware->silences.insert("keyboard;", 5);
         r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
         ASSERT_EQ(r.rig->lastStatus(), text().readError);
+        EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("keyboardDropdown")), std::nullopt);
 
         r.rig->forget();
         r.rig->pickKey(first, pickedKey);
@@ -174,9 +177,12 @@ TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
         r.rig->forget();
         r.rig->click(QStringLiteral("allKeyClearButton"));
         r.rig->answerQuestion(true);
-        EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
-        EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
-        EXPECT_EQ(shownKey(r, model), first + " : a");
+        // Every key cleared, the last one too.
+        for (const QString &write : d.plan->keyWrites(0, int(d.profile.keyNames.size()) - 1, KeyCodes{}))
+            EXPECT_TRUE(r.rig->writes().contains(write.toLatin1())) << write.toStdString();
+        EXPECT_EQ(firstKeyCodes(r), std::pair(0, 0));
+        EXPECT_FALSE(r.rig->statuses.contains(layoutTexts().keyNotSent));
+        EXPECT_EQ(shownKey(r, model), first + " : ");
 
         if (presetLayoutFor(model)) {
             const QString path = QDir(r.rig->page()->state().presetFolder).filePath(presetName);
@@ -211,6 +217,44 @@ TEST_F(LayoutTaken, ADeviceNeverReadSendsNoKeyUnderAGuessedLayout)
     r.rig->pickKey(firstKey(model), pickedKey);
     EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
     EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
+}
+
+// A device that names its layout in a load whose dump fails: that layout is the device's, on the
+// drop-down and in what is sent (an ordinary qwerty device, the screen's start guess being
+// qwerty-jis). One whose answer names no layout of the model (7) shows none and takes no key, even
+// after a whole read; the refusal says so in English and Japanese.
+TEST_F(LayoutTaken, ALayoutNamedInAFailedLoadIsTheDevicesAndAValueNamingNoneIsNoLayout)
+{
+    for (const char *m : models) {
+        const QString model = QString::fromLatin1(m);
+        const ModelDescription &d = *modelDescription(model);
+        const QString first = firstKey(model);
+        SCOPED_TRACE(m);
+        resetFirstGenerationMaps();
+        ReadRig r = rigOf(model);
+        r.setFirstKey(keyA, 0, 0);
+        r.dump->silent = true;
+        r.rig->openUnchecked();
+        ASSERT_EQ(r.rig->lastStatus(), text().readError);
+        EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("keyboardDropdown")), QStringLiteral("qwerty"));
+        r.rig->pickKey(first, pickedKey);
+        EXPECT_EQ(firstKeyCodes(r), codesOf(model, 0, QStringLiteral("L-Alt"), QStringLiteral("z")));
+        EXPECT_EQ(shownKey(r, model), first + " : " + pickedKey);
+
+        r.dump->silent = false;
+        r.registers->insert(d.write(QStringLiteral("keyboard"))->reg, 7);
+        r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
+        ASSERT_EQ(r.rig->lastStatus(), text().keyUpdated);
+        EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("keyboardDropdown")), std::nullopt);
+        for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+            const LanguageScope language(locale);
+            r.rig->forget();
+            r.rig->pickKey(first, presetKey);
+            EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
+            EXPECT_EQ(r.rig->lastStatus(), layoutTexts(locale).keyNotSent);
+        }
+        EXPECT_EQ(shownKey(r, model), first + " : " + pickedKey);
+    }
 }
 
 }  // namespace layoutTaken

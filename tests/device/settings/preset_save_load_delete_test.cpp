@@ -307,9 +307,11 @@ TEST_F(PresetSaveLoadDelete, SaveAfterAFailedReadSaysWhyAndWritesNothing)
 {
     const std::pair<AppLocale, QString> messages[] = {
         {AppLocale::en, QStringLiteral("Error:Nothing was saved: the values on show were not read from the device. "
-                                       "Read them again first.")},
+                                       "Choose the channel or bank on show again (or open the screen again) to read "
+                                       "them.")},
         {AppLocale::ja, QStringLiteral("エラー:保存していません。表示中の値はデバイスから読み込んだ値ではありません。"
-                                       "先に読み込み直してください。")},
+                                       "表示中のチャンネルまたはバンクをもう一度選ぶ(または画面を開き直す)と、"
+                                       "読み込み直します。")},
     };
     const std::pair<const char *, const char *> models[] = {{"zorv-corvel", "B"}, {"zorv-kaddo", "2"}};
     for (const auto &[model, otherUnit] : models) {

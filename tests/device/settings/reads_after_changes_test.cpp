@@ -80,6 +80,15 @@ protected:
         EXPECT_EQ(shownKey(r, model), firstKey(model) + " : " + keyLabel(model, int(arrayKeyboard().indexOf(*shown)), code))
             << "shown under " << shown->toStdString();
     }
+    // The keys on show are named in the layout given; the drop-down shows it where the screen knows
+    // the device holds it, and no layout where it does not (a reload that asked the layout and heard
+    // none named).
+    static void expectNamedIn(const ReadRig &r, const QString &model, int layout, int code, bool known)
+    {
+        EXPECT_EQ(shownKey(r, model), firstKey(model) + " : " + keyLabel(model, layout, code));
+        EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("keyboardDropdown")),
+                  known ? std::optional<QString>(arrayKeyboard().value(layout)) : std::nullopt);
+    }
     // Save over the selected file and Save as both refused, each saying the values on show were not
     // read, before a name is asked; the folder as it was.
     static void expectSaveRefused(ReadRig &r, const QString &folder)
@@ -135,9 +144,12 @@ TEST_F(ReadsAfterChanges, ALayoutWrittenWhoseReloadFailsLeavesTheScreenUnread)
             EXPECT_EQ(r.rig->lastStatus(), text().readError);
             EXPECT_EQ(r.rig->status(), text().readError);
             EXPECT_FALSE(r.rig->busy());
-            expectNamedInShownLayout(r, model, keyA);
+            // Taken, the layout stays the device's, unless the reload asked it and heard none (the
+            // Varrin's reload ends at its version, before the question).
+            const bool known = failure == Failure::LateDump || d.dumpGate.has_value();
+            expectNamedIn(r, model, azerty, keyA, known);
             expectSaveRefused(r, folder);
-            expectNamedInShownLayout(r, model, keyA);
+            expectNamedIn(r, model, azerty, keyA, known);
 
             heal(r, failure);
             r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
@@ -185,7 +197,7 @@ TEST_F(ReadsAfterChanges, AnAppliedPresetWhoseReloadFailsLeavesTheScreenUnread)
         // Once that message has had its time, the read error stands until a read succeeds.
         EXPECT_TRUE(waitUntil([&] { return r.rig->status() == text().readError; })) << r.rig->status().toStdString();
         EXPECT_FALSE(r.rig->busy());
-        expectNamedInShownLayout(r, kaddo, keyA);
+        expectNamedIn(r, kaddo, qwerty, keyA, failure == Failure::LateDump);
         expectSaveRefused(r, folder);
 
         heal(r, failure);
@@ -252,8 +264,9 @@ TEST_F(ReadsAfterChanges, AnUnansweredLayoutOrGatingVersionIsAFailedRead)
         r.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
         EXPECT_FALSE(r.rig->sent().contains(request));
         EXPECT_EQ(r.rig->lastStatus(), text().readError);
-        EXPECT_EQ(r.rig->dropdownValue(QStringLiteral("keyboardDropdown")), QStringLiteral("azerty"));
-        expectNamedInShownLayout(r, model, keyA);
+        // Keys named as they were read; the layout is no longer known where its question went
+        // unanswered (the version's stops the load before it is asked).
+        expectNamedIn(r, model, azerty, keyA, QByteArray(c.query) != "keyboard;");
         if (gated) {
             EXPECT_NE(r.rig->keyButton(QStringLiteral("Up2")), nullptr);
         }

@@ -12,6 +12,7 @@
 #include "common/func/timeSource.h"
 #include "common/widget/dropdownItem.h"
 #include "device/core/key_string_codes.h"
+#include "device/core/preset_load_report.h"
 #include "device/models/model_catalogue.h"
 #include "i18n/fileTexts.h"
 
@@ -270,13 +271,14 @@ TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)
         ASSERT_TRUE(waitUntil([&] { return s.rig->status().isEmpty(); }));
         EXPECT_GE(changes.last().first - later, scaledMs(5000) - 2) << "cleared with the earlier message";
 
-        // The read error comes back after every later message, until a read succeeds.
+        // The read error comes back after every later message, until a read succeeds. Save says
+        // first that the values on show were not read: choosing a file would not let them be saved.
         s.silentDump(true);
         s.reload();
         EXPECT_EQ(s.rig->status(), text().readError);
         s.rig->click("saveButton");
-        EXPECT_EQ(s.rig->status(), text().errFileSelect);
-        ASSERT_TRUE(waitUntil([&] { return s.rig->status() != text().errFileSelect; }));
+        EXPECT_EQ(s.rig->status(), presetUnreadSaveText());
+        ASSERT_TRUE(waitUntil([&] { return s.rig->status() != presetUnreadSaveText(); }));
         EXPECT_EQ(s.rig->status(), text().readError);
         s.silentDump(false);
         s.reload();

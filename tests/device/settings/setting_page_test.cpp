@@ -138,7 +138,8 @@ TEST_F(SettingPages, AKeyboardLayoutIsWrittenAndTheLabelsFollowTheReload)
         EXPECT_TRUE(rig->writes().isEmpty());
         for (const QByteArray &command : rig->sent())
             EXPECT_FALSE(command.startsWith("channel") || command.startsWith("read")) << command.toStdString();
-        EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), "qwertz");
+        // The write may have reached the device with its answer lost: no layout is shown as its own.
+        EXPECT_EQ(rig->dropdownValue("keyboardDropdown"), std::nullopt);
         EXPECT_EQ(rig->keyText(first), first + " : y");
         EXPECT_FALSE(rig->busy());
     }

@@ -54,14 +54,15 @@ void listFiles(SettingsSession &s)
 }
 
 // Values on show that were not read are not saved as the device's; the message says so, where the
-// read error already on the line would make the click look ignored.
+// read error already on the line would make the click look ignored. That comes first: choosing a
+// file would not let them be saved.
 QCoro::Task<> savePreset(SettingsSessionPtr s)
 {
     OperationQueue::Turn turn = co_await s->queue.turn();
-    if (s->state.selectedFileIndex < 0)
-        textUpdate(s, texts().main2.errFileSelect);
-    else if (!s->state.channelRead)
+    if (!s->state.channelRead)
         textUpdate(s, presetUnreadSaveText());
+    else if (s->state.selectedFileIndex < 0)
+        textUpdate(s, texts().main2.errFileSelect);
     else
         writePreset(s, s->state.selectedFileName);
 }
@@ -178,6 +179,8 @@ QCoro::Task<> loadPreset(SettingsSessionPtr s)
     }
     BusyScope busy(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
+    if (refusedForAnotherDevice(s))
+        co_return;
     const QString path = selectedPath(s->state);
     LoadSteps steps(s, path);
     const PresetLoadOutcome outcome = co_await s->description->preset->load(steps, path);

@@ -51,7 +51,8 @@ void SettingsLogic::initSetting()
     // The first generation starts from what its last screen of this device showed. The device is the
     // one on the port now, told by the serial number the port gives now: it may have been replugged,
     // or have swapped ports with another, since the home screen's scan.
-    _session->kept = shownValuesOf(d, st.address, portUsbSerial(st.address));
+    _session->usbSerial = portUsbSerial(st.address);
+    _session->kept = shownValuesOf(d, st.address, _session->usbSerial);
     st.keys = _session->kept ? _session->kept->keys : st.profile->defaultKeys;
     st.params = _session->kept ? _session->kept->params : st.profile->defaultParams;
     st.keyCodeExt = st.profile->keyCodes;
@@ -193,6 +194,15 @@ QCoro::Task<> SettingsLogic::readPresetFile() { return loadPreset(_session); }
 QString SettingsLogic::saveDataMake() const
 {
     return presetImageOf(_session->state);
+}
+
+DeviceKeyNames SettingsLogic::deviceKeyNames()
+{
+    if (!sessionDeviceOnPort(*_session))
+        return {DeviceKeyNames::Unknown::AnotherDevice, {}};
+    if (!_session->state.layoutKnown)
+        return {DeviceKeyNames::Unknown::LayoutNotSaid, {}};
+    return {DeviceKeyNames::Unknown::No, _session->state.keyList};
 }
 
 QCoro::Task<> SettingsLogic::settled() { return _session->queue.drained(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/settings/core/device_key_names.h"
 #include "device/settings/core/settings_state.h"
 
 #include <QObject>
@@ -84,6 +85,9 @@ public:
     QCoro::Task<> readPresetFile();
     // The preset image of the shown channel.
     QString saveDataMake() const;
+    // The key names of the layout the device on the port holds now, as a key write takes them
+    // (the port's serial number checked as before a write), or why the screen knows none.
+    DeviceKeyNames deviceKeyNames();
 
     // Ends once every operation started so far (and what they started) has ended.
     QCoro::Task<> settled();

@@ -21,8 +21,14 @@ struct SettingsSession {
     // Shared by every screen on the port: an operation of one waits for those of the others.
     OperationQueue queue;
     // What the first generation keeps of this device (model, port and USB serial number) for its
-    // next screen; null for the RP2354 models.
+    // next screen; null for the RP2354 models, and while another device is on the port.
     std::shared_ptr<ShownValues> kept;
+    // The USB serial number of the device whose values are on show ("" where its port has none):
+    // the one the screen opened on, then the one of each device read whole.
+    QString usbSerial;
+    // The port gave another serial number (or none where there was one) since that device was read:
+    // nothing is written until a read comes whole.
+    bool anotherDevice = false;
     QPointer<SettingsLogic> view;  // null once the screen is gone
     SettingsLogic::TextDialog askText;
     SettingsLogic::QuestionDialog askQuestion;
@@ -86,6 +92,23 @@ private:
     SettingsSessionPtr _s;
 };
 
-// A register or closing command through the link's checked write.
+// The session belongs to the device it read. Whether the device on the port now is that one, told
+// by the port's USB serial number: another number there, or none where there was one, makes the
+// screen unread and its layout unknown, and its values are no longer kept as the read device's,
+// until a read comes whole (readWholeFrom). Ports without serial numbers tell no devices apart.
+bool sessionDeviceOnPort(SettingsSession &s);
+// An operation that would write while another device is on the port is refused, saying why. True
+// when refused.
+bool refusedForAnotherDevice(const SettingsSessionPtr &s);
+// A read came whole from the device with that serial number: the session is that device's from now
+// on. Another device's read starts from what is kept for it (as its own screen would), not from the
+// values on show, which were the other device's.
+void readWholeFrom(SettingsSession &s, const QString &usbSerial);
+
+// A register or closing command through the link's checked write; false, with nothing sent, while
+// another device is on the port.
 QCoro::Task<bool> writeChecked(const SettingsSessionPtr &s, const QString &command);
+// A closing command ("complete;") through the link's plain write, which nobody judges; nothing is
+// sent while another device is on the port.
+QCoro::Task<> writeClosing(const SettingsSessionPtr &s, const QString &command);
 

@@ -35,8 +35,9 @@ struct SettingsState {
     // or another channel's keys.
     bool channelRead = false;
     // The keys on show are named in the layout the device holds, so a key string turns into the
-    // codes the device gives that name. Lost when a load's layout question goes unanswered (or is
-    // answered with another layout than the one on show while the unit is not read whole); won back
-    // by a whole read or a layout write the device took.
+    // codes the device gives that name. Won by a load in which the device named its layout (its dump
+    // whole or not) and by a layout write the device took; lost when a load's layout question goes
+    // unanswered or is answered with a value that names no layout, when a layout write reports
+    // failure, and when another device is found on the port.
     bool layoutKnown = false;
 };

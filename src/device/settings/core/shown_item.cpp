@@ -9,3 +9,10 @@ std::optional<QString> itemFor(const QStringList &items, const ParamMap &params,
         return std::nullopt;
     return items.at(value);
 }
+
+std::optional<QString> shownItemFor(const QStringList &items, const SettingsState &st, const QString &name)
+{
+    if (name == QLatin1String("keyboard") && !st.layoutKnown)
+        return std::nullopt;
+    return itemFor(items, st.params, name);
+}

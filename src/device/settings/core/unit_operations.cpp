@@ -24,8 +24,13 @@ struct QueryAnswers {
     std::optional<int> shownVersion;  // what the screen showed before the version was asked
     // A query whose answer decides how the dump is read or what is shown went unanswered.
     bool missing = false;
-    // Whether the device answered which layout it holds; nothing when it was not asked.
-    std::optional<bool> layoutSaid;
+    // The load asked which layout the device holds (a read-back after a key write asks nothing, and
+    // a load can end before it comes to that question).
+    bool layoutAsked = false;
+    // The layout the device named in this load: its answer to "keyboard;" when that names a layout
+    // of the model. Nothing when the question went unanswered, was not reached, or was answered
+    // with a value that names no layout.
+    std::optional<int> layoutNamed;
 };
 
 // No query asked: the values and layout the screen has.
@@ -66,14 +71,15 @@ QCoro::Task<bool> askParameter(SettingsSessionPtr s, std::shared_ptr<SerialPort>
     co_return false;
 }
 
-// The layout of a "keyboard" answer: 255 is qwerty, an unknown value keeps the current one.
-int layoutOfAnswer(ParamMap &params, KeySet set, int current)
+// The layout a "keyboard" answer names: 255 is qwerty; a value that names no layout of the model
+// names none.
+std::optional<int> layoutOfAnswer(ParamMap &params, KeySet set)
 {
     const QString keyboard = QStringLiteral("keyboard");
     if (params.value(keyboard) == 255)
         params.insert(keyboard, 0);
     const int answer = params.value(keyboard);
-    return keyNamesForLayout(set, answer) ? answer : current;
+    return keyNamesForLayout(set, answer) ? std::optional<int>(answer) : std::nullopt;
 }
 
 // The queries of a load, in order, each asked on the answers so far; they stop at the first one
@@ -93,14 +99,17 @@ QCoro::Task<QueryAnswers> askQueries(SettingsSessionPtr s, std::shared_ptr<Seria
             s->redraw();
         }
         const bool answered = co_await askParameter(s, port, query.name, &answers.params);
-        if (query.name == QLatin1String("keyboard"))
-            answers.layoutSaid = answered;
+        if (query.name == QLatin1String("keyboard")) {
+            answers.layoutAsked = true;
+            if (answered)
+                answers.layoutNamed = layoutOfAnswer(answers.params, d.keySet);
+        }
         if (!answered && decidesTheRead(d, query.name)) {
             answers.missing = true;
             co_return answers;
         }
     }
-    answers.layout = layoutOfAnswer(answers.params, d.keySet, s->layout);
+    answers.layout = answers.layoutNamed.value_or(s->layout);
     co_return answers;
 }
 
@@ -109,11 +118,14 @@ QCoro::Task<QueryAnswers> askQueries(SettingsSessionPtr s, std::shared_ptr<Seria
 // selection goes back to the channel on screen and what it shows is no longer offered as the
 // device's: the device did not say what it holds now. The dump was read for its channel alone, so a
 // load that a newer one follows still shows the truth under its channel's number.
-// The layout on show stays the device's only while the device says it holds that one: a layout
-// question left unanswered, or answered with another layout than the keys on show are named in,
-// leaves no layout to turn key strings into codes under until a read comes whole.
+// A layout the device named in the load is its layout, whatever became of the dump, exactly as a
+// layout write it took (takeLayout). A load that asked the layout and heard none named (no answer,
+// or a value that names no layout of the model) leaves none to turn key strings into codes under
+// until a read comes whole; the drop-down shows none. A load that ended before it asked leaves the
+// layout as it was: the device said nothing new.
+void takeLayout(SettingsSession &s, int layout);
 void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &answers, bool whole,
-               int shownChannel)
+               int shownChannel, const QString &usbSerial)
 {
     SettingsState &st = s.state;
     s.readFailed = !whole || !dump.complete();
@@ -122,10 +134,14 @@ void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &ans
         if (answers.shownVersion)
             st.params.insert(QStringLiteral("version"), *answers.shownVersion);
         st.channelRead = false;
-        if (answers.layoutSaid)
-            st.layoutKnown = *answers.layoutSaid && answers.layout == s.layout;
+        // Another device's answer says nothing of the layout of the one on show.
+        if (answers.layoutNamed && !s.anotherDevice)
+            takeLayout(s, *answers.layoutNamed);
+        else if (answers.layoutAsked)
+            st.layoutKnown = false;
         return;
     }
+    readWholeFrom(s, usbSerial);
     for (const LoadQuery &query : s.description->queries)
         if (answers.params.contains(query.name))
             st.params.insert(query.name, answers.params.value(query.name));
@@ -135,7 +151,8 @@ void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &ans
         st.params.insert(name, value);
     dump.applyKeys(st.keys, st.keyList, st.keyCodeExt);
     st.channelRead = true;
-    st.layoutKnown = true;
+    if (answers.layoutAsked)
+        st.layoutKnown = answers.layoutNamed.has_value();
 }
 
 // A layout the device took is its layout from now on, read or not: the drop-down shows it, key
@@ -166,6 +183,10 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
                                     LoadKind kind)
 {
     SettingsState &st = s->state;
+    // The device this load reads: the values it brings are that device's, kept under its number.
+    // Another device found here leaves what is kept of the one read as that one left it.
+    sessionDeviceOnPort(*s);
+    const QString usbSerial = portUsbSerial(st.address);
     const int shownChannel = s->channel();
     st.params.insert(QStringLiteral("channel"), channel);
     st.channelRead = false;
@@ -179,8 +200,10 @@ QCoro::Task<bool> loadChannelInTurn(SettingsSessionPtr s, quint64 load, int chan
     UnitDump dump(d, channel, answers.params);
     bool read = false;
     const auto end = [&](bool whole) {
+        // A device swapped for another during the load gave no read of either.
+        whole = whole && portUsbSerial(st.address) == usbSerial;
         read = whole && dump.complete();
-        applyLoad(*s, dump, answers, whole, shownChannel);
+        applyLoad(*s, dump, answers, whole, shownChannel, usbSerial);
         if (busy)
             busy->reset();
         if (kind == LoadKind::Announced && load == s->newestLoad)
@@ -236,8 +259,11 @@ QCoro::Task<> firstChannel(SettingsSessionPtr s)
 QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString)
 {
     SettingsState &st = s->state;
-    // Codes worked out under a layout the device may not hold would reach it as other keys.
-    if (!st.layoutKnown) {
+    if (refusedForAnotherDevice(s))
+        co_return KeyWrite::NotSent;
+    // Codes worked out under a layout the device may not hold would reach it as other keys; the
+    // unassigned key is code 0 in every layout.
+    if (!st.layoutKnown && !keyString.isEmpty()) {
         textUpdate(s, layoutTexts().keyNotSent);
         co_return KeyWrite::NotSent;
     }
@@ -275,7 +301,7 @@ QCoro::Task<bool> writeBulkKey(SettingsSessionPtr s, QString name, QString keySt
 {
     const KeyWrite result = co_await writeKey(s, name, keyString);
     if (result != KeyWrite::NotSent && s->description->complete.insideBulk)
-        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+        co_await writeClosing(s, QStringLiteral("complete;"));
     if (result == KeyWrite::Failed)
         co_await readKeysBack(s, busy);
     co_return result == KeyWrite::Done;
@@ -290,7 +316,7 @@ QCoro::Task<> keyFromButton(SettingsSessionPtr s, QString name, QString keyStrin
     const KeyWrite result = co_await writeKey(s, name, keyString);
     const CompleteRules &rules = s->description->complete;
     if (result != KeyWrite::NotSent && (fromButton || rules.insideBulk))
-        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+        co_await writeClosing(s, QStringLiteral("complete;"));
     if (result == KeyWrite::Failed)
         co_await readKeysBack(s, &busy);
     s->redraw();
@@ -311,7 +337,7 @@ QCoro::Task<> clearAllKeys(SettingsSessionPtr s)
             co_return;
     }
     if (s->description->complete.afterAllKeyClear)
-        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+        co_await writeClosing(s, QStringLiteral("complete;"));
 }
 
 // A parameter whose value is the label's position in its list, closed as its row says ("complete;",
@@ -319,6 +345,8 @@ QCoro::Task<> clearAllKeys(SettingsSessionPtr s)
 // the model does not have.
 QCoro::Task<bool> writeParameterInTurn(SettingsSessionPtr s, QString param, int choice)
 {
+    if (refusedForAnotherDevice(s))
+        co_return false;
     const int unit = s->channel();
     const std::optional<QString> command = parameterCommand(*s->description, unit, param, choice);
     if (!command || !co_await writeChecked(s, *command)) {
@@ -331,7 +359,7 @@ QCoro::Task<bool> writeParameterInTurn(SettingsSessionPtr s, QString param, int 
     if (write.after == AfterWrite::LedColor)
         co_await writeChecked(s, QStringLiteral("ledColor;"));
     else
-        co_await SerialWrite(s->state.address, QStringLiteral("complete;"));
+        co_await writeClosing(s, QStringLiteral("complete;"));
     co_return true;
 }
 
@@ -374,12 +402,14 @@ QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 
     OperationQueue::Turn turn = co_await s->queue.turn();
     const std::optional<QString> command = parameterCommand(*s->description, s->channel(), component, rounded);
-    if (command && co_await writeChecked(s, *command)) {
+    const bool refused = refusedForAnotherDevice(s);
+    if (!refused && command && co_await writeChecked(s, *command)) {
         co_await writeChecked(s, QStringLiteral("ledColor;"));
     } else {
         if (s->state.params.value(component) == rounded)
             s->state.params.insert(component, old);
-        textUpdate(s, texts().main2.writeError);
+        if (!refused)
+            textUpdate(s, texts().main2.writeError);
     }
     s->redraw();
 }
@@ -391,7 +421,19 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
     const ModelDescription &d = *s->description;
     const int layout = int(d.labelsOf(keyboard).indexOf(layoutName));
     const std::optional<QString> command = parameterCommand(d, s->channel(), keyboard, layout);
-    if (!command || !co_await writeChecked(s, *command)) {
+    if (refusedForAnotherDevice(s)) {
+        s->redraw();
+        co_return;
+    }
+    if (!command) {
+        textUpdate(s, texts().main2.writeError);
+        s->redraw();
+        co_return;
+    }
+    if (!co_await writeChecked(s, *command)) {
+        // The write may have reached the device with its answer lost: the layout it holds is not
+        // known until a read comes whole.
+        s->state.layoutKnown = false;
         textUpdate(s, texts().main2.writeError);
         s->redraw();
         co_return;

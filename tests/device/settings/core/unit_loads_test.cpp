@@ -143,25 +143,27 @@ TEST_F(UnitLoads, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     ASSERT_FALSE(rig->statuses.isEmpty());
     EXPECT_EQ(rig->statuses.count(text().readError), rig->statuses.size()) << rig->statuses.join(" | ").toStdString();
     EXPECT_EQ(rig->state().params.value("channel"), 0);  // channel 1's values stay, under their number
-    EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("a"));
     EXPECT_EQ(rig->state().params.value("mouseVel"), 80);
-    // Named as they were read: the failed load's layout answer shows nowhere.
-    EXPECT_EQ(rig->state().params.value("keyboard"), 0);
-    EXPECT_EQ(rig->state().keyList, keyList);
+    // The layout the device named is its layout, as a layout write it took: the keys on show keep
+    // their codes under the names it gives them (97 is "q" in azerty).
+    EXPECT_EQ(rig->state().params.value("keyboard"), 2);
+    EXPECT_EQ(rig->state().keyList, *keyNamesForLayout(KeySet::Extended, 2));
+    EXPECT_NE(rig->state().keyList, keyList);
+    EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("q"));
+    EXPECT_TRUE(rig->state().layoutKnown);
     EXPECT_FALSE(rig->state().channelRead);  // no longer offered as the device's
     QTest::qWait(int(5000 * scale) + 100);
     EXPECT_EQ(rig->state().statusText, text().readError);  // stays until a read succeeds
 
-    // The device holds another layout than the keys on show are named in: a key would reach it as
-    // another, so nothing is sent, and after the refusal the read error comes back.
+    // A key goes out in the codes of the layout the device named, and after its message the read
+    // error comes back.
     rig->forget();
-    rig->run(rig->logic->updateKey("2", "b", true));
-    EXPECT_TRUE(rig->sent().isEmpty());
-    EXPECT_EQ(rig->statuses.value(0), layoutTexts().keyNotSent);
+    rig->run(rig->logic->updateKey("2", "q", true));
+    EXPECT_EQ(rig->writes().value(0), QByteArray("100197;"));
     EXPECT_TRUE(waitUntil([&] { return rig->state().statusText == text().readError; }));
 
-    // Failed again, saying the layout on show: a write now goes to the channel shown, and after its
-    // message the read error comes back.
+    // Failed again, naming qwerty: a write now goes out in its codes, and after its message the read
+    // error comes back.
     rig->firmware->registers.insert(4, 0);
     rig->run(rig->logic->changeChannel("channel", "3"));
     rig->forget();

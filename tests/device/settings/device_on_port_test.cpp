@@ -1,0 +1,93 @@
+// A screen's values and layout belong to the device it read. Device A written to azerty, device B
+// (qwerty) plugged in on A's port under the open screen: a key picked is refused with its reason in
+// English and Japanese, nothing reaches either device, Save is refused; after B's read the key goes
+// out in B's codes, and what is kept of A for its next screen is as A left it, B's values kept
+// under B's number. Driven as a user would against the emulated firmware of a three-digit, a
+// four-digit and an RP2354 model.
+#include "read_rig.h"
+#include "support/keyLabels.h"
+#include "support/languageScope.h"
+
+#include "device/core/preset_load_report.h"
+#include "device/settings/core/shown_values.h"
+#include "i18n/layoutTexts.h"
+
+// A namespace of its own: the test files of a folder are compiled together.
+namespace deviceOnPort {
+
+const char *const models[] = {"zorv-varrin", "zorv-hollin", "zorv-kaddo"};
+
+constexpr int qwerty = 0;
+constexpr int keyA = 97;
+const QString pickedKey = QStringLiteral("L-Alt + z");
+
+int codeOf(const QString &model, int layout, const QString &name)
+{
+    const KeySet set = modelDescription(model)->keySet;
+    const qsizetype at = keyNamesForLayout(set, layout)->indexOf(name);
+    return at >= 0 ? keyCodesOf(set).value(at, -1) : -1;
+}
+
+class DeviceOnPort : public ReadRigFixture {};
+
+TEST_F(DeviceOnPort, AnotherDevicePluggedInUnderTheScreenGetsNothingUntilItIsRead)
+{
+    int n = 0;
+    for (const char *m : models) {
+        const QString model = QString::fromLatin1(m);
+        const ModelDescription &d = *modelDescription(model);
+        const QString first = firstKey(model);
+        SCOPED_TRACE(m);
+        resetFirstGenerationMaps();
+        const int port = 40 + 2 * n++;
+        ReadRig a = readDevice(model, port, QStringLiteral("A-1"), keyA, 1);
+        a.rig->choose(QStringLiteral("keyboardDropdown"), QStringLiteral("azerty"));
+        ASSERT_EQ(a.rig->lastStatus(), text().keyUpdated);
+        ASSERT_EQ(a.rig->dropdownValue(QStringLiteral("keyboardDropdown")), QStringLiteral("azerty"));
+        const std::shared_ptr<ShownValues> keptA = shownValuesOf(d, a.rig->portName, QStringLiteral("A-1"));
+        const std::optional<ShownValues> keptBefore = keptA ? std::optional(*keptA) : std::nullopt;
+
+        // Device B, qwerty, "b" on its first key, takes A's port.
+        const QString away = QStringLiteral("COM%1").arg(port + 1);
+        DeviceEmulator &b = addModelDevice(ports(), model, away);
+        auto firmwareB = std::make_unique<ModelFirmware>(b, model);
+        b.name = model;
+        b.info().usbSerial = QStringLiteral("B-2");
+        (*firmwareB)->setKey(0, 0, keyA + 1, 0, 0);
+        ports().swapPorts(a.rig->portName, away);
+        b.clearReceived();
+        a.rig->forget();
+
+        for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+            const LanguageScope language(locale);
+            a.rig->pickKey(first, pickedKey);
+            EXPECT_EQ(a.rig->lastStatus(), layoutTexts(locale).anotherDevice);
+        }
+        EXPECT_EQ(b.receivedCommands(), QList<QByteArray>());
+        EXPECT_EQ(a.rig->sent(), QList<QByteArray>());
+        a.rig->click(QStringLiteral("saveAsButton"));
+        EXPECT_EQ(a.rig->lastStatus(), presetUnreadSaveText());
+        EXPECT_EQ(a.rig->dropdownValue(QStringLiteral("keyboardDropdown")), std::nullopt);
+
+        a.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
+        ASSERT_EQ(a.rig->lastStatus(), text().keyUpdated);
+        EXPECT_EQ(a.rig->dropdownValue(QStringLiteral("keyboardDropdown")), QStringLiteral("qwerty"));
+        EXPECT_EQ(shownKey(a, model), first + " : b");
+        a.rig->pickKey(first, pickedKey);
+        const ChannelProtocolFirmware &fw = **firmwareB;
+        EXPECT_EQ(fw.value(fw.keyRegister(0, KeySlot::Code, 0)), codeOf(model, qwerty, QStringLiteral("z")));
+        EXPECT_EQ(fw.value(fw.keyRegister(0, KeySlot::InnerModifier, 0)), codeOf(model, qwerty, QStringLiteral("L-Alt")));
+        EXPECT_EQ(a.rig->page()->state().keys.value(first), pickedKey);
+
+        if (keptA) {
+            EXPECT_EQ(keptA->keys, keptBefore->keys);
+            EXPECT_EQ(keptA->params, keptBefore->params);
+            EXPECT_EQ(keptA->layout, 2);
+            EXPECT_TRUE(keptA->layoutKnown);
+            EXPECT_EQ(shownValuesOf(d, a.rig->portName, QStringLiteral("B-2"))->keys.value(first), pickedKey);
+        }
+        a = {};  // the screen's steps end while B's firmware still answers
+    }
+}
+
+}  // namespace deviceOnPort
