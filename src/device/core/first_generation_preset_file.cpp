@@ -171,7 +171,8 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
     const qsizetype firstMissing = std::max(paramLines, 0);
     for (qsizetype p = firstMissing; p < layout.paramRows.size(); ++p) {
         if (layout.loadWrites.contains(layout.paramRows.at(p).name)) {
-            preset.leftOut.missing = PresetRowsMissing{int(lines.size()), layout.paramRows.at(firstMissing).name};
+            const PresetParamRow &row = layout.paramRows.at(firstMissing);
+            preset.leftOut.missing = PresetRowsMissing{int(lines.size()), row.name, row.caption};
             break;
         }
     }

@@ -8,7 +8,7 @@
 // What the status line and the log say when a preset load ends other than whole: how far a load
 // whose write failed came, so the user knows what the device now holds, and what a loaded file held
 // that the device did not get. A setting is named by the screen's words for it beside the file's
-// name (setting_labels.h).
+// name (the caption its row carries).
 
 // Where a load whose write failed stopped.
 struct PresetStop {
@@ -20,6 +20,7 @@ struct PresetStop {
     At at = At::Nothing;
     int line = 0;          // the file's line of the row whose write failed
     QString name;          // its key or setting
+    SettingCaption caption;  // the setting's words on the screens
     int keysWritten = 0;
     int keys = 0;          // the key rows the load writes
     int settingsWritten = 0;
