@@ -43,8 +43,8 @@ ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
                       SettingChoice operation) {
         const QString p = QString::fromLatin1(param);
         if (d.write(p))
-            bar.append(setting(name, [&d, p] { return d.captionOf(p, texts()); }, key, d.labelsOf(p),
-                               operation, fixedParam(param)));
+            bar.append(setting(name, [described = &d, p] { return described->captionOf(p, texts()); }, key,
+                               d.labelsOf(p), operation, fixedParam(param)));
     };
 
     QList<Setting> first;
