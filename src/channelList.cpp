@@ -7,6 +7,7 @@
 #include "common/widget/checkBox.h"
 #include "common/widget/dropdownItem.h"
 #include "common/widget/iconButton.h"
+#include "common/widget/lineColumn.h"
 #include "common/widget/overlayLoading.h"
 #include "common/widget/statusLine.h"
 #include "common/widget/styleSheet.h"
@@ -87,89 +88,6 @@ protected:
         painter.setPen(AppTheme::dividerColor());
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
-};
-
-// Items one under another at their own heights across the whole width, with the room left below
-// them: an item added or removed moves only the items after it. An item that starts past the bottom
-// (the list is laid out in the height it had before it grows to a new line) gets no height until the
-// list has grown, so that nothing else moves and its parts have nothing to draw. (A box layout
-// squeezes every line into the old height and moves it back once the list has grown; and thousands
-// of lines shown with a height all ask to be drawn, wherever they are, each at the cost of a search
-// through its sibling lines.)
-class LineColumn : public QLayout {
-public:
-    explicit LineColumn(QWidget *parent) : QLayout(parent) {}
-    ~LineColumn() override { qDeleteAll(_items); }
-
-    void addItem(QLayoutItem *item) override
-    {
-        _items.append(item);
-        invalidate();
-    }
-    int count() const override { return int(_items.size()); }
-    QLayoutItem *itemAt(int index) const override { return _items.value(index); }
-    QLayoutItem *takeAt(int index) override
-    {
-        if (index < 0 || index >= _items.size())
-            return nullptr;
-        QLayoutItem *item = _items.takeAt(index);
-        invalidate();
-        return item;
-    }
-    QSize sizeHint() const override { return measured().hint; }
-    QSize minimumSize() const override { return measured().minimum; }
-    void invalidate() override
-    {
-        _measured.reset();
-        QLayout::invalidate();
-    }
-    void setGeometry(const QRect &rect) override
-    {
-        QLayout::setGeometry(rect);
-        const QRect inside = contentsRect();
-        int top = inside.top();
-        for (QLayoutItem *item : std::as_const(_items)) {
-            if (item->isEmpty())
-                continue;
-            const int height = item->sizeHint().height();
-            const QRect place(inside.left(), top, inside.width(), top <= inside.bottom() ? height : 0);
-            if (item->geometry() != place)  // most items stay as they are
-                item->setGeometry(place);
-            top += height + spacing();
-        }
-    }
-
-private:
-    struct Sizes {
-        QSize hint;
-        QSize minimum;  // as narrow as an item may be, as tall as the items
-    };
-    const Sizes &measured() const
-    {
-        if (!_measured) {
-            int width = 0;
-            int minimumWidth = 0;
-            int height = 0;
-            int shown = 0;
-            for (const QLayoutItem *item : _items) {
-                if (item->isEmpty())
-                    continue;
-                const QSize hint = item->sizeHint();
-                width = std::max(width, hint.width());
-                minimumWidth = std::max(minimumWidth, item->minimumSize().width());
-                height += hint.height();
-                ++shown;
-            }
-            height += spacing() * std::max(shown - 1, 0);
-            const QMargins margins = contentsMargins();
-            const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
-            _measured = Sizes{QSize(width, height) + around, QSize(minimumWidth, height) + around};
-        }
-        return *_measured;
-    }
-
-    QList<QLayoutItem *> _items;
-    mutable std::optional<Sizes> _measured;
 };
 
 QString frameStyle()

@@ -1,6 +1,7 @@
 #include "core/macroDocument.h"
 
 #include "common/const/choiceLists.h"
+#include "common/func/decimalNumber.h"
 #include "input/core/keyString.h"
 
 namespace {
@@ -111,19 +112,7 @@ std::optional<QString> keyStepFromAnswer(const QString &type, const QString &ans
 
 std::optional<int> decimalValue(const QString &text)
 {
-    // QString::toInt stops at a NUL and takes what stood before it: every character is looked at
-    // here, so "5\0x" is no number.
-    const QString number = text.trimmed();
-    const qsizetype digitsFrom = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
-    if (number.size() == digitsFrom)
-        return std::nullopt;
-    for (qsizetype i = digitsFrom; i < number.size(); ++i) {
-        if (number[i] < u'0' || number[i] > u'9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = number.toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return readDecimalInt(text, {DecimalSign::PlusOrMinus, DecimalBlanks::Any});
 }
 
 std::optional<int> waitFromAnswer(const QString &answer)
@@ -144,12 +133,7 @@ std::optional<int> macroNumberFromAnswer(const QString &answer, int slotCount)
 
 std::optional<int> macroCallNumber(const QString &argument)
 {
-    const QString number = argument.mid(macroCallPrefix.size());
-    if (!argument.startsWith(macroCallPrefix) || number.isEmpty())
+    if (!argument.startsWith(macroCallPrefix))
         return std::nullopt;
-    for (QChar c : number) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    return decimalValue(number);
+    return readDecimalInt(QStringView(argument).sliced(macroCallPrefix.size()), {});
 }

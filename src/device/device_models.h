@@ -4,9 +4,9 @@
 // lower-case answer to "ready;") and the stem its own files are named by. The stem gives the model's
 // profile (<stem>Profile(), device/profiles/<stem>.cpp), its description (<stem>Description(),
 // device/models/<stem>.cpp) and its screen class (<Stem>View, device/<stem>Setting.h). The profile
-// registry, the catalogue of descriptions, the screen registration and the tests read this list, so a
-// new model is its files, one line here and the include of its screen's header where the screens are
-// registered.
+// registry, the catalogue of descriptions, the screen registration (whose includes of the screens'
+// headers the build makes from this list) and the tests read this list, so a new model is its files
+// and one line here.
 #define TOVRELIN_FOR_EACH_MODEL(MODEL)        \
     MODEL("zorv-corvel", corvel, Corvel)       \
     MODEL("zorv-pellin", pellin, Pellin)       \

@@ -2,7 +2,9 @@
 
 #include "common/const/orderedMap.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,9 +41,13 @@ struct ViewBuilder {
                         const QString &address) const;
 };
 
-// The slot of a profile's buildUniquePanel: the name of its panel, such as "deviceUniqueCorvel".
+// The slot of a profile's buildUniquePanel: the name of its panel, such as "deviceUniqueCorvel", and
+// its special keys (channels, modes, sleep, wheels, hub ports) by name, line by line: a left block
+// and, beside it, a right one. The key picker draws the panel from them.
 struct UniquePanelBuilder {
     QString panelName;
+    QList<QStringList> left;
+    QList<QStringList> right;
     bool isAvailable() const;
     QWidget *operator()(const KeyCallback &onKey, const ParamMap &params) const;
 };

@@ -3,16 +3,8 @@
 #include "device/device_models.h"
 #include "device/device_profile_builders.h"
 #include "device/models/model_catalogue.h"
-#include "device/corvelSetting.h"
-#include "device/hollinSetting.h"
-#include "device/kaddoSetting.h"
-#include "device/nembraSetting.h"
-#include "device/ostrelSetting.h"
-#include "device/pellin2Setting.h"
-#include "device/pellinSetting.h"
-#include "device/quillet2Setting.h"
-#include "device/quilletSetting.h"
-#include "device/varrinSetting.h"
+// Every model's screen header, as the build lists them from device_models.h.
+#include "device/settingScreenHeaders.h"
 
 namespace {
 

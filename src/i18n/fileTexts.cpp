@@ -119,9 +119,8 @@ QString failureText(const QString &head, FileFault fault, const FileTexts &t)
 
 const FileTexts &fileTexts(AppLocale locale)
 {
-    static const FileTexts english = englishFileTexts();
-    static const FileTexts japanese = japaneseFileTexts();
-    return locale == AppLocale::ja ? japanese : english;
+    static const TextsPerLocale<FileTexts> texts(englishFileTexts(), japaneseFileTexts());
+    return texts.in(locale);
 }
 
 const FileTexts &fileTexts() { return fileTexts(LocaleSettings::instance().currentLocale()); }

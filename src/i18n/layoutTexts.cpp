@@ -50,9 +50,8 @@ LayoutTexts japaneseLayoutTexts()
 
 const LayoutTexts &layoutTexts(AppLocale locale)
 {
-    static const LayoutTexts english = englishLayoutTexts();
-    static const LayoutTexts japanese = japaneseLayoutTexts();
-    return locale == AppLocale::ja ? japanese : english;
+    static const TextsPerLocale<LayoutTexts> texts(englishLayoutTexts(), japaneseLayoutTexts());
+    return texts.in(locale);
 }
 
 const LayoutTexts &layoutTexts() { return layoutTexts(LocaleSettings::instance().currentLocale()); }

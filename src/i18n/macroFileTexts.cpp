@@ -35,7 +35,6 @@ MacroFileTexts japaneseMacroFileTexts()
 
 const MacroFileTexts &macroFileTexts(AppLocale locale)
 {
-    static const MacroFileTexts english = englishMacroFileTexts();
-    static const MacroFileTexts japanese = japaneseMacroFileTexts();
-    return locale == AppLocale::ja ? japanese : english;
+    static const TextsPerLocale<MacroFileTexts> texts(englishMacroFileTexts(), japaneseMacroFileTexts());
+    return texts.in(locale);
 }

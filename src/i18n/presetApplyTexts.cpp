@@ -30,7 +30,6 @@ PresetApplyTexts japanesePresetApplyTexts()
 
 const PresetApplyTexts &presetApplyTexts(AppLocale locale)
 {
-    static const PresetApplyTexts english = englishPresetApplyTexts();
-    static const PresetApplyTexts japanese = japanesePresetApplyTexts();
-    return locale == AppLocale::ja ? japanese : english;
+    static const TextsPerLocale<PresetApplyTexts> texts(englishPresetApplyTexts(), japanesePresetApplyTexts());
+    return texts.in(locale);
 }

@@ -60,7 +60,6 @@ PresetLoadTexts japanesePresetLoadTexts()
 
 const PresetLoadTexts &presetLoadTexts(AppLocale locale)
 {
-    static const PresetLoadTexts english = englishPresetLoadTexts();
-    static const PresetLoadTexts japanese = japanesePresetLoadTexts();
-    return locale == AppLocale::ja ? japanese : english;
+    static const TextsPerLocale<PresetLoadTexts> texts(englishPresetLoadTexts(), japanesePresetLoadTexts());
+    return texts.in(locale);
 }

@@ -23,9 +23,9 @@ std::optional<TextLookup> Translations::lookup(QStringView fullKey) const
 
 const Translations &Translations::of(AppLocale locale)
 {
-    static const Translations english = build(AppLocale::en, fillEnglishTexts);
-    static const Translations japanese = build(AppLocale::ja, fillJapaneseTexts);
-    return locale == AppLocale::ja ? japanese : english;
+    static const TextsPerLocale<Translations> texts(build(AppLocale::en, fillEnglishTexts),
+                                                    build(AppLocale::ja, fillJapaneseTexts));
+    return texts.in(locale);
 }
 
 QStringList Translations::keys()

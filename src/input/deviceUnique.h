@@ -8,10 +8,7 @@
 class QWidget;
 
 // The models' special-key panels for the key picker's "Device Control" area, one per builder name
-// the profiles carry: deviceUniqueCorvel, deviceUniqueVarrin (the Corvel's panel),
-// deviceUniquePellin, deviceUniquePellin2, deviceUniqueHollin, deviceUniqueQuillet,
-// deviceUniqueQuillet2 (the Quillet's panel), deviceUniqueNembra and deviceUniqueOstrel (which the
-// Kaddo's profile names too).
+// the profiles carry (the Kaddo's names the Ostrel's), each drawn from the keys its profile lists.
 
 // A new panel whose buttons hand their names to onKey, or nullptr for a name that is no builder.
 // The caller takes ownership.

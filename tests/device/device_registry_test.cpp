@@ -1,4 +1,5 @@
 #include "common/const/keyCodeTables.h"
+#include "device/device_models.h"
 #include "device/device_registry.h"
 
 #include <QSet>
@@ -36,7 +37,9 @@ TEST(DeviceRegistry, ReturnsTheSameProfileObjectOnEveryCall)
 TEST(DeviceRegistry, NamesListsEveryModelOnceAndEachIsFound)
 {
     const QStringList names = DeviceRegistry::names();
-    EXPECT_EQ(names.size(), 10);
+#define TOVRELIN_NAME_OF(name, stem, Stem) QStringLiteral(name),
+    EXPECT_EQ(names, QStringList({TOVRELIN_FOR_EACH_MODEL(TOVRELIN_NAME_OF)})) << "every model of the list, in its order";
+#undef TOVRELIN_NAME_OF
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
     for (const QString &name : names)
         EXPECT_NE(DeviceRegistry::get(name), nullptr) << name.toStdString();

@@ -82,7 +82,8 @@ TEST(KeyLayoutPicture, EveryModelAndDirectionHasItsPictureDrawnFromItsCurrentLay
             ++pictures;
         }
     }
-    EXPECT_EQ(pictures, 30);
+    EXPECT_EQ(pictures, 3 * DeviceRegistry::names().size()) << "three directions of each model";
+    EXPECT_FALSE(DeviceRegistry::names().isEmpty());
 }
 
 TEST(KeyLayoutPicture, EveryKeyIsDrawnInsideTheBodyAndNoneCoversAnother)

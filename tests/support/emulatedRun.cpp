@@ -3,6 +3,7 @@
 #include "support/emulatedSerial.h"
 
 #include "appControl.h"
+#include "common/func/decimalNumber.h"
 #include "common/func/timeSource.h"
 #include "common/widget/navigationStack.h"
 #include "device/deviceSetting.h"
@@ -21,11 +22,10 @@ namespace {
 
 bool readInt(const QString &text, int &into)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (ok)
-        into = value;
-    return ok;
+    const std::optional<int> value = readDecimalInt(text, {DecimalSign::PlusOrMinus, DecimalBlanks::Ascii});
+    if (value)
+        into = *value;
+    return value.has_value();
 }
 
 bool readCount(const QString &text, int &into)

@@ -3,33 +3,16 @@
 #include "common/const/firstGenerationTables.h"
 #include "core/timingSettings.h"
 #include "device/device_registry.h"
+#include "support/firstGenerationModels.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-QList<int> registerRange(int first, int last)
-{
-    QList<int> values;
-    for (int v = first; v <= last; ++v)
-        values.append(v);
-    return values;
-}
-
 constexpr int releaseWaitRegister = 5;
 
-// What tells the six models apart.
-struct Model {
-    QString name;
-    bool fourDigit = false;
-    int keyCount = 0;
-    int channelCount = 0;     // banks on the three-digit models
-    int plainKeys = 0;        // three-digit: keys from here on sit in rows of three (the Varrin's)
-    QList<int> paramOffsets;  // in the bank (from its base) or in the channel's parameter block
-    QList<int> globals;       // registers of no bank or channel, listed in every dump
-    QList<int> otherGlobals;  // in the plan but not in the dumps (timing slots, macro blocks)
-};
+using Model = FirstGenerationModel;
 
 // Registers that the program's other pages write on a four-digit model: the timing slots and the
 // macro blocks of fifty registers.
@@ -48,26 +31,7 @@ QList<int> pageRegisters(const QString &name)
 
 const QList<Model> &models()
 {
-    static const QList<Model> all = [] {
-        const QList<int> corvelParams = registerRange(42, 47) + QList<int>{96, 97, 98};
-        const QList<int> quilletParams = registerRange(0, 27);
-        QList<Model> list{
-            {"zorv-corvel", false, int(arrayCorvelFunction().size()), 2, int(arrayCorvelFunction().size()),
-             corvelParams, {900, 907}, {}},
-            {"zorv-varrin", false, int(arrayVarrinFunction().size()), 2, 41, registerRange(42, 48) + QList<int>{96, 97, 98},
-             {900, 901, 905, 906, 907}, {}},
-            {"zorv-pellin", false, int(arrayPellinFunction().size()), 1, int(arrayPellinFunction().size()), {42},
-             {900, 907}, {}},
-            {"zorv-hollin", true, int(arrayHollinFunction().size()), 10, 0, registerRange(0, 13) + QList<int>{16} + registerRange(18, 22),
-             {4}, {}},
-            {"zorv-quillet", true, int(arrayQuilletFunction().size()), 10, 0, quilletParams, {4}, {}},
-            {"zorv-nembra", true, int(arrayNembraFunction().size()), 5, 0, quilletParams, {4}, {}},
-        };
-        for (Model &m : list)
-            if (m.fourDigit)
-                m.otherGlobals = pageRegisters(m.name);
-        return list;
-    }();
+    static const QList<Model> all = firstGenerationModels();
     return all;
 }
 
@@ -118,7 +82,9 @@ FirmwareLayout layoutOf(const Model &model)
         };
     }
     layout.globals = model.globals;
-    layout.otherGlobals = model.otherGlobals;
+    // In the plan but not in the dumps: the timing slots and the macro blocks.
+    if (model.fourDigit)
+        layout.otherGlobals = pageRegisters(model.name);
     layout.keyboardRegister = model.fourDigit ? 4 : 907;
     return layout;
 }

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The firmware of a first-generation model behind an emulated port, one class for the six models:
-// the channel protocol on each model's layout, described by data:
+// the channel protocol on each model's layout, described by data (each model's own file under
+// support/firmware gives its keys, units, parameters and globals):
 //
 // Three-digit models (zorv-varrin, zorv-corvel, zorv-pellin): banks 0 (A, base 100) and 1 (B, base
 // 200; the Pellin has bank A only). Key i of bank b: code at b + i, inner modifier at b + 50 + i,

@@ -2,6 +2,7 @@
 
 #include "common/func/appLogger.h"
 #include "common/func/console.h"
+#include "common/func/decimalNumber.h"
 #include "common/func/linkSteps.h"
 #include "common/func/portTurns.h"
 #include "common/func/replyReader.h"
@@ -28,18 +29,7 @@ QCoro::Task<bool> openForQuery(SerialPort &port, const QString &command)
 
 std::optional<int> decimalInteger(const QByteArray &reply)
 {
-    const QByteArray trimmed = reply.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    for (int i = 0; i < trimmed.size(); ++i) {
-        const char c = trimmed[i];
-        const bool sign = i == 0 && (c == '-' || c == '+') && trimmed.size() > 1;
-        if (!sign && (c < '0' || c > '9'))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = trimmed.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return readDecimalInt(QString::fromLatin1(reply), {DecimalSign::PlusOrMinus, DecimalBlanks::Ascii});
 }
 
 }  // namespace

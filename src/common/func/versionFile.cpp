@@ -1,5 +1,6 @@
 #include "common/func/versionFile.h"
 
+#include "common/func/decimalNumber.h"
 #include "common/func/webAccess.h"
 
 #include <QRegularExpression>
@@ -18,12 +19,7 @@ QString firstLine(const QString &body)
 
 std::optional<int> decimal(const QString &text)
 {
-    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("\\s*[+-]?[0-9]+\\s*")));
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);  // false when it does not fit
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return readDecimalInt(text, {DecimalSign::PlusOrMinus, DecimalBlanks::Ascii});
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include "common/widget/statusLine.h"
 
-#include "common/func/timeSource.h"
-
 #include <QStringList>
-#include <QTimer>
 
 StatusLine::StatusLine(qreal fontSize, int fontWeight, const QColor &color, QWidget *parent)
     : TN(QString(), fontSize, fontWeight, color, parent)
@@ -20,11 +17,7 @@ StatusLine::StatusLine(qreal fontSize, int fontWeight, const QColor &color, QWid
 void StatusLine::textUpdate(const QString &message, int seconds)
 {
     setText(message);
-    const quint64 shown = ++_newestMessage;
-    QTimer::singleShot(scaledMs(seconds * 1000), this, [this, shown] {
-        if (shown == _newestMessage)
-            setText(QString());
-    });
+    _newestMessage.shown(this, [this] { setText(QString()); }, seconds);
 }
 
 void StatusLine::keepRoomFor(int lines)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/func/statusMessageTime.h"
+#include "common/func/newestMessage.h"
 #include "common/widget/tn.h"
 
 // A page's status line: red text. Each message replaces the last one and keeps the line for its
@@ -22,5 +22,5 @@ public:
     void keepRoomFor(int lines);
 
 private:
-    quint64 _newestMessage = 0;  // only this message's own timer clears the line
+    NewestMessage _newestMessage;
 };

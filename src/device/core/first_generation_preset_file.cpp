@@ -1,8 +1,7 @@
 #include "device/core/first_generation_preset_file.h"
 
-#include "common/func/boundedFileRead.h"
-#include "common/func/textLines.h"
-#include "common/func/utf8Text.h"
+#include "device/core/preset_file_lines.h"
+#include "input/core/keyString.h"
 
 #include <algorithm>
 #include <map>
@@ -113,20 +112,10 @@ QByteArray writeFirstGenerationPreset(const FirstGenerationPresetLayout &layout,
 PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const FirstGenerationPresetLayout &layout,
                                             const KeyStringCheck &keyStringResolves)
 {
-    if (bytes.size() > presetTextMaxBytes) {
-        PresetRefusal tooLarge;
-        tooLarge.fileFault = FileFault::TooLarge;
-        tooLarge.sizeLimit = presetTextMaxBytes;
-        return presetRefused(tooLarge);
-    }
-    const std::optional<QString> text = strictUtf8Text(bytes);
-    if (!text)
-        return presetRefused(presetRefusalAt(PresetFault::NotUtf8, lineNotUtf8(bytes).value_or(1)));
-    const QStringList lines = textLines(*text);
-    if (lines.isEmpty())
-        return presetRefused(presetRefusalAt(PresetFault::Empty, 0));
-    if (lines.first().toLower() != layout.deviceName)
-        return presetRefused(presetRefusalAt(PresetFault::WrongDevice, 1, QString(), lines.first()));
+    const PresetFileLines file = presetFileLines(bytes, presetTextMaxBytes, layout.deviceName);
+    if (file.refusal)
+        return presetRefused(*file.refusal);
+    const QStringList &lines = file.lines;
 
     KeyRowsRead keys = readKeyRows(lines, layout, keyStringResolves);
     if (keys.refusal)
@@ -167,7 +156,8 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
     const qsizetype firstMissing = std::max(paramLines, 0);
     for (qsizetype p = firstMissing; p < layout.paramRows.size(); ++p) {
         if (layout.loadWrites.contains(layout.paramRows.at(p).name)) {
-            preset.leftOut.missing = PresetRowsMissing{int(lines.size()), layout.paramRows.at(firstMissing).name};
+            const PresetParamRow &row = layout.paramRows.at(firstMissing);
+            preset.leftOut.missing = PresetRowsMissing{int(lines.size()), row.name, row.caption};
             break;
         }
     }
@@ -182,14 +172,10 @@ PresetReadResult parseFirstGenerationPreset(const QByteArray &bytes, const First
 PresetReadResult readFirstGenerationPreset(const QString &path, const FirstGenerationPresetLayout &layout,
                                            const KeyStringCheck &keyStringResolves)
 {
-    const FileReadResult file = readFileBounded(path, presetTextMaxBytes);
-    if (!file.ok()) {
-        PresetRefusal unreadable;
-        unreadable.fileFault = file.fault;
-        unreadable.sizeLimit = presetTextMaxBytes;
-        return presetRefused(unreadable);
-    }
-    return parseFirstGenerationPreset(file.data, layout, keyStringResolves);
+    const PresetFileBytes file = readPresetFileBytes(path, presetTextMaxBytes);
+    if (file.refusal)
+        return presetRefused(*file.refusal);
+    return parseFirstGenerationPreset(file.bytes, layout, keyStringResolves);
 }
 
 int presetParamLine(const FirstGenerationPresetLayout &layout, const FirstGenerationPreset &preset,

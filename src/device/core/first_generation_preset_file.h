@@ -77,6 +77,7 @@ struct PresetLeftOut {
 struct PresetRowsMissing {
     int endsAt = 0;    // the file's last line
     QString firstRow;  // the first parameter row it lacks
+    SettingCaption caption;  // that row's words on the screens
     bool operator==(const PresetRowsMissing &) const = default;
 };
 

@@ -11,7 +11,7 @@ QString presetNotAppliedText(const PresetNotApplied &notApplied, AppLocale local
     const PresetApplyTexts &t = presetApplyTexts(locale);
     if (notApplied.line == 0)
         return t.notReadBack;
-    const QString what = notApplied.key.isEmpty() ? presetSettingNamed(notApplied.setting, locale)
+    const QString what = notApplied.key.isEmpty() ? presetSettingNamed(notApplied.setting, notApplied.caption, locale)
                                                   : fillIn(t.keyNamed, {{"key", notApplied.key}});
     return fillIn(t.notApplied, {{"line", QString::number(notApplied.line)}, {"what", what}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/core/setting_caption.h"
 #include "i18n/appLocale.h"
 
 #include <QString>
@@ -13,6 +14,7 @@ struct PresetNotApplied {
     // or its key; the message names it by the screen's words.
     QString setting;
     QString key;
+    SettingCaption caption;  // the setting's words on the screens
 };
 
 QString presetNotAppliedText(const PresetNotApplied &notApplied, AppLocale locale);

@@ -2,7 +2,6 @@
 
 #include "common/func/appLogger.h"
 #include "device/core/preset_refusal.h"
-#include "device/core/setting_labels.h"
 #include "i18n/fileTexts.h"
 #include "i18n/localeSettings.h"
 #include "i18n/presetLoadTexts.h"
@@ -12,22 +11,23 @@ namespace {
 QString number(int value) { return QString::number(value); }
 
 // The screen's words for a setting on one line; "" for none.
-QString labelOf(const QString &name, AppLocale locale)
+QString labelOf(const SettingCaption &caption, AppLocale locale)
 {
-    return settingLabel(name, Translations::of(locale)).split(QLatin1Char('\n')).join(presetLoadTexts(locale).labelLineGap);
+    return caption.in(Translations::of(locale)).split(QLatin1Char('\n')).join(presetLoadTexts(locale).labelLineGap);
 }
 
 // A setting by the screen's words and the file's name for it: "Bwd Sensitivity (senseBwd)".
-QString settingNamed(const QString &name, const PresetLoadTexts &t, AppLocale locale)
+QString settingNamed(const QString &name, const SettingCaption &caption, const PresetLoadTexts &t, AppLocale locale)
 {
-    const QString label = labelOf(name, locale);
+    const QString label = labelOf(caption, locale);
     return label.isEmpty() ? name : fillIn(t.labelled, {{"label", label}, {"name", name}});
 }
 
 // The same with the file's line: "Bwd Sensitivity (senseBwd, line 27)".
-QString settingAt(const QString &name, int line, const PresetLoadTexts &t, AppLocale locale)
+QString settingAt(const QString &name, const SettingCaption &caption, int line, const PresetLoadTexts &t,
+                  AppLocale locale)
 {
-    const QString label = labelOf(name, locale);
+    const QString label = labelOf(caption, locale);
     return label.isEmpty() ? fillIn(t.unlabelledAt, {{"name", name}, {"line", number(line)}})
                            : fillIn(t.labelledAt, {{"label", label}, {"name", name}, {"line", number(line)}});
 }
@@ -47,7 +47,7 @@ QString howFar(const PresetStop &stop, AppLocale locale)
         return fillIn(t.stoppedInSettings, {{"keys", number(stop.keys)},
                                             {"written", number(stop.settingsWritten)},
                                             {"settings", number(stop.settings)},
-                                            {"setting", settingAt(stop.name, stop.line, t, locale)}});
+                                            {"setting", settingAt(stop.name, stop.caption, stop.line, t, locale)}});
     }
     return QString();
 }
@@ -59,14 +59,14 @@ QStringList leftOutSentences(const PresetLeftOutRows &leftOut, AppLocale locale)
     if (!leftOut.values.isEmpty()) {
         QStringList rows;
         for (const PresetLeftOut &value : leftOut.values)
-            rows.append(fillIn(t.leftOutRow, {{"setting", settingAt(value.row.name, value.line, t, locale)},
+            rows.append(fillIn(t.leftOutRow, {{"setting", settingAt(value.row.name, value.row.caption, value.line, t, locale)},
                                               {"found", value.found},
                                               {"values", presetValuesText(value.row, locale)}}));
         sentences.append(fillIn(t.leftOut, {{"rows", rows.join(t.rowSeparator)}}));
     }
     if (leftOut.missing)
         sentences.append(fillIn(t.rowsMissing, {{"line", number(leftOut.missing->endsAt)},
-                                                {"setting", settingNamed(leftOut.missing->firstRow, t, locale)}}));
+                                                {"setting", settingNamed(leftOut.missing->firstRow, leftOut.missing->caption, t, locale)}}));
     return sentences;
 }
 
@@ -81,9 +81,9 @@ AppLocale shownLocale() { return LocaleSettings::instance().currentLocale(); }
 
 }  // namespace
 
-QString presetSettingNamed(const QString &name, AppLocale locale)
+QString presetSettingNamed(const QString &name, const SettingCaption &caption, AppLocale locale)
 {
-    return settingNamed(name, presetLoadTexts(locale), locale);
+    return settingNamed(name, caption, presetLoadTexts(locale), locale);
 }
 
 QString presetStopText(const PresetStop &stop, AppLocale locale)

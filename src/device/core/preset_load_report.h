@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/core/first_generation_preset_file.h"
+#include "device/core/setting_caption.h"
 #include "i18n/appLocale.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 // What the status line and the log say when a preset load ends other than whole: how far a load
 // whose write failed came, so the user knows what the device now holds, and what a loaded file held
 // that the device did not get. A setting is named by the screen's words for it beside the file's
-// name (setting_labels.h).
+// name (the caption its row carries).
 
 // Where a load whose write failed stopped.
 struct PresetStop {
@@ -20,6 +21,7 @@ struct PresetStop {
     At at = At::Nothing;
     int line = 0;          // the file's line of the row whose write failed
     QString name;          // its key or setting
+    SettingCaption caption;  // the setting's words on the screens
     int keysWritten = 0;
     int keys = 0;          // the key rows the load writes
     int settingsWritten = 0;
@@ -28,7 +30,7 @@ struct PresetStop {
 
 // A setting of a preset file by the screen's words for it beside the file's name for it ("Bwd
 // Sensitivity (senseBwd)"), or the file's name alone where the settings screens have no words.
-QString presetSettingNamed(const QString &name, AppLocale locale);
+QString presetSettingNamed(const QString &name, const SettingCaption &caption, AppLocale locale);
 
 // "Fail to write, Please retry." and what the device now holds.
 QString presetStopText(const PresetStop &stop, AppLocale locale);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/core/setting_caption.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -16,6 +18,7 @@ struct PresetParamRow {
     int min = 0;
     int max = 0;
     QList<int> values;  // empty: every value of the range
+    SettingCaption caption;  // the setting's words on the screens
 
     bool takes(qint64 value) const
     {
@@ -23,6 +26,9 @@ struct PresetParamRow {
     }
     bool operator==(const PresetParamRow &) const = default;
 };
+
+// The row of the setting stored as `name`; null when there is none.
+const PresetParamRow *presetRowNamed(const QList<PresetParamRow> &rows, const QString &name);
 
 // A value as Save writes it: decimal digits, "-" in front of a negative one. Any number of digits
 // is a number; one too large for any setting saturates (and is then out of every range).

@@ -1,10 +1,8 @@
 #include "device/core/rp2354_preset_image.h"
 
 #include "common/const/keyCodeConversion.h"
-#include "common/func/boundedFileRead.h"
-#include "common/func/textLines.h"
-#include "common/func/utf8Text.h"
 #include "device/core/key_string_codes.h"
+#include "device/core/preset_file_lines.h"
 #include "input/core/keyString.h"
 
 namespace {
@@ -190,20 +188,10 @@ QByteArray PresetImage::deviceForm() const
 
 PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules &rules, const QStringList *layoutNames)
 {
-    if (bytes.size() > presetImageMaxBytes) {
-        PresetRefusal r;
-        r.fileFault = FileFault::TooLarge;
-        r.sizeLimit = presetImageMaxBytes;
-        return refused(r);
-    }
-    const std::optional<QString> text = strictUtf8Text(bytes);
-    if (!text)
-        return refused(presetRefusalAt(PresetFault::NotUtf8, lineNotUtf8(bytes).value_or(1)));
-    const QStringList lines = textLines(*text);
-    if (lines.isEmpty())
-        return refused(presetRefusalAt(PresetFault::Empty, 0));
-    if (lines.first().toLower() != rules.deviceName.toLower())
-        return refused(presetRefusalAt(PresetFault::WrongDevice, 1, QString(), lines.first()));
+    const PresetFileLines file = presetFileLines(bytes, presetImageMaxBytes, rules.deviceName);
+    if (file.refusal)
+        return refused(*file.refusal);
+    const QStringList &lines = file.lines;
     if (lines.size() != presetImageLines) {
         PresetRefusal r = presetRefusalAt(PresetFault::LineCount, 0, QString(), QString::number(lines.size()));
         r.expected = presetImageLines;
@@ -227,14 +215,10 @@ PresetImageRead readPresetImage(const QByteArray &bytes, const PresetImageRules 
 
 PresetImageRead readPresetImageFile(const QString &path, const PresetImageRules &rules, const QStringList *layoutNames)
 {
-    const FileReadResult file = readFileBounded(path, presetImageMaxBytes);
-    if (!file.ok()) {
-        PresetRefusal r;
-        r.fileFault = file.fault;
-        r.sizeLimit = presetImageMaxBytes;
-        return refused(r);
-    }
-    return readPresetImage(file.data, rules, layoutNames);
+    const PresetFileBytes file = readPresetFileBytes(path, presetImageMaxBytes);
+    if (file.refusal)
+        return refused(*file.refusal);
+    return readPresetImage(file.bytes, rules, layoutNames);
 }
 
 std::optional<PresetRefusal> presetImageRefusal(const QByteArray &bytes, const PresetImageRules &rules)
@@ -251,7 +235,7 @@ PresetImagePlace presetImagePlace(int line, const PresetImageRules &rules)
 {
     const int param = line - 2;
     if (param >= 0 && param < presetParamLines)
-        return {rules.paramRows.value(param).name, QString()};
+        return {rules.paramRows.value(param).name, QString(), rules.paramRows.value(param).caption};
     const int keyLine = line - firstKeyLine;
     if (keyLine >= 0 && keyLine < planeCount * presetKeyLines)
         return {QString(), rules.keyNames.value(keyLine % presetKeyLines)};

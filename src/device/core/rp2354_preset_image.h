@@ -2,6 +2,7 @@
 
 #include "common/const/orderedMap.h"
 #include "device/core/preset_refusal.h"
+#include "device/core/setting_caption.h"
 #include "device/core/preset_values.h"
 #include "device/device_profile.h"
 
@@ -87,6 +88,7 @@ std::optional<PresetRefusal> presetFileRefusal(const QString &path, const Preset
 struct PresetImagePlace {
     QString setting;
     QString key;
+    SettingCaption caption;  // the setting's words on the screens
     bool operator==(const PresetImagePlace &) const = default;
 };
 PresetImagePlace presetImagePlace(int line, const PresetImageRules &rules);

@@ -4,6 +4,28 @@
 
 namespace ModelSettings {
 
+SettingCaption captionOf(const QString &param)
+{
+    using M = StringsMain2;
+    // The sensitivities' directions, each named by the key beside its drop-down; the LED
+    // components, each by its letter.
+    for (const char *direction : {"Fwd", "Left", "Bwd", "Right", "Fwd2"})
+        if (param == QStringLiteral("sense") + QLatin1String(direction))
+            return {&M::sensitivity, QLatin1String(direction) + QLatin1Char(' '), {}};
+    for (const char *component : {"R", "G", "B"})
+        if (param == QStringLiteral("led") + QLatin1String(component))
+            return {&M::ledColor, {}, QLatin1Char(' ') + QLatin1String(component)};
+    const std::pair<const char *, QString M::*> words[] = {
+        {"mode", &M::mode},           {"stickMode", &M::stickEmulation}, {"mouseVel", &M::mouseSpeed},
+        {"wheelVel", &M::scrollSpeed}, {"rotation", &M::rotation},        {"led", &M::ledCondition},
+        {"keyboard", &M::keyboardLayout},
+    };
+    for (const auto &[name, member] : words)
+        if (param == QLatin1String(name))
+            return {member, {}, {}};
+    return {};
+}
+
 int lastOf(const QStringList &labels) { return int(labels.size()) - 1; }
 
 ModelSetting listSetting(QString param, int reg, const QStringList &labels)
@@ -15,9 +37,7 @@ ModelSetting listSetting(QString param, int reg, const QStringList &labels)
 
 ModelSetting rangeSetting(QString param, int reg, int highest)
 {
-    ModelSetting row;
-    row.param = std::move(param);
-    row.reg = reg;
+    ModelSetting row = readOnlySetting(std::move(param), reg);
     row.choices = ValueRange{0, highest};
     return row;
 }
@@ -39,6 +59,7 @@ ModelSetting keyboardSetting(int reg)
 ModelSetting readOnlySetting(QString param, int reg)
 {
     ModelSetting row;
+    row.caption = captionOf(param);
     row.param = std::move(param);
     row.reg = reg;
     return row;

@@ -8,6 +8,10 @@
 // include this.
 namespace ModelSettings {
 
+// The screens' words for the setting stored as `param`, which every row of that name carries
+// (each helper below gives it); none for a setting the screens have no words of their own for.
+SettingCaption captionOf(const QString &param);
+
 // The highest position of a label list (-1 for an empty one).
 int lastOf(const QStringList &labels);
 

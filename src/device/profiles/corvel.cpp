@@ -20,7 +20,7 @@ const DeviceProfile &corvelProfile()
         p.directionLabel = flipDirectionLabel;
         p.buildView = {QStringLiteral("CorvelView")};
         p.stkFormat = QStringLiteral("short");
-        p.buildUniquePanel = {QStringLiteral("deviceUniqueCorvel")};
+        p.buildUniquePanel = corvelUniquePanel(QStringLiteral("deviceUniqueCorvel"));
         return p;
     }();
     return profile;

@@ -20,7 +20,9 @@ const DeviceProfile &hollinProfile()
         p.directionLabel = flipDirectionLabel;
         p.buildView = {QStringLiteral("HollinView")};
         p.stkFormat = QStringLiteral("long");
-        p.buildUniquePanel = {QStringLiteral("deviceUniqueHollin")};
+        p.buildUniquePanel = {QStringLiteral("deviceUniqueHollin"),
+                              {stepAndChannelKeys(10), channelKeys(10, "-Alt"), gameModeKeys()},
+                              {{"Mode-iOS"}, {"Wheel2", "Wheel3"}, {"Sleep"}}};
         return p;
     }();
     return profile;

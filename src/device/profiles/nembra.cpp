@@ -20,7 +20,9 @@ const DeviceProfile &nembraProfile()
         p.channelCount = 5;
         p.directionLabel = handDirectionLabel;
         p.buildView = {QStringLiteral("NembraView")};
-        p.buildUniquePanel = {QStringLiteral("deviceUniqueNembra")};
+        p.buildUniquePanel = {QStringLiteral("deviceUniqueNembra"),
+                              {stepAndChannelKeys(5) + channelKeys(5, "-Alt"), trackballModeKeys()},
+                              {{"Mode-iOS"}, {"Wheel2"}, {"Sleep"}}};
         p.ballSensor = QStringLiteral("pmw3610");
         p.hasTrackball = true;
         return p;

@@ -16,7 +16,7 @@ const DeviceProfile &pellinProfile()
         p.channelCount = 1;
         p.directionLabel = flipDirectionLabel;
         p.buildView = {QStringLiteral("PellinView")};
-        p.buildUniquePanel = {QStringLiteral("deviceUniquePellin")};
+        p.buildUniquePanel = {QStringLiteral("deviceUniquePellin"), {hubKeys(1, 5)}, {}};
         return p;
     }();
     return profile;

@@ -22,7 +22,9 @@ const DeviceProfile &pellin2Profile()
         p.channelCount = 4;
         p.directionLabel = flipDirectionLabel;
         p.buildView = {QStringLiteral("Pellin2View")};
-        p.buildUniquePanel = {QStringLiteral("deviceUniquePellin2")};
+        p.buildUniquePanel = {QStringLiteral("deviceUniquePellin2"),
+                              {stepAndChannelKeys(4), channelKeys(4, "-Alt")},
+                              {hubKeys(1, 5), hubKeys(6, 10)}};
         p.paramIndex = rp2354ParamIndex();
         p.saveParamOrder = paramOrder(*p.paramIndex);
         return p;

@@ -68,10 +68,49 @@ DeviceProfile uf2StickProfile()
     profile.channelCount = 4;
     profile.directionLabel = flipDirectionLabel;
     profile.stkFormat = QStringLiteral("long");
-    profile.buildUniquePanel = {QStringLiteral("deviceUniqueOstrel")};
+    profile.buildUniquePanel = {QStringLiteral("deviceUniqueOstrel"),
+                                {stepAndChannelKeys(4), channelKeys(4, "-Alt"), gameModeKeys()},
+                                {{"Mode-iOS", "Wheel2", "Wheel3"}, {"Sleep"}}};
     profile.paramIndex = rp2354ParamIndex();
     profile.saveParamOrder = paramOrder(*profile.paramIndex);
     return profile;
+}
+
+QStringList channelKeys(int count, const QString &suffix)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names.append(QStringLiteral("Ch") + QString::number(n) + suffix);
+    return names;
+}
+
+QStringList stepAndChannelKeys(int count) { return QStringList{"Ch-", "Ch+"} + channelKeys(count); }
+
+QStringList hubKeys(int first, int last)
+{
+    QStringList names;
+    for (int n = first; n <= last; ++n)
+        names.append(QStringLiteral("Hub") + QString::number(n));
+    return names;
+}
+
+QStringList gameModeKeys() { return {"Mode-Game", "Mode-Work", "Mode-Mouse", "Mode-Pad"}; }
+
+QStringList trackballModeKeys()
+{
+    return {"MouseMode", "MouseMode-Alt", "ScrollMode", "ScrollMode-Alt", "KeyMode", "KeyMode-Alt"};
+}
+
+UniquePanelBuilder corvelUniquePanel(const QString &panelName)
+{
+    return {panelName, {{"Channel", "Channel-Alt"}, gameModeKeys()}, {{"Sleep"}}};
+}
+
+UniquePanelBuilder quilletUniquePanel(const QString &panelName)
+{
+    return {panelName,
+            {stepAndChannelKeys(10), channelKeys(10, "-Alt"), trackballModeKeys()},
+            {{"Mode-iOS"}, {"Wheel2", "Wheel3"}, {"Sleep"}}};
 }
 
 QStringList numberLabels(int count)

@@ -12,6 +12,19 @@ DeviceProfile uf2FamilyProfile();     // Pellin2, Quillet2, Ostrel, Kaddo
 // parameter block, start map and timing settings, and the Ostrel's special-key panel.
 DeviceProfile uf2StickProfile();
 
+// The special keys of the key picker's panels: "Ch1" to "Ch<count>" with a suffix such as "-Alt";
+// the same after "Ch-" and "Ch+"; "Hub<first>" to "Hub<last>"; the game pads' four modes; the
+// trackballs' six.
+QStringList channelKeys(int count, const QString &suffix = {});
+QStringList stepAndChannelKeys(int count);
+QStringList hubKeys(int first, int last);
+QStringList gameModeKeys();
+QStringList trackballModeKeys();
+// The panels two models share under their own names: the Corvel's (the Varrin's too) and the
+// Quillet's (the Quillet2's too).
+UniquePanelBuilder corvelUniquePanel(const QString &panelName);
+UniquePanelBuilder quilletUniquePanel(const QString &panelName);
+
 // "1" to "count".
 QStringList numberLabels(int count);
 // "Left Stick", "Right Stick", "Left and View".

@@ -19,7 +19,7 @@ const DeviceProfile &quilletProfile()
         p.channelCount = 10;
         p.directionLabel = handDirectionLabel;
         p.buildView = {QStringLiteral("QuilletView")};
-        p.buildUniquePanel = {QStringLiteral("deviceUniqueQuillet")};
+        p.buildUniquePanel = quilletUniquePanel(QStringLiteral("deviceUniqueQuillet"));
         p.ballSensor = QStringLiteral("pmw3360");
         p.hasTrackball = true;
         return p;

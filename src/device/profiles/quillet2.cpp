@@ -48,7 +48,7 @@ const DeviceProfile &quillet2Profile()
         p.channelCount = 10;
         p.directionLabel = handDirectionLabel;
         p.buildView = {QStringLiteral("Quillet2View")};
-        p.buildUniquePanel = {QStringLiteral("deviceUniqueQuillet2")};
+        p.buildUniquePanel = quilletUniquePanel(QStringLiteral("deviceUniqueQuillet2"));
         p.ballSensor = QStringLiteral("pmw3610");
         p.paramIndex = quillet2ParamIndex();
         p.saveParamOrder = paramOrder(*p.paramIndex);

@@ -21,7 +21,7 @@ const DeviceProfile &varrinProfile()
         p.directionLabel = flipDirectionLabel;
         p.buildView = {QStringLiteral("VarrinView")};
         p.stkFormat = QStringLiteral("short");
-        p.buildUniquePanel = {QStringLiteral("deviceUniqueVarrin")};
+        p.buildUniquePanel = corvelUniquePanel(QStringLiteral("deviceUniqueVarrin"));
         return p;
     }();
     return profile;

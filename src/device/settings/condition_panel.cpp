@@ -8,7 +8,6 @@
 #include "common/widget/sliderTrack.h"
 #include "common/widget/tn.h"
 #include "device/core/led_dot.h"
-#include "device/core/setting_labels.h"
 #include "device/settings/core/model_description.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/shown_item.h"
@@ -201,7 +200,7 @@ void ConditionPanel::refresh()
     _channelLabel->setFields(t.main2.channel, 14, 500, text);
     _channel->setValue(itemFor(_channel->fields().items, st.params, QStringLiteral("channel")));
     if (_mode) {
-        _modeLabel->setFields(settingLabel(QStringLiteral("mode"), t), 14, 500, text);
+        _modeLabel->setFields(_page.description().captionOf(QStringLiteral("mode"), t), 14, 500, text);
         _mode->setValue(itemFor(_mode->fields().items, st.params, QStringLiteral("mode")));
     }
     _mouse->setText(t.main2.mouseRelatedSetting);
@@ -213,7 +212,7 @@ void ConditionPanel::refresh()
             row.slider->setValue(value);
         row.number->setFields(QString::number(value), 13, 400, text);
     }
-    _keyboardLabel->setFields(settingLabel(QStringLiteral("keyboard"), t), 14, 500, text);
+    _keyboardLabel->setFields(_page.description().captionOf(QStringLiteral("keyboard"), t), 14, 500, text);
     _keyboard->setValue(shownItemFor(_keyboard->fields().items, st, QStringLiteral("keyboard")));
     _other->setText(t.main2.preference);
     for (FilledButton *b : {_mouse, _other})

@@ -6,7 +6,6 @@
 #include "common/widget/laidOut.h"
 #include "common/widget/sliderDebounce.h"
 #include "common/widget/tn.h"
-#include "device/core/setting_labels.h"
 #include "device/settings/panel_frame.h"
 #include "device/settings/core/shown_item.h"
 #include "device/settings/core/model_description.h"
@@ -305,14 +304,15 @@ void ModeSensePanels::refresh()
     for (const Choice &c : std::as_const(_choices))
         c.dropdown->setValue(itemFor(c.dropdown->fields().items, st.params, c.param));
 
+    const ModelDescription &d = _page.description();
     const Translations &t = texts();
     const QColor text = ThemeColors::mainText();
     for (const auto &[tn, kind] : std::as_const(_headings)) {
         // A heading of one setting has that setting's words; the four directions share theirs.
         const QString caption = kind == Heading::Sensitivity       ? t.main2.sensitivity
-                                : kind == Heading::Fwd2Sensitivity ? settingLabel(QStringLiteral("senseFwd2"), t)
-                                : kind == Heading::MouseSpeed      ? settingLabel(QStringLiteral("mouseVel"), t)
-                                                                   : settingLabel(QStringLiteral("stickMode"), t);
+                                : kind == Heading::Fwd2Sensitivity ? d.captionOf(QStringLiteral("senseFwd2"), t)
+                                : kind == Heading::MouseSpeed      ? d.captionOf(QStringLiteral("mouseVel"), t)
+                                                                   : d.captionOf(QStringLiteral("stickMode"), t);
         tn->setFields(caption, 14, 500, text);
     }
     for (TN *axis : std::as_const(_axisLabels))

@@ -4,7 +4,6 @@
 #include "common/widget/dropdownItem.h"
 #include "common/widget/laidOut.h"
 #include "common/widget/tn.h"
-#include "device/core/setting_labels.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/shown_item.h"
 #include "device/settings/core/model_description.h"
@@ -44,8 +43,8 @@ ThreeDigitBars::ThreeDigitBars(SettingScreen &page) : _page(page)
                       SettingChoice operation) {
         const QString p = QString::fromLatin1(param);
         if (d.write(p))
-            bar.append(setting(name, [p] { return settingLabel(p, texts()); }, key, d.labelsOf(p),
-                               operation, fixedParam(param)));
+            bar.append(setting(name, [described = &d, p] { return described->captionOf(p, texts()); }, key,
+                               d.labelsOf(p), operation, fixedParam(param)));
     };
 
     QList<Setting> first;

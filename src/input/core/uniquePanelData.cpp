@@ -1,5 +1,7 @@
 #include "input/core/uniquePanelData.h"
 
+#include "device/device_registry.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -43,77 +45,12 @@ KeyLine line(const QStringList &names)
     return keys;
 }
 
-// "Ch1" to "Ch<count>", with a suffix such as "-Alt".
-QStringList channels(int count, const QString &suffix = {})
+QList<KeyLine> lines(const QList<QStringList> &names)
 {
-    QStringList names;
-    for (int n = 1; n <= count; ++n)
-        names.append(QStringLiteral("Ch") + QString::number(n) + suffix);
-    return names;
-}
-
-QStringList stepAndChannels(int count) { return QStringList{"Ch-", "Ch+"} + channels(count); }
-
-QStringList hubs(int first, int last)
-{
-    QStringList names;
-    for (int n = first; n <= last; ++n)
-        names.append(QStringLiteral("Hub") + QString::number(n));
-    return names;
-}
-
-QStringList gameModes() { return {"Mode-Game", "Mode-Work", "Mode-Mouse", "Mode-Pad"}; }
-QStringList trackballModes()
-{
-    return {"MouseMode", "MouseMode-Alt", "ScrollMode", "ScrollMode-Alt", "KeyMode", "KeyMode-Alt"};
-}
-
-UniquePanelData corvel() { return {{line({"Channel", "Channel-Alt"}), line(gameModes())}, {line({"Sleep"})}}; }
-
-UniquePanelData pellin() { return {{line(hubs(1, 5))}, {}}; }
-
-UniquePanelData pellin2()
-{
-    return {{line(stepAndChannels(4)), line(channels(4, "-Alt"))}, {line(hubs(1, 5)), line(hubs(6, 10))}};
-}
-
-UniquePanelData hollin()
-{
-    return {{line(stepAndChannels(10)), line(channels(10, "-Alt")), line(gameModes())},
-            {line({"Mode-iOS"}), line({"Wheel2", "Wheel3"}), line({"Sleep"})}};
-}
-
-UniquePanelData quillet()
-{
-    return {{line(stepAndChannels(10)), line(channels(10, "-Alt")), line(trackballModes())},
-            {line({"Mode-iOS"}), line({"Wheel2", "Wheel3"}), line({"Sleep"})}};
-}
-
-UniquePanelData nembra()
-{
-    return {{line(stepAndChannels(5) + channels(5, "-Alt")), line(trackballModes())},
-            {line({"Mode-iOS"}), line({"Wheel2"}), line({"Sleep"})}};
-}
-
-UniquePanelData ostrel()
-{
-    return {{line(stepAndChannels(4)), line(channels(4, "-Alt")), line(gameModes())},
-            {line({"Mode-iOS", "Wheel2", "Wheel3"}), line({"Sleep"})}};
-}
-
-struct Builder {
-    QString name;
-    UniquePanelData (*panel)();
-};
-
-const QList<Builder> &builders()
-{
-    static const QList<Builder> list{
-        {"deviceUniqueCorvel", corvel},   {"deviceUniqueVarrin", corvel},     {"deviceUniquePellin", pellin},
-        {"deviceUniquePellin2", pellin2}, {"deviceUniqueHollin", hollin},     {"deviceUniqueQuillet", quillet},
-        {"deviceUniqueQuillet2", quillet}, {"deviceUniqueNembra", nembra},    {"deviceUniqueOstrel", ostrel},
-    };
-    return list;
+    QList<KeyLine> keys;
+    for (const QStringList &row : names)
+        keys.append(line(row));
+    return keys;
 }
 
 } // namespace
@@ -122,9 +59,10 @@ QList<PanelKey> UniquePanelData::keys() const { return keysOf(left + right); }
 
 std::optional<UniquePanelData> uniquePanelData(const QString &builderName)
 {
-    for (const Builder &builder : builders()) {
-        if (builder.name == builderName)
-            return builder.panel();
+    for (const QString &device : DeviceRegistry::names()) {
+        const UniquePanelBuilder &builder = DeviceRegistry::get(device)->buildUniquePanel;
+        if (builder.panelName == builderName && !builder.left.isEmpty())
+            return UniquePanelData{lines(builder.left), lines(builder.right)};
     }
     return std::nullopt;
 }
@@ -133,8 +71,11 @@ const QStringList &uniquePanelBuilderNames()
 {
     static const QStringList names = [] {
         QStringList list;
-        for (const Builder &builder : builders())
-            list.append(builder.name);
+        for (const QString &device : DeviceRegistry::names()) {
+            const QString &name = DeviceRegistry::get(device)->buildUniquePanel.panelName;
+            if (uniquePanelData(name) && !list.contains(name))
+                list.append(name);
+        }
         return list;
     }();
     return names;

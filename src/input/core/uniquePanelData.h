@@ -19,9 +19,9 @@ struct UniquePanelData {
 // The room between the left and the right block.
 inline constexpr qreal uniqueBlockGap = 15;
 
-// The panel of a builder name as the profiles carry it ("deviceUniqueCorvel", ...). The Varrin's
-// builder gives the Corvel's panel and the Quillet2's the Quillet's (the Kaddo's profile names the
-// Ostrel's builder itself). Nothing for a name that is no builder.
+// The panel of a builder name as the profiles carry it ("deviceUniqueCorvel", ...), from the keys
+// the profile that names it lists (the Varrin's are the Corvel's and the Quillet2's the Quillet's;
+// the Kaddo's profile names the Ostrel's builder itself). Nothing for a name that is no builder.
 std::optional<UniquePanelData> uniquePanelData(const QString &builderName);
 
 // Every builder name, aliases included.

@@ -221,15 +221,17 @@ TEST(FirstGenerationPresetFile, MissingParameterRowsAreAbsentNotZero)
                                                            {"senseLeft", saved.params.value("senseLeft")},
                                                            {"senseBwd", saved.params.value("senseBwd")},
                                                            {"mode", saved.params.value("mode")}}));
-    // The load says where the file ends and which row it lacks first.
-    EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, PresetRowsMissing{27, "senseRight"}}));
+    // The load says where the file ends and which row it lacks first, with that row's words.
+    const auto captionOf = [&corvel](const char *name) { return presetRowNamed(corvel.paramRows, name)->caption; };
+    EXPECT_EQ(read.preset.leftOut, (PresetLeftOutRows{{}, PresetRowsMissing{27, "senseRight", captionOf("senseRight")}}));
+    EXPECT_EQ(read.preset.leftOut.missing->caption.in(Translations::of(AppLocale::en)), QStringLiteral("Right Sensitivity"));
 
     // Only the key rows: every key, no parameter.
     const PresetReadResult keysOnly =
         parseFirstGenerationPreset(presetJoined(lines.mid(0, 23)), corvel, qwertyJisCheck(corvel));
     ASSERT_TRUE(keysOnly.ok());
     EXPECT_TRUE(keysOnly.preset.writes.isEmpty());
-    EXPECT_EQ(keysOnly.preset.leftOut.missing, (PresetRowsMissing{23, "mode"}));
+    EXPECT_EQ(keysOnly.preset.leftOut.missing, (PresetRowsMissing{23, "mode", captionOf("mode")}));
 
     // The Pellin's one parameter row only goes to the screen: a file without it leaves out nothing
     // of the device.

@@ -284,8 +284,8 @@ TEST(Rp2354PresetImage, EachLineNamesItsSettingOrKey)
     const PresetImageRules &rules = rulesOf(QStringLiteral("zorv-pellin2"));
     const std::pair<int, PresetImagePlace> places[] = {
         {1, {}},
-        {2, {rules.paramRows.first().name, {}}},
-        {1 + int(rules.paramRows.size()), {rules.paramRows.last().name, {}}},
+        {2, {rules.paramRows.first().name, {}, rules.paramRows.first().caption}},
+        {1 + int(rules.paramRows.size()), {rules.paramRows.last().name, {}, rules.paramRows.last().caption}},
         {52, {{}, "1"}},  {60, {{}, "9"}}, {61, {{}, {}}},
         {156, {{}, "5"}}, {260, {{}, "9"}}, {352, {{}, "1"}}, {451, {{}, {}}},
     };

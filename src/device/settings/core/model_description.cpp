@@ -45,6 +45,12 @@ QStringList ModelDescription::labelsOf(const QString &param) const
     return row ? row->labels : QStringList();
 }
 
+QString ModelDescription::captionOf(const QString &param, const Translations &t) const
+{
+    const ModelSetting *row = setting(param);
+    return row ? row->caption.in(t) : QString();
+}
+
 QList<ModelSetting> ModelDescription::dumpFields() const
 {
     QList<ModelSetting> read;
@@ -85,7 +91,7 @@ std::optional<int> choiceStoring(const ModelSetting &write, int unit, int value)
 PresetParamRow presetRowOf(const ModelSetting &row)
 {
     const ValueRange range = row.savedRange();
-    PresetParamRow preset{row.param, range.lowest, range.highest, {}};
+    PresetParamRow preset{row.param, range.lowest, range.highest, {}, row.caption};
     if (row.choices && row.stored) {
         for (int choice = row.choices->lowest; choice <= row.choices->highest; ++choice)
             preset.values.append(row.stored(0, choice));

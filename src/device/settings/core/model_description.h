@@ -5,6 +5,7 @@
 #include "device/core/first_generation_preset_file.h"
 #include "device/core/key_layout.h"
 #include "device/core/register_plan.h"
+#include "device/core/setting_caption.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/preset_format.h"
 #include "device/device_profile.h"
@@ -43,6 +44,7 @@ struct ValueRange {
 // and store, how a dump value becomes the stored one, and what a preset file may hold of it.
 struct ModelSetting {
     QString param;  // the entry of params it is stored in
+    SettingCaption caption;  // the screens' words for it
     int reg = 0;    // an offset in the unit's block, or a register of all units
     bool global = false;
 
@@ -154,6 +156,8 @@ struct ModelDescription {
     const ModelSetting *write(const QString &param) const;
     // The drop-down items of a setting the screen writes; none for one it does not write.
     QStringList labelsOf(const QString &param) const;
+    // The screens' words for a setting, as its row carries them; "" for none or no row.
+    QString captionOf(const QString &param, const Translations &t) const;
     // The row of the LED colour of a unit that has its own, or null.
     const ModelSetting *unitLedColour(int unit) const { return write(unitLedColours.value(unit)); }
     // The rows a unit's dump carries.

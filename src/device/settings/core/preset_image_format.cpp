@@ -60,7 +60,7 @@ public:
         if (const std::optional<int> line =
                 firstLineNotHeld(*read.image, _rules, st.params, st.keys, st.keyList, st.keyCodeExt)) {
             const PresetImagePlace place = presetImagePlace(*line, _rules);
-            co_return PresetLoadOutcome::notAppliedAt({*line, place.setting, place.key});
+            co_return PresetLoadOutcome::notAppliedAt({*line, place.setting, place.key, place.caption});
         }
         co_return PresetLoadOutcome::loaded();
     }

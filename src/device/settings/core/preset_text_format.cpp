@@ -88,6 +88,8 @@ private:
                 stop.at = PresetStop::At::Setting;
                 stop.line = presetParamLine(_layout, preset, name);
                 stop.name = name;
+                if (const PresetParamRow *row = presetRowNamed(_layout.paramRows, name))
+                    stop.caption = row->caption;
                 co_return false;
             }
             ++stop.settingsWritten;

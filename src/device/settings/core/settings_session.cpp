@@ -1,12 +1,8 @@
 #include "device/settings/core/settings_session.h"
 
 #include "common/func/serialLink.h"
-#include "common/func/statusMessageTime.h"
-#include "common/func/timeSource.h"
 #include "i18n/layoutTexts.h"
 #include "i18n/localeSettings.h"
-
-#include <QTimer>
 
 #include <algorithm>
 
@@ -17,10 +13,9 @@ void textUpdate(const SettingsSessionPtr &s, const QString &text)
     s->state.statusText = text;
     emit s->view->statusChanged(text);
     s->redraw();
-    const quint64 message = ++s->newestMessage;
-    QTimer::singleShot(scaledMs(statusMessageSeconds * 1000), s->view.data(), [weak = std::weak_ptr<SettingsSession>(s), message] {
+    s->newestMessage.shown(s->view.data(), [weak = std::weak_ptr<SettingsSession>(s)] {
         const SettingsSessionPtr s = weak.lock();
-        if (!s || !s->view || s->newestMessage != message)
+        if (!s || !s->view)
             return;
         s->state.statusText = s->readFailed ? texts().main2.readError : QString();
         emit s->view->statusChanged(s->state.statusText);

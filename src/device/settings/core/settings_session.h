@@ -3,6 +3,7 @@
 // What the settings logic's operations share (all ten models): the screen's state with the operation queue,
 // kept alive by every step that works on it, so a step may end after its screen is gone.
 
+#include "common/func/newestMessage.h"
 #include "common/func/operationQueue.h"
 #include "device/settings/core/settings_logic.h"
 #include "device/settings/core/model_description.h"
@@ -37,7 +38,7 @@ struct SettingsSession {
     // The last load of the shown channel failed: the read error comes back whenever the status line
     // would clear, until a load succeeds.
     bool readFailed = false;
-    quint64 newestMessage = 0;  // the message shown last; only its own clearing takes it away
+    NewestMessage newestMessage;  // the message shown last; only its own clearing takes it away
     int layout = startLayout;   // the layout the keys on show are named in, chosen by the last load
     std::map<QString, int> ledBeforeDrag;
 
@@ -65,7 +66,7 @@ struct SettingsSession {
 
 using SettingsSessionPtr = std::shared_ptr<SettingsSession>;
 
-// Shows a message in the status line for its full 5 s, then clears it (back to the read error while
+// Shows a message in the status line for its full time, then clears it (back to the read error while
 // the shown channel's read failed). A message shown meanwhile takes its place and its time: an
 // earlier message's clearing never takes a later one away. Nothing once the screen is gone.
 void textUpdate(const SettingsSessionPtr &s, const QString &text);

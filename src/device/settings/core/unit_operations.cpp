@@ -254,7 +254,7 @@ QCoro::Task<> firstChannel(SettingsSessionPtr s)
     startWithoutWaiting(loadChannel(s, channel));  // queued behind this step, which holds the turn until it returns
 }
 
-// The four registers of one key, each awaited; every failure shows the write error. Nothing is sent
+// The registers of one key (four, or three on a bank), each awaited; every failure shows the write error. Nothing is sent
 // for a name or a part that is not known.
 QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keyString)
 {
