@@ -7,6 +7,7 @@
 #include "device/core/register_plan.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/preset_format.h"
+#include "device/settings/core/shown_layout.h"
 #include "device/device_profile.h"
 
 #include <QList>
@@ -106,9 +107,6 @@ struct PageLook {
 // 0-31 (the Quillet, the Nembra).
 constexpr int wideLedHighest = 127;
 constexpr int narrowLedHighest = 31;
-
-// The keyboard layout a screen names its keys in until its device says which it has: qwerty-jis.
-constexpr int startLayout = 1;
 
 // The four sensitivity directions, in the order the panels show them (and the Hollin's registers).
 const QStringList &senseDirections();

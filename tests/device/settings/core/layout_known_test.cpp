@@ -36,7 +36,7 @@ protected:
     // with nextScreen, a new screen of the device starts knowing it (or not).
     void expectKnown(SettingsLogicRig &rig, const char *model, bool known, int layout, bool nextScreen = false)
     {
-        EXPECT_EQ(rig.state().layoutKnown, known);
+        EXPECT_EQ(rig.state().layout.known, known);
         // What a macro's steps are turned into codes under.
         const DeviceKeyNames names = rig.logic->deviceKeyNames();
         EXPECT_EQ(names.unknown, known ? DeviceKeyNames::Unknown::No : DeviceKeyNames::Unknown::LayoutNotSaid);
@@ -46,15 +46,15 @@ protected:
             EXPECT_EQ(rig.state().params.value("keyboard"), layout);
         }
         if (const std::shared_ptr<ShownValues> values = kept(rig, model)) {
-            EXPECT_EQ(values->layoutKnown, known);
+            EXPECT_EQ(values->layout.known, known);
             if (known) {
-                EXPECT_EQ(values->layout, layout);
+                EXPECT_EQ(values->layout.index, layout);
             }
             if (!nextScreen)
                 return;
             SettingsLogic next(described(model), QStringLiteral("std"), rig.state().address);
             next.initSetting();  // starts from the kept values at once; its load runs on
-            EXPECT_EQ(next.state().layoutKnown, known);
+            EXPECT_EQ(next.state().layout.known, known);
             QCoro::waitFor(next.settled());
         }
     }
