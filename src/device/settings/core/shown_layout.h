@@ -13,6 +13,4 @@ constexpr int startLayout = 1;
 struct ShownLayout {
     int index = startLayout;  // in the order of the device parameter "keyboard"
     bool known = false;       // the device said it holds this layout
-
-    bool operator==(const ShownLayout &) const = default;
 };
