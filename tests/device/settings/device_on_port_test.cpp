@@ -82,8 +82,8 @@ TEST_F(DeviceOnPort, AnotherDevicePluggedInUnderTheScreenGetsNothingUntilItIsRea
         if (keptA) {
             EXPECT_EQ(keptA->keys, keptBefore->keys);
             EXPECT_EQ(keptA->params, keptBefore->params);
-            EXPECT_EQ(keptA->layout, 2);
-            EXPECT_TRUE(keptA->layoutKnown);
+            EXPECT_EQ(keptA->layout.index, 2);
+            EXPECT_TRUE(keptA->layout.known);
             EXPECT_EQ(shownValuesOf(d, a.rig->portName, QStringLiteral("B-2"))->keys.value(first), pickedKey);
         }
         a = {};  // the screen's steps end while B's firmware still answers

@@ -8,6 +8,7 @@
 #include "device/core/setting_caption.h"
 #include "device/settings/core/mode_panels.h"
 #include "device/settings/core/preset_format.h"
+#include "device/settings/core/shown_layout.h"
 #include "device/device_profile.h"
 
 #include <QList>
@@ -108,9 +109,6 @@ struct PageLook {
 // 0-31 (the Quillet, the Nembra).
 constexpr int wideLedHighest = 127;
 constexpr int narrowLedHighest = 31;
-
-// The keyboard layout a screen names its keys in until its device says which it has: qwerty-jis.
-constexpr int startLayout = 1;
 
 // The four sensitivity directions, in the order the panels show them (and the Hollin's registers).
 const QStringList &senseDirections();

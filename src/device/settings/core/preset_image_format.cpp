@@ -41,7 +41,7 @@ public:
         // never sent; nor is a code that the layout the device holds names no key for, which the
         // device would hold and the screen show as no key.
         const SettingsState &before = steps.state();
-        const PresetImageRead read = readPresetImageFile(path, _rules, before.layoutKnown ? &before.keyList : nullptr);
+        const PresetImageRead read = readPresetImageFile(path, _rules, before.layout.known ? &before.keyList : nullptr);
         if (!read.image) {
             steps.refuse(*read.refusal, RefusalForm::OneLine);
             co_return PresetLoadOutcome::refused();

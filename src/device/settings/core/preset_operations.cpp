@@ -123,7 +123,7 @@ namespace {
 QString layoutNameOf(const SettingsSession &s)
 {
     const QStringList layouts = s.description->labelsOf(QStringLiteral("keyboard"));
-    return layouts.value(s.layout, layouts.value(0));
+    return layouts.value(s.state.layout.index, layouts.value(0));
 }
 
 // The engine's steps of a preset load of the file at `path`, inside the turn the load holds.

@@ -25,7 +25,7 @@ public:
     {
         const SettingsState &st = steps.state();
         // The file's key names become codes under the device's layout: with none known, none can.
-        if (!st.layoutKnown) {
+        if (!st.layout.known) {
             steps.refuse(presetRefusalAt(PresetFault::LayoutUnknown, 0), refusalFormOf(_layout.family));
             co_return PresetLoadOutcome::refused();
         }

@@ -1,6 +1,5 @@
 #include "device/settings/core/settings_logic.h"
 
-#include "common/const/keyCodeTables.h"
 #include "common/func/backgroundStep.h"
 #include "common/func/nothingToDo.h"
 #include "common/func/serialPort.h"
@@ -59,9 +58,7 @@ void SettingsLogic::initSetting()
     // Kept keys are named in the layout they were read in, which counts as the device's (where the
     // device said so) until a load says otherwise; a device never read knows no layout before its
     // first whole read.
-    _session->layout = _session->kept ? _session->kept->layout : startLayout;
-    st.layoutKnown = _session->kept && _session->kept->layoutKnown;
-    st.keyList = *keyNamesForLayout(d.keySet, _session->layout);
+    _session->showLayout(_session->kept ? _session->kept->layout : ShownLayout{});
     startWithoutWaiting(loadFiles());
     startWithoutWaiting(initialChannelTarget());
 }
@@ -200,7 +197,7 @@ DeviceKeyNames SettingsLogic::deviceKeyNames()
 {
     if (!sessionDeviceOnPort(*_session))
         return {DeviceKeyNames::Unknown::AnotherDevice, {}};
-    if (!_session->state.layoutKnown)
+    if (!_session->state.layout.known)
         return {DeviceKeyNames::Unknown::LayoutNotSaid, {}};
     return {DeviceKeyNames::Unknown::No, _session->state.keyList};
 }

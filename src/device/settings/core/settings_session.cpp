@@ -1,5 +1,6 @@
 #include "device/settings/core/settings_session.h"
 
+#include "common/const/keyCodeTables.h"
 #include "common/func/serialLink.h"
 #include "i18n/layoutTexts.h"
 #include "i18n/localeSettings.h"
@@ -21,6 +22,17 @@ void textUpdate(const SettingsSessionPtr &s, const QString &text)
         emit s->view->statusChanged(s->state.statusText);
         s->redraw();
     });
+}
+
+void SettingsSession::showLayout(ShownLayout layout)
+{
+    const std::optional<QStringList> names = keyNamesForLayout(description->keySet, layout.index);
+    if (!names)
+        return;
+    state.layout = layout;
+    state.keyList = *names;
+    if (layout.known)
+        state.params.insert(QStringLiteral("keyboard"), layout.index);
 }
 
 namespace {
@@ -51,7 +63,7 @@ bool sessionDeviceOnPort(SettingsSession &s)
     s.kept.reset();
     s.anotherDevice = true;
     s.state.channelRead = false;
-    s.state.layoutKnown = false;
+    s.layoutUnknown();
     s.redraw();
     return false;
 }

@@ -39,7 +39,6 @@ struct SettingsSession {
     // would clear, until a load succeeds.
     bool readFailed = false;
     NewestMessage newestMessage;  // the message shown last; only its own clearing takes it away
-    int layout = startLayout;   // the layout the keys on show are named in, chosen by the last load
     std::map<QString, int> ledBeforeDrag;
 
     const DeviceProfile &profile() const { return *state.profile; }
@@ -51,10 +50,15 @@ struct SettingsSession {
         if (kept) {
             kept->keys = state.keys;
             kept->params = state.params;
-            kept->layout = layout;
-            kept->layoutKnown = state.layoutKnown;
+            kept->layout = state.layout;
         }
     }
+    // The one way the layout on show changes: the key list names the keys' codes in it and, where the
+    // device said it holds it, the "keyboard" value on show is it (where it did not, that value stays
+    // what the device last answered). A layout the model lacks changes nothing.
+    void showLayout(ShownLayout layout);
+    // The device may hold another layout than the one the keys are named in.
+    void layoutUnknown() { showLayout({state.layout.index, false}); }
     void redraw()
     {
         keepShared();

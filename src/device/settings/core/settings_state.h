@@ -2,6 +2,7 @@
 
 #include "common/const/orderedMap.h"
 #include "device/device_profile.h"
+#include "device/settings/core/shown_layout.h"
 
 #include <QDir>
 #include <QList>
@@ -21,7 +22,7 @@ struct SettingsState {
     ParamMap params;          // "channel" (0-based), "keyboard", "version", "releaseWait" and the
                               // parameter table; handed by reference to the pages the screen opens
     QList<int> keyCodeExt;    // the profile's key codes, parallel to keyList
-    QStringList keyList;      // labels of the active layout, then the function-key names
+    QStringList keyList;      // labels of layout.index, then the function-key names (set with the layout)
     int selectedFileIndex = -1;  // row of fileList, -1 = none
     QStringList fileList;        // preset file names, sorted
     QString presetFolder;        // where the preset files are
@@ -34,10 +35,7 @@ struct SettingsState {
     // The shown channel's keys came from the device; a preset made before that would hold defaults
     // or another channel's keys.
     bool channelRead = false;
-    // The keys on show are named in the layout the device holds, so a key string turns into the
-    // codes the device gives that name. Won by a load in which the device named its layout (its dump
-    // whole or not) and by a layout write the device took; lost when a load's layout question goes
-    // unanswered or is answered with a value that names no layout, when a layout write reports
-    // failure, and when another device is found on the port.
-    bool layoutKnown = false;
+    // The layout the keys on show are named in, and whether the device said it holds it: only the
+    // session's showLayout changes it, and the key list and the "keyboard" value on show with it.
+    ShownLayout layout;
 };

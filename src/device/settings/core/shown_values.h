@@ -2,6 +2,7 @@
 
 #include "common/const/orderedMap.h"
 #include "device/settings/core/model_description.h"
+#include "device/settings/core/shown_layout.h"
 
 #include <QString>
 
@@ -14,8 +15,7 @@
 struct ShownValues {
     ParamMap params;
     KeyMap keys;
-    int layout = startLayout;  // the keyboard layout the keys are named in
-    bool layoutKnown = false;  // the device said it holds that layout (a whole read, a write it took)
+    ShownLayout layout;  // the keyboard layout the keys are named in, and whether the device said so
 };
 
 // The values kept for the model's device on the port with that USB serial number (empty where the

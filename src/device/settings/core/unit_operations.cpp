@@ -16,14 +16,15 @@
 
 namespace {
 
-// What a load's queries brought: the values as they stand with the answers, and the layout they
-// choose. They decide how the dump is read and named, so they show only with a dump read whole.
+// What a load's queries brought: the values as they stand with the answers, and what the device said
+// of its layout. They decide how the dump is read and named, so the values show only with a dump
+// read whole.
 struct QueryAnswers {
     ParamMap params;
-    int layout = startLayout;
     std::optional<int> shownVersion;  // what the screen showed before the version was asked
     // A query whose answer decides how the dump is read or what is shown went unanswered.
     bool missing = false;
+    // Both set by the answer to "keyboard;" alone, wherever the model asks it among its queries.
     // The load asked which layout the device holds (a read-back after a key write asks nothing, and
     // a load can end before it comes to that question).
     bool layoutAsked = false;
@@ -33,12 +34,11 @@ struct QueryAnswers {
     std::optional<int> layoutNamed;
 };
 
-// No query asked: the values and layout the screen has.
+// No query asked: the values the screen has.
 QueryAnswers answersSoFar(const SettingsSession &s)
 {
     QueryAnswers answers;
     answers.params = s.state.params;
-    answers.layout = s.layout;
     return answers;
 }
 
@@ -109,7 +109,6 @@ QCoro::Task<QueryAnswers> askQueries(SettingsSessionPtr s, std::shared_ptr<Seria
             co_return answers;
         }
     }
-    answers.layout = answers.layoutNamed.value_or(s->layout);
     co_return answers;
 }
 
@@ -138,21 +137,22 @@ void applyLoad(SettingsSession &s, const UnitDump &dump, const QueryAnswers &ans
         if (answers.layoutNamed && !s.anotherDevice)
             takeLayout(s, *answers.layoutNamed);
         else if (answers.layoutAsked)
-            st.layoutKnown = false;
+            s.layoutUnknown();
         return;
     }
     readWholeFrom(s, usbSerial);
     for (const LoadQuery &query : s.description->queries)
         if (answers.params.contains(query.name))
             st.params.insert(query.name, answers.params.value(query.name));
-    s.layout = answers.layout;
-    st.keyList = *keyNamesForLayout(s.description->keySet, s.layout);
+    // The dump is named in the layout the device named; with none named, in the one on show.
+    if (answers.layoutNamed)
+        s.showLayout({*answers.layoutNamed, true});
+    else if (answers.layoutAsked)
+        s.layoutUnknown();
     for (const auto &[name, value] : dump.params())
         st.params.insert(name, value);
     dump.applyKeys(st.keys, st.keyList, st.keyCodeExt);
     st.channelRead = true;
-    if (answers.layoutAsked)
-        st.layoutKnown = answers.layoutNamed.has_value();
 }
 
 // A layout the device took is its layout from now on, read or not: the drop-down shows it, key
@@ -171,10 +171,7 @@ void takeLayout(SettingsSession &s, int layout)
         renamed.insert(name, codes ? keyStringFromCodes(*codes, *names, st.keyCodeExt) : keyString);
     }
     st.keys = renamed;
-    st.keyList = *names;
-    st.params.insert(QStringLiteral("keyboard"), layout);
-    s.layout = layout;
-    st.layoutKnown = true;
+    s.showLayout({layout, true});
 }
 
 }  // namespace
@@ -263,7 +260,7 @@ QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keySt
         co_return KeyWrite::NotSent;
     // Codes worked out under a layout the device may not hold would reach it as other keys; the
     // unassigned key is code 0 in every layout.
-    if (!st.layoutKnown && !keyString.isEmpty()) {
+    if (!st.layout.known && !keyString.isEmpty()) {
         textUpdate(s, layoutTexts().keyNotSent);
         co_return KeyWrite::NotSent;
     }
@@ -433,7 +430,7 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
     if (!co_await writeChecked(s, *command)) {
         // The write may have reached the device with its answer lost: the layout it holds is not
         // known until a read comes whole.
-        s->state.layoutKnown = false;
+        s->layoutUnknown();
         textUpdate(s, texts().main2.writeError);
         s->redraw();
         co_return;

@@ -7,6 +7,7 @@
 #include "common/const/keyCodeTables.h"
 #include "device/device_registry.h"
 #include "device/models/model_catalogue.h"
+#include "device/settings/core/shown_item.h"
 #include "device/settings/core/shown_values.h"
 #include "i18n/layoutTexts.h"
 
@@ -36,7 +37,7 @@ protected:
     // with nextScreen, a new screen of the device starts knowing it (or not).
     void expectKnown(SettingsLogicRig &rig, const char *model, bool known, int layout, bool nextScreen = false)
     {
-        EXPECT_EQ(rig.state().layoutKnown, known);
+        EXPECT_EQ(rig.state().layout.known, known);
         // What a macro's steps are turned into codes under.
         const DeviceKeyNames names = rig.logic->deviceKeyNames();
         EXPECT_EQ(names.unknown, known ? DeviceKeyNames::Unknown::No : DeviceKeyNames::Unknown::LayoutNotSaid);
@@ -46,15 +47,15 @@ protected:
             EXPECT_EQ(rig.state().params.value("keyboard"), layout);
         }
         if (const std::shared_ptr<ShownValues> values = kept(rig, model)) {
-            EXPECT_EQ(values->layoutKnown, known);
+            EXPECT_EQ(values->layout.known, known);
             if (known) {
-                EXPECT_EQ(values->layout, layout);
+                EXPECT_EQ(values->layout.index, layout);
             }
             if (!nextScreen)
                 return;
             SettingsLogic next(described(model), QStringLiteral("std"), rig.state().address);
             next.initSetting();  // starts from the kept values at once; its load runs on
-            EXPECT_EQ(next.state().layoutKnown, known);
+            EXPECT_EQ(next.state().layout.known, known);
             QCoro::waitFor(next.settled());
         }
     }
@@ -156,6 +157,83 @@ TEST_F(LayoutKnown, AFailedLayoutWriteLeavesNoneKnownAndAllKeyClearIsSentAll)
 
         load(*rig, model);
         expectKnown(*rig, model, true, qwerty);
+        rig.reset();
+        letPortStepsEnd();
+    }
+}
+
+// The layout a load leaves follows from the "keyboard;" answer alone, wherever the model asks it:
+// asked first, the layout it names is the device's though the version asked after it goes
+// unanswered and fails the read; asked after that, it is never reached and the layout stays as it
+// was. The Varrin, whose version decides its read, with its queries in other orders; every case
+// starts from a whole read in azerty, whose keys show under the layout's names.
+TEST_F(LayoutKnown, TheLayoutFollowsTheKeyboardAnswerWhereverTheModelAsksIt)
+{
+    const char *model = "zorv-varrin";
+    struct Case {
+        const char *what;
+        QStringList order;
+        int answer;          // the layout register
+        QByteArray silent;   // a question left unanswered
+        bool read;
+        int keyboardAsked;   // times
+        ShownLayout layout;  // afterwards
+        int shownKeyboard;   // the "keyboard" value on show afterwards
+    };
+    const QStringList first{"keyboard", "version", "hole"};
+    const Case cases[] = {
+        {"asked first, the version unanswered", first, qwerty, "version;", false, 1, {qwerty, true}, qwerty},
+        {"asked first and unanswered", first, qwerty, "keyboard;", false, 5, {azerty, false}, azerty},
+        {"asked first, naming no layout", first, 7, "", true, 1, {azerty, false}, 7},
+        {"asked after the version, which goes unanswered", {"version", "keyboard", "hole"}, qwerty, "version;", false, 0,
+         {azerty, true}, azerty},
+        {"asked last, after a question that decides nothing goes unanswered", {"version", "hole", "keyboard"}, qwerty,
+         "hole;", true, 1, {qwerty, true}, qwerty},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelDescription reordered = described(model);
+        reordered.queries.clear();
+        for (const QString &name : c.order)
+            for (const LoadQuery &query : described(model).queries)
+                if (query.name == name)
+                    reordered.queries.append(query);
+        ASSERT_EQ(reordered.queries.size(), described(model).queries.size());
+        const QString port = QStringLiteral("COM%1").arg(++n);
+        auto rig = std::make_unique<SettingsLogicRig>(ports(), QString::fromLatin1(model), port);
+        rig->logic = std::make_unique<SettingsLogic>(reordered, QStringLiteral("std"), port);
+        ChannelProtocolFirmware &fw = *rig->firmware;
+        const QString key = reordered.profile.keyNames.first();
+        const QByteArray request = reordered.plan->dumpRequest(0).toLatin1();
+        fw.version = 45;  // "hole;" is asked
+        fw.setKey(0, 0, keyA, 0, 0);
+        fw.registers.insert(keyboardRegister(model), azerty);
+        rig->logic->initSetting();
+        rig->settle();
+        ASSERT_TRUE(rig->state().channelRead);
+        expectKnown(*rig, model, true, azerty);
+
+        fw.registers.insert(keyboardRegister(model), c.answer);
+        if (!c.silent.isEmpty())
+            fw.silences.insert(c.silent, 5);
+        rig->forget();
+        load(*rig, model);
+        EXPECT_EQ(rig->sent().count("keyboard;"), c.keyboardAsked);
+        EXPECT_EQ(rig->sent().contains(request), c.read);
+        EXPECT_EQ(rig->state().channelRead, c.read);
+        EXPECT_EQ(rig->state().layout.index, c.layout.index);
+        EXPECT_EQ(rig->state().layout.known, c.layout.known);
+        EXPECT_EQ(rig->state().keyList, *keyNamesForLayout(reordered.keySet, c.layout.index));
+        EXPECT_EQ(rig->state().params.value("keyboard"), c.shownKeyboard);
+        EXPECT_EQ(rig->state().keys.value(key), nameOf(model, c.layout.index, keyA));
+        const QStringList layouts = reordered.labelsOf(QStringLiteral("keyboard"));
+        EXPECT_EQ(shownItemFor(layouts, rig->state(), QStringLiteral("keyboard")),
+                  c.layout.known ? std::optional(layouts.at(c.layout.index)) : std::nullopt);
+        expectKnown(*rig, model, c.layout.known, c.layout.index);
+        const std::shared_ptr<ShownValues> values = kept(*rig, model);
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(values->layout.index, c.layout.index);
         rig.reset();
         letPortStepsEnd();
     }

@@ -78,12 +78,12 @@ TEST_F(SessionDevice, AnotherDeviceOnThePortTakesNoWriteUntilItIsRead)
             EXPECT_FALSE(a->statuses.isEmpty());
             EXPECT_EQ(a->statuses.count(layoutTexts().anotherDevice), a->statuses.size()) << a->statuses.join(" | ").toStdString();
             EXPECT_FALSE(a->state().channelRead);
-            EXPECT_FALSE(a->state().layoutKnown);
+            EXPECT_FALSE(a->state().layout.known);
             EXPECT_EQ(a->logic->deviceKeyNames().unknown, DeviceKeyNames::Unknown::AnotherDevice);
 
             load(*a, model);
             ASSERT_TRUE(a->state().channelRead);
-            EXPECT_TRUE(a->state().layoutKnown);
+            EXPECT_TRUE(a->state().layout.known);
             EXPECT_EQ(a->state().params.value("keyboard"), 0);
             EXPECT_EQ(a->state().keys.value(first), QStringLiteral("b"));
             a->run(a->logic->updateKey(first, "L-Alt + z", true));
@@ -99,11 +99,11 @@ TEST_F(SessionDevice, AnotherDeviceOnThePortTakesNoWriteUntilItIsRead)
             if (keptA) {
                 EXPECT_EQ(keptA->keys, keptBefore->keys);
                 EXPECT_EQ(keptA->params, keptBefore->params);
-                EXPECT_EQ(keptA->layout, azerty);
-                EXPECT_TRUE(keptA->layoutKnown);
+                EXPECT_EQ(keptA->layout.index, azerty);
+                EXPECT_TRUE(keptA->layout.known);
                 const std::shared_ptr<ShownValues> keptB = keptFor(model, port, QString::fromLatin1(other.usbSerial));
                 EXPECT_EQ(keptB->keys.value(first), QStringLiteral("L-Alt + z"));
-                EXPECT_EQ(keptB->layout, 0);
+                EXPECT_EQ(keptB->layout.index, 0);
             }
             a.reset();
             letPortStepsEnd();

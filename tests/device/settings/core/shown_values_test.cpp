@@ -30,7 +30,7 @@ void show(const Device &d, const QString &keyString)
 {
     ShownValues &values = *valuesOf(d);
     values.keys.insert(firstKey(d.model), keyString);
-    values.layout = startLayout + 1;
+    values.layout.index = startLayout + 1;
 }
 
 // The device's values are those that screen showed, or its model's start maps.
@@ -40,11 +40,11 @@ void expectValues(const Device &d, const std::optional<QString> &shownKey)
     const ShownValues &values = *valuesOf(d);
     if (shownKey) {
         EXPECT_EQ(values.keys.value(firstKey(d.model)), *shownKey);
-        EXPECT_EQ(values.layout, startLayout + 1);
+        EXPECT_EQ(values.layout.index, startLayout + 1);
     } else {
         EXPECT_EQ(values.keys, *description.startKeys);
         EXPECT_EQ(values.params, *description.startParams);
-        EXPECT_EQ(values.layout, startLayout);
+        EXPECT_EQ(values.layout.index, startLayout);
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(UnitLoads, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     EXPECT_EQ(rig->state().keyList, *keyNamesForLayout(KeySet::Extended, 2));
     EXPECT_NE(rig->state().keyList, keyList);
     EXPECT_EQ(rig->state().keys.value("1"), QStringLiteral("q"));
-    EXPECT_TRUE(rig->state().layoutKnown);
+    EXPECT_TRUE(rig->state().layout.known);
     EXPECT_FALSE(rig->state().channelRead);  // no longer offered as the device's
     QTest::qWait(int(5000 * scale) + 100);
     EXPECT_EQ(rig->state().statusText, text().readError);  // stays until a read succeeds
