@@ -8,7 +8,8 @@
 // preset list with files and with a file selected, a preset file refused for a key the layout lacks
 // (once for a long key string, whose message wraps), the question before Save as replaces a
 // preset, a preset that could not be saved, a preset row of modifiers alone, Save as after a first
-// load that failed and a text preset on a device that did not say its layout; the Varrin also on bank B and with the firmware
+// load that failed, a text preset and a key on a device that did not say its layout and a key
+// after another device took the port under the open screen; the Varrin also on bank B and with the firmware
 // versions before and from its three extra keys. Every shot starts from a device out of the box
 // in a working folder of its own.
 #include "support/firstGenerationMaps.h"
@@ -150,6 +151,18 @@ QList<Variant> variantsOf(const QString &device)
                          rig.firmware->silences.insert("keyboard;", 1000);
                      },
                      [](Rig &rig) { rig.doubleClickFile(0); }, true});
+    // The device never says its keyboard layout: a key picked is refused with that reason.
+    variants.append({QStringLiteral("_layoutUnknownKey"),
+                     [](Rig &rig) { rig.firmware->silences.insert("keyboard;", 1000); },
+                     [](Rig &rig) { rig.pickKey(descriptionOf(rig).profile.keyNames.first(), QStringLiteral("z")); }, true});
+    // Another device of the model, under its own serial number, takes the port under the open
+    // screen: a key picked is refused until the screen reads it.
+    variants.append({QStringLiteral("_anotherDevice"),
+                     [](Rig &rig) { rig.device.info().usbSerial = QStringLiteral("A-1"); },
+                     [](Rig &rig) {
+                         rig.device.info().usbSerial = QStringLiteral("B-2");
+                         rig.pickKey(descriptionOf(rig).profile.keyNames.first(), QStringLiteral("z"));
+                     }});
     return variants;
 }
 

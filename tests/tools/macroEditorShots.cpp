@@ -3,8 +3,10 @@
 //   macroEditorShots OUTPUT_FOLDER [DEVICE]   the page with a macro and its files, in both display
 //                                             modes and both languages, as PNGs (also writing a
 //                                             slot, a save that its folder refuses, a file
-//                                             that is refused and the question before Save as
-//                                             replaces a file)
+//                                             that is refused, the question before Save as
+//                                             replaces a file, and a write refused while the
+//                                             screen does not know the device's layout or has
+//                                             another device on its port)
 //   macroEditorShots --show DEVICE            the page in a window to use (DEVICE such as zorv-hollin)
 #include "support/emulatedSerial.h"
 #include "support/readOnlyFolder.h"
@@ -29,6 +31,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -39,7 +42,8 @@ struct Session {
     ParamMap params;
     MacroEditor *editor = nullptr;
 
-    Session(EmulatedSerialBackend &ports, const QString &deviceName)
+    // deviceKeyNames: what the opening screen knows of the device's layout; none, as without a screen.
+    Session(EmulatedSerialBackend &ports, const QString &deviceName, DeviceKeyNamesSource deviceKeyNames = {})
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +61,8 @@ struct Session {
         const int layoutIndex = params.value(QStringLiteral("keyboard"));
         const QStringList keyList =
             keyNamesForLayout(basic ? KeySet::Basic : KeySet::Extended, layoutIndex).value_or(QStringList());
-        editor = new MacroEditor(QStringLiteral("COM3"), deviceName, keyList, ScreenParams(screen, params));
+        editor = new MacroEditor(QStringLiteral("COM3"), deviceName, keyList, ScreenParams(screen, params), nullptr,
+                                 std::move(deviceKeyNames));
         startWithoutWaiting(stack->push<bool>(editor));
         window.show();
     }
@@ -148,6 +153,18 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder, const QStrin
             allSaved = answerDialog(session.window, "dialogCancelButton", QString()) && allSaved;
             if (!QTest::qWaitFor([&saving] { return saving.isReady(); }, 5000))
                 std::fprintf(stderr, "the save did not end\n");
+            // A write refused before anything is sent: the opening screen knows no layout of the
+            // device, or another device is on its port.
+            for (const auto &[unknown, suffix] : {std::pair{DeviceKeyNames::Unknown::LayoutNotSaid, "_layoutUnknown"},
+                                                  std::pair{DeviceKeyNames::Unknown::AnotherDevice, "_anotherDevice"}}) {
+                Session refusing(ports, deviceName, [unknown] { return DeviceKeyNames{unknown, {}}; });
+                MacroEditorLogic &refused = refusing.editor->macroLogic();
+                refused.readMacroFile(int(refused.state().fileList.indexOf(QStringLiteral("copy"))));
+                auto write = refused.flashMacro(QStringLiteral("3"));
+                if (!QTest::qWaitFor([&write] { return write.isReady(); }, 10000))
+                    std::fprintf(stderr, "the refused transfer did not end\n");
+                allSaved = save(&refusing.window, folder, name + QString::fromLatin1(suffix)) && allSaved;
+            }
         }
     }
     return allSaved ? 0 : 1;

@@ -3,8 +3,9 @@
 // and Kaddo also in every mode), so the screens can be looked at without a device:
 //   rp2354Shots OUTPUT_FOLDER [DEVICE_NAME ...]
 // Without device names, all four models. Each model also shows, light and English and dark and
-// Japanese, a preset file it refuses, a preset it could not save and a preset the device did not
-// apply.
+// Japanese, a preset file it refuses, a preset it could not save, a preset the device did not
+// apply, a key refused while the device has not said its layout, and a key refused after another
+// device took the port under the open screen.
 #include "support/settingsScreenRig.h"
 #include "support/screenShots.h"
 
@@ -25,7 +26,8 @@ struct Shot {
     ShotLook look;
     int tab = 0;
     std::optional<int> mode;
-    // "refused", "saveFailed" or "notApplied": a preset file's message on the status line
+    // "refused", "saveFailed", "notApplied", "layoutUnknown" or "anotherDevice": a preset file's
+    // message, or a refused key's, on the status line
     QString message = {};
 };
 
@@ -64,8 +66,12 @@ bool take(const Shot &s, const QString &folder)
     QDir::setCurrent(work.path());
     applyLook(s.look);
     EmulatedSerialScope serial(0.05);
-    SettingsScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), QSize(1200, 720));
+    const bool anotherDevice = s.message == QLatin1String("anotherDevice");
+    SettingsScreenRig rig(serial.backend(), s.device, s.direction, QStringLiteral("COM7"), QSize(1200, 720),
+                          anotherDevice ? std::optional(QStringLiteral("A-1")) : std::nullopt);
     furnish(rig.firmware.rp2354(), s.device, s.mode);
+    if (s.message == QLatin1String("layoutUnknown"))
+        rig.firmware->silences.insert("keyboard;", 1000);
     if (s.message == QLatin1String("refused")) {
         const QString presets = QDir(work.path()).filePath(QStringLiteral("user/preset/") + s.device);
         QDir().mkpath(presets);
@@ -73,7 +79,10 @@ bool take(const Shot &s, const QString &folder)
         if (file.open(QIODevice::WriteOnly))
             file.write(s.device.toUtf8() + QByteArray("\n0\n1\n2"));
     }
-    rig.open();
+    if (s.message == QLatin1String("layoutUnknown"))
+        rig.openUnchecked();
+    else
+        rig.open();
     if (auto *ostrel = rig.view<OstrelView>())
         ostrel->selectTab(s.tab);
     if (s.message == QLatin1String("refused")) {
@@ -89,8 +98,14 @@ bool take(const Shot &s, const QString &folder)
         rig.firmware.rp2354().ignoresPresets = true;
         rig.clickFile(0);
         rig.doubleClickFile(0);
+    } else if (s.message == QLatin1String("layoutUnknown")) {
+        rig.pickKey(DeviceRegistry::get(s.device)->keyNames.first(), QStringLiteral("z"));
+    } else if (anotherDevice) {
+        // Another device of the model, under its own serial number, now answers on the port.
+        rig.device.info().usbSerial = QStringLiteral("B-2");
+        rig.pickKey(DeviceRegistry::get(s.device)->keyNames.first(), QStringLiteral("z"));
     }
-    return saveShot(*rig.window, folder, fileName(s));
+    return saveShot(*rig.window, folder, fileName(s), rig.status());
 }
 
 }  // namespace
@@ -110,7 +125,7 @@ int main(int argc, char *argv[])
                 for (AppLocale locale : {AppLocale::en, AppLocale::ja})
                     for (int tab = 0; tab <= (tabs ? 1 : 0); ++tab)
                         shots.append({device, direction, {mode, locale}, tab, std::nullopt});
-        for (const char *message : {"refused", "saveFailed", "notApplied"}) {
+        for (const char *message : {"refused", "saveFailed", "notApplied", "layoutUnknown", "anotherDevice"}) {
             shots.append({device, directionsOf(device).first(), {0, AppLocale::en}, 0, std::nullopt, message});
             shots.append({device, directionsOf(device).last(), {1, AppLocale::ja}, 0, std::nullopt, message});
         }
