@@ -28,14 +28,13 @@ LayoutTexts englishLayoutTexts()
 LayoutTexts japaneseLayoutTexts()
 {
     const QString readAgain = QStringLiteral(
-        u"表示中のチャンネルまたはバンクをもう一度選ぶ(または画面を開き直す)と、デバイスを読み込みます。");
+        u"表示中のチャンネルかバンクを選び直す(または画面を開き直す)と、デバイスを読み込みます。");
     LayoutTexts t;
     t.keyNotSent = QStringLiteral(
         u"送信していません: デバイスのキーボードレイアウトを読み込めていないため、キーコードが決まりません。")
         + readAgain;
     t.presetNotLoaded = QStringLiteral(
-        u"プリセットファイルを読み込んでいません: デバイスのキーボードレイアウトを読み込めていないため、"
-        u"ファイルのキーをコードに変換できません。") + readAgain;
+        u"プリセットファイルを読み込んでいません: デバイスのキーボードレイアウトが不明です。") + readAgain;
     t.macroNotSent = QStringLiteral(
         u"マクロを書き込んでいません: デバイスのキーボードレイアウトを読み込めていないため、ステップのキーコードが"
         u"決まりません。設定画面で表示中のチャンネルまたはバンクをもう一度選ぶ(または画面を開き直す)と、"
