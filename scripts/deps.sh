@@ -7,7 +7,7 @@ packages=(
   qcoro-qt6-dev libserialport-dev libxcb1-dev libxau-dev zlib1g-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-material-design-icons-iconfont
-  x11-utils xvfb xauth avrdude dfu-util valgrind
+  xvfb avrdude dfu-util valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -75,16 +75,20 @@ TEST_F(WatcherOnX11, NamesTheProgramOfEachWindowInFrontAndStartsNothing)
     watch();
     ASSERT_TRUE(waitUntil([&] { return names.size() == 1; })) << console.lines.join('\n').toStdString();
     EXPECT_EQ(names, QStringList{ownProcessName()});
+    // No window in front (0) names nothing: the next name is the next window's.
     const struct {
         quint32 window;
         QString name;
-    } steps[] = {{theirs, QStringLiteral("sleep")}, {old, QStringLiteral("xclock")}, {remote, QStringLiteral("fallback")},
-                 {mine, ownProcessName()}};
+    } steps[] = {{theirs, QStringLiteral("sleep")}, {old, QStringLiteral("xclock")}, {0, QString()},
+                 {remote, QStringLiteral("fallback")}, {mine, ownProcessName()}};
+    qsizetype before = names.size();
     for (const auto &step : steps) {
-        const qsizetype before = names.size();
         client->setActiveWindow(step.window);
-        ASSERT_TRUE(waitUntil([&] { return names.size() == before + 1; })) << step.name.toStdString();
-        EXPECT_EQ(names.last(), step.name);
+        if (step.window == 0)
+            continue;
+        ASSERT_TRUE(waitUntil([&] { return names.size() >= before + 1; })) << step.name.toStdString();
+        EXPECT_EQ(names.mid(before), QStringList{step.name});
+        before = names.size();
     }
     QStringList ours{QString::number(other.processId()), QString::number(display->pid())};
     QStringList running = children();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
+#include <cstddef>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -7,6 +7,7 @@
 #include <QSysInfo>
 
 #include <signal.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -49,6 +50,8 @@ VirtualDisplay::VirtualDisplay()
                           QStringLiteral("-auth"), _dir.filePath(QStringLiteral("server")), QStringLiteral("-screen"),
                           QStringLiteral("0"), QStringLiteral("64x64x24")});
     _server.setProcessChannelMode(QProcess::SeparateChannels);
+    // A test that crashes leaves no server behind.
+    _server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _server.setStandardErrorFile(QProcess::nullDevice());
     _server.start(QIODevice::ReadOnly);
     if (!_server.waitForStarted(startLimitMs))

@@ -32,6 +32,7 @@ TEST(X11ProgramName, IsTheOwnersProcessHereOrElseTheClassInstance)
     } cases[] = {
         {"its process", {pid(own()), xclock, text(here())}, ownProcessName()},
         {"its process, no machine said", {pid(own()), none, none}, ownProcessName()},
+        {"the first of two ids", {{cardinal, 32, pid(own()).value, true}, xclock, none}, ownProcessName()},
         {"its process, the machine with a NUL at its end", {pid(own()), xclock, text(here() + '\0')}, ownProcessName()},
         {"a process of another machine", {pid(own()), xclock, text("elsewhere.example.org")}, QStringLiteral("xclock")},
         {"another machine, no class", {pid(own()), none, text("elsewhere")}, QString()},
