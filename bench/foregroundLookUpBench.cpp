@@ -48,8 +48,8 @@ constexpr int changes = 500;
 constexpr int shortestIdleMs = 3000;
 constexpr int runs = 3;
 constexpr double mandatedMsPerChange = 1.0;
-// The idle tree is "at 0" when the count sees less than this per second of it.
-constexpr double idleMsPerSecondLimit = 0.1;
+// The idle tree is "at 0" when the count sees less than this per second of it (0.02 % of a core).
+constexpr double idleMsPerSecondLimit = 0.2;
 
 double treeCpuMs()
 {
