@@ -85,8 +85,12 @@ X11Connection::X11Connection(QObject *parent) : QObject(parent) {}
 
 X11Connection::~X11Connection()
 {
-    if (_opening)
+    // The opener stops waiting now rather than at its limit: its step ends with the connection.
+    if (_opening) {
         _opening->callOff();
+        if (_opening->wake)
+            _opening->wake();
+    }
     drop();
 }
 
