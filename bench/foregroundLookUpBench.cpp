@@ -3,8 +3,8 @@
 // client of its own (this program again, started with --client) does what a window manager would:
 // it keeps two windows, whose _NET_WM_PID name two programs, and makes one or the other active on
 // the root window's _NET_ACTIVE_WINDOW when told. The tree's processor time over a run of changes
-// is judged against that of the same tree left idle (the watcher running, nothing changing) for as
-// long: at most 1 ms per change. Every process that the tree creates meanwhile is counted as the
+// is judged against that of the same tree left idle (the watcher running, nothing changing, the
+// client's answers all read) for as long: at most 1 ms per change. Every process that the tree creates meanwhile is counted as the
 // kernel reports it (a seccomp filter that hands each creation to this program before it goes on):
 // none per change. Idle, the tree uses no processor time that the count can see. The best of three
 // runs of 500 changes is printed.
@@ -46,6 +46,7 @@ namespace {
 constexpr int changes = 500;
 // The idle tree is watched for at least this long, so that its count means something.
 constexpr int shortestIdleMs = 3000;
+constexpr int settleMs = 500;
 constexpr int runs = 3;
 constexpr double mandatedMsPerChange = 1.0;
 // The idle tree is "at 0" when the count sees less than this per second of it (0.02 % of a core).
@@ -203,6 +204,7 @@ int main(int argc, char **argv)
     }
 
     int failures = 0;
+    int acknowledged = 0;
     Run best;
     for (int run = 0; run < runs; ++run) {
         auto watcher = std::make_unique<ActiveWindowWatcher>();
@@ -220,8 +222,14 @@ int main(int argc, char **argv)
             if (!nextName(*watcher))
                 ++failures;
         }
+        // The client has said that it made every change (its answers are read as they come).
+        while (acknowledged < changes * (run + 1) && client.waitForReadyRead(20000)) {
+            while (client.canReadLine())
+                acknowledged += client.readLine().startsWith("done") ? 1 : 0;
+        }
         const double changeMs = treeCpuMs() - before;
         const qint64 changeWallMs = std::max<qint64>(1, wall.elapsed());
+        idleFor(settleMs);  // what the last change left to do is done
         measured.createdPerChange = double(created.count() - createdBefore) / changes;
         // The same tree, idle (for long enough to tell), taken for as long as the changes took.
         const int idleWallMs = std::max<int>(int(changeWallMs), shortestIdleMs);
@@ -232,7 +240,6 @@ int main(int argc, char **argv)
         measured.idleCreated = created.count() - idleCreatedBefore;
         measured.idleMsPerSecond = idleMs * 1000.0 / double(idleWallMs);
         measured.msPerChange = (changeMs - measured.idleMsPerSecond * double(changeWallMs) / 1000.0) / changes;
-        client.readAll();
         if (measured.msPerChange < best.msPerChange)
             best = measured;
         if (measured.createdPerChange > best.createdPerChange)
