@@ -4,10 +4,10 @@
 // it keeps two windows, whose _NET_WM_PID name two programs, and makes one or the other active on
 // the root window's _NET_ACTIVE_WINDOW when told. The tree's processor time over a run of changes
 // is judged against that of the same tree left idle (the watcher running, nothing changing, the
-// client's answers all read) for as long: at most 1 ms per change. Every process that the tree creates meanwhile is counted as the
-// kernel reports it (a seccomp filter that hands each creation to this program before it goes on):
-// none per change. Idle, the tree uses no processor time that the count can see. The best of three
-// runs of 500 changes is printed.
+// client's answers all read) for as long: at most 1 ms per change. Every process that the tree
+// creates meanwhile is counted as the kernel reports it (a seccomp filter that hands each creation
+// to this program before it goes on): none per change. Idle, the tree uses no processor time that
+// the count can see. The best of three runs of 500 changes is printed.
 //   build/bench/bench_foregroundLookUpBench
 #include "support/virtualDisplay.h"
 #include "support/x11TestClient.h"
