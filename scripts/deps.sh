@@ -4,10 +4,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools libqt6svg6
-  qcoro-qt6-dev libserialport-dev zlib1g-dev
+  qcoro-qt6-dev libserialport-dev libxcb1-dev libxau-dev zlib1g-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-material-design-icons-iconfont
-  x11-utils xvfb xauth avrdude dfu-util valgrind
+  xvfb avrdude dfu-util valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,7 @@
 #include "common/theme/appFonts.h"
 #include "common/widget/navigationStack.h"
 #include "common/widget/translationProvider.h"
-#include "core/activeWindowCheck.h"
+#include "core/automaticChannelChange.h"
 #include "device/imageViewerWindow.h"
 #include "i18n/localeSettings.h"
 #include "device/settingScreens.h"

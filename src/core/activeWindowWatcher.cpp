@@ -1,31 +1,25 @@
 #include "core/activeWindowWatcher.h"
 
-#include "common/func/backgroundStep.h"
 #include "common/func/console.h"
-#include "common/func/timeSource.h"
-#include "core/processList.h"
+#include "platform/core/foregroundPoller.h"
 #include "platform/core/processGroup.h"
+#include "platform/core/x11ActiveWindow.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QProcess>
-
-#include <utility>
 
 namespace {
 constexpr qsizetype errorOutputLimit = 4096;
-// The window in front is named at most this often (nominal): a desktop that changes its active
-// window in a quick run costs two look-ups a second, the last one for the window that stayed in front.
-constexpr int lookUpIntervalMs = 500;
-// A look-up takes milliseconds; one that hangs (a display that stopped answering) is cut off.
-constexpr int lookUpLimitMs = 10000;
 }
 
+// Lines come decoded as UTF-8 (a character split between two reads kept whole), trimmed, and
+// without the empty ones.
 ActiveWindowWatcher::ActiveWindowWatcher(QObject *parent)
-    : QObject(parent), _lines([this](const QString &line) { takeLine(line); })
+    : QObject(parent), _lines([this](const QString &line) {
+          _printedAnything = true;
+          reportName(line);
+      })
 {
-    _lookUpTimer.setSingleShot(true);
-    connect(&_lookUpTimer, &QTimer::timeout, this, &ActiveWindowWatcher::lookUpWhenDue);
 }
 
 ActiveWindowWatcher::~ActiveWindowWatcher()
@@ -40,18 +34,20 @@ void ActiveWindowWatcher::watchActiveWindow()
         return;
     _started = true;
     lastReportedName.reset();
-    const ExternalCommand command = foregroundPollerCommand(QCoreApplication::applicationPid());
-    if (!command.unavailable.isEmpty()) {
-        cannotWatch(command.unavailable);
+    const std::optional<ExternalCommand> command = foregroundPollerCommand(QCoreApplication::applicationPid());
+    if (!command) {
+        watchX11Desktop();
         return;
     }
-    _kind = command.output;
+    if (!command->unavailable.isEmpty()) {
+        cannotWatch(command->unavailable);
+        return;
+    }
     _process = std::make_unique<QProcess>();
-    _process->setProgram(command.program);
-    _process->setArguments(command.arguments);
-    // What the poller starts goes with it; and as xprop waits for the display's reports without
-    // looking whether this program still runs, the system ends it with this program.
-    startInOwnProcessGroupEndingWithThisProgram(*_process);
+    _process->setProgram(command->program);
+    _process->setArguments(command->arguments);
+    // What the poller starts goes with it.
+    startInOwnProcessGroup(*_process);
     connect(_process.get(), &QProcess::started, this, &ActiveWindowWatcher::pollerStarted);
     connect(_process.get(), &QProcess::readyReadStandardOutput, this, &ActiveWindowWatcher::readOutput);
     connect(_process.get(), &QProcess::readyReadStandardError, this, [this] {
@@ -90,6 +86,23 @@ void ActiveWindowWatcher::watchActiveWindow()
         _pid = _process->processId();
 }
 
+void ActiveWindowWatcher::watchX11Desktop()
+{
+    _desktop = std::make_unique<X11ActiveWindow>();
+    connect(_desktop.get(), &X11ActiveWindow::watching, this, [this] {
+        consoleLine(QStringLiteral("Watching the active window of X11 display ") + _desktop->displayName());
+    });
+    connect(_desktop.get(), &X11ActiveWindow::named, this, &ActiveWindowWatcher::reportName);
+    // Not from inside the desktop's own signal: the desktop goes with the clean-up.
+    connect(_desktop.get(), &X11ActiveWindow::cannotWatch, this, &ActiveWindowWatcher::cannotWatch,
+            Qt::QueuedConnection);
+    connect(_desktop.get(), &X11ActiveWindow::connectionEnded, this, [this] {
+        // The stream stays open; no more names come in this run.
+        consoleLine(QStringLiteral("X11 display connection closed"));
+    });
+    _desktop->start();
+}
+
 void ActiveWindowWatcher::pollerStarted()
 {
     consoleLine(QStringLiteral("PowerShell process started with PID: ") + QString::number(_process->processId())
@@ -103,20 +116,6 @@ void ActiveWindowWatcher::readOutput()
     _lines.feed(_process->readAllStandardOutput());
 }
 
-// Lines come decoded as UTF-8 (a character split between two reads kept whole), trimmed, and
-// without the empty ones.
-void ActiveWindowWatcher::takeLine(const QString &line)
-{
-    _printedAnything = true;
-    if (_kind == CommandOutput::ProcessNames) {
-        reportName(line);
-        return;
-    }
-    // A report that no window is in front leaves nothing to look up, not even a window before it.
-    _waitingWindow = x11ReportedWindow(line);
-    lookUpWhenDue();
-}
-
 void ActiveWindowWatcher::reportName(const QString &name)
 {
     if (name == lastReportedName)
@@ -124,35 +123,6 @@ void ActiveWindowWatcher::reportName(const QString &name)
     lastReportedName = name;
     consoleLine(QStringLiteral("Active window process: ") + name);
     emit processNameChanged(name);
-}
-
-// One look-up at a time, the next no sooner than the interval after the one before; a report that
-// comes meanwhile replaces the one that waits.
-void ActiveWindowWatcher::lookUpWhenDue()
-{
-    if (_closed || !_waitingWindow || _lookingUp || _lookUpTimer.isActive())
-        return;
-    const qint64 now = monotonicMs();
-    const qint64 due = _lastLookUpMs ? *_lastLookUpMs + scaledMs(lookUpIntervalMs) : now;
-    if (due > now) {
-        _lookUpTimer.start(int(due - now));
-        return;
-    }
-    _lastLookUpMs = now;
-    _lookingUp = true;
-    startWithoutWaiting(lookUpName(*std::exchange(_waitingWindow, std::nullopt)));
-}
-
-QCoro::Task<> ActiveWindowWatcher::lookUpName(QString window)
-{
-    QPointer<ActiveWindowWatcher> self(this);
-    const QString name = co_await nameOfX11Window(window, lookUpLimitMs);
-    if (!self || _closed)
-        co_return;
-    _lookingUp = false;
-    if (!name.isEmpty())
-        reportName(name);
-    lookUpWhenDue();
 }
 
 void ActiveWindowWatcher::outputEnded(int exitCode, bool crashed)
@@ -194,8 +164,7 @@ void ActiveWindowWatcher::_killActiveWindowProcess()
             consoleLine(QStringLiteral("Error killing PowerShell process: ") + error);
     }
     _pid = 0;
-    _lookUpTimer.stop();
-    _waitingWindow.reset();
+    _desktop.reset();
     if (_process) {
         _process->disconnect(this);
         // Reaps the killed poller before the object goes.

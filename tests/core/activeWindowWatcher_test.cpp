@@ -3,7 +3,7 @@
 #include "support/linkFixture.h"
 #include "support/testFiles.h"
 
-#include "core/activeWindowCheck.h"
+#include "core/automaticChannelChange.h"
 #include "core/activeWindowWatcher.h"
 #include "core/channelChangeThrottle.h"
 #include "core/channelFile.h"

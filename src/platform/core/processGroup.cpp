@@ -8,9 +8,6 @@
 #include <signal.h>
 #include <unistd.h>
 #endif
-#ifdef Q_OS_LINUX
-#include <sys/prctl.h>
-#endif
 
 void startInOwnProcessGroup(QProcess &process)
 {
@@ -19,22 +16,6 @@ void startInOwnProcessGroup(QProcess &process)
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
 #else
     Q_UNUSED(process);
-#endif
-}
-
-void startInOwnProcessGroupEndingWithThisProgram(QProcess &process)
-{
-#ifdef Q_OS_LINUX
-    const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // This program may have gone before the request took hold: then nothing would end the child.
-        if (::getppid() != parent)
-            ::_exit(127);
-    });
-#else
-    startInOwnProcessGroup(process);
 #endif
 }
 

@@ -12,13 +12,6 @@ class QProcess;
 // Makes the process, once started, the leader of a new process group. Call it before start().
 void startInOwnProcessGroup(QProcess &process);
 
-// The same, for a program that waits for events of its own and never looks whether this program
-// still runs: on Linux the system ends it (SIGKILL) the moment this program is gone, however it ends
-// (a crash too). The system watches the thread that starts it, so start it from the user-interface
-// thread. Elsewhere it is only put in a group of its own (an xprop then ends once it next writes a
-// report that nobody reads).
-void startInOwnProcessGroupEndingWithThisProgram(QProcess &process);
-
 // Ends every process in the group that `leaderPid` leads, at once (SIGKILL). The leader may already be
 // gone: what it started still goes. The error's text, or empty (also when nothing was left to end).
 QString endProcessGroup(qint64 leaderPid);

@@ -1,4 +1,4 @@
-#include "core/activeWindowCheck.h"
+#include "core/automaticChannelChange.h"
 
 #include "common/func/backgroundStep.h"
 #include "core/activeWindowWatcher.h"
