@@ -5,20 +5,35 @@
 #include "support/settingsLogicRig.h"
 #include "support/workingFolder.h"
 
+#include "common/func/timeSource.h"
 #include "i18n/localeSettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-// The settings logic of any of the ten models end to end against emulated devices at a tenth of
-// real time, in a working folder of its own, each test from devices out of the box.
+// The settings logic of any of the ten models end to end against emulated devices, in a working
+// folder of its own, each test from devices out of the box. What these tests show is what a screen
+// sends, reads and shows, not the link's pace: the link runs at a fiftieth of real time and its read
+// windows shrink with it to 20 ms (the emulated devices answer at once, and a reply is judged by the
+// reader's looks, not by when the program turned to it). The link's own tests keep its pace, and
+// DevicePace runs a test here at it.
 class SettingsLogicFixture : public LinkFixture {
 protected:
+    static constexpr double scale = 0.02;
+    static constexpr int windowFloorMs = 20;
+
     void SetUp() override
     {
         LinkFixture::SetUp();
+        setTimeScale(scale);
+        setReadWindowFloor(windowFloorMs);
         ASSERT_TRUE(work.isValid());
         resetFirstGenerationMaps();
+    }
+    void TearDown() override
+    {
+        LinkFixture::TearDown();
+        setReadWindowFloor(readWindowFloorMs);
     }
 
     // A screen of the model on its own port, opened (first load done).
