@@ -16,11 +16,31 @@
 // sends, reads and shows, not the link's pace: the link runs at a fiftieth of real time and its read
 // windows shrink with it to 20 ms (the emulated devices answer at once, and a reply is judged by the
 // reader's looks, not by when the program turned to it). The link's own tests keep its pace, and
-// DevicePace runs a test here at it.
+// LinkPace runs a test here at it.
 class SettingsLogicFixture : public LinkFixture {
 protected:
     static constexpr double scale = 0.02;
     static constexpr int windowFloorMs = 20;
+
+    // The link's own pace while it lives (LinkFixture's clock, read windows no shorter than the
+    // link's tests have them): for a test about when things are sent, and for one test of each kind
+    // of wait, so that each kind still runs as the link's tests run it. Such a test reckons its
+    // nominal times with timeScale().
+    class LinkPace {
+    public:
+        LinkPace()
+        {
+            setTimeScale(LinkFixture::scale);
+            setReadWindowFloor(readWindowFloorMs);
+        }
+        ~LinkPace()
+        {
+            setTimeScale(SettingsLogicFixture::scale);
+            setReadWindowFloor(windowFloorMs);
+        }
+        LinkPace(const LinkPace &) = delete;
+        LinkPace &operator=(const LinkPace &) = delete;
+    };
 
     void SetUp() override
     {
