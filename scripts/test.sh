@@ -7,4 +7,6 @@ dir="${1:-build}"
 shift || true
 bash scripts/build.sh "$dir" "$@"
 cd "$dir"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# Most tests spend their time waiting on the emulated devices' pauses, not on a core: twice as many
+# run at once as there are cores.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))"

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,20 @@ ParamMap layout(int keyboard, int keyboardLength = 1)
 }
 
 bool has(const QStringList &keys, const char *key) { return keys.contains(QString::fromUtf8(key)); }
+
+// How many keys the model's special panel holds: none for a name that is no model; a failure, not a
+// crash, when the model names a panel that has no keys listed.
+qsizetype specialKeyCount(const PickerModel &model)
+{
+    if (!model.profile)
+        return 0;
+    const std::optional<UniquePanelData> panel = uniquePanelData(model.uniquePanelName());
+    if (!panel) {
+        ADD_FAILURE() << "no special panel listed as " << model.uniquePanelName().toStdString();
+        return 0;
+    }
+    return panel->keys().size();
+}
 
 class PanelTest : public ::testing::Test {
 protected:
@@ -66,8 +81,7 @@ TEST_F(PanelTest, ModelFamiliesShapeTheNumPadGamepadAndMacroTabs)
             EXPECT_TRUE(has(numKeys, always)) << always;
         for (const char *extra : {"Mouse_Left", "Mouse_Down", "MediaPlayPause", "MediaRewind"})
             EXPECT_EQ(has(numKeys, extra), !c.avrdude) << extra;
-        const PickerModel model = PickerModel::of(c.device);
-        const qsizetype special = model.profile ? uniquePanelData(model.uniquePanelName())->keys().size() : 0;
+        const qsizetype special = specialKeyCount(PickerModel::of(c.device));
         EXPECT_EQ(numKeys.size(), 17 + 9 + 3 + (c.avrdude ? 0 : 4 + 6) + special);
         EXPECT_EQ(has(numKeys, c.specialKey), *c.specialKey != 0);
 

@@ -273,12 +273,14 @@ TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndIsOffForThatRun)
                 EXPECT_EQ(home->statusText(), QString());
                 QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
             }
-            EXPECT_TRUE(waitUntil([&] { return home->statusText() == language.message; }))
+            ASSERT_TRUE(waitUntil([&] { return home->statusText() == language.message; }))
                 << home->statusText().toStdString();
             EXPECT_TRUE(part<QWidget>("homeStatusLine")->isVisible());
             EXPECT_FALSE(part<QCheckBox>("taskTrayBox")->isChecked());
             EXPECT_EQ(taskTrayMode(), 0);
-            EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 1) << "the user's choice is kept";
+            // Stored off, the choice would leave the next start without its icon: the rest of the
+            // test would only wait for it in vain.
+            ASSERT_EQ(AppSettings::read(SettingKey::taskTrayMode), 1) << "the user's choice is kept";
             EXPECT_EQ(platform.state().iconsShown, 0);
             EXPECT_TRUE(platform.state().calls().filter(QStringLiteral("setTrayMode true")).isEmpty());
 
@@ -286,14 +288,14 @@ TEST_F(Home, WithoutANotificationAreaTrayModeSaysSoAndIsOffForThatRun)
             stack.reset();
             platform.state().trayAvailable = true;
             startHome();
-            EXPECT_TRUE(part<QCheckBox>("taskTrayBox")->isChecked());
+            ASSERT_TRUE(part<QCheckBox>("taskTrayBox")->isChecked());
             EXPECT_EQ(taskTrayMode(), 1);
-            EXPECT_TRUE(waitUntil([&] { return platform.state().calls().contains(QStringLiteral("setTrayMode true")); }));
+            ASSERT_TRUE(waitUntil([&] { return platform.state().calls().contains(QStringLiteral("setTrayMode true")); }));
             EXPECT_EQ(platform.state().iconsShown, 1);
             // Unticked by the user, it is stored off.
             QTest::mouseClick(part<QCheckBox>("taskTrayBox"), Qt::LeftButton);
             EXPECT_EQ(AppSettings::read(SettingKey::taskTrayMode), 0);
-            EXPECT_TRUE(waitUntil([&] { return platform.state().iconsShown == 0; }));
+            ASSERT_TRUE(waitUntil([&] { return platform.state().iconsShown == 0; }));
             platform.state().journal.clear();
         }
     }

@@ -10,6 +10,7 @@
 
 namespace {
 std::atomic<double> g_scale{1.0};
+std::atomic<int> g_windowFloor{readWindowFloorMs};
 }
 
 void setTimeScale(double scale) { g_scale = scale > 0 ? scale : 1.0; }
@@ -23,7 +24,9 @@ int scaledMs(int ms)
 }
 
 
-int readWindowMs(int ms) { return std::max(scaledMs(ms), std::min(ms, readWindowFloorMs)); }
+int readWindowMs(int ms) { return std::max(scaledMs(ms), std::min(ms, g_windowFloor.load())); }
+
+void setReadWindowFloor(int ms) { g_windowFloor = std::max(ms, 0); }
 
 QCoro::Task<> linkDelay(int ms)
 {

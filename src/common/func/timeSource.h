@@ -17,6 +17,9 @@ int scaledMs(int ms);
 // sent in time. At full time every window is its nominal length, as the protocol sets it.
 constexpr int readWindowFloorMs = 200;
 int readWindowMs(int ms);
+// A test whose device answers at once, and that is about what is read rather than when, may lower
+// the floor with the clock (readWindowFloorMs restores it). At full time no floor applies.
+void setReadWindowFloor(int ms);
 
 // Pause the calling asynchronous step for the (scaled) duration. Uses a precise timer: the link's
 // pace is set by its pauses, so a coarse timer would slow every command.

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -28,6 +29,18 @@ QString &siteOverride()
 {
     static QString base;
     return base;
+}
+
+WebClientMaker &clientMakerOverride()
+{
+    static WebClientMaker make;
+    return make;
+}
+
+std::unique_ptr<QNetworkAccessManager> webClient()
+{
+    const WebClientMaker &make = clientMakerOverride();
+    return make ? make() : std::make_unique<QNetworkAccessManager>();
 }
 
 // The operating system's code for the one socket failure Qt names unambiguously; Qt's own number
@@ -174,19 +187,21 @@ QString makerSiteBase() { return siteOverride().isEmpty() ? realSite : siteOverr
 
 void setMakerSiteBaseForTests(const QString &base) { siteOverride() = base; }
 
+void setWebClientMakerForTests(WebClientMaker make) { clientMakerOverride() = std::move(make); }
+
 QString makerSiteUrl(const QString &path) { return makerSiteBase() + path; }
 
 QCoro::Task<WebResponse> webGet(QString address, WebLimits limits)
 {
     WebResponse response;
     // The client goes with this step, and with it every connection still open.
-    QNetworkAccessManager client;
+    const std::unique_ptr<QNetworkAccessManager> client = webClient();
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // Asked for by name, a compressed body comes as it was sent, and is decoded here, where a stream
     // that stopped early is told from a whole one.
     request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), BodyDecoder::acceptedEncodings());
-    QNetworkReply *reply = client.get(request);
+    QNetworkReply *reply = client->get(request);
     reply->setReadBufferSize(replyBufferBytes);
 
     ReplyProgress progress;

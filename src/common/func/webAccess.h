@@ -4,12 +4,22 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+
 // The program's few dealings with the web and the file system.
 
 // The maker's web site: one place for its address. Tests point it at a local server.
 QString makerSiteBase();
 void setMakerSiteBaseForTests(const QString &base);  // empty restores the real site
 QString makerSiteUrl(const QString &path);           // path begins with "/"
+
+// The network client of one GET, made for it and ended with it. Tests give a client whose replies
+// they script, to show what the program makes of a reply no real server gives on cue.
+using WebClientMaker = std::function<std::unique_ptr<QNetworkAccessManager>()>;
+void setWebClientMakerForTests(WebClientMaker make);  // empty restores the real client
 
 // How long each stage of one GET may take (nominal milliseconds, scaled by the time source) and how
 // large its body may grow. Without an overall limit: opening the request (connecting and sending it),

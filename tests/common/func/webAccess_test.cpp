@@ -7,13 +7,110 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
+
+// What a scripted reply brings: its status, the body's length as its head announces it (or none),
+// and the body bytes it then gives before it finishes without an error.
+struct ReplyScript {
+    int status = 200;
+    std::optional<qint64> announced;
+    QByteArray body;
+};
+
+// A reply from no server: the head, the body and the end each on a turn of the event loop of their
+// own, as the network layer hands them over. A status of 400 or more carries the error the layer
+// gives it (the one error of such a page that is still an answer).
+class ScriptedReply : public QNetworkReply {
+public:
+    ScriptedReply(const QNetworkRequest &request, const ReplyScript &script, QObject *parent) : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(QNetworkAccessManager::GetOperation);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        QTimer::singleShot(0, this, [this, script] {
+            emit requestSent();
+            setAttribute(QNetworkRequest::HttpStatusCodeAttribute, script.status);
+            if (script.announced)
+                setHeader(QNetworkRequest::ContentLengthHeader, QVariant::fromValue(*script.announced));
+            if (script.status == 404)
+                setError(QNetworkReply::ContentNotFoundError, QStringLiteral("Not Found"));
+            emit metaDataChanged();
+            QTimer::singleShot(0, this, [this, script] {
+                _body = script.body;
+                emit readyRead();
+                QTimer::singleShot(0, this, [this] { end(); });
+            });
+        });
+    }
+    void abort() override
+    {
+        setError(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled"));
+        close();
+        end();
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return _body.size() - _read + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, _body.size() - _read);
+        std::memcpy(data, _body.constData() + _read, size_t(n));
+        _read += n;
+        return n;
+    }
+
+private:
+    void end()
+    {
+        if (isFinished())
+            return;
+        setFinished(true);
+        emit finished();
+    }
+
+    QByteArray _body;
+    qint64 _read = 0;
+};
+
+class ScriptedClient : public QNetworkAccessManager {
+public:
+    explicit ScriptedClient(ReplyScript script) : _script(std::move(script)) {}
+
+protected:
+    QNetworkReply *createRequest(Operation, const QNetworkRequest &request, QIODevice *) override
+    {
+        return new ScriptedReply(request, _script, this);
+    }
+
+private:
+    ReplyScript _script;
+};
+
+// Every GET while it lives gets the scripted reply.
+class ScriptedWeb {
+public:
+    explicit ScriptedWeb(const ReplyScript &script)
+    {
+        setWebClientMakerForTests([script] { return std::make_unique<ScriptedClient>(script); });
+    }
+    ~ScriptedWeb() { setWebClientMakerForTests({}); }
+    ScriptedWeb(const ScriptedWeb &) = delete;
+    ScriptedWeb &operator=(const ScriptedWeb &) = delete;
+};
 
 // The web's limits at a quarter of their real length: slow enough to tell 3 s from 6 s apart on a
 // busy machine.
@@ -167,6 +264,52 @@ TEST_F(Web, ACompressedBodyCountsOnlyWhenItsStreamEnded)
         EXPECT_TRUE(logMessages().first().startsWith(QStringLiteral("fetchWebData error:BodyNotDecoded ")))
             << logMessages().first().toStdString();
         EXPECT_TRUE(logMessages().first().endsWith(QStringLiteral(" (") + address + QLatin1Char(')')));
+    }
+}
+
+// The network layer may finish a reply without an error when the connection closed before the body
+// its head announced was whole: such a body is cut off, as one the layer reports broken, whatever
+// the status; one that brings all it announced, or announced no length, is the body. Scripted, with
+// no server, so the layer cannot name the cut itself.
+TEST_F(Web, ABodyShorterThanItsHeadAnnouncedIsCutOff)
+{
+    const QByteArray page = "1.2.3\r\n" + varied(993);
+    const QString address = QStringLiteral("http://update.invalid/product/lumbrel/update.dat");
+    const struct {
+        const char *what;
+        int status;
+        std::optional<qint64> announced;
+        qsizetype sent;
+        bool complete;
+    } cases[] = {
+        {"half of what the head announced", 200, 1000, 500, false},
+        {"all but the last byte", 200, 1000, 999, false},
+        {"half of a page not found", 404, 1000, 500, false},
+        {"nothing of what the head announced", 200, 1000, 0, false},
+        {"all the head announced", 200, 1000, 1000, true},
+        {"a page not found, whole", 404, 1000, 1000, true},
+        {"no length announced", 200, std::nullopt, 500, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AppLogger::clear();
+        const ScriptedWeb web({c.status, c.announced, page.left(c.sent)});
+        const WebResponse response = QCoro::waitFor(webGet(address));
+        EXPECT_EQ(response.complete, c.complete) << response.failure.toStdString();
+        EXPECT_EQ(QCoro::waitFor(fetchWebData(address)).toLatin1(), c.complete ? page.left(c.sent) : QByteArray());
+        if (c.complete) {
+            EXPECT_EQ(response.status, c.status);
+            EXPECT_TRUE(response.body == page.left(c.sent)) << response.body.size() << " bytes";
+            EXPECT_TRUE(logMessages().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(response.body.isEmpty());
+        EXPECT_EQ(response.failure, QStringLiteral("socket:%1 connection closed after %2 of 1000 body bytes (%3)")
+                                        .arg(int(QNetworkReply::RemoteHostClosedError))
+                                        .arg(c.sent)
+                                        .arg(address));
+        ASSERT_EQ(logMessages().size(), 1);
+        EXPECT_EQ(logMessages().first(), QStringLiteral("fetchWebData ") + response.failure);
     }
 }
 

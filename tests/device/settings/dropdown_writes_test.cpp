@@ -4,6 +4,8 @@
 
 #include "device/deviceSetting.h"
 
+#include <optional>
+
 namespace {
 
 using QBL = QList<QByteArray>;
@@ -86,6 +88,10 @@ TEST_F(DropdownWrites, OnTheShownUnitAndARefusalKeepsWhatTheDeviceHolds)
           {"stickDropdown", "Right Stick", on2("zorv-kaddo", "stickMode", 1), "Left and View", ""}}},
     };
     for (const Case &c : cases) {
+        // The first model's choices at the link's own pace.
+        std::optional<LinkPace> pace;
+        if (&c == &cases[0])
+            pace.emplace();
         const QString device = QString::fromLatin1(c.device);
         auto rig = rigFor(device, directionsOf(device).first());
         for (const auto &[reg, value] : c.registers)

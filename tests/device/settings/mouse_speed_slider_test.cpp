@@ -37,6 +37,7 @@ protected:
 // when the device refuses the next one.
 TEST_F(MouseSpeedSlider, WritesWhereItRestsAndGoesBackWhenRefused)
 {
+    const LinkPace pace;  // a setting written from the page at the link's own pace
     for (const char *device : {"zorv-varrin", "zorv-corvel"}) {
         SCOPED_TRACE(device);
         auto rig = rigFor(device);

@@ -250,9 +250,12 @@ TEST_F(Rp2354PresetFiles, EveryImageTheScreenSavesLoadsAgain)
     }
 }
 
-// A register that no control on the model's screen changes is saved as the device holds it (255,
-// a register never set, say) and loads again as saved: every device can save, and every file Save
-// writes loads. The settings a screen shows take only their own values.
+// A register that no control on the model's screen changes is saved as the device holds it, and
+// loads again as saved: every device can save, and every file Save writes loads. Each setting the
+// screen does not show (every other one the model's image holds) is tried with a value just past
+// each narrower range a setting has (3 past the stick's 0 to 2, 9 past a sensitivity's 0 to 8, 128
+// past an LED's 0 to 127) and with 255, a register never set. The settings a screen shows take only
+// their own values.
 TEST_F(Rp2354PresetFiles, ASettingTheScreenDoesNotShowIsSavedAsTheDeviceHoldsIt)
 {
     const QStringList leds{"ledR", "ledG", "ledB"};
@@ -262,48 +265,64 @@ TEST_F(Rp2354PresetFiles, ASettingTheScreenDoesNotShowIsSavedAsTheDeviceHoldsIt)
         QStringList shown;  // the settings the screen has a control for
     };
     const Case cases[] = {
-        {"zorv-pellin2", leds},  // no mode, stick or sensitivity: 255 in registers 105 and 112 too
-        {"zorv-quillet2", QStringList{"mode"} + leds},
+        {"zorv-pellin2", leds},  // no mode, stick or sensitivity
+        {"zorv-quillet2", QStringList{"mode"} + leds},  // no stick or sensitivity
         {"zorv-ostrel", QStringList{"mode", "stickMode"} + leds + senses},
         {"zorv-kaddo", QStringList{"mode", "stickMode"} + leds + senses},
     };
+    // One value on each channel, so each is read once.
+    const int heldValues[] = {3, 9, 128, 255};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.device);
         const QString device = QString::fromLatin1(c.device);
         const QStringList order = *DeviceRegistry::get(device)->saveParamOrder;
+        QStringList unshown;
+        for (const QString &name : order)
+            if (!c.shown.contains(name))
+                unshown.append(name);
         auto rig = rigFor(device);
-        auto setUnshown = [&](int value) {
-            for (const QString &name : order) {
-                if (const std::optional<int> offset = parameterOffsetOf(device, name))
-                    rig->firmware->registers.insert(rig->firmware->paramRegister(0, *offset),
-                                                    c.shown.contains(name) ? 1 : value);
-            }
-        };
-        setUnshown(255);
-        rig->open();
-        rig->click("saveAsButton");
-        rig->answerText(QStringLiteral("held"));
-        ASSERT_EQ(rig->lastStatus(), text().presetSaved);
-        const QList<QByteArray> lines = fileContent(QDir(presetFolderOf(device)).filePath("held")).split('\n');
-        ASSERT_EQ(lines.size(), 451);
-        for (qsizetype i = 0; i < order.size(); ++i)
-            EXPECT_EQ(lines.at(1 + i), c.shown.contains(order.at(i)) ? "1" : "255") << order.at(i).toStdString();
-
-        setUnshown(7);
-        rig->choose("channelDropdown", "2");
-        rig->choose("channelDropdown", "1");
-        rig->clickFile(0);
-        rig->forget();
-        rig->doubleClickFile(0);
-        EXPECT_EQ(rig->statuses, QStringList{text().presetLoaded});
-        EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), 1);
-        for (const QString &name : order) {
+        auto registerOf = [&](int channel, const QString &name) {
             const std::optional<int> offset = parameterOffsetOf(device, name);
-            if (offset && !c.shown.contains(name)) {
-                EXPECT_EQ(rig->firmware->value(rig->firmware->paramRegister(0, *offset)), 255) << name.toStdString();
-            }
+            EXPECT_TRUE(offset) << name.toStdString();
+            return rig->firmware->paramRegister(channel, offset.value_or(0));
+        };
+        for (int channel = 0; channel < int(std::size(heldValues)); ++channel)
+            for (const QString &name : order)
+                rig->firmware->registers.insert(registerOf(channel, name), unshown.contains(name) ? heldValues[channel] : 1);
+        rig->open();
+        for (int channel = 0; channel < int(std::size(heldValues)); ++channel) {
+            const int held = heldValues[channel];
+            SCOPED_TRACE(held);
+            if (channel > 0)
+                rig->choose("channelDropdown", QString::number(channel + 1));
+            const QString name = QStringLiteral("held %1").arg(held);
+            rig->click("saveAsButton");
+            rig->answerText(name);
+            ASSERT_EQ(rig->lastStatus(), text().presetSaved);
+            const QList<QByteArray> lines = fileContent(QDir(presetFolderOf(device)).filePath(name)).split('\n');
+            ASSERT_EQ(lines.size(), 451);
+            for (qsizetype i = 0; i < order.size(); ++i)
+                EXPECT_EQ(lines.at(1 + i), QByteArray::number(unshown.contains(order.at(i)) ? held : 1))
+                    << order.at(i).toStdString();
         }
-        EXPECT_FALSE(rig->busy());
+
+        // Each file loads as saved, in turn onto the last channel, which holds the values of the one
+        // before.
+        const int last = int(std::size(heldValues)) - 1;
+        for (const int held : heldValues) {
+            SCOPED_TRACE(held);
+            const int file = int(rig->page()->state().fileList.indexOf(QStringLiteral("held %1").arg(held)));
+            ASSERT_GE(file, 0);
+            const int applied = rig->firmware.rp2354().presetsApplied();
+            rig->clickFile(file);
+            rig->forget();
+            rig->doubleClickFile(file);
+            EXPECT_EQ(rig->statuses, QStringList{text().presetLoaded});
+            EXPECT_EQ(rig->firmware.rp2354().presetsApplied(), applied + 1);
+            for (const QString &name : unshown)
+                EXPECT_EQ(rig->firmware->value(registerOf(last, name)), held) << name.toStdString();
+            EXPECT_FALSE(rig->busy());
+        }
     }
 }
 

@@ -15,8 +15,8 @@
 #include <QListWidget>
 #include <QSet>
 
-// The settings screens of the ten models in their host page against emulated devices at a tenth of
-// real time, in a working folder of their own, each test from devices out of the box.
+// The settings screens of the ten models in their host page against emulated devices at the pace of
+// the logic tests, in a working folder of their own, each test from devices out of the box.
 class SettingPageFixture : public SettingsLogicFixture {
 protected:
     // A screen of the model on a port of its own, in a window of its family's size; not yet opened.

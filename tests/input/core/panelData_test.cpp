@@ -109,8 +109,12 @@ TEST(UniquePanelData, WidthsAndColoursFollowTheKeyName)
         {"Sleep", 70, KeyColour::deepPurple},     {"Hub10", 80, KeyColour::cyan},
     };
     QList<PanelKey> all;
-    for (const QString &builder : uniquePanelBuilderNames())
-        all += uniquePanelData(builder)->keys();
+    for (const QString &builder : uniquePanelBuilderNames()) {
+        if (const std::optional<UniquePanelData> panel = uniquePanelData(builder))
+            all += panel->keys();
+        else
+            ADD_FAILURE() << "no keys listed for " << builder.toStdString();
+    }
     for (const Case &c : cases) {
         const auto found = std::find_if(all.begin(), all.end(), [&](const PanelKey &k) { return k.name == c.name; });
         ASSERT_NE(found, all.end()) << c.name;

@@ -259,6 +259,7 @@ TEST_F(FirstLoad, AQuestionIsAskedUpToFiveTimesAndALaterUnansweredOneKeepsWhatWa
 // Hollin also tells the console every answer, the link's 65535 for none included.
 TEST_F(FirstLoad, QuestionsArePacedPerModelAndTheHollinTellsTheConsole)
 {
+    const LinkPace pace;  // the pace is what this test is about
     struct Case {
         const char *model;
         int pauseMs;
@@ -293,7 +294,7 @@ TEST_F(FirstLoad, QuestionsArePacedPerModelAndTheHollinTellsTheConsole)
         for (int i = 1; i < received.size(); ++i) {
             if (received.at(i).command.startsWith("channel") || received.at(i).command.startsWith("read"))
                 break;  // the questions end with the dump's request
-            const double gap = double(received.at(i).atMs - received.at(i - 1).atMs) / scale;
+            const double gap = double(received.at(i).atMs - received.at(i - 1).atMs) / timeScale();
             EXPECT_GE(gap, 0.95 * c.pauseMs) << "before " << received.at(i).command.toStdString();
         }
     }
@@ -303,6 +304,7 @@ TEST_F(FirstLoad, QuestionsArePacedPerModelAndTheHollinTellsTheConsole)
 // (500 ms) and the model's pause after a dump still hold the turn, so a write started then waits.
 TEST_F(FirstLoad, TheUnitShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn)
 {
+    const LinkPace pace;  // the read window's rest at its full length is what this test is about
     struct Case {
         const char *model;
         int afterDumpMs;
@@ -331,7 +333,7 @@ TEST_F(FirstLoad, TheUnitShowsWhenItsDumpIsCompleteAndTheRestAfterItKeepsTheTurn
         const auto write = std::find_if(received.begin(), received.end(),
                                         [](const ReceivedCommand &r) { return !isQueryOrTransfer(r.command); });
         ASSERT_NE(write, received.end());
-        EXPECT_GE(double(write->atMs - shownAt) / scale, 0.9 * (500 + c.afterDumpMs)) << write->command.toStdString();
+        EXPECT_GE(double(write->atMs - shownAt) / timeScale(), 0.9 * (500 + c.afterDumpMs)) << write->command.toStdString();
         EXPECT_EQ(rig.state().keys.value(first), QStringLiteral("b"));
     }
 }

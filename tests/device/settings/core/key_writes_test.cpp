@@ -192,6 +192,7 @@ TEST_F(KeyWrites, AnUnknownKeyOrPartSendsNothing)
 // value counts as none.
 TEST_F(KeyWrites, FunctionKeysComeBackFromTheFnFlagPlane)
 {
+    const LinkPace pace;  // one key write at the link's own pace
     auto rig = opened("zorv-nembra");
     rig->run(rig->logic->updateKey("P2", "Macro.1", true));
     rig->run(rig->logic->updateKey("1", "L-Alt + Pad1", true));

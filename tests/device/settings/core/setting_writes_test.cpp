@@ -188,6 +188,7 @@ TEST_F(SettingWrites, AValueTheModelCannotTakeIsNotSent)
 // to the value before the drag.
 TEST_F(SettingWrites, AnLedDragShowsAtOnceAndAFailureGoesBackToTheValueBeforeIt)
 {
+    const LinkPace pace;  // setting writes at the link's own pace
     struct Case {
         const char *model;
         QByteArray ledB;  // the register of the shown unit's blue LED, as its writes begin

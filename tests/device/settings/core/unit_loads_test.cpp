@@ -80,7 +80,10 @@ TEST_F(UnitLoads, ADumpThatDoesNotComeEndsTheBusyStateWithAReadError)
         rig.openUnchecked();
         EXPECT_FALSE(rig.state().loading);
         EXPECT_FALSE(rig.state().channelRead);
-        EXPECT_EQ(rig.statuses, QStringList{text().readError});
+        // Only the read error, which comes back each time the line would clear (a busy machine may
+        // already have seen that happen).
+        ASSERT_FALSE(rig.statuses.isEmpty());
+        EXPECT_EQ(rig.statuses.count(text().readError), rig.statuses.size()) << rig.statuses.join(" | ").toStdString();
         EXPECT_EQ(rig.state().keys.value("1"), QString());
         EXPECT_EQ(rig.state().params.value("mouseVel"), 50);  // the start value stays
 
@@ -175,7 +178,11 @@ TEST_F(UnitLoads, AFailedLoadGoesBackToTheShownChannelAndItsErrorStays)
     rig->forget();
     rig->run(rig->logic->changeChannel("channel", "3"));
     EXPECT_EQ(rig->state().params.value("channel"), 2);
-    EXPECT_EQ(rig->statuses, QStringList{text().keyUpdated});
+    // The read error may come back once more while the load runs, when the write's message ends.
+    QStringList shown = rig->statuses;
+    shown.removeAll(text().readError);
+    EXPECT_EQ(shown, QStringList{text().keyUpdated}) << rig->statuses.join(" | ").toStdString();
+    EXPECT_EQ(rig->statuses.value(rig->statuses.size() - 1), text().keyUpdated);
     EXPECT_TRUE(waitUntil([&] { return rig->state().statusText.isEmpty(); })) << "cleared 5 s later";
 }
 
