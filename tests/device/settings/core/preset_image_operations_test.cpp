@@ -4,6 +4,7 @@
 #include "i18n/fileTexts.h"
 #include "support/languageScope.h"
 #include "support/testFiles.h"
+#include "support/waitUntil.h"
 
 #include <QFile>
 
@@ -337,6 +338,9 @@ TEST_F(PresetImageOperations, APresetTheDeviceDidNotApplyIsNeverSaidLoaded)
     // load reads the channel.
     fw.ignoresPresets = false;
     fw.silences.insert("channel01;", 1);
+    // The last message's time runs out first: its clearing would otherwise come back as the read
+    // error once this load's read-back has failed, before the load's own message.
+    ASSERT_TRUE(waitUntil([&] { return rig->state().statusText.isEmpty(); }));
     rig->forget();
     rig->run(rig->logic->readPresetFile());
     EXPECT_EQ(fw.presetsApplied(), 1);
