@@ -19,8 +19,15 @@ class WatcherOnX11 : public X11DesktopFixture {
 protected:
     void TearDown() override
     {
-        delete watcher;
+        endWatcher();
         X11DesktopFixture::TearDown();
+    }
+    // A step the watcher's end woke (an opening or a question called off) resumes from the loop, as
+    // every woken step does: the loop takes that turn here, so the step is over before the test is.
+    void endWatcher()
+    {
+        delete watcher;
+        QCoreApplication::sendPostedEvents();
     }
     void watch()
     {
@@ -102,7 +109,7 @@ TEST_F(WatcherOnX11, NamesTheProgramOfEachWindowInFrontAndStartsNothing)
     EXPECT_TRUE(waitUntil([&] { return threadCount() <= threadsBefore; })) << "the connection's opener is gone";
 
     console.lines.clear();
-    delete watcher;
+    endWatcher();
     EXPECT_EQ(console.lines, QStringList{QStringLiteral("watchActiveWindow cleanup started")});
     EXPECT_EQ(closings, 1);
     other.kill();
@@ -157,7 +164,7 @@ TEST_F(WatcherOnX11, ADisplayThatCannotBeWatchedIsSaidAndTheStreamCloses)
             << console.lines[0].toStdString();
         EXPECT_EQ(console.lines[1], QStringLiteral("watchActiveWindow cleanup started"));
         EXPECT_TRUE(names.isEmpty());
-        delete watcher;
+        endWatcher();
 
         console.lines.clear();
         EXPECT_EQ(QCoro::waitFor(getProcessList()), QStringList{});
@@ -182,11 +189,11 @@ TEST_F(WatcherOnX11, AServerThatNeverAnswersFreezesNothingAndLeavesNothing)
     EXPECT_EQ(console.lines.value(0), QStringLiteral("Error watching active window: the X11 display '")
                                           + QString::fromLatin1(silent.name()) + QStringLiteral("' did not answer"));
     EXPECT_TRUE(waitUntil([&] { return threadCount() <= threadsBefore; })) << "the attempt is over";
-    delete watcher;
+    endWatcher();
 
     watch();
     QTest::qWait(50);
-    delete watcher;
+    endWatcher();
     EXPECT_TRUE(waitUntil([&] { return threadCount() <= threadsBefore; })) << "ended with the watcher";
     EXPECT_EQ(closings, 2);
 }
@@ -213,7 +220,7 @@ TEST_F(WatcherOnX11, AServerThatStopsFreezesNothingAndTheWatcherEndsAtOnce)
                                           + QString::fromLatin1(display->name()) + QStringLiteral("' did not answer"));
     QElapsedTimer ending;
     ending.start();
-    delete watcher;
+    endWatcher();
     EXPECT_LT(ending.elapsed(), 1000) << "ending waits for nothing";
     EXPECT_TRUE(waitUntil([&] { return threadCount() <= threadsBefore; }));
     display->resume();
@@ -231,7 +238,7 @@ TEST_F(WatcherOnX11, TheDisplayGoingEndsTheNamesButNotTheStream)
     EXPECT_FALSE(watcher->isClosed());
     EXPECT_EQ(closings, 0);
     console.lines.clear();
-    delete watcher;
+    endWatcher();
     EXPECT_EQ(console.lines, QStringList{QStringLiteral("watchActiveWindow cleanup started")});
 }
 
