@@ -89,9 +89,19 @@ void DeviceOutput::revive()
     _failed = false;
 }
 
+void DeviceOutput::holdWaits(Clock::time_point from, Clock::time_point until)
+{
+    std::lock_guard lock(_mutex);
+    _holdFrom = from;
+    _holdUntil = until;
+}
+
 int DeviceOutput::wait(int timeoutMs)
 {
     std::unique_lock lock(_mutex);
+    if (const auto begun = Clock::now(); begun >= _holdFrom && begun < _holdUntil)
+        while (!_interrupted && Clock::now() < _holdUntil)
+            _changed.wait_until(lock, _holdUntil);
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         releaseDue();

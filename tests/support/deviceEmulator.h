@@ -62,6 +62,9 @@ public:
     void revive();
     // Waits until bytes are waiting or the device failed; -1 on failure, 1 otherwise (also on time-out).
     int wait(int timeoutMs);
+    // The system holds the port's reading worker back: a wait begun between from and until returns
+    // no sooner than until, whatever came meanwhile (an interruption still ends it).
+    void holdWaits(Clock::time_point from, Clock::time_point until);
     void interrupt();
     int waiting();
     QByteArray take(int maxBytes);
@@ -76,6 +79,8 @@ private:
     bool _failed = false;
     bool _interrupted = false;
     quint64 _session = 0;
+    Clock::time_point _holdFrom;
+    Clock::time_point _holdUntil;
 };
 
 // A device at the other end of an emulated port: it parses what it receives into ";"-terminated

@@ -195,7 +195,10 @@ QCoro::Task<std::optional<QByteArray>> readWholeReply(ReplyReader &reader, qint6
         co_return std::nullopt;
     QByteArray reply = first->bytes;
     qint64 lastAt = first->lastAtMs;
-    const qint64 lastChance = deadlineMs + replyQuietGapMs;
+    // A first block that a held-back worker found only after the deadline may have come in time;
+    // its line gets the quiet gap from when it was found, or the rest of it, which the device sent
+    // straight after, would be cut off unseen and a part of the reply taken for the whole.
+    const qint64 lastChance = std::max(deadlineMs, first->lastAtMs) + replyQuietGapMs;
     while (!reply.contains('\n') && !reader.failed()) {
         std::optional<ReplyBlock> more = co_await reader.nextBlock(std::min(lastChance, lastAt + replyQuietGapMs));
         if (!more)

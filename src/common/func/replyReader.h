@@ -86,5 +86,6 @@ private:
 
 // A reply may come in several blocks. After the first, which must arrive before the deadline, keep
 // taking blocks until a line end has arrived or the line has been quiet for a short gap; a line
-// begun inside the window may end within that gap after the deadline, never later.
+// begun inside the window may end within that gap after the deadline (or after it was found, where
+// the worker was held back past the deadline), never later.
 QCoro::Task<std::optional<QByteArray>> readWholeReply(ReplyReader &reader, qint64 deadlineMs);

@@ -87,9 +87,30 @@ TEST_F(ReplyPace, LineBegunInsideTheWindowMayEndJustAfterIt)
     while (answers.size() < 3 && !answers.contains(42))
         answers.append(QCoro::waitFor(paramUpdate(port, QStringLiteral("a;"))));
     EXPECT_TRUE(answers.contains(42)) << ::testing::PrintToString(answers);
-    // Nothing inside the window: no answer, whatever follows.
-    device.script("b;", Reply{{"4", 2030}, {"2\r\n", 5}});
+    // Nothing inside the window: no answer, whatever follows. A reader that the system held back
+    // across the window's end counts what it then finds (it may have come in time), for up to half a
+    // second past the end; this reply starts after that.
+    device.script("b;", Reply{{"4", 2600}, {"2\r\n", 5}});
     EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("b;"))), noAnswer);
+}
+
+TEST_F(ReplyPace, AReplyAHeldBackReaderFindsAfterTheWindowIsReadWhole)
+{
+    setTimeScale(1.0);
+    DeviceEmulator &device = ports().addDevice(QStringLiteral("COM5"), QStringLiteral("Arduino"), QStringLiteral("Other"));
+    auto port = lookupPort(QStringLiteral("COM5"));
+    // The reader last looks just before the window ends and is held back until "4" has come; "2"
+    // follows 3 ms after that look. Whatever the reader takes, it is the whole line or none of it.
+    device.script("a;", Reply{{"4", 2030}, {"2\r\n", 5}});
+    QObject::connect(&device, &DeviceEmulator::commandReceived, &device, [&device](const QByteArray &received) {
+        if (received != "a;")
+            return;
+        const auto now = DeviceOutput::Clock::now();
+        device.output().holdWaits(now + std::chrono::milliseconds(1980), now + std::chrono::milliseconds(2032));
+    });
+    const int answer = QCoro::waitFor(paramUpdate(port, QStringLiteral("a;")));
+    EXPECT_TRUE(answer == 42 || answer == noAnswer) << answer;
+    EXPECT_EQ(ReplyReader::liveWorkers(), 0);
 }
 
 TEST_F(ReplyPace, DeviceThatNeverEndsItsLineCannotHoldTheQuery)
