@@ -2,6 +2,7 @@
 
 #include "common/func/backgroundStep.h"
 #include "common/func/console.h"
+#include "common/func/decimalNumber.h"
 #include "common/func/folderMigration.h"
 #include "common/theme/appFonts.h"
 #include "common/widget/navigationStack.h"
@@ -65,7 +66,7 @@ ImageWindowArguments parseImageWindowArguments(const QStringList &arguments)
 {
     ImageWindowArguments result;
     if (arguments.size() > 1)
-        result.windowId = arguments[1].toInt();
+        result.windowId = readDecimalInt(arguments[1], {DecimalSign::Minus}).value_or(0);
     if (arguments.size() > 2 && !arguments[2].isEmpty()) {
         const QJsonObject object = QJsonDocument::fromJson(arguments[2].toUtf8()).object();
         takeText(object, "viewPath", result.viewPath);

@@ -1,5 +1,6 @@
 #include "core/stickMath.h"
 
+#include "common/func/decimalNumber.h"
 #include "common/func/serialLink.h"
 
 #include <QStringList>
@@ -75,10 +76,10 @@ std::optional<std::array<int, 4>> parseCalibValues(const QString &reply)
         return std::nullopt;
     std::array<int, 4> values{};
     for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = fields[i].trimmed().toInt(&ok);
-        if (!ok)
+        const std::optional<int> value = readDecimalInt(fields[i], {DecimalSign::PlusOrMinus, DecimalBlanks::Ascii});
+        if (!value)
             return std::nullopt;
+        values[i] = *value;
     }
     return values;
 }

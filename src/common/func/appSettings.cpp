@@ -1,6 +1,7 @@
 #include "common/func/appSettings.h"
 
 #include "common/func/appLogger.h"
+#include "common/func/decimalNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,9 +116,8 @@ int AppSettings::read(const QString &key)
         return 0;
     }
     reportedRefusal().clear();
-    bool ok = false;
-    const int value = settings->value(key).toInt(&ok);
-    return ok ? value : 0;
+    // The store writes a plain decimal number; anything else in its place reads as the default.
+    return readDecimalInt(settings->value(key).toString(), {DecimalSign::Minus, DecimalBlanks::Ascii}).value_or(0);
 }
 
 bool AppSettings::store(const QString &key, int value)

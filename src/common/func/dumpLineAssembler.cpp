@@ -1,6 +1,7 @@
 #include "common/func/dumpLineAssembler.h"
 
-#include <algorithm>
+#include "common/func/decimalNumber.h"
+
 
 QStringList DumpLineAssembler::feed(const QString &block)
 {
@@ -18,16 +19,11 @@ std::optional<DumpEntry> parseDumpLine(const QString &line, int addressDigits)
     const QString trimmed = line.trimmed();
     if (line.size() < 4 || addressDigits <= 0 || trimmed.size() <= addressDigits)
         return std::nullopt;
-    const QString address = trimmed.left(addressDigits);
-    const bool digitsOnly = std::all_of(address.cbegin(), address.cend(),
-                                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    if (!digitsOnly)
+    // The address is digits only; the value is read as the device's other replies are.
+    const std::optional<int> address = readDecimalInt(QStringView(trimmed).first(addressDigits), {});
+    const std::optional<int> value =
+        readDecimalInt(QStringView(trimmed).sliced(addressDigits), {DecimalSign::PlusOrMinus, DecimalBlanks::Ascii});
+    if (!address || !value)
         return std::nullopt;
-    bool valueOk = false;
-    DumpEntry entry;
-    entry.address = address.toInt();
-    entry.value = trimmed.mid(addressDigits).trimmed().toInt(&valueOk);
-    if (!valueOk)
-        return std::nullopt;
-    return entry;
+    return DumpEntry{*address, *value};
 }

@@ -345,6 +345,10 @@ TEST(DumpLines, AssemblerJoinsCutLinesAndParserReadsThem)
         {QStringLiteral(" 1005 3 "), 4, std::pair{1005, 3}},
         {QStringLiteral("1005"), 4, std::nullopt},  // an address without a value
         {QStringLiteral("1005x"), 4, std::nullopt},
+        // The value is read as every other reply: a sign may lead, only ASCII blanks stand beside it.
+        {QStringLiteral("1005-3"), 4, std::pair{1005, -3}},
+        {QString::fromUtf8("1005\u30003"), 4, std::nullopt},
+        {QStringLiteral("1005") + QChar(0) + QStringLiteral("3"), 4, std::nullopt},
     };
     for (const Case &c : cases) {
         const auto entry = parseDumpLine(c.line, c.digits);
