@@ -238,7 +238,7 @@ PresetImagePlace presetImagePlace(int line, const PresetImageRules &rules)
         return {rules.paramRows.value(param).name, QString(), rules.paramRows.value(param).caption};
     const int keyLine = line - firstKeyLine;
     if (keyLine >= 0 && keyLine < planeCount * presetKeyLines)
-        return {QString(), rules.keyNames.value(keyLine % presetKeyLines)};
+        return {QString(), rules.keyNames.value(keyLine % presetKeyLines), {}};
     return {};
 }
 

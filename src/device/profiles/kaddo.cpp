@@ -17,7 +17,7 @@ const DeviceProfile &kaddoProfile()
         p.productName = QStringLiteral("Zorv-Kaddo");
         p.buildView = {QStringLiteral("KaddoView")};
         // The Kaddo shares the Ostrel's special-key panel.
-        p.buildUniquePanel = {QStringLiteral("deviceUniqueOstrel")};
+        p.buildUniquePanel = {QStringLiteral("deviceUniqueOstrel"), {}, {}};
         return p;
     }();
     return profile;

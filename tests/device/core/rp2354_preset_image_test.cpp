@@ -286,8 +286,8 @@ TEST(Rp2354PresetImage, EachLineNamesItsSettingOrKey)
         {1, {}},
         {2, {rules.paramRows.first().name, {}, rules.paramRows.first().caption}},
         {1 + int(rules.paramRows.size()), {rules.paramRows.last().name, {}, rules.paramRows.last().caption}},
-        {52, {{}, "1"}},  {60, {{}, "9"}}, {61, {{}, {}}},
-        {156, {{}, "5"}}, {260, {{}, "9"}}, {352, {{}, "1"}}, {451, {{}, {}}},
+        {52, {{}, "1", {}}},  {60, {{}, "9", {}}}, {61, {{}, {}, {}}},
+        {156, {{}, "5", {}}}, {260, {{}, "9", {}}}, {352, {{}, "1", {}}}, {451, {{}, {}, {}}},
     };
     for (const auto &[line, place] : places)
         EXPECT_EQ(presetImagePlace(line, rules), place) << "line " << line;

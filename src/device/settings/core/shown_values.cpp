@@ -23,7 +23,7 @@ std::shared_ptr<ShownValues> shownValuesOf(const ModelDescription &description, 
         return nullptr;
     std::shared_ptr<ShownValues> &values = keptShownValues()[{description.deviceName, port, usbSerial}];
     if (!values)
-        values = std::make_shared<ShownValues>(ShownValues{*description.startParams, *description.startKeys});
+        values = std::make_shared<ShownValues>(ShownValues{*description.startParams, *description.startKeys, {}});
     return values;
 }
 
