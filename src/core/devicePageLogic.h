@@ -20,4 +20,9 @@ public:
     const QString deviceName;  // looked up as given, neither trimmed nor lower-cased
 
     const DeviceProfile *profile() const { return DeviceRegistry::get(deviceName); }
+
+    // Another device is on the port than the one whose values the screen shows: says so, and the
+    // operation sends nothing. Asked once the operation's turn has come, as the device may have
+    // changed while it waited.
+    bool refusedForAnotherDevice();
 };

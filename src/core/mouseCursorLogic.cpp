@@ -30,6 +30,11 @@ QCoro::Task<> MouseCursorLogic::writeParameter(QString name, int value)
     const QString command = mouseWriteCommand(channel, parameter->offset, value);
     // A write waits for the page's earlier operations, and runs even when the page closed meanwhile.
     OperationQueue::Turn turn = co_await queue.turn();
+    if (!map.deviceOnPortIsRead()) {
+        if (self && refusedForAnotherDevice())
+            emit changed();
+        co_return;
+    }
     const bool written = co_await SerialWriteCheck(0, port, command);
     if (!written) {
         if (self) {

@@ -75,6 +75,11 @@ QCoro::Task<> PreferenceLogic::setKey()
     OperationQueue::Turn turn = co_await queue.turn();
     if (!self)
         co_return;
+    if (refusedForAnotherDevice()) {
+        loading = false;
+        emit changed();
+        co_return;
+    }
     int valuesRead = 0;
     // A setting the device never answered for shows what the map held before (at first the
     // catalogue's defaults), which the user must not take for the device's value.
@@ -140,6 +145,12 @@ QCoro::Task<> PreferenceLogic::writeSetting(QString name, int value)
     const QString command = setting->reg + QString::number(value) + QLatin1Char(';');
     const bool save = savesToFlash();
     OperationQueue::Turn turn = co_await queue.turn();
+    if (!self)
+        co_return;
+    if (refusedForAnotherDevice()) {
+        emit changed();  // the control goes back to the map's value
+        co_return;
+    }
     const bool written = co_await writeAndSave(port, command, save);
     if (written) {
         map.store(name, value);
@@ -164,6 +175,13 @@ QCoro::Task<> PreferenceLogic::changeiMode(int value)
     loading = true;
     emit changed();
     OperationQueue::Turn turn = co_await queue.turn();
+    if (!self)
+        co_return;
+    if (refusedForAnotherDevice()) {
+        loading = false;
+        emit changed();
+        co_return;
+    }
     const bool written = co_await writeAndSave(port, command, save);
     co_await linkDelay(1000);
     if (written) {

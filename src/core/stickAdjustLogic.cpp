@@ -87,6 +87,10 @@ QCoro::Task<> StickAdjustLogic::measureAndWrite(StickAxes axes, QString tooFew, 
     OperationQueue::Turn turn = co_await queue.turn();
     if (!self)
         co_return;
+    if (refusedForAnotherDevice()) {
+        setLoading(false);
+        co_return;
+    }
     const std::optional<StickAxes> measured = co_await measure(self, port, std::move(axes));
     if (!measured)
         co_return;
@@ -147,6 +151,10 @@ QCoro::Task<> StickAdjustLogic::startRangeCalibration()
     OperationQueue::Turn turn = co_await queue.turn();
     if (!self)
         co_return;
+    if (refusedForAnotherDevice()) {
+        setLoading(false);
+        co_return;
+    }
     const QString started = co_await paramUpdateStr(port, QStringLiteral("calibStart;"));
     if (!self)
         co_return;
@@ -189,8 +197,8 @@ QCoro::Task<> StickAdjustLogic::readRangeCalibration()
     QPointer<StickAdjustLogic> self(this);
     const QString port = address;
     OperationQueue::Turn turn = co_await queue.turn();
-    if (!self)
-        co_return;
+    if (!self || refusedForAnotherDevice())
+        co_return;  // another device's range is not this screen's to show
     const QString reply = co_await paramUpdateStr(lookupPort(port), QStringLiteral("calibRead;"));
     if (!self)
         co_return;
@@ -208,7 +216,13 @@ QCoro::Task<> StickAdjustLogic::defaultSet()
     const StickFormat format = _format;
     const QStringList writes{format.write(format.xRegister, 255), format.write(format.yRegister, 255),
                              format.write(format.angleRegister, 255)};
+    const ScreenParams map = params;
     OperationQueue::Turn turn = co_await queue.turn();
+    if (!map.deviceOnPortIsRead()) {
+        if (self)
+            refusedForAnotherDevice();
+        co_return;
+    }
     const bool written = co_await writeInOrder(port, writes);
     if (!written) {
         if (self)

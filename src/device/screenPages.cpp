@@ -14,29 +14,26 @@ void openFirmUpdate(QWidget *from, const QString &address, const QString &device
     openPage(from, new FirmUpdate(address, deviceName));
 }
 
-void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, QObject *screen,
-                     ParamMap &params)
+void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, ScreenParams params)
 {
-    openPage(from, new StickAdjust(address, deviceName, ScreenParams(screen, params)));
+    openPage(from, new StickAdjust(address, deviceName, std::move(params)));
 }
 
 void openMacroEditor(QWidget *from, const QString &address, const QString &deviceName, const QStringList &keyList,
-                     QObject *screen, ParamMap &params, DeviceKeyNamesSource deviceKeyNames)
+                     ScreenParams params, DeviceKeyNamesSource deviceKeyNames)
 {
-    openPage(from, new MacroEditor(address, deviceName, keyList, ScreenParams(screen, params), nullptr,
+    openPage(from, new MacroEditor(address, deviceName, keyList, std::move(params), nullptr,
                                    std::move(deviceKeyNames)));
 }
 
-void openMouseCursorSetting(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
-                            const QString &deviceName)
+void openMouseCursorSetting(QWidget *from, const QString &address, ScreenParams params, const QString &deviceName)
 {
-    openPage(from, new MouseCursorSetting(address, ScreenParams(screen, params), deviceName));
+    openPage(from, new MouseCursorSetting(address, std::move(params), deviceName));
 }
 
-void openPreference(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
-                    const QString &deviceName)
+void openPreference(QWidget *from, const QString &address, ScreenParams params, const QString &deviceName)
 {
-    openPage(from, new Preference(address, ScreenParams(screen, params), deviceName));
+    openPage(from, new Preference(address, std::move(params), deviceName));
 }
 
 QWidget *deviceView(const QString &deviceName, const QString &direction, QWidget *parent)

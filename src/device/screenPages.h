@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/const/orderedMap.h"
+#include "core/screenParams.h"
 #include "device/settings/core/device_key_names.h"
 
 #include <QString>
@@ -11,17 +11,15 @@ class QWidget;
 
 // The pages a settings screen opens from its buttons, one function each: pushed on the navigation
 // stack that holds `from`, not waited for. The editor pages get the screen's own parameter map,
-// usable only while `screen` lives, and change it in place.
+// usable only while the screen lives, and change it in place while the device on the port is the
+// one the screen read.
 void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName);
-void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, QObject *screen,
-                     ParamMap &params);
+void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, ScreenParams params);
 // The macro editor's transfers take their key codes from deviceKeyNames (the screen's device layout).
 void openMacroEditor(QWidget *from, const QString &address, const QString &deviceName, const QStringList &keyList,
-                     QObject *screen, ParamMap &params, DeviceKeyNamesSource deviceKeyNames);
-void openMouseCursorSetting(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
-                            const QString &deviceName);
-void openPreference(QWidget *from, const QString &address, QObject *screen, ParamMap &params,
-                    const QString &deviceName);
+                     ScreenParams params, DeviceKeyNamesSource deviceKeyNames);
+void openMouseCursorSetting(QWidget *from, const QString &address, ScreenParams params, const QString &deviceName);
+void openPreference(QWidget *from, const QString &address, ScreenParams params, const QString &deviceName);
 
 // The model's key-layout picture for a screen's left panel, 300 x 250; a click opens it in a window
 // of its own.

@@ -77,7 +77,7 @@ LeftPanel::LeftPanel(SettingScreen &page)
     firstRow->addWidget(_firmware);
     if (page.profile().stkFormat) {
         _stick = button("stickAdjustmentButton", [&page] {
-            openStickAdjust(page.widget(), page.address, page.deviceName, &page.logic(), page.logic().params());
+            openStickAdjust(page.widget(), page.address, page.deviceName, page.logic().pageParams());
         });
         firstRow->addWidget(_stick);
     }
@@ -91,8 +91,8 @@ LeftPanel::LeftPanel(SettingScreen &page)
             // A macro's key codes follow the layout the device holds, as a key write's do: asked of
             // the screen when the macro is written (none once the screen is gone).
             const QPointer<SettingsLogic> logic(&page.logic());
-            openMacroEditor(page.widget(), page.address, page.deviceName, page.state().keyList, &page.logic(),
-                            page.logic().params(), [logic] { return logic ? logic->deviceKeyNames() : DeviceKeyNames{}; });
+            openMacroEditor(page.widget(), page.address, page.deviceName, page.state().keyList,
+                            page.logic().pageParams(), [logic] { return logic ? logic->deviceKeyNames() : DeviceKeyNames{}; });
         });
         secondRow->addWidget(_macro);
     }

@@ -9,6 +9,9 @@
 #include "support/languageScope.h"
 
 #include "device/core/preset_load_report.h"
+#include "device/mouseCursorSetting.h"
+#include "device/preference.h"
+#include "stkAdjust.h"
 #include "device/settings/core/shown_values.h"
 #include "i18n/layoutTexts.h"
 
@@ -87,6 +90,70 @@ TEST_F(DeviceOnPort, AnotherDevicePluggedInUnderTheScreenGetsNothingUntilItIsRea
             EXPECT_EQ(shownValuesOf(d, a.rig->portName, QStringLiteral("B-2"))->keys.value(first), pickedKey);
         }
         a = {};  // the screen's steps end while B's firmware still answers
+    }
+}
+
+// The pages the screen opens (timing, mouse, stick) hold the screen's map: with B on A's port their
+// operations send B nothing, say why, and leave the screen's map, and what is kept of A, as they were.
+TEST_F(DeviceOnPort, ThePagesTheScreenOpensSendNothingToAnotherDevice)
+{
+    int n = 0;
+    for (const char *m : {"zorv-hollin", "zorv-kaddo"}) {
+        const QString model = QString::fromLatin1(m);
+        const ModelDescription &d = *modelDescription(model);
+        SCOPED_TRACE(m);
+        resetFirstGenerationMaps();
+        const int port = 60 + 2 * n++;
+        ReadRig a = readDevice(model, port, QStringLiteral("A-1"), keyA, 1);
+        const ParamMap shownBefore = a.rig->page()->state().params;
+        const std::shared_ptr<ShownValues> keptA = shownValuesOf(d, a.rig->portName, QStringLiteral("A-1"));
+        const std::optional<ShownValues> keptBefore = keptA ? std::optional(*keptA) : std::nullopt;
+
+        const QString away = QStringLiteral("COM%1").arg(port + 1);
+        DeviceEmulator &b = addModelDevice(ports(), model, away);
+        auto firmwareB = std::make_unique<ModelFirmware>(b, model);
+        b.name = model;
+        b.info().usbSerial = QStringLiteral("B-2");
+        ports().swapPorts(a.rig->portName, away);
+        b.clearReceived();
+
+        const auto closePage = [&] {
+            a.rig->stack->pop(a.rig->stack->top());
+            a.rig->settle();
+        };
+        a.rig->click(QStringLiteral("otherSettingButton"));
+        auto *preference = qobject_cast<Preference *>(a.rig->stack->top());
+        ASSERT_NE(preference, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !preference->state().loading; }));
+        EXPECT_EQ(preference->statusText(), layoutTexts().anotherDevice);
+        QCoro::waitFor(preference->state().writeSetting(QStringLiteral("tapHoldThreshold"), 25));
+        EXPECT_EQ(preference->statusText(), layoutTexts().anotherDevice);
+        closePage();
+
+        a.rig->click(QStringLiteral("mouseSettingButton"));
+        auto *mouse = qobject_cast<MouseCursorSetting *>(a.rig->stack->top());
+        ASSERT_NE(mouse, nullptr);
+        QCoro::waitFor(mouse->state().writeParameter(QStringLiteral("mouseVel"), 7));
+        EXPECT_EQ(mouse->statusText(), layoutTexts().anotherDevice);
+        closePage();
+
+        a.rig->click(QStringLiteral("stickAdjustmentButton"));
+        auto *stick = qobject_cast<StickAdjust *>(a.rig->stack->top());
+        ASSERT_NE(stick, nullptr);
+        for (auto operation : {&StickAdjustLogic::neutralAdjust, &StickAdjustLogic::defaultSet}) {
+            QCoro::waitFor((stick->state().*operation)());
+            EXPECT_EQ(stick->statusText(), layoutTexts().anotherDevice);
+            EXPECT_FALSE(stick->state().loading);
+        }
+        closePage();
+
+        EXPECT_EQ(b.receivedCommands(), QList<QByteArray>());
+        EXPECT_EQ(a.rig->page()->state().params, shownBefore);
+        if (keptA) {
+            EXPECT_EQ(keptA->params, keptBefore->params);
+            EXPECT_EQ(keptA->keys, keptBefore->keys);
+        }
+        a = {};
     }
 }
 

@@ -34,6 +34,14 @@ const SettingsState &SettingsLogic::state() const { return _session->state; }
 
 ParamMap &SettingsLogic::params() { return _session->state.params; }
 
+ScreenParams SettingsLogic::pageParams()
+{
+    return ScreenParams(this, params(), [session = std::weak_ptr(_session)] {
+        const SettingsSessionPtr s = session.lock();
+        return !s || sessionDeviceOnPort(*s);
+    });
+}
+
 void SettingsLogic::setDialogs(TextDialog askText, QuestionDialog askQuestion)
 {
     _session->askText = std::move(askText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screenParams.h"
 #include "device/settings/core/device_key_names.h"
 #include "device/settings/core/settings_state.h"
 
@@ -43,6 +44,9 @@ public:
     const SettingsState &state() const;
     // The parameter map itself, for the pages the screen opens (they may change it in place).
     ParamMap &params();
+    // The map as the pages this screen opens hold it, with the screen's check of the device on the
+    // port (its serial number compared, as before the screen's own writes).
+    ScreenParams pageParams();
     void setDialogs(TextDialog askText, QuestionDialog askQuestion);
 
     // Starts from what the model's screen starts from, then the preset listing and the first channel
