@@ -9,6 +9,7 @@
 #include "common/func/backgroundStep.h"
 #include "common/theme/appFonts.h"
 #include "common/theme/displayMode.h"
+#include "common/widget/logicPage.h"
 #include "common/widget/navigationStack.h"
 #include "device/device_registry.h"
 #include "device/mouseCursorSetting.h"
@@ -53,7 +54,12 @@ struct Session {
         screen->params.insert(QStringLiteral("channel"), 0);
         stack->show();
     }
-    ScreenParams params() { return ScreenParams(screen, screen->params); }
+    // False: another device is on the port than the one the screen read.
+    bool deviceIsRead = true;
+    ScreenParams params()
+    {
+        return ScreenParams(screen, screen->params, [this] { return deviceIsRead; });
+    }
 };
 
 QWidget *openPage(Session &session, const QString &page, const QString &deviceName)
@@ -88,11 +94,12 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder)
         const char *page;
         const char *device;
         bool silent = false;  // a device that answers nothing: the busy layer, then the read error
+        bool anotherDevice = false;  // not the device the screen read: the page sends nothing and says so
     };
     const Shot shots[] = {
         {"stick", "zorv-hollin"}, {"stick", "zorv-corvel"}, {"mouse", "zorv-quillet2"}, {"mouse", "zorv-hollin"},
         {"mouse", "zorv-quillet"}, {"timing", "zorv-hollin"}, {"timing", "zorv-quillet"}, {"record", ""},
-        {"timing", "zorv-hollin", true},
+        {"timing", "zorv-hollin", true}, {"timing", "zorv-hollin", false, true}, {"stick", "zorv-hollin", false, true},
     };
     bool allSaved = true;
     for (AppLocale language : {AppLocale::en, AppLocale::ja}) {
@@ -103,14 +110,25 @@ int photograph(EmulatedSerialBackend &ports, const QString &folder)
                 Session session(ports, QLatin1String(shot.device));
                 if (shot.silent)
                     session.device->registers.clear();
+                session.deviceIsRead = !shot.anotherDevice;
                 QWidget *page = openPage(session, QLatin1String(shot.page), QLatin1String(shot.device));
-                if (auto *stick = qobject_cast<StickAdjust *>(page))
+                if (auto *stick = qobject_cast<StickAdjust *>(page); stick && !shot.anotherDevice)
                     stick->state().textUpdate(texts().stk.neutralApplied, 600);
+                const QLatin1String variant = shot.silent          ? QLatin1String("_silent")
+                                              : shot.anotherDevice ? QLatin1String("_anotherDevice")
+                                                                   : QLatin1String("");
                 const QString name = QStringLiteral("%1%2_%3_%4_%5")
-                                         .arg(QLatin1String(shot.page), shot.silent ? QLatin1String("_silent") : QLatin1String(""),
+                                         .arg(QLatin1String(shot.page), variant,
                                               shot.device[0] ? QLatin1String(shot.device + 5) : QLatin1String("home"),
                                               mode ? QLatin1String("dark") : QLatin1String("light"),
                                               language == AppLocale::ja ? QLatin1String("ja") : QLatin1String("en"));
+                if (auto *shown = qobject_cast<LogicPage *>(page); shown && shot.anotherDevice) {
+                    // The refusal is shown at once; taken before its time runs out.
+                    if (!QTest::qWaitFor([shown] { return !shown->statusText().isEmpty(); }, 20000))
+                        std::fprintf(stderr, "no refusal was shown\n");
+                    allSaved = save(session.stack.get(), folder, name, 5) && allSaved;
+                    continue;
+                }
                 if (auto *timing = qobject_cast<Preference *>(page); timing && shot.silent) {
                     allSaved = save(session.stack.get(), folder, name + QStringLiteral("_busy")) && allSaved;
                     if (!QTest::qWaitFor([timing] { return !timing->state().loading; }, 20000))
