@@ -340,7 +340,7 @@ TEST_F(ChannelListPage, EditsThatWouldPassTheLargestChannelFileAreRefused)
 }
 
 // An edit that cannot be saved says why, as the other saves of the program do: a folder or a link
-// planted at the file's name, a folder that takes no new file.
+// planted at the file's name, a folder that takes no new file, a folder that cannot be made.
 TEST_F(ChannelListPage, AnEditThatCannotBeSavedSaysWhy)
 {
     const QString folder = fileInWork(QStringLiteral("user/channel"));
@@ -355,6 +355,7 @@ TEST_F(ChannelListPage, AnEditThatCannotBeSavedSaysWhy)
         {"a link", [&] { return QFile::remove(path) && putFile(elsewhere, "mine") && QFile::link(elsewhere, path); },
          FileFault::NotRegularFile},
         {"a folder that takes no new file", [] { return true; }, FileFault::NoPermission},
+        {"a folder that cannot be made", [&] { return QDir(folder).removeRecursively(); }, FileFault::NoPermission},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -366,7 +367,7 @@ TEST_F(ChannelListPage, AnEditThatCannotBeSavedSaysWhy)
         const QString before = whatStandsAt(path);
         std::optional<ReadOnlyFolder> readOnly;
         if (c.fault == FileFault::NoPermission) {
-            readOnly.emplace(folder);
+            readOnly.emplace(QDir(folder).exists() ? folder : fileInWork(QStringLiteral("user")));
             if (!readOnly->holds())
                 continue;  // nothing here refuses a file
         }

@@ -4,9 +4,13 @@
 #include "common/func/workerThread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -19,11 +23,32 @@ struct LatestFileWriter::State {
 
 namespace {
 
+// Makes the folder and those above it that are missing; 0, or the system's reason for the first one
+// that could not be made (ENOTDIR where something else stands in a folder's place).
+int makeFolders(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path.at(end) != '/')
+            continue;
+        const QByteArray step = path.left(end);
+        if (::mkdir(step.constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        struct stat status {};
+        if (::stat(step.constData(), &status) == 0 && S_ISDIR(status.st_mode))
+            continue;  // there already (mkdir may give another reason than EEXIST for one)
+        return error == EEXIST ? ENOTDIR : error;
+    }
+    return 0;
+}
+
 FileWriteResult writeWithFolder(const QString &path, const QByteArray &content)
 {
     const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder))
-        return {folder + QStringLiteral(": the folder could not be made")};
+    if (const int error = makeFolders(folder))
+        return {folder + QStringLiteral(": the folder could not be made: ") + QString::fromLocal8Bit(std::strerror(error)),
+                fileFaultOfSystemError(error)};
     return writeFileSafely(path, content);
 }
 
