@@ -90,6 +90,11 @@ QCoro::Task<> PreferenceLogic::setKey()
         consoleLine(name + QStringLiteral(": ") + QString::number(number));
         int answer = noAnswer;
         for (int attempt = 0; attempt < readAttempts && answer == noAnswer; ++attempt) {
+            if (refusedForAnotherDevice()) {  // another device took the port meanwhile
+                loading = false;
+                emit changed();
+                co_return;
+            }
             answer = co_await paramUpdate(portObject, valueQuery(number));
             if (!self)
                 co_return;  // a closed page reads no further

@@ -4,6 +4,7 @@
 
 #include "common/func/timeSource.h"
 #include "common/widget/tn.h"
+#include "i18n/layoutTexts.h"
 #include "i18n/localeSettings.h"
 
 #include <QCheckBox>
@@ -112,6 +113,21 @@ TEST_F(PreferencePage, AnUnansweredOpeningReadSaysSo)
     EXPECT_EQ(messages, QStringList{texts().main2.readError});
     EXPECT_EQ(page->statusText(), texts().main2.readError);
     EXPECT_EQ(screen->params, defaults);
+}
+
+// Another device takes the port during the opening read: nothing more is asked, what came after it
+// is not stored in the screen's map, and the page says why.
+TEST_F(PreferencePage, AnotherDeviceOnThePortMidReadEndsIt)
+{
+    openFor(QStringLiteral("zorv-hollin"), inRange, {{"channel", 0}});
+    QObject::connect(device, &DeviceEmulator::commandReceived, device, [this](const QByteArray &command) {
+        if (command == "valCheck7;")
+            deviceOnPortIsRead = false;
+    });
+    ASSERT_TRUE(opened());
+    EXPECT_EQ(device->receivedCommands(), (QList<QByteArray>{"valCheck5;", "valCheck7;"}));
+    EXPECT_EQ(screen->params, (ParamMap{{"channel", 0}, {"releaseWait", 50}}));
+    EXPECT_EQ(page->statusText(), layoutTexts().anotherDevice);
 }
 
 TEST_F(PreferencePage, ValuesOutOfRangeAreRepaired)

@@ -41,7 +41,11 @@ protected:
         LinkFixture::TearDown();
     }
 
-    ScreenParams screenParams() const { return ScreenParams(screen, screen->params); }
+    // The screen's check of the device on the port: false once another device is there.
+    ScreenParams screenParams() const
+    {
+        return ScreenParams(screen, screen->params, [this] { return deviceOnPortIsRead; });
+    }
     // Pushes the page as a screen does, without waiting for it.
     template <typename Page>
     Page *open(Page *page)
@@ -108,4 +112,5 @@ protected:
 
     std::unique_ptr<NavigationStack> stack;
     Screen *screen = nullptr;
+    bool deviceOnPortIsRead = true;
 };
