@@ -93,6 +93,37 @@ TEST_F(DeviceOnPort, AnotherDevicePluggedInUnderTheScreenGetsNothingUntilItIsRea
     }
 }
 
+// B takes A's port after the first register of a key has gone out: the rest of the key is not sent,
+// and the message names that reason rather than a failed write.
+TEST_F(DeviceOnPort, AnotherDeviceTakingThePortDuringAWriteIsTheReasonGiven)
+{
+    const QString model = QStringLiteral("zorv-hollin");
+    resetFirstGenerationMaps();
+    ReadRig a = readDevice(model, 80, QStringLiteral("A-1"), keyA, 1);
+    DeviceEmulator &b = addModelDevice(ports(), model, QStringLiteral("COM81"));
+    auto firmwareB = std::make_unique<ModelFirmware>(b, model);
+    b.name = model;
+    b.info().usbSerial = QStringLiteral("B-2");
+    a.rig->forget();
+    bool swapped = false;
+    QObject::connect(&a.rig->device, &DeviceEmulator::commandReceived, &a.rig->device, [&](const QByteArray &) {
+        if (!std::exchange(swapped, true))
+            ports().swapPorts(a.rig->portName, QStringLiteral("COM81"));
+    });
+    b.clearReceived();
+    for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+        const LanguageScope language(locale);
+        swapped = false;
+        a.rig->pickKey(firstKey(model), pickedKey);
+        EXPECT_EQ(a.rig->lastStatus(), layoutTexts(locale).anotherDevice);
+        ports().swapPorts(a.rig->portName, QStringLiteral("COM81"));  // A back on its port for the next round
+        a.rig->choose(QStringLiteral("channelDropdown"), modelDescription(model)->unitLabels.first());
+        ASSERT_EQ(a.rig->lastStatus(), text().keyUpdated);
+    }
+    EXPECT_EQ(b.receivedCommands(), QList<QByteArray>());
+    a = {};
+}
+
 // The pages the screen opens (timing, mouse, stick) hold the screen's map: with B on A's port their
 // operations send B nothing, say why, and leave the screen's map, and what is kept of A, as they were.
 TEST_F(DeviceOnPort, ThePagesTheScreenOpensSendNothingToAnotherDevice)

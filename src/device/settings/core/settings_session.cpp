@@ -68,6 +68,11 @@ bool sessionDeviceOnPort(SettingsSession &s)
     return false;
 }
 
+QString writeFailureText(const SettingsSession &s)
+{
+    return s.anotherDevice ? layoutTexts().anotherDevice : texts().main2.writeError;
+}
+
 bool refusedForAnotherDevice(const SettingsSessionPtr &s)
 {
     if (sessionDeviceOnPort(*s))

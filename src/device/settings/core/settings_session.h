@@ -102,6 +102,9 @@ private:
 // screen unread and its layout unknown, and its values are no longer kept as the read device's,
 // until a read comes whole (readWholeFrom). Ports without serial numbers tell no devices apart.
 bool sessionDeviceOnPort(SettingsSession &s);
+// The message of a write that did not go through: why nothing was sent, where another device took
+// the port during the operation; otherwise the write error.
+QString writeFailureText(const SettingsSession &s);
 // An operation that would write while another device is on the port is refused, saying why. True
 // when refused.
 bool refusedForAnotherDevice(const SettingsSessionPtr &s);

@@ -268,14 +268,14 @@ QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keySt
     const std::optional<KeyCodes> codes = keyStringToCodes(keyString, st.keyList, st.keyCodeExt);
     const QStringList writes = key >= 0 && codes ? s->description->plan->keyWrites(s->channel(), key, *codes) : QStringList();
     if (writes.isEmpty()) {
-        textUpdate(s, texts().main2.writeError);
+        textUpdate(s, writeFailureText(*s));
         co_return KeyWrite::NotSent;
     }
     bool all = true;
     for (const QString &command : writes) {
         if (!co_await writeChecked(s, command)) {
             all = false;
-            textUpdate(s, texts().main2.writeError);
+            textUpdate(s, writeFailureText(*s));
         }
     }
     // Shown as a dump of the written registers would show it.
@@ -288,9 +288,13 @@ QCoro::Task<KeyWrite> writeKey(SettingsSessionPtr s, QString name, QString keySt
 // After a key write that failed part-way the device holds a mix of the old and the new key: the
 // channel is read back so every button shows what the device holds. The write error stays the
 // message; when the read-back fails too, the shown keys are no longer the device's and Save is
-// refused until a load succeeds (as after every failed load).
+// refused until a load succeeds (as after every failed load). Where another device took the port
+// during the write, the mix is in the device that left: nothing is read, and the screen stays
+// unread until the user reads the device now there.
 QCoro::Task<> readKeysBack(SettingsSessionPtr s, std::unique_ptr<BusyScope> *busy)
 {
+    if (s->anotherDevice)
+        co_return;
     co_await loadChannelInTurn(s, s->newestLoad, s->channel(), busy, LoadKind::KeysReadBack);
 }
 
@@ -347,7 +351,7 @@ QCoro::Task<bool> writeParameterInTurn(SettingsSessionPtr s, QString param, int 
     const int unit = s->channel();
     const std::optional<QString> command = parameterCommand(*s->description, unit, param, choice);
     if (!command || !co_await writeChecked(s, *command)) {
-        textUpdate(s, texts().main2.writeError);
+        textUpdate(s, writeFailureText(*s));
         co_return false;
     }
     const ModelSetting &write = *s->description->write(param);
@@ -385,7 +389,7 @@ int ledValue(double value) { return int(std::lround(std::clamp(value, 0.0, doubl
 QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
 {
     if (!isLedComponent(component) || !std::isfinite(value)) {
-        textUpdate(s, texts().main2.writeError);
+        textUpdate(s, writeFailureText(*s));
         co_return;
     }
     // Shown at once, before the write waits for its turn; a failed write puts the old value back.
@@ -406,7 +410,7 @@ QCoro::Task<> writeLed(SettingsSessionPtr s, QString component, double value)
         if (s->state.params.value(component) == rounded)
             s->state.params.insert(component, old);
         if (!refused)
-            textUpdate(s, texts().main2.writeError);
+            textUpdate(s, writeFailureText(*s));
     }
     s->redraw();
 }
@@ -423,7 +427,7 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
         co_return;
     }
     if (!command) {
-        textUpdate(s, texts().main2.writeError);
+        textUpdate(s, writeFailureText(*s));
         s->redraw();
         co_return;
     }
@@ -431,7 +435,7 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
         // The write may have reached the device with its answer lost: the layout it holds is not
         // known until a read comes whole.
         s->layoutUnknown();
-        textUpdate(s, texts().main2.writeError);
+        textUpdate(s, writeFailureText(*s));
         s->redraw();
         co_return;
     }
@@ -441,7 +445,7 @@ QCoro::Task<> writeKeyboard(SettingsSessionPtr s, QString layoutName)
     unitChangedByDevice(*s);
     // The layout is in the device even when it did not take the save request: read it back.
     if (d.saveAfterKeyboard && !co_await writeChecked(s, QStringLiteral("eepSave;")))
-        textUpdate(s, texts().main2.writeError);
+        textUpdate(s, writeFailureText(*s));
     startWithoutWaiting(loadChannel(s, s->channel()));
     s->redraw();
 }
