@@ -7,6 +7,6 @@ dir="${1:-build}"
 shift || true
 bash scripts/build.sh "$dir" "$@"
 cd "$dir"
-# Most tests spend their time waiting on the emulated devices' pauses, not on a core: twice as many
-# run at once as there are cores.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))"
+# Most tests spend their time waiting on the emulated devices' pauses, not on a core: three times as
+# many run at once as there are cores.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 3 ))"
