@@ -4,10 +4,19 @@
 #include "core/screenParams.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"
+#include "device/settings/core/settings_logic.h"
 #include "device/view.h"
 #include "firmUpdate.h"
 #include "macroEditor.h"
 #include "stkAdjust.h"
+
+#include <QPointer>
+
+ScreenParams pageParamsOf(SettingsLogic &screen)
+{
+    const QPointer<SettingsLogic> logic(&screen);
+    return ScreenParams(&screen, screen.params(), [logic] { return !logic || logic->deviceOnPortIsRead(); });
+}
 
 void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName)
 {

@@ -3,6 +3,8 @@
 #include "core/screenParams.h"
 #include "device/settings/core/device_key_names.h"
 
+class SettingsLogic;
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,9 @@ class QWidget;
 // stack that holds `from`, not waited for. The editor pages get the screen's own parameter map,
 // usable only while the screen lives, and change it in place while the device on the port is the
 // one the screen read.
+// The screen's map as its pages hold it, with the screen's check of the device on the port.
+ScreenParams pageParamsOf(SettingsLogic &screen);
+
 void openFirmUpdate(QWidget *from, const QString &address, const QString &deviceName);
 void openStickAdjust(QWidget *from, const QString &address, const QString &deviceName, ScreenParams params);
 // The macro editor's transfers take their key codes from deviceKeyNames (the screen's device layout).

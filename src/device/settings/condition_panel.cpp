@@ -96,7 +96,7 @@ ConditionPanel::ConditionPanel(SettingScreen &page)
     _mouse = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
     _mouse->setObjectName(QStringLiteral("mouseSettingButton"));
     connect(_mouse, &QPushButton::clicked, this, [&page] {
-        openMouseCursorSetting(page.widget(), page.address, page.logic().pageParams(), page.deviceName);
+        openMouseCursorSetting(page.widget(), page.address, pageParamsOf(page.logic()), page.deviceName);
     });
     if (modeBelow) {
         modeRow->addSpacing(10);
@@ -127,7 +127,7 @@ ConditionPanel::ConditionPanel(SettingScreen &page)
     _other = new FilledButton(QString(), AppTheme::primaryButtonColor(), buttonSize);
     _other->setObjectName(QStringLiteral("otherSettingButton"));
     connect(_other, &QPushButton::clicked, this, [&page] {
-        openPreference(page.widget(), page.address, page.logic().pageParams(), page.deviceName);
+        openPreference(page.widget(), page.address, pageParamsOf(page.logic()), page.deviceName);
     });
     second->addWidget(_other);
 

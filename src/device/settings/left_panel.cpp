@@ -77,7 +77,7 @@ LeftPanel::LeftPanel(SettingScreen &page)
     firstRow->addWidget(_firmware);
     if (page.profile().stkFormat) {
         _stick = button("stickAdjustmentButton", [&page] {
-            openStickAdjust(page.widget(), page.address, page.deviceName, page.logic().pageParams());
+            openStickAdjust(page.widget(), page.address, page.deviceName, pageParamsOf(page.logic()));
         });
         firstRow->addWidget(_stick);
     }
@@ -92,7 +92,7 @@ LeftPanel::LeftPanel(SettingScreen &page)
             // the screen when the macro is written (none once the screen is gone).
             const QPointer<SettingsLogic> logic(&page.logic());
             openMacroEditor(page.widget(), page.address, page.deviceName, page.state().keyList,
-                            page.logic().pageParams(), [logic] { return logic ? logic->deviceKeyNames() : DeviceKeyNames{}; });
+                            pageParamsOf(page.logic()), [logic] { return logic ? logic->deviceKeyNames() : DeviceKeyNames{}; });
         });
         secondRow->addWidget(_macro);
     }

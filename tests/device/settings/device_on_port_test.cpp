@@ -7,7 +7,9 @@
 #include "read_rig.h"
 #include "support/keyLabels.h"
 #include "support/languageScope.h"
+#include "support/waitUntil.h"
 
+#include "common/widget/navigationStack.h"
 #include "device/core/preset_load_report.h"
 #include "device/mouseCursorSetting.h"
 #include "device/preference.h"

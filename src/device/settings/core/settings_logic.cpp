@@ -34,13 +34,7 @@ const SettingsState &SettingsLogic::state() const { return _session->state; }
 
 ParamMap &SettingsLogic::params() { return _session->state.params; }
 
-ScreenParams SettingsLogic::pageParams()
-{
-    return ScreenParams(this, params(), [session = std::weak_ptr(_session)] {
-        const SettingsSessionPtr s = session.lock();
-        return !s || sessionDeviceOnPort(*s);
-    });
-}
+bool SettingsLogic::deviceOnPortIsRead() { return sessionDeviceOnPort(*_session); }
 
 void SettingsLogic::setDialogs(TextDialog askText, QuestionDialog askQuestion)
 {

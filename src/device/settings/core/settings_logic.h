@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/screenParams.h"
 #include "device/settings/core/device_key_names.h"
 #include "device/settings/core/settings_state.h"
 
@@ -44,9 +43,9 @@ public:
     const SettingsState &state() const;
     // The parameter map itself, for the pages the screen opens (they may change it in place).
     ParamMap &params();
-    // The map as the pages this screen opens hold it, with the screen's check of the device on the
-    // port (its serial number compared, as before the screen's own writes).
-    ScreenParams pageParams();
+    // The device on the port is the one whose values are on show: its serial number compared, as
+    // before the screen's own writes (another one makes the screen unread).
+    bool deviceOnPortIsRead();
     void setDialogs(TextDialog askText, QuestionDialog askQuestion);
 
     // Starts from what the model's screen starts from, then the preset listing and the first channel
