@@ -80,13 +80,11 @@ TEST_F(ReplyPace, LineBegunInsideTheWindowMayEndJustAfterIt)
     setTimeScale(1.0);  // the window's edge and the quiet gap are compared at full time
     DeviceEmulator &device = ports().addDevice(QStringLiteral("COM5"), QStringLiteral("Arduino"), QStringLiteral("Other"));
     auto port = lookupPort(QStringLiteral("COM5"));
-    // "4" 6 ms before the window ends, the rest 8 ms after it. The edge is a matter of milliseconds,
-    // which a loaded machine may miss once; cut at the edge, the reply would read 4 every time.
+    // "4" 6 ms before the window ends, the rest 8 ms after it; cut at the edge, the reply would read
+    // 4. The reader judges by when the bytes came, not by when it got round to them, so a loaded
+    // machine reads 42 too.
     device.script("a;", Reply{{"4", 1994}, {"2\r\n", 14}});
-    QList<int> answers;
-    while (answers.size() < 3 && !answers.contains(42))
-        answers.append(QCoro::waitFor(paramUpdate(port, QStringLiteral("a;"))));
-    EXPECT_TRUE(answers.contains(42)) << ::testing::PrintToString(answers);
+    EXPECT_EQ(QCoro::waitFor(paramUpdate(port, QStringLiteral("a;"))), 42);
     // Nothing inside the window: no answer, whatever follows. A reader that the system held back
     // across the window's end counts what it then finds (it may have come in time), for up to half a
     // second past the end; this reply starts after that.
