@@ -21,6 +21,8 @@
 #include "support/qtPrinters.h"
 #include "support/waitUntil.h"
 
+#include "common/func/backgroundStep.h"
+
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
@@ -353,8 +355,14 @@ TEST_F(MainWindowStartTest, TheEmulatedRunOpensTheSettingPageOfADeviceWithoutACa
     firmware.front().rp2354->setKey(0, 0, 97, 0, 0, 0);
 
     window.reset(startMainWindow());
-    ASSERT_TRUE(QCoro::waitFor(openSettingPage(window.get(), *run, 30000)));
-    auto *screen = qobject_cast<OstrelView *>(window->navigation()->top()->findChild<SettingPage *>());
+    // Started as `runEmulated --open` starts it: a step that nothing awaits.
+    bool failed = false;
+    startWithoutWaiting(openWhenSettled(window.get(), *run, 30000, [&failed] { failed = true; }));
+    OstrelView *screen = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        screen = qobject_cast<OstrelView *>(window->navigation()->top()->findChild<SettingPage *>());
+        return screen || failed;
+    }));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->direction, QStringLiteral("flip"));
     ASSERT_TRUE(waitUntil([&] { return screen->state().channelRead; }));

@@ -461,3 +461,11 @@ QCoro::Task<bool> openSettingPage(QPointer<AppWindow> window, EmulatedRunOptions
     }
     co_return false;
 }
+
+QCoro::Task<> openWhenSettled(AppWindow *window, EmulatedRunOptions options, int limitMs, std::function<void()> failed)
+{
+    // A named guard: g++ 12 destroys a temporary made inside a co_await expression twice.
+    const QPointer<AppWindow> guard(window);
+    if (!co_await openSettingPage(guard, std::move(options), limitMs))
+        failed();
+}

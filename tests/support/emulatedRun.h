@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -125,3 +126,6 @@ struct EmulatedFirmware {
 // direction its answer gives), once the home screen has settled; false when there is no such
 // device or the window went first.
 QCoro::Task<bool> openSettingPage(QPointer<AppWindow> window, EmulatedRunOptions options, int limitMs);
+// The same as a step of its own that nothing awaits, as `runEmulated --open` starts it: failed is
+// called when the page could not be opened.
+QCoro::Task<> openWhenSettled(AppWindow *window, EmulatedRunOptions options, int limitMs, std::function<void()> failed);

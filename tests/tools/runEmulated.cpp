@@ -2,6 +2,7 @@
 // can be tried, shown and photographed without hardware. See support/emulatedRun.h for the options.
 
 #include "appControl.h"
+#include "common/func/backgroundStep.h"
 #include "common/func/timeSource.h"
 #include "common/func/webAccess.h"
 #include "support/emulatedRun.h"
@@ -26,12 +27,6 @@ void openFailed(const EmulatedRunOptions &options)
     std::fprintf(stderr, "the setting page of %s could not be opened: the home screen went first\n",
                  qPrintable(options.open));
     QApplication::exit(1);
-}
-
-QCoro::Task<> openWhenSettled(AppWindow *window, EmulatedRunOptions options)
-{
-    if (!co_await openSettingPage(QPointer<AppWindow>(window), options, settleLimitMs))
-        openFailed(options);
 }
 
 QCoro::Task<> screenshotWhenSettled(AppWindow *window, EmulatedRunOptions options)
@@ -92,8 +87,8 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<AppWindow> window(startMainWindow());
     if (!options->screenshot.isEmpty())
-        screenshotWhenSettled(window.get(), *options);
+        startWithoutWaiting(screenshotWhenSettled(window.get(), *options));
     else if (!options->open.isEmpty())
-        openWhenSettled(window.get(), *options);
+        startWithoutWaiting(openWhenSettled(window.get(), *options, settleLimitMs, [&options] { openFailed(*options); }));
     return QApplication::exec();
 }
