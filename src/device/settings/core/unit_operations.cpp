@@ -327,7 +327,10 @@ QCoro::Task<> clearAllKeys(SettingsSessionPtr s)
 {
     if (!s->askQuestion)
         co_return;
-    if (co_await s->askQuestion(texts().dialogDelete) != std::optional<bool>(true))
+    // A named answer: g++ 12 can resume a dead frame from an `if (co_await f(...))` that no local
+    // variable of the step comes before.
+    const std::optional<bool> answer = co_await s->askQuestion(texts().dialogDelete);
+    if (answer != std::optional<bool>(true))
         co_return;
     auto busy = std::make_unique<BusyScope>(s);
     OperationQueue::Turn turn = co_await s->queue.turn();
