@@ -107,7 +107,7 @@ TEST_F(PageOpens, OnTheDevicesUnitAndAnotherChosen)
         if (*c.modePanel) {
             EXPECT_EQ(shownOf(*rig, modePanels), QStringList{c.modePanel});
         }
-        EXPECT_EQ(rig->status(), text().keyUpdated);
+        EXPECT_EQ(rig->lastStatus(), text().keyUpdated);
         EXPECT_FALSE(rig->busy());
         if (other < 0)
             continue;

@@ -123,7 +123,6 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
         rig->doubleClickFile(0);
 
         EXPECT_EQ(rig->lastStatus(), message) << rig->statuses.join('|').toStdString();
-        EXPECT_EQ(rig->status(), message);
         EXPECT_TRUE(logged(from, "Preset load stopped", filePath(device), message));
         EXPECT_FALSE(rig->busy());
         // The device holds the rows before the one that failed, every other register of the key

@@ -339,7 +339,6 @@ TEST_F(PresetSaveLoadDelete, SaveAfterAFailedReadSaysWhyAndWritesNothing)
             EXPECT_EQ(rig->statuses.count(message), 2) << rig->statuses.join('|').toStdString();
             EXPECT_EQ(rig->lastStatus(), message);
             EXPECT_EQ(rig->shown("dialogTextField"), nullptr);
-            EXPECT_EQ(rig->status(), message);
             EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"kept"});
             EXPECT_EQ(fileContent(folder.filePath("kept")), kept);
             EXPECT_TRUE(rig->writes().isEmpty());

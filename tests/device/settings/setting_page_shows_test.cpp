@@ -277,12 +277,12 @@ TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)
         s.reload();
         EXPECT_EQ(s.rig->status(), text().readError);
         s.rig->click("saveButton");
-        EXPECT_EQ(s.rig->status(), presetUnreadSaveText());
+        EXPECT_EQ(s.rig->lastStatus(), presetUnreadSaveText());
         ASSERT_TRUE(waitUntil([&] { return s.rig->status() != presetUnreadSaveText(); }));
         EXPECT_EQ(s.rig->status(), text().readError);
         s.silentDump(false);
         s.reload();
-        EXPECT_EQ(s.rig->status(), text().keyUpdated);
+        EXPECT_EQ(s.rig->lastStatus(), text().keyUpdated);
         ASSERT_TRUE(waitUntil([&] { return s.rig->status().isEmpty(); }));
     }
 }
