@@ -24,8 +24,14 @@ protected:
     ChannelList *open(const QString &address, const QString &deviceName = QStringLiteral("zorv-hollin"))
     {
         page = showRoot(new ChannelList(address, deviceName));
+        messages.clear();
+        QObject::connect(page->state(), &ChannelListLogic::statusMessage, page,
+                         [this](const QString &text) { messages.append(text); });
         return page;
     }
+    // The last message the page was given: after a step has ended, the line may have cleared it.
+    QString lastMessage() const { return messages.isEmpty() ? QStringLiteral("<none>") : messages.last(); }
+    QStringList messages;
     bool settled()
     {
         return waitUntil([&] { return page->state()->editable && !page->state()->loading && !page->state()->saving(); });
@@ -232,7 +238,7 @@ TEST_F(ChannelListPage, AFullDiskKeepsTheFileAndSaysTheEditWasNotSaved)
     ASSERT_TRUE(settled());
     doubleClick(QStringLiteral("zeta"));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(status(), QStringLiteral("Could not save the channel file. The disk is full."));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Could not save the channel file. The disk is full."));
     EXPECT_EQ(file(), written);
     ASSERT_FALSE(console.isEmpty());
     EXPECT_TRUE(console.last().endsWith(QStringLiteral(": No space left on device"))) << console.last().toStdString();
@@ -309,7 +315,7 @@ TEST_F(ChannelListPage, EditsThatWouldPassTheLargestChannelFileAreRefused)
         console.clear();
         edit.act();
         ASSERT_TRUE(settled());
-        EXPECT_EQ(status(), refused);
+        EXPECT_EQ(lastMessage(), refused);
         EXPECT_EQ(file(), written);
         EXPECT_EQ(page->state()->processes, full.processes);
         EXPECT_TRUE(page->state()->enabled);
@@ -322,8 +328,8 @@ TEST_F(ChannelListPage, EditsThatWouldPassTheLargestChannelFileAreRefused)
         LanguageScope japanese(AppLocale::ja);
         doubleClick(QStringLiteral("beta"));
         ASSERT_TRUE(settled());
-        EXPECT_EQ(status(), fillIn(channelFileTexts(AppLocale::ja).editTooLarge, {{"size", QStringLiteral("1024")}}));
-        EXPECT_TRUE(status().startsWith(QStringLiteral("エラー:"))) << status().toStdString();
+        EXPECT_EQ(lastMessage(), fillIn(channelFileTexts(AppLocale::ja).editTooLarge, {{"size", QStringLiteral("1024")}}));
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("エラー:"))) << lastMessage().toStdString();
         EXPECT_EQ(file(), written);
     }
 
@@ -373,13 +379,13 @@ TEST_F(ChannelListPage, AnEditThatCannotBeSavedSaysWhy)
         }
         doubleClick(QStringLiteral("zeta"));
         ASSERT_TRUE(settled());
-        EXPECT_EQ(status(), QStringLiteral("Could not save the channel file. ") + fileFaultText(c.fault, fileTexts(AppLocale::en)));
+        EXPECT_EQ(lastMessage(), QStringLiteral("Could not save the channel file. ") + fileFaultText(c.fault, fileTexts(AppLocale::en)));
         EXPECT_EQ(whatStandsAt(path), before);
         {
             LanguageScope japanese(AppLocale::ja);
             choose(1, QStringLiteral("CH2"));
             ASSERT_TRUE(settled());
-            EXPECT_EQ(status(), QStringLiteral("チャンネルファイルを保存できませんでした。") + fileFaultText(c.fault, fileTexts(AppLocale::ja)));
+            EXPECT_EQ(lastMessage(), QStringLiteral("チャンネルファイルを保存できませんでした。") + fileFaultText(c.fault, fileTexts(AppLocale::ja)));
         }
         readOnly.reset();
         stack.reset();
