@@ -9,6 +9,7 @@
 #include "support/languageScope.h"
 #include "support/waitUntil.h"
 
+#include "common/func/pageLogic.h"
 #include "common/widget/navigationStack.h"
 #include "device/core/preset_load_report.h"
 #include "device/mouseCursorSetting.h"
@@ -154,28 +155,41 @@ TEST_F(DeviceOnPort, ThePagesTheScreenOpensSendNothingToAnotherDevice)
             a.rig->stack->pop(a.rig->stack->top());
             a.rig->settle();
         };
+        // What a page's step said, told as it says it: the line may clear before the step is over.
+        QStringList said;
+        const auto listen = [&said](PageLogic &logic) {
+            QObject::connect(&logic, &PageLogic::statusMessage, &logic, [&said](const QString &text, int) { said.append(text); });
+        };
+        const QStringList refused{layoutTexts().anotherDevice};
+
         a.rig->click(QStringLiteral("otherSettingButton"));
         auto *preference = qobject_cast<Preference *>(a.rig->stack->top());
         ASSERT_NE(preference, nullptr);
         ASSERT_TRUE(waitUntil([&] { return !preference->state().loading; }));
-        EXPECT_EQ(preference->statusText(), layoutTexts().anotherDevice);
+        EXPECT_EQ(preference->statusText(), layoutTexts().anotherDevice);  // the opening read's, shown at once
+        listen(preference->state());
+        said.clear();
         QCoro::waitFor(preference->state().writeSetting(QStringLiteral("tapHoldThreshold"), 25));
-        EXPECT_EQ(preference->statusText(), layoutTexts().anotherDevice);
+        EXPECT_EQ(said, refused);
         closePage();
 
         a.rig->click(QStringLiteral("mouseSettingButton"));
         auto *mouse = qobject_cast<MouseCursorSetting *>(a.rig->stack->top());
         ASSERT_NE(mouse, nullptr);
+        listen(mouse->state());
+        said.clear();
         QCoro::waitFor(mouse->state().writeParameter(QStringLiteral("mouseVel"), 7));
-        EXPECT_EQ(mouse->statusText(), layoutTexts().anotherDevice);
+        EXPECT_EQ(said, refused);
         closePage();
 
         a.rig->click(QStringLiteral("stickAdjustmentButton"));
         auto *stick = qobject_cast<StickAdjust *>(a.rig->stack->top());
         ASSERT_NE(stick, nullptr);
+        listen(stick->state());
         for (auto operation : {&StickAdjustLogic::neutralAdjust, &StickAdjustLogic::defaultSet}) {
+            said.clear();
             QCoro::waitFor((stick->state().*operation)());
-            EXPECT_EQ(stick->statusText(), layoutTexts().anotherDevice);
+            EXPECT_EQ(said, refused);
             EXPECT_FALSE(stick->state().loading);
         }
         closePage();
