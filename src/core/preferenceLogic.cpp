@@ -39,6 +39,15 @@ PreferenceLogic::PreferenceLogic(QString address_, ScreenParams params_, QString
 {
 }
 
+bool PreferenceLogic::stoppedForAnotherDevice()
+{
+    if (!refusedForAnotherDevice())
+        return false;
+    loading = false;
+    emit changed();
+    return true;
+}
+
 bool PreferenceLogic::savesToFlash() const { return profile && profile->updateMethod == QLatin1String("uf2"); }
 
 bool PreferenceLogic::showsTimingRows() const
@@ -75,11 +84,6 @@ QCoro::Task<> PreferenceLogic::setKey()
     OperationQueue::Turn turn = co_await queue.turn();
     if (!self)
         co_return;
-    if (refusedForAnotherDevice()) {
-        loading = false;
-        emit changed();
-        co_return;
-    }
     int valuesRead = 0;
     // A setting the device never answered for shows what the map held before (at first the
     // catalogue's defaults), which the user must not take for the device's value.
@@ -90,11 +94,8 @@ QCoro::Task<> PreferenceLogic::setKey()
         consoleLine(name + QStringLiteral(": ") + QString::number(number));
         int answer = noAnswer;
         for (int attempt = 0; attempt < readAttempts && answer == noAnswer; ++attempt) {
-            if (refusedForAnotherDevice()) {  // another device took the port meanwhile
-                loading = false;
-                emit changed();
+            if (stoppedForAnotherDevice())  // before each query: another device may take the port meanwhile
                 co_return;
-            }
             answer = co_await paramUpdate(portObject, valueQuery(number));
             if (!self)
                 co_return;  // a closed page reads no further
@@ -150,12 +151,8 @@ QCoro::Task<> PreferenceLogic::writeSetting(QString name, int value)
     const QString command = setting->reg + QString::number(value) + QLatin1Char(';');
     const bool save = savesToFlash();
     OperationQueue::Turn turn = co_await queue.turn();
-    if (!self)
+    if (!self || stoppedForAnotherDevice())  // the control goes back to the map's value
         co_return;
-    if (refusedForAnotherDevice()) {
-        emit changed();  // the control goes back to the map's value
-        co_return;
-    }
     const bool written = co_await writeAndSave(port, command, save);
     if (written) {
         map.store(name, value);
@@ -180,13 +177,8 @@ QCoro::Task<> PreferenceLogic::changeiMode(int value)
     loading = true;
     emit changed();
     OperationQueue::Turn turn = co_await queue.turn();
-    if (!self)
+    if (!self || stoppedForAnotherDevice())
         co_return;
-    if (refusedForAnotherDevice()) {
-        loading = false;
-        emit changed();
-        co_return;
-    }
     const bool written = co_await writeAndSave(port, command, save);
     co_await linkDelay(1000);
     if (written) {

@@ -30,4 +30,6 @@ public:
 
 private:
     bool savesToFlash() const;
+    // Another device is on the port: the page says why, stops loading and shows the map's values.
+    bool stoppedForAnotherDevice();
 };
