@@ -151,8 +151,12 @@ QCoro::Task<> PreferenceLogic::writeSetting(QString name, int value)
     const QString command = setting->reg + QString::number(value) + QLatin1Char(';');
     const bool save = savesToFlash();
     OperationQueue::Turn turn = co_await queue.turn();
-    if (!self || stoppedForAnotherDevice())  // the control goes back to the map's value
+    // The write runs even when the page closed meanwhile, but never to another device.
+    if (!map.deviceOnPortIsRead()) {
+        if (self)
+            stoppedForAnotherDevice();  // the control goes back to the map's value
         co_return;
+    }
     const bool written = co_await writeAndSave(port, command, save);
     if (written) {
         map.store(name, value);
@@ -177,8 +181,11 @@ QCoro::Task<> PreferenceLogic::changeiMode(int value)
     loading = true;
     emit changed();
     OperationQueue::Turn turn = co_await queue.turn();
-    if (!self || stoppedForAnotherDevice())
+    if (!map.deviceOnPortIsRead()) {
+        if (self)
+            stoppedForAnotherDevice();
         co_return;
+    }
     const bool written = co_await writeAndSave(port, command, save);
     co_await linkDelay(1000);
     if (written) {
