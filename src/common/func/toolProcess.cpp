@@ -136,6 +136,10 @@ QCoro::Task<ToolExit> runTool(ToolRequest request)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &ended, [&] {
+        // A tool that ended in time while the user-interface thread was busy has only its end left
+        // to be heard: hearing it now (without a wait) runs the end above, and it counts as ended.
+        if (process.waitForFinished(0) || done)
+            return;
         result.timedOut = true;
         if (pid > 0)
             endProcessGroup(pid);

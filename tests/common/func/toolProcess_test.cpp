@@ -9,6 +9,10 @@
 #include <QCoroTask>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,24 @@ TEST_F(ToolProcess, AListingThatNeverEndsIsCutOffWithWhatItPrinted)
     EXPECT_EQ(QCoro::waitFor(terminalProcessString(tool, {QStringLiteral("-l")})),
               QStringLiteral("Found DFU: path=\"1-1\"\n"));
     setTimeScale(1.0);
+}
+
+// A tool that ended well before its limit, whose end the user-interface thread hears only after the
+// limit has passed (it was busy drawing meanwhile), ended: it is not cut off as if it had hung.
+TEST_F(ToolProcess, AToolThatEndedInTimeIsNotCutOffByABusyLoop)
+{
+    tools.write(tool, "echo listed; exit 0");
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        ToolRequest request{tool, {}, {}, {}, true, 100};
+        // Busy from the start for three times the limit: the tool ends meanwhile, and both its end
+        // and the limit wait for the loop.
+        QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        const ToolExit exit = QCoro::waitFor(runTool(request));
+        EXPECT_FALSE(exit.timedOut) << exit.error.toStdString();
+        EXPECT_TRUE(exit.succeeded());
+        EXPECT_EQ(exit.standardOutput, QByteArray("listed\n"));
+    }
 }
 
 // A tool's own children (a listing's xprop that waits on a display for ever) go with it, whether it
