@@ -13,7 +13,9 @@
 #include "device/settingScreens.h"
 #include "keySelection.h"
 #include "common/widget/widgetTestSupport.h"
+#include "common/func/statusMessageTime.h"
 #include "common/func/timeSource.h"
+#include "i18n/localeSettings.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -295,6 +297,21 @@ void SettingsScreenRig::answerQuestion(bool yes)
     }
     click(yes ? QStringLiteral("dialogOkButton") : QStringLiteral("dialogCancelButton"));
     settle();
+}
+
+qsizetype SettingsScreenRig::stepStatusIndex() const
+{
+    qsizetype last = statuses.size() - 1;
+    const qint64 messageTime = scaledMs(statusMessageSeconds * 1000) * 9 / 10;
+    while (last > 0 && statuses.at(last) == texts().main2.readError && statusTimes.at(last) - statusTimes.at(last - 1) >= messageTime)
+        --last;
+    return last;
+}
+
+QString SettingsScreenRig::stepStatus() const
+{
+    const qsizetype at = stepStatusIndex();
+    return at >= 0 ? statuses.at(at) : QStringLiteral("<none>");
 }
 
 QString SettingsScreenRig::status() const

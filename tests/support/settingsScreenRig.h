@@ -92,6 +92,11 @@ public:
     QStringList statuses;    // every message it was given, in order (clearings left out)
     QList<qint64> statusTimes;  // when each was given (monotonicMs)
     QString lastStatus() const { return statuses.isEmpty() ? QStringLiteral("<none>") : statuses.last(); }
+    // The last message a step gave. While the shown channel's read failed, the read error comes back
+    // once a later message's full time has run, which on a loaded machine may be before the step's
+    // caller looks: that return is left out (told apart by its coming a message's time later).
+    QString stepStatus() const;
+    qsizetype stepStatusIndex() const;  // its place in statuses, -1 for none
     bool busy() const;  // the busy layer is on show
 
     // Every command the device received, and only those that change it (no queries or transfer).

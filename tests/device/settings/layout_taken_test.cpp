@@ -97,7 +97,7 @@ protected:
     static void expectSaveRefused(ReadRig &r)
     {
         r.rig->click(QStringLiteral("saveAsButton"));
-        EXPECT_EQ(r.rig->lastStatus(), presetUnreadSaveText());
+        EXPECT_EQ(r.rig->stepStatus(), presetUnreadSaveText());
         EXPECT_EQ(r.rig->shown(QStringLiteral("dialogTextField")), nullptr);
     }
 };
@@ -170,7 +170,7 @@ TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
         r.rig->forget();
         r.rig->pickKey(first, pickedKey);
         EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
-        EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
+        EXPECT_EQ(r.rig->stepStatus(), layoutTexts().keyNotSent);
         EXPECT_EQ(shownKey(r, model), first + " : a");
         EXPECT_FALSE(r.rig->busy());
 
@@ -190,7 +190,7 @@ TEST_F(LayoutTaken, AnUnansweredLayoutRefusesKeyWritesAndTextPresetsUntilARead)
             r.rig->forget();
             loadPreset(r);
             EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
-            EXPECT_TRUE(r.rig->lastStatus().endsWith(layoutTexts().presetNotLoaded)) << r.rig->lastStatus().toStdString();
+            EXPECT_TRUE(r.rig->stepStatus().endsWith(layoutTexts().presetNotLoaded)) << r.rig->stepStatus().toStdString();
             EXPECT_TRUE(AppLogger::logs().mid(logged).join('\n').contains(
                 "Preset file refused: " + path + ": Error:" + layoutTexts(AppLocale::en).presetNotLoaded));
         }
@@ -216,7 +216,7 @@ TEST_F(LayoutTaken, ADeviceNeverReadSendsNoKeyUnderAGuessedLayout)
     r.rig->forget();
     r.rig->pickKey(firstKey(model), pickedKey);
     EXPECT_EQ(r.rig->sent(), QList<QByteArray>());
-    EXPECT_EQ(r.rig->lastStatus(), layoutTexts().keyNotSent);
+    EXPECT_EQ(r.rig->stepStatus(), layoutTexts().keyNotSent);
 }
 
 // A device that names its layout in a load whose dump fails: that layout is the device's, on the

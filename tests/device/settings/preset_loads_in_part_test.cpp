@@ -122,7 +122,7 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
         const qsizetype writesBefore = rig->firmware->writes().size();
         rig->doubleClickFile(0);
 
-        EXPECT_EQ(rig->lastStatus(), message) << rig->statuses.join('|').toStdString();
+        EXPECT_EQ(rig->stepStatus(), message) << rig->statuses.join('|').toStdString();
         EXPECT_TRUE(logged(from, "Preset load stopped", filePath(device), message));
         EXPECT_FALSE(rig->busy());
         // The device holds the rows before the one that failed, every other register of the key
@@ -167,7 +167,7 @@ TEST_F(PresetLoadsInPart, AFirstGenerationLoadThatStopsSaysHowFarItCame)
         }
         if (c.stop == Stop::UnpluggedAtKey) {
             // The read-back found no device: its error follows the message once that has had its 5 s.
-            const qsizetype shown = rig->statuses.size() - 1;
+            const qsizetype shown = rig->stepStatusIndex();
             ASSERT_TRUE(waitUntil([&] { return rig->statuses.size() > shown + 1; }));
             EXPECT_EQ(rig->statuses.at(shown + 1), text().readError);
             EXPECT_GE(rig->statusTimes.at(shown + 1) - rig->statusTimes.at(shown), scaledMs(5000) * 9 / 10);
@@ -186,7 +186,7 @@ TEST_F(PresetLoadsInPart, HowFarInJapanese)
     const qsizetype from = AppLogger::logs().size();
     rig->forget();
     rig->doubleClickFile(0);
-    EXPECT_EQ(rig->lastStatus(), QStringLiteral("書き込みに失敗しました。再度設定してください。デバイスにはプリセットの一部だけが"
+    EXPECT_EQ(rig->stepStatus(), QStringLiteral("書き込みに失敗しました。再度設定してください。デバイスにはプリセットの一部だけが"
                                                 "書き込まれています: キー55個のうち10個を書き込みました。キー 11(12行目)は"
                                                 "書き込みをすべて送信しましたが、少なくとも1つが失敗したため、このキーより"
                                                 "後は送信していません。"));
@@ -199,7 +199,7 @@ TEST_F(PresetLoadsInPart, HowFarInJapanese)
     rig->firmware->failRegisterWrites(paramRegisterOf(*rig, device, "senseBwd"), 5);
     rig->forget();
     rig->doubleClickFile(0);
-    EXPECT_EQ(rig->lastStatus(), QStringLiteral("書き込みに失敗しました。再度設定してください。デバイスにはプリセットの一部だけが"
+    EXPECT_EQ(rig->stepStatus(), QStringLiteral("書き込みに失敗しました。再度設定してください。デバイスにはプリセットの一部だけが"
                                                 "書き込まれています: キー55個と、設定10個のうち2個を書き込みました。"
                                                 "Bwd 感度(senseBwd、63行目)の書き込みに失敗したため、以降は送信していません。"));
 }
