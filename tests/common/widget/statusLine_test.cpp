@@ -25,17 +25,19 @@ TEST_F(StatusLineTest, AMessageKeepsItsFullTimeWhateverCameBefore)
     line.textUpdate(QStringLiteral("Fail to write, Please retry."));
     EXPECT_EQ(line.text(), QStringLiteral("Fail to write, Please retry."));
     pause(2);
-    line.textUpdate(QStringLiteral("Preset file saved."));
+    // Each time is taken before the message is given: its timer starts within the call, which a
+    // loaded machine may take a while to return from.
     const qint64 second = monotonicMs();
+    line.textUpdate(QStringLiteral("Preset file saved."));
     EXPECT_EQ(line.text(), QStringLiteral("Preset file saved."));
     ASSERT_TRUE(waitUntil([&] { return line.text().isEmpty(); }));
     EXPECT_GE(monotonicMs() - second, scaledMs(5000)) << "cleared by the first message's timer";
 
-    line.textUpdate(QStringLiteral("Done."), 10);
     const qint64 longer = monotonicMs();
+    line.textUpdate(QStringLiteral("Done."), 10);
     pause(2);
-    line.textUpdate(QStringLiteral("Done."), 10);  // the same text again starts its time again
     const qint64 again = monotonicMs();
+    line.textUpdate(QStringLiteral("Done."), 10);  // the same text again starts its time again
     ASSERT_TRUE(waitUntil([&] { return line.text().isEmpty(); }));
     EXPECT_GE(monotonicMs() - longer, scaledMs(10000)) << "a message may ask for a longer time";
     EXPECT_GE(monotonicMs() - again, scaledMs(10000));

@@ -67,12 +67,12 @@ TEST_F(DeviceOnPort, AnotherDevicePluggedInUnderTheScreenGetsNothingUntilItIsRea
         for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
             const LanguageScope language(locale);
             a.rig->pickKey(first, pickedKey);
-            EXPECT_EQ(a.rig->lastStatus(), layoutTexts(locale).anotherDevice);
+            EXPECT_EQ(a.rig->stepStatus(), layoutTexts(locale).anotherDevice);
         }
         EXPECT_EQ(b.receivedCommands(), QList<QByteArray>());
         EXPECT_EQ(a.rig->sent(), QList<QByteArray>());
         a.rig->click(QStringLiteral("saveAsButton"));
-        EXPECT_EQ(a.rig->lastStatus(), presetUnreadSaveText());
+        EXPECT_EQ(a.rig->stepStatus(), presetUnreadSaveText());
         EXPECT_EQ(a.rig->dropdownValue(QStringLiteral("keyboardDropdown")), std::nullopt);
 
         a.rig->choose(QStringLiteral("channelDropdown"), d.unitLabels.first());
@@ -118,7 +118,7 @@ TEST_F(DeviceOnPort, AnotherDeviceTakingThePortDuringAWriteIsTheReasonGiven)
         const LanguageScope language(locale);
         swapped = false;
         a.rig->pickKey(firstKey(model), pickedKey);
-        EXPECT_EQ(a.rig->lastStatus(), layoutTexts(locale).anotherDevice);
+        EXPECT_EQ(a.rig->stepStatus(), layoutTexts(locale).anotherDevice);
         ports().swapPorts(a.rig->portName, QStringLiteral("COM81"));  // A back on its port for the next round
         a.rig->choose(QStringLiteral("channelDropdown"), modelDescription(model)->unitLabels.first());
         ASSERT_EQ(a.rig->lastStatus(), text().keyUpdated);

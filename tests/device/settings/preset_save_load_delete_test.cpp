@@ -334,16 +334,16 @@ TEST_F(PresetSaveLoadDelete, SaveAfterAFailedReadSaysWhyAndWritesNothing)
             ASSERT_FALSE(rig->page()->state().channelRead);
             rig->forget();
             rig->click("saveButton");
-            EXPECT_EQ(rig->lastStatus(), message);
+            EXPECT_EQ(rig->stepStatus(), message);
             rig->click("saveAsButton");
             EXPECT_EQ(rig->statuses.count(message), 2) << rig->statuses.join('|').toStdString();
-            EXPECT_EQ(rig->lastStatus(), message);
+            EXPECT_EQ(rig->stepStatus(), message);
             EXPECT_EQ(rig->shown("dialogTextField"), nullptr);
             EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"kept"});
             EXPECT_EQ(fileContent(folder.filePath("kept")), kept);
             EXPECT_TRUE(rig->writes().isEmpty());
 
-            const qsizetype shown = rig->statuses.size();
+            const qsizetype shown = rig->stepStatusIndex() + 1;
             ASSERT_TRUE(waitUntil([&] { return rig->statuses.size() > shown; }));
             EXPECT_EQ(rig->statuses.at(shown), text().readError);
             EXPECT_GE(rig->statusTimes.at(shown) - rig->statusTimes.at(shown - 1), scaledMs(5000) * 9 / 10);

@@ -100,7 +100,7 @@ protected:
             before.insert(name, fileContent(QDir(folder).filePath(name)));
         r.rig->forget();
         r.rig->click(QStringLiteral("saveAsButton"));
-        EXPECT_EQ(r.rig->lastStatus(), presetUnreadSaveText());
+        EXPECT_EQ(r.rig->stepStatus(), presetUnreadSaveText());
         r.rig->clickFile(0);
         r.rig->click(QStringLiteral("saveButton"));
         EXPECT_EQ(r.rig->statuses.count(presetUnreadSaveText()), 2) << r.rig->statuses.join(" | ").toStdString();
@@ -192,7 +192,7 @@ TEST_F(ReadsAfterChanges, AnAppliedPresetWhoseReloadFailsLeavesTheScreenUnread)
         // Never said loaded: nothing read back shows it.
         EXPECT_FALSE(r.rig->statuses.contains(text().presetLoaded));
         EXPECT_FALSE(r.rig->statuses.contains(text().keyUpdated));
-        EXPECT_EQ(r.rig->lastStatus(),
+        EXPECT_EQ(r.rig->stepStatus(),
                   "Error:The preset could not be confirmed as applied: the channel could not be read back after it.");
         // Once that message has had its time, the read error stands until a read succeeds.
         EXPECT_TRUE(waitUntil([&] { return r.rig->status() == text().readError; })) << r.rig->status().toStdString();

@@ -277,7 +277,7 @@ TEST_F(SettingPageShows, EachMessageKeepsItsOwnTime)
         s.reload();
         EXPECT_EQ(s.rig->status(), text().readError);
         s.rig->click("saveButton");
-        EXPECT_EQ(s.rig->lastStatus(), presetUnreadSaveText());
+        EXPECT_EQ(s.rig->stepStatus(), presetUnreadSaveText());
         ASSERT_TRUE(waitUntil([&] { return s.rig->status() != presetUnreadSaveText(); }));
         EXPECT_EQ(s.rig->status(), text().readError);
         s.silentDump(false);

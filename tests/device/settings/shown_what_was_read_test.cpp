@@ -64,7 +64,7 @@ TEST_F(ShownWhatWasRead, ADumpNotCompleteInTheWindowIsAFailedRead)
 
             r.rig->forget();
             r.rig->click(QStringLiteral("saveAsButton"));  // refused before a name is asked
-            EXPECT_EQ(r.rig->lastStatus(), presetUnreadSaveText());
+            EXPECT_EQ(r.rig->stepStatus(), presetUnreadSaveText());
             r.rig->clickFile(0);
             r.rig->click(QStringLiteral("saveButton"));
             EXPECT_EQ(r.rig->statuses.count(presetUnreadSaveText()), 2) << r.rig->statuses.join(" | ").toStdString();
