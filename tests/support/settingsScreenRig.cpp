@@ -301,11 +301,12 @@ void SettingsScreenRig::answerQuestion(bool yes)
 
 qsizetype SettingsScreenRig::stepStatusIndex() const
 {
-    qsizetype last = statuses.size() - 1;
+    // The read error comes back once after a message: one return at most to leave out.
+    const qsizetype last = statuses.size() - 1;
     const qint64 messageTime = scaledMs(statusMessageSeconds * 1000) * 9 / 10;
-    while (last > 0 && statuses.at(last) == texts().main2.readError && statusTimes.at(last) - statusTimes.at(last - 1) >= messageTime)
-        --last;
-    return last;
+    const bool returned = last > 0 && statuses.at(last) == texts().main2.readError
+                          && statusTimes.at(last) - statusTimes.at(last - 1) >= messageTime;
+    return returned ? last - 1 : last;
 }
 
 QString SettingsScreenRig::stepStatus() const
